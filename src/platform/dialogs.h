@@ -1,0 +1,102 @@
+// Every message box, question, input box and file or folder dialog goes through one service,
+// so tests can script the answers. Captions: "Uwaga!" for questions and warnings, "Błąd!" for errors.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+enum class Answer { Ok, Cancel, Yes, No, YesToAll, NoToAll };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageKind { Information, Warning, Error, Question };
+
+struct FileDialogRequest {
+    QString caption;
+    QString folder;       // starting folder
+    QString fileName;     // proposed name (save) or preselected
+    QString filter;       // Qt filter string: "HTML (*.htm *.html);;All (*)"
+    int filterIndex = 0;  // in and out
+    bool multiple = false;
+};
+
+// One recorded call of the scripted service: kind ("question", "message", "input",
+// "open", "save", "folder"), caption and text.
+struct DialogCall {
+    QString kind;
+    QString caption;
+    QString text;
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual Answer ask(QWidget *parent, const QString &caption, const QString &text,
+                       Buttons buttons, MessageKind kind) = 0;
+    virtual void show(QWidget *parent, const QString &caption, const QString &text, MessageKind kind) = 0;
+    // Input box: answers the default text when cancelled (ok then false).
+    virtual QString input(QWidget *parent, const QString &caption, const QString &prompt,
+                          const QString &defaultText, bool *ok) = 0;
+    // Empty list when cancelled.
+    virtual QStringList openFiles(QWidget *parent, FileDialogRequest &request) = 0;
+    // Empty when cancelled.
+    virtual QString saveFile(QWidget *parent, FileDialogRequest &request) = 0;
+    virtual QString folder(QWidget *parent, const QString &caption, const QString &start) = 0;
+};
+
+// The service in use (the real Qt dialogs unless replaced).
+DialogService &dialogs();
+// Replaces the service; nullptr goes back to the real dialogs. Returns the previous one.
+std::shared_ptr<DialogService> setDialogs(std::shared_ptr<DialogService> service);
+
+// Shortcuts with the program's captions.
+QString captionWarning();  // "Uwaga!"
+QString captionError();    // "Błąd!"
+Answer askYesNoCancel(QWidget *parent, const QString &text);
+Answer askYesNo(QWidget *parent, const QString &text);
+void showError(QWidget *parent, const QString &text);
+void showWarning(QWidget *parent, const QString &text);
+void showInfo(QWidget *parent, const QString &text);
+
+// Qt widgets behind the service.
+class QtDialogs : public DialogService {
+public:
+    Answer ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons,
+               MessageKind kind) override;
+    void show(QWidget *parent, const QString &caption, const QString &text, MessageKind kind) override;
+    QString input(QWidget *parent, const QString &caption, const QString &prompt,
+                  const QString &defaultText, bool *ok) override;
+    QStringList openFiles(QWidget *parent, FileDialogRequest &request) override;
+    QString saveFile(QWidget *parent, FileDialogRequest &request) override;
+    QString folder(QWidget *parent, const QString &caption, const QString &start) override;
+};
+
+// Answers from queues the test fills; records every call. An empty queue answers
+// Cancel / nothing / the default text.
+class ScriptedDialogs : public DialogService {
+public:
+    QList<Answer> answers;
+    QStringList inputs;
+    QList<QStringList> openResults;
+    QStringList saveResults;
+    QStringList folderResults;
+    QList<DialogCall> calls;
+
+    Answer ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons,
+               MessageKind kind) override;
+    void show(QWidget *parent, const QString &caption, const QString &text, MessageKind kind) override;
+    QString input(QWidget *parent, const QString &caption, const QString &prompt,
+                  const QString &defaultText, bool *ok) override;
+    QStringList openFiles(QWidget *parent, FileDialogRequest &request) override;
+    QString saveFile(QWidget *parent, FileDialogRequest &request) override;
+    QString folder(QWidget *parent, const QString &caption, const QString &start) override;
+
+    int count(const QString &kind) const;
+};
+
+}  // namespace platform

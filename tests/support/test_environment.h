@@ -1,0 +1,49 @@
+// Per-test isolation: each test case gets its own program folder, user folder and registry
+// folder through VORNIK_HOME, VORNIK_REGISTRY and VORNIK_SHIPPED, so no test touches the real home.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace vtest {
+
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment &) = delete;
+    TestEnvironment &operator=(const TestEnvironment &) = delete;
+
+    QString root() const;            // scratch folder for the test's own files
+    QString userFolder() const;      // VORNIK_HOME
+    QString registryFolder() const;  // VORNIK_REGISTRY
+    QString shippedFolder() const;   // VORNIK_SHIPPED: the build's program tree
+    QString file(const QString &relative) const;  // root() + "/" + relative
+    // Writes bytes to root()/relative, creating folders; returns the full path.
+    QString write(const QString &relative, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved[3];
+    bool m_had[3];
+};
+
+// Points the XDG folders of this process at a scratch folder; called before QApplication.
+void isolateProcess();
+// Built program and test helper executables.
+QString vornikBinary();
+QString helperBinary(const QString &name);
+
+}  // namespace vtest
+
+#define VORNIK_TEST_MAIN(TestClass)                           \
+    int main(int argc, char **argv)                           \
+    {                                                         \
+        vtest::isolateProcess();                              \
+        QApplication app(argc, argv);                         \
+        TestClass tc;                                         \
+        QTEST_SET_MAIN_SOURCE_PATH                            \
+        return QTest::qExec(&tc, argc, argv);                 \
+    }
