@@ -211,6 +211,24 @@ private slots:
         QVERIFY(!reg.openKeyReadOnly("Inny\\Brak"));
     }
 
+    // Names cannot smuggle lines into the file.
+    void namesWithLineBreaksRefused()
+    {
+        vtest::TestEnvironment env;
+        Registry reg;
+        QVERIFY(!reg.openKey("Zly]\r\n[HKEY_CURRENT_USER\\Obcy", true));
+        QVERIFY(reg.openKey(kKey, true));
+        QVERIFY_THROWS_EXCEPTION(RegistryError, reg.writeString("a\r\n\"b\"=\"c", "x"));
+        QVERIFY_THROWS_EXCEPTION(RegistryError, reg.writeValue("Pusty", RegValue{}));
+        reg.writeString("Tekst", "x\r\n[HKEY_CURRENT_USER\\Obcy]\r\n\"b\"=\"c\"");
+        fromCopy(env, [&] {
+            Registry fresh;
+            QVERIFY(!fresh.keyExists("Obcy"));
+            QVERIFY(fresh.openKeyReadOnly(kKey));
+            QCOMPARE(fresh.valueNames(), QStringList{"Tekst"});
+        });
+    }
+
     void listings()
     {
         vtest::TestEnvironment env;
