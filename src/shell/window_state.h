@@ -1,0 +1,52 @@
+// The window-state values of the settings key: read at start, written at the final close.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class Registry;
+}
+
+namespace shell {
+
+struct WindowState {
+    QString Muzyka;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int PageControl2 = 0;  // active page of the side panel
+    int Uruchomien = 0;
+    int AnalizaOn = 0;     // Tag of the analysis button
+    bool State = false;    // maximised
+    bool NaSrodku = false; // the stored "Konf_NaSrodku": centre instead of placing
+    bool PrawyPasek = false;
+    bool KonfSzczegoly = false;
+    int PodgladDyn = 0;    // height of the live-preview pane
+    int Suwak = 0;         // width of the side panel
+    int Suwak2 = 0;        // height of the side panel's upper part
+    // Written at close only.
+    bool Wyrownanie = false;
+    QString Path;
+    QString PathOkno;
+    QString Data;
+    bool XHTMLEnabled = false;
+};
+
+// Number of values the start reads, in this order: "Muzyka", "_Left", "_Top", "_Width", "_Height",
+// "_PageControl2", "Uruchomien", "AnalizaOn", "_State", "Konf_NaSrodku", "PrawyPasek",
+// "KonfSzczegoly", "_PodgladDyn", "Suwak", "Suwak2".
+constexpr int kStartValueCount = 15;
+
+// Reads the start values of the open key in order into state, stopping at the first one that is
+// missing or of another type (a missing "Muzyka" reads as empty). Fields not reached keep their
+// values. Returns how many were read; kStartValueCount means all.
+int readStartState(const platform::Registry &registry, WindowState &state);
+
+// Writes the close values into the open key in the order "_State", "AnalizaOn", "_Left", "_Top",
+// "_Width", "_Height", "Muzyka", "Konf_Wyrownanie", "_Path", "_PathOkno", "KonfSzczegoly",
+// "_PodgladDyn", "_PageControl2", "Data", "Suwak", "Suwak2", "XHTMLEnabled", "PrawyPasek",
+// "Uruchomien" (as held: the caller counts the start). Throws platform::RegistryError.
+void writeCloseState(platform::Registry &registry, const WindowState &state);
+
+}  // namespace shell
