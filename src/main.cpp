@@ -1,13 +1,4 @@
 // Vornik: the program entry.
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/program_entry.h"
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vornik v5.0"));
-    window.resize(900, 650);
-    window.show();
-    return app.exec();
-}
+int main(int argc, char **argv) { return shell::runProgram(argc, argv); }
