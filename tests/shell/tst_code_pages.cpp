@@ -4,6 +4,7 @@
 #include "shell/code_pages.h"
 #include "shell/letter_case.h"
 #include "shell/word_conversion.h"
+#include "byte_list.h"
 #include "support/test_environment.h"
 
 #include <QProcess>
@@ -63,14 +64,6 @@ QByteArray wedlugReguly(int zrodlo, int cel, const QByteArray &tekst)
                 break;
             }
     return wynik;
-}
-
-QByteArray bajty(std::initializer_list<int> wartosci)
-{
-    QByteArray b;
-    for (const int w : wartosci)
-        b.append(static_cast<char>(w));
-    return b;
 }
 
 }  // namespace
