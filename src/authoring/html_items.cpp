@@ -17,68 +17,38 @@ QByteArray sliceText(const QByteArray &source, THTMLSlice slice)
     return sliceView(source, slice).toByteArray();
 }
 
-THTMLParam::THTMLParam(const QByteArray &source, THTMLSlice name, THTMLSlice value)
-    : m_source(source), m_name(name), m_value(value)
-{
-}
-
-THTMLItem::THTMLItem(Kind kind, const QByteArray &source, THTMLSlice slice, THTMLSlice span)
-    : m_source(source), m_slice(slice), m_span(span), m_kind(kind)
-{
-}
-
 THTMLItem::~THTMLItem() = default;
 
-THTMLText::THTMLText(const QByteArray &source, THTMLSlice text)
-    : THTMLItem(Kind::Text, source, text, text)
-{
-}
-
-THTMLComment::THTMLComment(const QByteArray &source, THTMLSlice body, THTMLSlice span)
-    : THTMLItem(Kind::Comment, source, body, span)
-{
-}
-
-THTMLServerScript::THTMLServerScript(const QByteArray &source, THTMLSlice body, THTMLSlice span)
-    : THTMLItem(Kind::ServerScript, source, body, span)
-{
-}
-
-THTMLTag::THTMLTag(const QByteArray &source, THTMLSlice inner, THTMLSlice span)
+THTMLTag::THTMLTag(const QByteArray *source, std::vector<THTMLParam> *params, THTMLSlice inner,
+                   THTMLSlice span)
     : THTMLItem(Kind::Tag, source, inner, span)
 {
-    SetText(inner);
+    m_params.m_store = params;
+    m_params.m_first = qsizetype(params->size());
+    SetText(inner, params);
+    m_params.m_count = qsizetype(params->size()) - m_params.m_first;
 }
 
 bool THTMLTag::NameIs(QByteArrayView name) const
 {
     return m_name.Len == name.size()
-        && (name.isEmpty() || sameTextAt(m_source.constData() + m_name.Text, name));
+        && (name.isEmpty() || sameTextAt(m_source->constData() + m_name.Text, name));
 }
 
 const THTMLParam *THTMLTag::FindParam(QByteArrayView name) const
 {
-    if (!m_params)
-        return nullptr;
-    for (const THTMLParam &param : *m_params) {
+    for (const THTMLParam &param : m_params) {
         const THTMLSlice n = param.Name();
-        if (n.Len == name.size() && sameTextAt(m_source.constData() + n.Text, name))
+        if (n.Len == name.size() && sameTextAt(m_source->constData() + n.Text, name))
             return &param;
     }
     return nullptr;
 }
 
-void THTMLTag::addParam(THTMLSlice name, THTMLSlice value)
-{
-    if (!m_params)
-        m_params = std::make_unique<ParamList>();
-    m_params->emplace_back(m_source, name, value);
-}
-
 // Offsets below are local to the inner text t (length n); base turns them into text offsets.
-void THTMLTag::SetText(THTMLSlice inner)
+void THTMLTag::SetText(THTMLSlice inner, std::vector<THTMLParam> *params)
 {
-    const char *t = m_source.constData() + inner.Text;
+    const char *t = m_source->constData() + inner.Text;
     const qsizetype n = inner.Len;
     const qsizetype base = inner.Text;
 
@@ -96,7 +66,7 @@ void THTMLTag::SetText(THTMLSlice inner)
             return;
         const qsizetype eq = PosCharOutsideQuotes(t, n, pos, '=');
         if (eq < 0) {
-            AddParams(t, base, pos, SkipBlanksBack(t, n, n - 1), THTMLSlice{});
+            AddParams(params, t, base, pos, SkipBlanksBack(t, n, n - 1), THTMLSlice{});
             return;
         }
         // The run of words ends at the last non-blank before "="; it may walk back before pos,
@@ -120,7 +90,7 @@ void THTMLTag::SetText(THTMLSlice inner)
             value = {base + from, len};
         }
         if (runLast >= pos)
-            AddParams(t, base, pos, runLast, value);
+            AddParams(params, t, base, pos, runLast, value);
         if (valueStart < 0)
             return;
         pos = valueEnd;
@@ -129,8 +99,8 @@ void THTMLTag::SetText(THTMLSlice inner)
 
 // Splits the words t[from..last] at blanks outside quoted runs: every word but the last is a
 // bare parameter, the last one takes value.
-void THTMLTag::AddParams(const char *t, qsizetype base, qsizetype from, qsizetype last,
-                         THTMLSlice value)
+void THTMLTag::AddParams(std::vector<THTMLParam> *params, const char *t, qsizetype base,
+                         qsizetype from, qsizetype last, THTMLSlice value)
 {
     const qsizetype end = last + 1;
     qsizetype pos = from;
@@ -139,7 +109,8 @@ void THTMLTag::AddParams(const char *t, qsizetype base, qsizetype from, qsizetyp
         if (wordEnd < 0)
             wordEnd = end;
         const qsizetype next = SkipBlanks(t, end, wordEnd);
-        addParam({base + pos, wordEnd - pos}, next < 0 ? value : THTMLSlice{});
+        params->emplace_back(m_source, THTMLSlice{base + pos, wordEnd - pos},
+                             next < 0 ? value : THTMLSlice{});
         pos = next;
     }
 }

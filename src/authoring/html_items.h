@@ -1,7 +1,8 @@
 // The items the HTML tokenizer splits a page into: text, tags with their parameters, comments
-// and server-script blocks. Each item shares the parser's text (implicitly shared QByteArray)
-// and refers to it by offset and length, so an item stays readable even after the parser has
-// moved on. Nothing is copied until a reader asks for a name, a value or a text.
+// and server-script blocks. The parser owns them; each refers to the parser's own copy of the
+// text by offset and length, and lives until the parser loads another text, parses again or is
+// cleared. Items and parameters cannot be copied out, so none can outlive its text. Nothing is
+// copied until a reader asks for a name, a value or a text.
 #pragma once
 
 #include <QByteArray>
@@ -28,16 +29,23 @@ QByteArrayView sliceView(const QByteArray &source, THTMLSlice slice);
 // parameter written with "=" and nothing after it has an empty one.
 class THTMLParam {
 public:
-    THTMLParam(const QByteArray &source, THTMLSlice name, THTMLSlice value);
+    THTMLParam(const QByteArray *source, THTMLSlice name, THTMLSlice value)
+        : m_source(source), m_name(name), m_value(value)
+    {
+    }
+    THTMLParam(const THTMLParam &) = delete;
+    THTMLParam &operator=(const THTMLParam &) = delete;
+    THTMLParam(THTMLParam &&) = default;
+    THTMLParam &operator=(THTMLParam &&) = default;
 
     THTMLSlice Name() const { return m_name; }
     THTMLSlice Value() const { return m_value; }
-    QByteArray GetName() const { return sliceText(m_source, m_name); }
-    QByteArray GetValue() const { return sliceText(m_source, m_value); }
+    QByteArray GetName() const { return sliceText(*m_source, m_name); }
+    QByteArray GetValue() const { return sliceText(*m_source, m_value); }
     bool IsBare() const { return m_value.isNull(); }
 
 private:
-    QByteArray m_source;
+    const QByteArray *m_source;
     THTMLSlice m_name;
     THTMLSlice m_value;
 };
@@ -58,19 +66,22 @@ public:
     qsizetype Text() const { return m_slice.Text; }
     qsizetype Len() const { return m_slice.Len; }
     THTMLSlice Slice() const { return m_slice; }
-    QByteArray GetText() const { return sliceText(m_source, m_slice); }
+    QByteArray GetText() const { return sliceText(*m_source, m_slice); }
 
     qsizetype SpanStart() const { return m_span.Text; }
     qsizetype SpanLen() const { return m_span.Len; }
-    QByteArray GetSpan() const { return sliceText(m_source, m_span); }
-    QByteArrayView SpanView() const { return sliceView(m_source, m_span); }
+    QByteArray GetSpan() const { return sliceText(*m_source, m_span); }
+    QByteArrayView SpanView() const { return sliceView(*m_source, m_span); }
 
-    const QByteArray &Source() const { return m_source; }
+    const QByteArray &Source() const { return *m_source; }
 
 protected:
-    THTMLItem(Kind kind, const QByteArray &source, THTMLSlice slice, THTMLSlice span);
+    THTMLItem(Kind kind, const QByteArray *source, THTMLSlice slice, THTMLSlice span)
+        : m_source(source), m_slice(slice), m_span(span), m_kind(kind)
+    {
+    }
 
-    QByteArray m_source;
+    const QByteArray *m_source;
 
 private:
     THTMLSlice m_slice;
@@ -80,47 +91,71 @@ private:
 
 class THTMLText final : public THTMLItem {
 public:
-    THTMLText(const QByteArray &source, THTMLSlice text);
+    THTMLText(const QByteArray *source, THTMLSlice text)
+        : THTMLItem(Kind::Text, source, text, text)
+    {
+    }
 };
 
 // <!--x--> carries x.
 class THTMLComment final : public THTMLItem {
 public:
-    THTMLComment(const QByteArray &source, THTMLSlice body, THTMLSlice span);
+    THTMLComment(const QByteArray *source, THTMLSlice body, THTMLSlice span)
+        : THTMLItem(Kind::Comment, source, body, span)
+    {
+    }
 };
 
 // <%=a%> carries =a, <?php echo 1;?> carries php echo 1;
 class THTMLServerScript final : public THTMLItem {
 public:
-    THTMLServerScript(const QByteArray &source, THTMLSlice body, THTMLSlice span);
+    THTMLServerScript(const QByteArray *source, THTMLSlice body, THTMLSlice span)
+        : THTMLItem(Kind::ServerScript, source, body, span)
+    {
+    }
+};
+
+// The parameters of one tag, kept with those of every other tag of the parse.
+class THTMLParamList {
+public:
+    qsizetype size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    const THTMLParam *begin() const { return m_store->data() + m_first; }
+    const THTMLParam *end() const { return begin() + m_count; }
+    const THTMLParam &at(qsizetype i) const { return begin()[i]; }
+    const THTMLParam &operator[](qsizetype i) const { return begin()[i]; }
+
+private:
+    friend class THTMLTag;
+    const std::vector<THTMLParam> *m_store = nullptr;
+    qsizetype m_first = 0;
+    qsizetype m_count = 0;
 };
 
 // One tag: its name as written (a, /a, !DOCTYPE, br/) and its parameters in the order written.
 class THTMLTag final : public THTMLItem {
 public:
-    using ParamList = std::vector<THTMLParam>;
-
-    // inner: the text between "<" and ">"; it is split at once.
-    THTMLTag(const QByteArray &source, THTMLSlice inner, THTMLSlice span);
+    // inner: the text between "<" and ">"; it is split at once, its parameters appended to params.
+    THTMLTag(const QByteArray *source, std::vector<THTMLParam> *params, THTMLSlice inner,
+             THTMLSlice span);
 
     THTMLSlice Name() const { return m_name; }
-    QByteArray GetName() const { return sliceText(m_source, m_name); }
+    QByteArray GetName() const { return sliceText(*m_source, m_name); }
     // True when the name equals name, ASCII letters without regard to case.
     bool NameIs(QByteArrayView name) const;
     // No list (nullptr) while the tag has no parameter; never an empty list otherwise.
-    const ParamList *Params() const { return m_params.get(); }
-    qsizetype ParamCount() const { return m_params ? qsizetype(m_params->size()) : 0; }
+    const THTMLParamList *Params() const { return m_params.m_count ? &m_params : nullptr; }
+    qsizetype ParamCount() const { return m_params.m_count; }
     // First parameter named name (ASCII letters without regard to case), or nullptr.
     const THTMLParam *FindParam(QByteArrayView name) const;
 
 private:
-    void SetText(THTMLSlice inner);
-    void AddParams(const char *inner, qsizetype base, qsizetype from, qsizetype last,
-                   THTMLSlice value);
-    void addParam(THTMLSlice name, THTMLSlice value);
+    void SetText(THTMLSlice inner, std::vector<THTMLParam> *params);
+    void AddParams(std::vector<THTMLParam> *params, const char *inner, qsizetype base,
+                   qsizetype from, qsizetype last, THTMLSlice value);
 
     THTMLSlice m_name;
-    std::unique_ptr<ParamList> m_params;
+    THTMLParamList m_params;
 };
 
 }  // namespace authoring

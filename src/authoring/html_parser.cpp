@@ -8,7 +8,10 @@ namespace authoring {
 
 THTMLParser::THTMLParser() = default;
 
-THTMLParser::~THTMLParser() = default;
+THTMLParser::~THTMLParser()
+{
+    ClearItems();
+}
 
 bool THTMLParser::LoadFromFile(const QString &path)
 {
@@ -30,7 +33,19 @@ void THTMLParser::LoadFromData(const QByteArray &bytes)
 
 void THTMLParser::ClearItems()
 {
+    for (const THTMLItem *item : m_items)
+        item->~THTMLItem();
     m_items.clear();
+    m_params.clear();
+    m_arena.reset();
+}
+
+template<typename Item, typename... Args>
+Item *THTMLParser::addItem(Args &&...args)
+{
+    Item *item = m_arena.make<Item>(&m_text, std::forward<Args>(args)...);
+    m_items.push_back(item);
+    return item;
 }
 
 void THTMLParser::Clear()
@@ -90,8 +105,7 @@ void THTMLParser::Parse()
 void THTMLParser::AddText(qsizetype before)
 {
     if (before > m_textFrom)
-        m_items.push_back(
-            std::make_unique<THTMLText>(m_text, THTMLSlice{m_textFrom, before - m_textFrom}));
+        addItem<THTMLText>(THTMLSlice{m_textFrom, before - m_textFrom});
     m_textFrom = before;
 }
 
@@ -124,14 +138,12 @@ void THTMLParser::AddMarkup()
     const char first = d[innerStart];
     if (first == '%' || first == '?' || (innerLen >= 4 && d[innerStart + 3] == '?')) {
         const THTMLSlice body{innerStart + 1, qMax<qsizetype>(innerLen - 2, 0)};
-        m_items.push_back(std::make_unique<THTMLServerScript>(m_text, body, span));
+        addItem<THTMLServerScript>(body, span);
     } else if (innerLen >= 3 && sameTextAt(d + innerStart, "!--")) {
         const THTMLSlice body{innerStart + 3, qMax<qsizetype>(innerLen - 5, 0)};
-        m_items.push_back(std::make_unique<THTMLComment>(m_text, body, span));
+        addItem<THTMLComment>(body, span);
     } else {
-        auto tag = std::make_unique<THTMLTag>(m_text, THTMLSlice{innerStart, innerLen}, span);
-        m_tagName = tag->Name();
-        m_items.push_back(std::move(tag));
+        m_tagName = addItem<THTMLTag>(&m_params, THTMLSlice{innerStart, innerLen}, span)->Name();
     }
     m_lastEnd = m_end;
     m_textFrom = m_end + 1;

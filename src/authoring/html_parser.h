@@ -4,6 +4,7 @@
 // text, Parse, read Items. Main thread only.
 #pragma once
 
+#include "authoring/bump_arena.h"
 #include "authoring/html_items.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ public:
     // Message ("> not found", "</script> not match", "</style> not match") and the rest of the
     // text the parse gave up on.
     using ErrorHandler = std::function<void(const QString &message, const QByteArray &rest)>;
-    using ItemList = std::vector<std::unique_ptr<THTMLItem>>;
+    using ItemList = std::vector<const THTMLItem *>;
 
     THTMLParser();
     ~THTMLParser();
@@ -34,7 +35,8 @@ public:
     void LoadFromData(const QByteArray &bytes);
     const QByteArray &Stream() const { return m_text; }
 
-    // Tokenizes the whole text into Items.
+    // Tokenizes the whole text into Items. The items stay valid until the next Load, Parse or
+    // Clear, or the parser's end.
     void Parse();
     // Frees the items, Start and End 0, LastEnd -1, no tag name.
     void Clear();
@@ -55,12 +57,16 @@ public:
 private:
     // Adds the pending text before offset before, if any.
     void AddText(qsizetype before);
+    template<typename Item, typename... Args>
+    Item *addItem(Args &&...args);
     void AddMarkup();
     qsizetype findMarkupEnd(qsizetype start) const;
     void fail(const QString &message, qsizetype restFrom);
 
     QByteArray m_text;
     ItemList m_items;
+    BumpArena m_arena;                 // the items themselves
+    std::vector<THTMLParam> m_params;  // the parameters of every tag, in order
     THTMLSlice m_tagName;
     qsizetype m_start = 0;
     qsizetype m_end = 0;

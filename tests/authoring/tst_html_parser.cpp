@@ -232,19 +232,25 @@ private slots:
         QVERIFY(!img.FindParam("al"));
     }
 
-    void itemsOutliveTheParser()
+    void largePageKeepsEveryParam()
     {
-        std::optional<THTMLParam> href;
-        {
-            THTMLParser parser;
-            parser.LoadFromData(QByteArray("<html><a href=\"x.html\">"));
+        QByteArray page = "<html>";
+        for (int i = 0; i < 20000; ++i)
+            page += "<td id=" + QByteArray::number(i) + " nowrap class='c d'>x";
+        THTMLParser parser;
+        for (int round = 0; round < 2; ++round) {  // the second parse reuses the storage
+            parser.LoadFromData(page);
             parser.Parse();
-            href = *static_cast<const THTMLTag &>(*parser.Items().at(1)).FindParam("href");
-            parser.LoadFromData("<html>something else entirely");
-            parser.Parse();
+            QCOMPARE(parser.Items().size(), size_t(40001));
+            for (int i : {0, 7777, 19999}) {
+                const auto &tag = static_cast<const THTMLTag &>(*parser.Items().at(1 + 2 * i));
+                QCOMPARE(tag.ParamCount(), 3);
+                QCOMPARE(tag.Params()->at(0).GetValue(), QByteArray::number(i));
+                QVERIFY(tag.Params()->at(1).IsBare());
+                QCOMPARE(tag.FindParam("CLASS")->GetValue(), QByteArray("c d"));
+            }
+            QCOMPARE(joinedSpans(parser), page);
         }
-        QCOMPARE(href->GetValue(), QByteArray("x.html"));
-        QCOMPARE(href->GetName(), QByteArray("href"));
     }
 
     void stateIsClearedBetweenParses()

@@ -40,7 +40,7 @@ void checkItems(const THTMLParser &parser, const char *data, qsizetype size)
             checkSlice(tag.Name(), covered + 1, spanEnd - 1);
             check(!tag.Params() || !tag.Params()->empty());
             for (qsizetype i = 0; i < tag.ParamCount(); ++i) {
-                const THTMLParam &param = tag.Params()->at(size_t(i));
+                const THTMLParam &param = tag.Params()->at(i);
                 checkSlice(param.Name(), covered + 1, spanEnd - 1);
                 check(param.Name().Len > 0);
                 checkSlice(param.Value(), covered + 1, spanEnd - 1);
