@@ -316,9 +316,14 @@ void TSynEdit::replaceRange(long from, long to, const QByteArray &utf8)
     SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()), utf8.constData());
 }
 
-void TSynEdit::insertChunked(long position, const QByteArray &bytes)
+// Whole texts go in without modification notices: QScintilla's handling of each notice costs
+// time in proportion to the document, so one per piece would make loading quadratic. The one
+// change notice follows at the end.
+void TSynEdit::appendChunked(const QByteArray &bytes)
 {
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(docLength() + bytes.size() + bytes.size() / 8 + 1024));
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
     QByteArray piece;
     for (qsizetype at = 0; at < bytes.size();) {
         qsizetype n = std::min(kChunk, bytes.size() - at);
@@ -327,10 +332,12 @@ void TSynEdit::insertChunked(long position, const QByteArray &bytes)
             ++n;
         piece.clear();
         platform::cp1250::appendUtf8(bytes.constData() + at, n, piece);
-        replaceRange(position, position, piece);
-        position += piece.size();
+        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.constData());
         at += n;
     }
+    SendScintilla(SCI_SETMODEVENTMASK, mask);
+    applyGutter();
+    emit changed();
 }
 
 QByteArray TSynEdit::eol() const
@@ -368,7 +375,7 @@ void TSynEdit::setText(const QByteArray &text)
 {
     beginUndoBlock();
     SendScintilla(SCI_CLEARALL);
-    insertChunked(0, text);
+    appendChunked(text);
     endUndoBlock();
     SendScintilla(SCI_GOTOPOS, 0L);
 }
@@ -377,7 +384,7 @@ void TSynEdit::loadText(const QByteArray &text)
 {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    insertChunked(0, text);
+    appendChunked(text);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0L);

@@ -264,7 +264,7 @@ private:
     QByteArray range(long from, long to) const;  // Windows-1250 bytes
     QByteArray rangeUtf8(long from, long to) const;
     void replaceRange(long from, long to, const QByteArray &utf8);
-    void insertChunked(long position, const QByteArray &bytes);
+    void appendChunked(const QByteArray &bytes);  // at the end, in pieces
     void setCaretPosition(long position, long virtualSpace);
     void replaceColumnBlock(const QByteArray &text);
     std::pair<BufferCoord, BufferCoord> selectionBounds() const;
