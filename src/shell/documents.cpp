@@ -67,14 +67,14 @@ int selectionMode(const TSynEdit *e)
     default: return 0;
     }
 }
-// Characters of the text as lines joined by CR LF.
+// Characters of the whole text, every line ended by CR LF.
 qint64 textSize(const TSynEdit *e)
 {
     QString t = e->text();
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (t.isEmpty())
         return 0;
-    return t.size() + t.count(QLatin1Char('\n'));
+    return t.size() + t.count(QLatin1Char('\n')) + 2;
 }
 
 TSynEdit *createEditor(QWidget *page, const QString &name)

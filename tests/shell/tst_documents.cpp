@@ -278,7 +278,7 @@ private slots:
         QTest::addColumn<int>("lineLength");
         QTest::addColumn<QString>("ftp");
         QTest::addColumn<QString>("size");
-        // Two lines joined by CR LF: 2 * length + 2 characters.
+        // Two lines, each ended by CR LF, less the last line end: 2 * length + 2 characters.
         QTest::newRow("bytes") << 10 << "" << "(22 B) ";
         QTest::newRow("kilobytes") << 1023 << "" << "(" + QLocale::system().toString(2048 / 1024.0, 'f', 2) + " KB) ";
         QTest::newRow("ftp") << 3 << "/htdocs/" << "(8 B) /htdocs/";
@@ -341,11 +341,25 @@ private slots:
         QCOMPARE(enabled(f.host, "OpcWytnij"), cut);
         QCOMPARE(enabled(f.host, "OpcUsun"), cut);
         QCOMPARE(enabled(f.host, "SSWklej"), pasteFrom);
-        QCOMPARE(enabled(f.host, "OpcCofnij"), document);  // setText is undoable
+        QVERIFY(!enabled(f.host, "OpcCofnij"));  // nothing typed yet
         QVERIFY(!enabled(f.host, "OpcPowtorz"));
         QCOMPARE(enabled(f.host, "OpcAnalizator"), document);
         QVERIFY(!enabled(f.host, "SS_W1"));
         QVERIFY(enabled(f.host, "SS_W2"));
+    }
+
+    void undoAndRedoFollowTheEditor()
+    {
+        Fixture f;
+        TEdytor *d = f.open();
+        d->Edytor->insert("abc");
+        f.docs.OpcEdycjaUpdate();
+        QVERIFY(enabled(f.host, "OpcCofnij"));
+        QVERIFY(!enabled(f.host, "OpcPowtorz"));
+        d->Edytor->undo();
+        f.docs.OpcEdycjaUpdate();
+        QVERIFY(!enabled(f.host, "OpcCofnij"));
+        QVERIFY(enabled(f.host, "OpcPowtorz"));
     }
 
     void toolbarItemsShowToolbarVisibility()
