@@ -78,6 +78,8 @@ public:
         loaded << path;
         docs->AktualnyDokument()->NazwaPliku = path;
     }
+    bool wysylanieTrwa() const override { return uploading; }
+    void usunTemp(TEdytor &) override { uploadingAtClose = uploading; }
     bool schowekPusty(int slot) const override { return slot != 2; }
     void brakDokumentow() override { ++emptied; }
 
@@ -92,6 +94,8 @@ public:
     bool project = false;
     int addedToProject = 0;
     int emptied = 0;
+    bool uploading = false;
+    bool uploadingAtClose = true;
     QStringList saved;
     QStringList loaded;
 };
@@ -225,6 +229,20 @@ private slots:
             QCOMPARE(f.docs.AktualnyDokument(), d);
             QVERIFY(d->Modyfikowany);
         }
+    }
+
+    void closingAnFtpDocumentWaitsForItsUpload()
+    {
+        Fixture f;
+        TEdytor *d = f.open("/p/a.htm");
+        d->FTPSciezka = "/htdocs/";
+        d->Modyfikowany = true;
+        f.dialogs->answers = {Answer::Yes};
+        f.host.uploading = true;
+        QTimer::singleShot(20, &f.host.window, [&] { f.host.uploading = false; });
+        QVERIFY(f.docs.OpcZamknijExecute());
+        QVERIFY(!f.host.uploadingAtClose);
+        QCOMPARE(f.docs.lista().IloscDokumentow(), 0);
     }
 
     void closingTheLastHidesTheDocumentArea()
