@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz fuzz-build clean
 
 all: build
 
@@ -27,6 +27,27 @@ test: build
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_TESTS=OFF -DVORNIK_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS)
+
+# make fuzz: builds the tokenizer's libFuzzer target with clang and runs it for FUZZ_TIME seconds.
+FUZZ_BUILD ?= $(BUILD)-fuzz
+FUZZ_TIME ?= 20
+FUZZ_CXX ?= clang++
+FUZZ_SOURCES := tests/fuzz/fuzz_html_parser.cpp src/authoring/html_parser.cpp \
+	src/authoring/html_items.cpp src/authoring/html_search.cpp
+
+fuzz-build: $(FUZZ_BUILD)/fuzz_html_parser
+
+$(FUZZ_BUILD)/fuzz_html_parser: $(FUZZ_SOURCES) $(wildcard src/authoring/html_*.h)
+	mkdir -p $(FUZZ_BUILD)
+	$(FUZZ_CXX) -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
+		-fno-sanitize-recover=undefined -Wall -Wextra -Isrc $$(pkg-config --cflags Qt6Core) \
+		$(FUZZ_SOURCES) $$(pkg-config --libs Qt6Core) -o $@
+
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/fuzz_html_parser -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=65536 \
+		-dict=tests/fuzz/html.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
+		$(FUZZ_BUILD)/corpus tests/fuzz/seeds
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

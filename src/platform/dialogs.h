@@ -26,7 +26,8 @@ struct FileDialogRequest {
 };
 
 // One recorded call of the scripted service: kind ("question", "message", "input",
-// "open", "save", "folder"), caption and text.
+// "open", "save", "folder"), caption and text (the prompt of an input box, the proposed
+// file name of a file dialog, the start folder of a folder dialog).
 struct DialogCall {
     QString kind;
     QString caption;

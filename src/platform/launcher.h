@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+class QUrl;
+
 namespace platform {
 
 struct RunResult {
@@ -38,6 +40,8 @@ public:
 };
 
 Launcher &launcher();
+// What open() hands the desktop: an address as it is, a path (relative to the current folder) as a file URL.
+QUrl openTarget(const QString &fileOrUrl);
 std::shared_ptr<Launcher> setLauncher(std::shared_ptr<Launcher> launcher);
 
 class ProcessLauncher : public Launcher {

@@ -34,6 +34,8 @@ public:
 QString registryFolder();
 // "HKEY_CURRENT_USER" ...
 QString rootName(RegRoot root);
+// The root of that name (any case); *ok false (and CurrentUser) when there is none.
+RegRoot rootFromName(const QString &name, bool *ok = nullptr);
 
 // One registry session, like a TRegistry object: a root and at most one open key.
 // Key paths use "\"; a path starting with "\" is absolute, otherwise it is relative
@@ -77,6 +79,8 @@ public:
     void writeString(const QString &name, const QString &value);
     void writeExpandString(const QString &name, const QString &value);
     void writeBinary(const QString &name, const QByteArray &value);
+    // Any typed value, as value() answers it (copying values between keys).
+    void writeValue(const QString &name, const RegValue &value);
 
 private:
     QString resolve(const QString &path) const;

@@ -8,6 +8,7 @@
 namespace platform {
 
 QList<QByteArray> splitLines(const QByteArray &text);
+// Each line followed by lineEnd, so splitLines gives the same lines back.
 QByteArray joinLines(const QList<QByteArray> &lines, const QByteArray &lineEnd = "\r\n");
 // False when the file cannot be read; lines is then empty.
 bool readLines(const QString &path, QList<QByteArray> &lines);

@@ -38,11 +38,14 @@ QString helperBinary(const QString &name);
 
 }  // namespace vtest
 
-#define VORNIK_TEST_MAIN(TestClass)                           \
+#define VORNIK_TEST_MAIN(TestClass) VORNIK_TEST_MAIN_APP(TestClass, QApplication)
+
+// The same with another application class (platform::Application).
+#define VORNIK_TEST_MAIN_APP(TestClass, AppClass)             \
     int main(int argc, char **argv)                           \
     {                                                         \
         vtest::isolateProcess();                              \
-        QApplication app(argc, argv);                         \
+        AppClass app(argc, argv);                             \
         TestClass tc;                                         \
         QTEST_SET_MAIN_SOURCE_PATH                            \
         return QTest::qExec(&tc, argc, argv);                 \
