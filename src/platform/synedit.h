@@ -1,0 +1,309 @@
+// The editor control of every document, hint pane and script pane: a QsciScintilla that takes
+// and gives 8-bit Windows-1250 text, holds UTF-8 inside, and counts lines and columns from 1
+// in characters. Every byte, NUL included, survives the trip in and out.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QKeyCombination>
+#include <QList>
+#include <QPoint>
+
+#include <array>
+#include <optional>
+
+class QMenu;
+class QPainter;
+class TSynEdit;
+
+// A place in the text: line and column, both from 1; a column past the line's end is virtual space.
+struct BufferCoord {
+    int line = 1;
+    int column = 1;
+    friend bool operator==(const BufferCoord &, const BufferCoord &) = default;
+};
+
+// The editor's text as a list of lines, numbered from 1. Changes are undoable steps.
+// A final line end adds no empty line: "a\r\n" holds one line.
+class TSynEditLines {
+public:
+    explicit TSynEditLines(TSynEdit *editor) : m_editor(editor) {}
+    int count() const;
+    QByteArray line(int i) const;            // without its line end; empty when out of range
+    void setLine(int i, const QByteArray &text);
+    void add(const QByteArray &text);        // a new last line
+    void insert(int i, const QByteArray &text);  // a new line before line i (count() + 1: add)
+    void remove(int i);
+    void clear();
+    QByteArray text() const;
+    void setText(const QByteArray &text);
+    bool loadFromFile(const QString &path);  // the file's bytes as they stand; undo history cleared
+    bool saveToFile(const QString &path) const;
+    // The lines of a text as the editor counts them: CR LF, LF or CR end a line.
+    static QList<QByteArray> split(const QByteArray &text);
+
+private:
+    TSynEdit *m_editor;
+};
+
+class TSynEdit : public QsciScintilla {
+    Q_OBJECT
+
+public:
+    enum class SelectionMode { Normal, Line, Column };
+    enum class CaretShape { VerticalLine, HorizontalLine, HalfBlock, Block };
+    enum class TransientType { Before, After };
+    enum class ReplaceAction { Replace, Skip, ReplaceAll, Cancel };
+
+    enum Option {
+        ScrollHint = 0x01,        // "Linia: %d" while the scroll bar is dragged
+        DragDropEditing = 0x02,
+        AltSetsColumnMode = 0x04,  // Alt with the mouse selects a column block
+        GroupUndo = 0x08,          // typed characters form one undo step
+        WantTabs = 0x10,           // Tab is typed, not a focus move
+        ScrollPastEol = 0x20,      // the caret may stand past a line's end
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    enum SearchOption {
+        MatchCase = 0x01,
+        WholeWord = 0x02,
+        Backwards = 0x04,
+        EntireScope = 0x08,   // from the text's start (or end) instead of the caret
+        SelectedOnly = 0x10,
+        Replace = 0x20,
+        ReplaceAll = 0x40,
+        Prompt = 0x80,        // replaceText() is asked for each match
+    };
+    Q_DECLARE_FLAGS(SearchOptions, SearchOption)
+
+    enum StatusChange {
+        CaretMoved = 0x01,
+        SelectionChanged = 0x02,
+        TopLineChanged = 0x04,
+        ModifiedChanged = 0x08,
+        InsertModeChanged = 0x10,
+        ReadOnlyChanged = 0x20,
+    };
+    Q_DECLARE_FLAGS(StatusChanges, StatusChange)
+
+    // The command of the completion component (Ctrl+E).
+    static constexpr int ecAutoCompletion = 650;
+    static constexpr int BookmarkCount = 10;
+
+    explicit TSynEdit(QWidget *parent = nullptr);
+    ~TSynEdit() override;
+
+    // Text
+    TSynEditLines lines() const { return TSynEditLines(const_cast<TSynEdit *>(this)); }
+    QByteArray text() const;
+    void setText(const QByteArray &text);  // one undoable step
+    // Replaces the text and starts a fresh undo history, as when a file is opened.
+    void loadText(const QByteArray &text);
+    QByteArray lineText() const;  // the caret line
+    void setLineText(const QByteArray &text);
+    int lineCount() const { return lines().count(); }
+
+    // Caret and selection
+    int caretX() const;
+    int caretY() const;
+    BufferCoord caretXY() const;
+    void setCaretX(int column);
+    void setCaretY(int line);
+    void setCaretXY(const BufferCoord &pos);  // collapses the selection there
+    BufferCoord selStart() const;  // the first selected place (top left of a column block)
+    BufferCoord selEnd() const;    // just past the last selected place
+    void setSelStart(const BufferCoord &pos);
+    void setSelEnd(const BufferCoord &pos);
+    void setSelection(const BufferCoord &start, const BufferCoord &end);  // in selectionMode()
+    bool selAvail() const;
+    QByteArray selText() const;  // a column block gives its lines joined by CR LF
+    // Replaces the selection, or inserts at the caret, as one undoable step; a column
+    // selection takes the text's lines one per block line.
+    void setSelText(const QByteArray &text);
+    void selectAll() { QsciScintilla::selectAll(true); }
+    SelectionMode selectionMode() const { return m_selectionMode; }
+    void setSelectionMode(SelectionMode mode);
+    QByteArray wordAtRowCol(const BufferCoord &pos) const;
+    BufferCoord wordStartAt(const BufferCoord &pos) const;
+    // Pixel places are in viewport() coordinates, as the mouse signals give them.
+    QPoint caretPixelPos() const;  // top left of the caret
+    QPoint pixelPosOf(const BufferCoord &pos) const;
+    BufferCoord coordAtPixel(const QPoint &point) const;
+    int lineHeight() const;
+    int topLine() const;
+    void setTopLine(int line);
+    int linesInWindow() const;
+    void invalidateLine(int line);
+    // The bracket matching the one at pos.
+    std::optional<BufferCoord> matchingBracket(const BufferCoord &pos) const;
+
+    // Undo and repainting
+    void beginUndoBlock();
+    void endUndoBlock();
+    bool canUndo() const { return isUndoAvailable(); }
+    bool canRedo() const { return isRedoAvailable(); }
+    bool canPaste() const;
+    void clearUndo();
+    int maxUndo() const { return m_maxUndo; }
+    void setMaxUndo(int steps) { m_maxUndo = steps; }
+    void beginUpdate();
+    void endUpdate();
+
+    // Flags
+    bool modified() const;
+    void setModified(bool on);
+    bool readOnly() const { return isReadOnly(); }
+    void setReadOnly(bool on) override;
+    bool insertMode() const { return !overwriteMode(); }
+    void setInsertMode(bool on);
+
+    // Appearance
+    void setEditorFont(const QFont &font);  // every style; a highlighter keeps its colours
+    QFont editorFont() const { return m_font; }
+    void setFontColor(const QColor &colour);
+    void setBackgroundColor(const QColor &colour);
+    QColor backgroundColor() const { return m_background; }
+    struct Gutter {
+        QColor color = QColor(0xF0, 0xF0, 0xF0);
+        int digitCount = 4;
+        int leftOffset = 16;  // pixels before the numbers
+        bool visible = true;
+        bool showLineNumbers = true;
+        bool leadingZeros = false;
+        bool zeroStart = false;  // the first line is numbered 0
+        QFont font;
+        QColor fontColor = Qt::black;
+    };
+    Gutter gutter() const { return m_gutter; }
+    void setGutter(const Gutter &gutter);
+    QString gutterLineNumber(int line) const;  // as the gutter shows it
+    void setExtraLineSpacing(int pixels);
+    void setInsertCaret(CaretShape shape);
+    void setOverwriteCaret(CaretShape shape);
+    Options options() const { return m_options; }
+    void setOptions(Options options);
+    void setRightEdge(int column);  // 0: none
+    void setRightEdgeColor(const QColor &colour);
+    void setSelectedColors(const QColor &foreground, const QColor &background);
+    int maxLeftChar() const { return m_maxLeftChar; }
+    void setMaxLeftChar(int columns);
+    void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
+    QsciLexer *highlighter() const { return lexer(); }
+    void setHighlighter(QsciLexer *highlighter);
+    // The highlighter's name for the text at pos; empty without a highlighter.
+    QString highlighterAttributeAt(const BufferCoord &pos) const;
+    struct Token {
+        QByteArray text;
+        BufferCoord start;
+        int style = 0;
+        QString attribute;
+        QColor foreground;
+        QFont font;
+    };
+    // The run of text of one style around pos; empty text past the line's end.
+    Token tokenAt(const BufferCoord &pos) const;
+
+    // Search and bookmarks
+    // Runs one search or replace; returns the replacements made, or 1 when a plain search found
+    // a match (which is then selected), 0 otherwise.
+    int searchReplace(const QByteArray &search, const QByteArray &replacement, SearchOptions options);
+    void setBookmark(int number, const BufferCoord &pos);
+    void clearBookmark(int number);
+    bool getBookmark(int number, BufferCoord &pos) const;
+    bool gotoBookmark(int number);
+
+    // Commands bound to keystrokes; executeCommand() raises userCommand().
+    void addKeystroke(QKeyCombination keys, int command);
+    void removeKeystroke(QKeyCombination keys);
+    void executeCommand(int command) { emit userCommand(command); }
+
+signals:
+    void changed();
+    void clicked();
+    void doubleClicked();
+    void gutterClicked(int line);
+    void keyDown(int &key, Qt::KeyboardModifiers modifiers);  // key 0: the editor ignores it
+    void keyUp(int &key, Qt::KeyboardModifiers modifiers);
+    // A typed character as its Windows-1250 byte: change it to type another, 0 to swallow it.
+    void keyPressed(char &key);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseMoved(Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void statusChanged(TSynEdit::StatusChanges changes);
+    void paintTransient(QPainter &painter, TSynEdit::TransientType type);
+    void specialLineColors(int line, bool &special, QColor &foreground, QColor &background);
+    void placeBookmark(int number, const BufferCoord &pos, bool &accept);
+    void replaceText(const QByteArray &found, const QByteArray &replacement, int line, int column,
+                     TSynEdit::ReplaceAction &action);
+    void userCommand(int command);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    friend class TSynEditLines;
+
+    long docLength() const;
+    long lineStart(int line) const;  // line from 1, clamped
+    long lineEnd(int line) const;
+    // Byte position of a place; the columns past the line's end go to *virtualSpace.
+    long positionOf(const BufferCoord &pos, long *virtualSpace = nullptr) const;
+    BufferCoord coordOf(long position, long virtualSpace = 0) const;
+    QByteArray range(long from, long to) const;  // Windows-1250 bytes
+    QByteArray rangeUtf8(long from, long to) const;
+    void replaceRange(long from, long to, const QByteArray &utf8);
+    void insertChunked(long position, const QByteArray &bytes);
+    void setCaretPosition(long position, long virtualSpace);
+    void replaceColumnBlock(const QByteArray &text);
+    std::pair<BufferCoord, BufferCoord> selectionBounds() const;
+    QByteArray eol() const;
+    void removeCollidingKeys();
+    void applyCaretShape();
+    void applyGutter();
+    void applyPlainStyles();
+    void setStyleFont(int style, const QFont &font);
+    void refreshVisibleLines();
+    int markerForBackground(const QColor &colour);
+    void checkStatus();
+    void showScrollHint(int value);
+
+    SelectionMode m_selectionMode = SelectionMode::Normal;
+    Options m_options = Options(ScrollHint | DragDropEditing | AltSetsColumnMode | WantTabs | ScrollPastEol);
+    CaretShape m_insertCaret = CaretShape::VerticalLine;
+    CaretShape m_overwriteCaret = CaretShape::Block;
+    QFont m_font;
+    QColor m_fontColor = Qt::black;
+    QColor m_background = Qt::white;
+    Gutter m_gutter;
+    int m_maxUndo = 256;
+    int m_maxLeftChar = 1024;
+    int m_updateDepth = 0;
+    bool m_forcedModified = false;
+    QMenu *m_popupMenu = nullptr;
+    QHash<QKeyCombination, int> m_keystrokes;
+    std::array<int, BookmarkCount> m_bookmarkColumns{};
+    QList<QRgb> m_backgroundMarkers;  // colour of each line-colour marker in use
+    bool m_mouseMoved = false;
+    BufferCoord m_lastCaret;
+    BufferCoord m_lastAnchor;
+    int m_lastTopLine = 1;
+    bool m_lastModified = false;
+    bool m_lastInsertMode = true;
+    bool m_lastReadOnly = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSynEdit::Options)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSynEdit::SearchOptions)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSynEdit::StatusChanges)
