@@ -1,5 +1,7 @@
 #include "shell/document_list.h"
 
+#include "shell/file_name_part.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +35,7 @@ TEdytor *DocumentList::Dokument(int indeks) const
 
 QString DocumentList::nazwaNowego(const QString &tekstBezNazwy) const
 {
-    const QString nazwa = QFileInfo(NazwaNowego).fileName();
+    const QString nazwa = NazwaZaUkosnikiem(NazwaNowego);
     if (!nazwa.isEmpty())
         return nazwa;
     return tekstBezNazwy + QLatin1Char(' ') + QString::number(IloscDokumentow());

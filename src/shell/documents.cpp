@@ -6,7 +6,7 @@
 #include "shell/document_host.h"
 #include "shell/upload_wait.h"
 
-#include <Qsci/qsciscintilla.h>
+#include "platform/synedit.h"
 #include <QAction>
 #include <QApplication>
 #include <QLocale>
@@ -49,69 +49,60 @@ constexpr int MaxCofniec = 256;
 
 // --- the editor ---------------------------------------------------------------------------
 
-int maxLeftChar(const TSynEdit *e) { return e->property("MaxLeftChar").toInt(); }
-void setMaxLeftChar(TSynEdit *e, int n) { e->setProperty("MaxLeftChar", n); }
-int caretY(const TSynEdit *e) { int l = 0, i = 0; e->getCursorPosition(&l, &i); return l + 1; }
-int caretX(const TSynEdit *e) { int l = 0, i = 0; e->getCursorPosition(&l, &i); return i + 1; }
-bool insertMode(const TSynEdit *e) { return !e->overwriteMode(); }
-bool selAvail(const TSynEdit *e) { return e->hasSelectedText(); }
-bool canUndo(const TSynEdit *e) { return e->isUndoAvailable(); }
-bool canRedo(const TSynEdit *e) { return e->isRedoAvailable(); }
-bool canPaste(const TSynEdit *e) { return const_cast<TSynEdit *>(e)->SendScintilla(QsciScintillaBase::SCI_CANPASTE) != 0; }
-// 0 normal, 1 line, 2 column.
-int selectionMode(const TSynEdit *e)
+// Length of the whole text with every line ended by CR LF, without reading the text out.
+qint64 dlugoscTekstu(const TSynEdit *edytor)
 {
-    switch (const_cast<TSynEdit *>(e)->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE)) {
-    case QsciScintillaBase::SC_SEL_LINES: return 1;
-    case QsciScintillaBase::SC_SEL_RECTANGLE: return 2;
-    default: return 0;
+    auto *e = const_cast<TSynEdit *>(edytor);
+    const long dlugosc = e->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const long znaki = e->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0, dlugosc);
+    const long linie = e->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    long konceLinii = 0;
+    for (long i = 0; i + 1 < linie; ++i)
+        konceLinii += e->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, i + 1)
+                      - e->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, i);
+    return qint64(znaki) - konceLinii + 2 * qint64(edytor->lineCount());
+}
+
+// Caret codes of the settings: 0 block, 1 half block, 2 horizontal line, 3 vertical line.
+TSynEdit::CaretShape ksztaltKursora(int kod)
+{
+    switch (kod) {
+    case 0: return TSynEdit::CaretShape::Block;
+    case 1: return TSynEdit::CaretShape::HalfBlock;
+    case 2: return TSynEdit::CaretShape::HorizontalLine;
+    default: return TSynEdit::CaretShape::VerticalLine;
     }
 }
-// Characters of the whole text, every line ended by CR LF.
-qint64 textSize(const TSynEdit *e)
-{
-    QString t = e->text();
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (t.isEmpty())
-        return 0;
-    return t.size() + t.count(QLatin1Char('\n')) + 2;
-}
 
-TSynEdit *createEditor(QWidget *page, const QString &name)
-{
-    auto *e = new TSynEdit(page);
-    e->setObjectName(name);
-    setMaxLeftChar(e, PoczatkowyMaxLeftChar);
-    return e;
-}
-
-void applySettings(TSynEdit *e, const UstawieniaEdytora &u)
+void zastosujUstawienia(TSynEdit *e, const UstawieniaEdytora &u)
 {
     e->setReadOnly(false);
-    e->SendScintilla(QsciScintillaBase::SCI_SETEXTRAASCENT, u.KonfOdsLinie / 2);
-    e->SendScintilla(QsciScintillaBase::SCI_SETEXTRADESCENT, u.KonfOdsLinie - u.KonfOdsLinie / 2);
-    QFont font(u.KonfCzcionka, u.KonfCzcionkaS);
-    e->setFont(font);
-    e->setMarginsBackgroundColor(kolorUstawien(u.KonfMargMKolor));
-    QFont gutter(u.KonfMargCzci, u.KonfMargSize);
-    e->setMarginsFont(gutter);
-    e->setMarginsForegroundColor(kolorUstawien(u.KonfMargKolor));
-    e->setMarginLineNumbers(0, u.KonfMargVis && u.KonfMargNumer);
-    e->setMarginWidth(0, u.KonfMargVis ? QString(u.KonfMargCyfr + 1, QLatin1Char('9')) : QString());
+    e->setExtraLineSpacing(u.KonfOdsLinie);
+    e->setEditorFont(QFont(u.KonfCzcionka, u.KonfCzcionkaS));
+    TSynEdit::Gutter margines = e->gutter();
+    margines.color = kolorUstawien(u.KonfMargMKolor);
+    margines.digitCount = u.KonfMargCyfr;
+    margines.leftOffset = u.KonfMargMarg;
+    margines.visible = u.KonfMargVis;
+    margines.showLineNumbers = u.KonfMargNumer;
+    margines.leadingZeros = u.KonfMargOdZera;
+    margines.zeroStart = u.KonfMargZeraW;
+    margines.font = QFont(u.KonfMargCzci, u.KonfMargSize);
+    margines.fontColor = kolorUstawien(u.KonfMargKolor);
+    e->setGutter(margines);
+    e->setInsertCaret(ksztaltKursora(u.KonfMargKursor1));
+    e->setOverwriteCaret(ksztaltKursora(u.KonfMargKursor2));
+    TSynEdit::Options opcje = e->options();
+    opcje.setFlag(TSynEdit::ScrollHint, u.KonfPasHint);
+    opcje.setFlag(TSynEdit::DragDropEditing, u.KonfPrzeciagnij);
+    opcje |= TSynEdit::AltSetsColumnMode | TSynEdit::WantTabs;
+    opcje &= ~TSynEdit::Options(TSynEdit::GroupUndo);
+    e->setOptions(opcje);
     e->setTabWidth(u.KonfTab);
-    e->setIndentationsUseTabs(true);
-    if (u.KonfPMargVis) {
-        e->setEdgeMode(QsciScintilla::EdgeLine);
-        e->setEdgeColumn(u.KonfPMargSize);
-        e->setEdgeColor(kolorUstawien(u.KonfPMargKolor));
-    } else {
-        e->setEdgeMode(QsciScintilla::EdgeLine);
-        e->setEdgeColumn(1024);
-        e->setEdgeColor(kolorUstawien(u.KonfKolor));
-    }
-    e->setSelectionBackgroundColor(kolorUstawien(u.KonfSelTlo));
-    e->setSelectionForegroundColor(kolorUstawien(u.KonfSelKolor));
-    e->setPaper(kolorUstawien(u.KonfKolor));
+    e->setRightEdge(u.KonfPMargVis ? u.KonfPMargSize : 1024);
+    e->setRightEdgeColor(kolorUstawien(u.KonfPMargVis ? u.KonfPMargKolor : u.KonfKolor));
+    e->setSelectedColors(kolorUstawien(u.KonfSelKolor), kolorUstawien(u.KonfSelTlo));
+    e->setBackgroundColor(kolorUstawien(u.KonfKolor));
 }
 
 // ------------------------------------------------------------------------------------------
@@ -312,7 +303,13 @@ bool Documents::utworzDokument(const QString &nazwa)
             pozycja->setShortcut(skrotDokumentu(skrot));
         connect(pozycja, &QAction::triggered, this, [this, pozycja] { ZmienAkt(pozycja); });
 
-        TSynEdit *edytor = createEditor(strona, QStringLiteral("OknoEdytor%1").arg(numer));
+        auto *edytor = new TSynEdit(strona);
+        edytor->setObjectName(QStringLiteral("OknoEdytor%1").arg(numer));
+        edytor->setMaxLeftChar(PoczatkowyMaxLeftChar);
+        edytor->setMaxUndo(MaxCofniec);
+        edytor->setPopupMenu(m_host.menuEkranu());
+        edytor->addKeystroke(QKeyCombination(Qt::ControlModifier, Qt::Key_E),
+                             TSynEdit::ecAutoCompletion);
         uklad->addWidget(edytor);
 
         dokument->MenuOkna = pozycja;
@@ -382,7 +379,7 @@ void Documents::AktywneOkno(int indeks)
         AktualizujElementy();
         static const QList<int> typyXHTML = {1, 3, 4, 5, 11};
         wlacz(QStringLiteral("GMN97"), typyXHTML.contains(dokument->TypPliku));
-        const int tryb = selectionMode(dokument->Edytor);
+        const int tryb = static_cast<int>(dokument->Edytor->selectionMode());
         const char *const pozycje[] = {"TZ1", "TZ2", "TZ3"};
         for (int i = 0; i < 3; ++i)
             if (auto *a = qobject_cast<QAction *>(nazwany(QLatin1String(pozycje[i]))))
@@ -411,23 +408,23 @@ void Documents::UstawStatus()
         return;
     platform::OperationCode kod(m_host.kodOperacji(), KodStatus);
     TSynEdit *e = dokument->Edytor;
-    const int kolumna = caretX(e);
-    status->setPanelText(0, QString::asprintf("%6d:%3d", caretY(e), kolumna));
+    const int kolumna = e->caretX();
+    status->setPanelText(0, QString::asprintf("%6d:%3d", e->caretY(), kolumna));
     status->setPanelText(1, dokument->TylkoDoOdczytu ? QStringLiteral("Read Only")
-                            : insertMode(e)          ? QStringLiteral("Insert")
+                            : e->insertMode()        ? QStringLiteral("Insert")
                                                      : QStringLiteral("Overwrite"));
     status->setPanelText(2, m_host.nazwaTypu(dokument->TypPliku));
     status->setPanelText(3, m_host.nazwaKodowania(dokument->Kodowanie));
     status->setPanelText(4, QStringLiteral("SCROLL"));
     status->setPanelText(5, QStringLiteral("NUM"));
     status->setPanelText(6, QStringLiteral("CAPS"));
-    const QString rozmiar = rozmiarTekst(std::max<qint64>(0, textSize(e) - 2));
+    const QString rozmiar = rozmiarTekst(std::max<qint64>(0, dlugoscTekstu(e) - 2));
     const QString nazwa = dokument->zFTP() ? dokument->FTPSciezka + dokument->NazwaPliku
                                            : dokument->NazwaPliku;
     status->setPanelText(7, QStringLiteral("(%1) %2").arg(rozmiar, nazwa));
     m_host.rozmiarDokumentu(rozmiar);
-    if (kolumna > maxLeftChar(e) - 100)
-        setMaxLeftChar(e, kolumna + 100);
+    if (kolumna > e->maxLeftChar() - 100)
+        e->setMaxLeftChar(kolumna + 100);
 }
 
 void Documents::AktualizujElementy()
@@ -593,10 +590,11 @@ void Documents::OpcEdycjaUpdate()
         stan.dokument = true;
         stan.typ = dokument->TypPliku;
         stan.tylkoDoOdczytu = dokument->TylkoDoOdczytu;
-        stan.zaznaczenie = selAvail(dokument->Edytor);
-        stan.cofnij = canUndo(dokument->Edytor);
-        stan.powtorz = canRedo(dokument->Edytor);
-        stan.wklej = canPaste(dokument->Edytor);
+        const TSynEdit *e = dokument->Edytor;
+        stan.zaznaczenie = e->selAvail();
+        stan.cofnij = e->canUndo();
+        stan.powtorz = e->canRedo();
+        stan.wklej = e->canPaste();
     }
     if (auto *ogolna = qobject_cast<QTabWidget *>(obiekty.value(QStringLiteral("OgolnaZak"))))
         stan.projekt = ogolna->currentIndex() == StronaProjektu;
@@ -621,7 +619,7 @@ void Documents::UstawieniaOkna(int indeks)
     if (!dokument || !dokument->Edytor)
         return;
     platform::OperationCode kod(m_host.kodOperacji(), KodUstawienia);
-    applySettings(dokument->Edytor, m_host.ustawieniaEdytora());
+    zastosujUstawienia(dokument->Edytor, m_host.ustawieniaEdytora());
     // A read-only document stays read-only under new settings.
     dokument->Edytor->setReadOnly(dokument->TylkoDoOdczytu);
     AktualizujElementy();

@@ -6,8 +6,7 @@
 
 class QAction;
 class QWidget;
-class QsciScintilla;
-using TSynEdit = QsciScintilla;
+class TSynEdit;
 
 struct TEdytor {
     TEdytor() = default;

@@ -6,7 +6,7 @@
 #include "shell/documents.h"
 #include "support/test_environment.h"
 
-#include <Qsci/qsciscintilla.h>
+#include "platform/synedit.h"
 
 using platform::Answer;
 using shell::Documents;
@@ -296,24 +296,31 @@ private slots:
         QTest::addColumn<int>("lineLength");
         QTest::addColumn<QString>("ftp");
         QTest::addColumn<QString>("size");
-        // Two lines, each ended by CR LF, less the last line end: 2 * length + 2 characters.
-        QTest::newRow("bytes") << 10 << "" << "(22 B) ";
-        QTest::newRow("kilobytes") << 1023 << "" << "(" + QLocale::system().toString(2048 / 1024.0, 'f', 2) + " KB) ";
-        QTest::newRow("ftp") << 3 << "/htdocs/" << "(8 B) /htdocs/";
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<QByteArray>("lastLineEnd");
+        // Two lines, each counted with CR LF, less the last line end: 2 * length + 2.
+        const QString kb = QLocale::system().toString(2048 / 1024.0, 'f', 2);
+        QTest::newRow("bytes") << 10 << "" << "(22 B) " << QByteArray("\r\n") << QByteArray();
+        QTest::newRow("kilobytes") << 1023 << "" << "(" + kb + " KB) " << QByteArray("\r\n") << QByteArray();
+        QTest::newRow("LF, final line end") << 10 << "" << "(22 B) " << QByteArray("\n") << QByteArray("\n");
+        QTest::newRow("Polish letters") << 4 << "" << "(12 B) " << QByteArray("\xb9\r\n") << QByteArray("\xea");
+        QTest::newRow("ftp") << 3 << "/htdocs/" << "(8 B) /htdocs/" << QByteArray("\r\n") << QByteArray();
     }
     void statusOfALoadedDocument()
     {
         QFETCH(int, lineLength);
         QFETCH(QString, ftp);
         QFETCH(QString, size);
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(QByteArray, lastLineEnd);
         Fixture f;
         TEdytor *d = f.open("/p/strona.htm");
         d->FTPSciezka = ftp;
         d->TypPliku = 0;
-        const QString line(lineLength, 'x');
-        d->Edytor->setText(line + "\r\n" + line);
-        d->Edytor->setCursorPosition(1, 2);
-        d->Edytor->setOverwriteMode(true);
+        const QByteArray line(lineLength, 'x');
+        d->Edytor->loadText(line + lineEnd + line + lastLineEnd);
+        d->Edytor->setCaretXY({2, 3});
+        d->Edytor->setInsertMode(false);
         f.docs.UstawStatus();
         QCOMPARE(f.host.status->panelText(0), QString("     2:  3"));
         QCOMPARE(f.host.status->panelText(1), QString("Overwrite"));
@@ -347,9 +354,9 @@ private slots:
         Fixture f;
         if (document) {
             TEdytor *d = f.open();
-            d->Edytor->setText("abc def");
+            d->Edytor->loadText("abc def");
             if (selection)
-                d->Edytor->setSelection(0, 0, 0, 3);
+                d->Edytor->setSelection({1, 1}, {1, 4});
             if (readOnly)
                 f.docs.OpcTylkoDoOdczytuExecute();
         }
@@ -370,7 +377,7 @@ private slots:
     {
         Fixture f;
         TEdytor *d = f.open();
-        d->Edytor->insert("abc");
+        d->Edytor->setSelText("abc");
         f.docs.OpcEdycjaUpdate();
         QVERIFY(enabled(f.host, "OpcCofnij"));
         QVERIFY(!enabled(f.host, "OpcPowtorz"));
@@ -467,7 +474,7 @@ private slots:
         TEdytor *d = f.open("/p/a.htm");
         d->FTPSciezka = "/htdocs/";
         d->TylkoDoOdczytu = true;
-        QsciScintilla *editor = d->Edytor;
+        TSynEdit *editor = d->Edytor;
         f.docs.lista().TrybNowego = 3;
         f.docs.lista().NazwaNowego = "/p/b.htm";
         QVERIFY(f.docs.OpcNowyExecute(false));
