@@ -3,10 +3,10 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/status_bar.h"
+#include "platform/synedit.h"
 #include "shell/document_host.h"
 #include "shell/upload_wait.h"
 
-#include "platform/synedit.h"
 #include <QAction>
 #include <QApplication>
 #include <QLocale>
