@@ -1,30 +1,45 @@
-// Placeholder documents of the main window: each open file is a tab page that names it. The
-// document records, editors and loading replace this file; the hand-shake stays the same
-// (TrybNowego, NazwaNowego, OpcNowyExecute, Wczytaj_plik).
+// The main window's document commands: each hands over to the documents controller, which
+// keeps the list, the tabs, the editors and the "Dokument" menu.
 #include "shell/tmglowny.h"
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/status_bar.h"
+#include "platform/synedit.h"
+#include "shell/code_pages.h"
+#include "shell/document_list.h"
+#include "shell/document_load.h"
+#include "shell/document_save.h"
+#include "shell/documents.h"
+#include "shell/file_type_names.h"
+#include "shell/message_defaults.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <QLabel>
 #include <QStackedWidget>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr int kMaxDocuments = 101;
-
-void showDocumentArea(TMGlowny *window, bool documents)
-{
-    if (auto *area = qobject_cast<QStackedWidget *>(window->Page->parentWidget()))
-        area->setCurrentWidget(documents ? static_cast<QWidget *>(window->Page) : window->Panel1);
-}
+constexpr int SlotBladZapisu = 3;
 
 }  // namespace
+
+int TMGlowny::IloscDokumentow() const { return m_dokumenty->lista().IloscDokumentow(); }
+int TMGlowny::AktualnyIndeks() const { return m_dokumenty->lista().AktualnyIndeks(); }
+TEdytor *TMGlowny::AktualnyDokument() const { return m_dokumenty->AktualnyDokument(); }
+TEdytor *TMGlowny::Dokumenty(int index) const { return m_dokumenty->lista().Dokument(index); }
+int TMGlowny::LicznikDokumentow() const { return m_dokumenty->lista().LicznikDokumentow(); }
+int &TMGlowny::TrybNowego() { return m_dokumenty->lista().TrybNowego; }
+QString &TMGlowny::NazwaNowego() { return m_dokumenty->lista().NazwaNowego; }
+
+TSynEdit *TMGlowny::AktualnyEdytor() const
+{
+    TEdytor *dokument = AktualnyDokument();
+    return dokument ? dokument->Edytor : nullptr;
+}
+
+QString TMGlowny::Komunikat(int slot) const { return shell::domyslnyKomunikat(slot); }
+
+QString TMGlowny::nazwaTypu(int typPliku) const { return shell::NazwaTypuPliku(typPliku, XHTMLEnabled); }
+
+QString TMGlowny::nazwaKodowania(int kodowanie) const { return shell::codepages::NazwaKodowania(kodowanie); }
 
 bool TMGlowny::TestujPlik(const QString &)
 {
@@ -34,50 +49,41 @@ bool TMGlowny::TestujPlik(const QString &)
 
 void TMGlowny::OpcNowyExecute(QObject *sender)
 {
-    if (TrybNowego == 10)
-        return;
-    platform::OperationCode code(KodOperacji, 10025);
-    if (sender == OpcNowy)
-        TrybNowego = 5;
-    const QString name = NazwaNowego.isEmpty()
-        ? QStringLiteral("Bez nazwy %1").arg(IloscDokumentow) : NazwaNowego;
-    if (TrybNowego != 5 && TrybNowego != 9)
-        return;
-    if (IloscDokumentow >= kMaxDocuments) {
-        QApplication::beep();
-        platform::dialogs().show(this, QStringLiteral("Vornik"), QStringLiteral("Za mało pamięci na otwarcie okna."),
-                                 platform::MessageKind::Information);
-        return;
-    }
-    ++IloscDokumentow;
-    ++LicznikDokumentow;
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("Strona%1").arg(LicznikDokumentow));
-    auto *layout = new QVBoxLayout(page);
-    auto *label = new QLabel(name, page);
-    label->setObjectName(QStringLiteral("OknoEdytor%1").arg(LicznikDokumentow));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    NazwyDokumentow << name;
-    Page->addTab(page, QFileInfo(name).fileName());
-    AktywneOkno(IloscDokumentow - 1);
-    showDocumentArea(this, true);
-    Status->setVisible(Konf_PasekStatus);
-    NazwaNowego.clear();
-    TrybNowego = 0;
-    UaktualnijMENU();
+    m_dokumenty->OpcNowyExecute(sender != nullptr && sender == OpcNowy);
     ZglosZmianeDokumentow();
 }
 
 void TMGlowny::Wczytaj_plik(const QString &path)
 {
-    if (AktualnyIndeks < 0)
-        return;
-    NazwyDokumentow[AktualnyIndeks] = path;
-    Page->setTabText(AktualnyIndeks, QFileInfo(path).fileName());
-    if (auto *label = Page->widget(AktualnyIndeks)->findChild<QLabel *>())
-        label->setText(path);
+    if (TEdytor *dokument = AktualnyDokument()) {
+        shell::wczytajDokument(*dokument, path);
+        dokument->OryginalneKodowanie = dokument->Kodowanie;
+        m_dokumenty->UstawObrazek(*dokument);
+        UstawStatus();
+    }
     ZglosZmianeDokumentow();
+}
+
+bool TMGlowny::Zapisz_plik(const QString &path)
+{
+    TEdytor *dokument = AktualnyDokument();
+    if (!dokument)
+        return false;
+    const shell::WynikZapisu wynik = shell::zapiszDokument(*dokument, path, Komunikat(0), this, Page);
+    if (wynik == shell::WynikZapisu::Blad)
+        platform::showError(this, Komunikat(SlotBladZapisu));
+    if (wynik != shell::WynikZapisu::Zapisany)
+        return false;
+    m_dokumenty->UstawObrazek(*dokument);
+    UstawStatus();
+    ZglosZmianeDokumentow();
+    return true;
+}
+
+bool TMGlowny::zapiszAktualny()
+{
+    TEdytor *dokument = AktualnyDokument();
+    return dokument && Zapisz_plik(dokument->NazwaPliku);
 }
 
 void TMGlowny::OpcOtworzExecute()
@@ -94,66 +100,79 @@ void TMGlowny::OpcOtworzExecute()
 
 void TMGlowny::OpcZamknijExecute()
 {
-    platform::OperationCode code(KodOperacji, 10029);
-    if (AktualnyIndeks < 0)
-        return;
-    const int index = AktualnyIndeks;
-    NazwyDokumentow.removeAt(index);
-    --IloscDokumentow;
-    AktualnyIndeks = IloscDokumentow == 0 ? -1 : qMin(index, IloscDokumentow - 1);
-    delete Page->widget(index);
-    AktywneOkno(AktualnyIndeks);
-    UaktualnijMENU();
-    if (IloscDokumentow == 0) {
-        showDocumentArea(this, false);
-        Status->hide();
-    }
+    m_dokumenty->OpcZamknijExecute();
     ZglosZmianeDokumentow();
 }
 
-void TMGlowny::OpcZamknijWszystkieExecute(QObject *)
+void TMGlowny::OpcZamknijWszystkieExecute(QObject *sender)
 {
-    platform::OperationCode code(KodOperacji, 10030);
-    TrybNowego = 0;
-    while (IloscDokumentow > 0 && TrybNowego == 0)
-        OpcZamknijExecute();
+    m_dokumenty->OpcZamknijWszystkieExecute(sender != nullptr);
+    ZglosZmianeDokumentow();
 }
 
 void TMGlowny::PrzejdzDoDokumentu(const QString &path, bool bezPytania)
 {
-    platform::OperationCode code(KodOperacji, 10135);
-    if (TestujPlik(path))
-        return;
-    const QString name = QFileInfo(path).fileName().toLower();
-    for (int i = 0; i < IloscDokumentow; ++i) {
-        if (QFileInfo(NazwyDokumentow[i]).fileName().toLower() == name) {
-            AktywneOkno(i);
-            return;
-        }
-    }
-    TrybNowego = bezPytania ? 9 : 5;
-    NazwaNowego = path;
-    OpcNowyExecute();
-    Wczytaj_plik(path);
+    m_dokumenty->PrzejdzDoDokumentu(path, bezPytania);
 }
 
-void TMGlowny::AktywneOkno(int index)
-{
-    if (index < 0 || index >= IloscDokumentow)
-        return;
-    AktualnyIndeks = index;
-    if (Page->currentIndex() != index)
-        Page->setCurrentIndex(index);
-    AktualizujElementy();
-}
+void TMGlowny::AktywneOkno(int index) { m_dokumenty->AktywneOkno(index); }
 
-void TMGlowny::AktualizujElementy()
-{
-    // The status panels of the current document are filled here once documents have editors.
-}
+void TMGlowny::UstawStatus() { m_dokumenty->UstawStatus(); }
 
-void TMGlowny::UaktualnijMENU() { OpcZamknij->setEnabled(IloscDokumentow > 0); }
+void TMGlowny::AktualizujElementy() { m_dokumenty->AktualizujElementy(); }
+
+void TMGlowny::UaktualnijMENU() { m_dokumenty->UaktualnijMENU(); }
+
+void TMGlowny::OpcEdycjaUpdate() { m_dokumenty->OpcEdycjaUpdate(); }
+
+void TMGlowny::UstawieniaOkna(int index) { m_dokumenty->UstawieniaOkna(index); }
+
+void TMGlowny::OpcTylkoDoOdczytuExecute() { m_dokumenty->OpcTylkoDoOdczytuExecute(); }
 
 bool TMGlowny::ProjektOtwarty() const { return false; }
 
-QStringList TMGlowny::OtwarteDokumenty() const { return NazwyDokumentow; }
+QStringList TMGlowny::OtwarteDokumenty() const
+{
+    QStringList names;
+    for (int i = 0; i < IloscDokumentow(); ++i) {
+        const TEdytor *dokument = Dokumenty(i);
+        names << (dokument->zFTP() ? QString() : dokument->NazwaPliku);
+    }
+    return names;
+}
+
+// ---- What the controller asks of the window
+
+void TMGlowny::ustawFocus()
+{
+    if (TSynEdit *edytor = AktualnyEdytor())
+        edytor->setFocus();
+}
+
+void TMGlowny::edytorUtworzony(TEdytor &dokument)
+{
+    // A change marks the document changed; the caret's moves refresh the status bar.
+    TSynEdit *edytor = dokument.Edytor;
+    connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
+        if (!dokument.Modyfikowany) {
+            dokument.Modyfikowany = true;
+            m_dokumenty->UstawObrazek(dokument);
+        }
+    });
+    connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument] {
+        if (AktualnyDokument() == &dokument)
+            UstawStatus();
+    });
+}
+
+void TMGlowny::dokumentAktywny(TEdytor &) {}
+
+void TMGlowny::dokumentUtworzony() { pokazObszarDokumentow(true); }
+
+void TMGlowny::brakDokumentow() { pokazObszarDokumentow(false); }
+
+void TMGlowny::pokazObszarDokumentow(bool dokumenty)
+{
+    if (auto *area = qobject_cast<QStackedWidget *>(Panel1->parentWidget()))
+        area->setCurrentWidget(dokumenty ? static_cast<QWidget *>(Page) : Panel1);
+}

@@ -8,9 +8,11 @@
 #include "platform/status_bar.h"
 #include "shell/ascii_table.h"
 #include "shell/close_policy.h"
+#include "shell/documents.h"
 #include "shell/error_log.h"
 #include "shell/hand_over.h"
 #include "shell/main_window_items.h"
+#include "shell/named_action.h"
 #include "shell/open_files_list.h"
 #include "shell/program_entry.h"
 #include "shell/settings_key.h"
@@ -44,15 +46,7 @@ namespace {
 
 const QString kTytul = QStringLiteral("Vornik v5.0");
 
-QAction *akcja(QWidget *owner, const QString &name, const QString &caption,
-               const QKeySequence &shortcut = QKeySequence())
-{
-    auto *action = new QAction(caption, owner);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    return action;
-}
+using shell::nazwanaAkcja;
 
 }  // namespace
 
@@ -71,6 +65,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenu();
     zbudujUklad();
     zbudujTray();
+    m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
     RozneCzas->setInterval(100);
@@ -102,15 +97,16 @@ void TMGlowny::zbudujMenu()
 {
     MPlik = menuBar()->addMenu(QStringLiteral("&Plik"));
     MPlik->setObjectName(QStringLiteral("Plik1"));
-    OpcNowy = akcja(this, "OpcNowy", "Nowy", QKeySequence(Qt::CTRL | Qt::Key_N));
-    OpcOtworz = akcja(this, "OpcOtworz", "Otwórz", QKeySequence(Qt::Key_F3));
-    OpcZamknij = akcja(this, "OpcZamknij", "&Zamknij");
+    OpcNowy = nazwanaAkcja(this, "OpcNowy", "Nowy", QKeySequence(Qt::CTRL | Qt::Key_N));
+    OpcOtworz = nazwanaAkcja(this, "OpcOtworz", "Otwórz", QKeySequence(Qt::Key_F3));
+    OpcZamknij = nazwanaAkcja(this, "OpcZamknij", "&Zamknij");
     OpcZamknij->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    Uruchomkopie1 = akcja(this, "Uruchomkopie1", "Uruchom kopie");
-    MinimalizujdoTraya1 = akcja(this, "MinimalizujdoTraya1", "Minimalizuj do Traya");
-    Koniec1 = akcja(this, "Koniec1", "Koniec", QKeySequence(Qt::ALT | Qt::Key_X));
+    OpcZamknijWszystkie = nazwanaAkcja(this, "OpcZamknijWszystkie", "Zamknij wszystkie");
+    Uruchomkopie1 = nazwanaAkcja(this, "Uruchomkopie1", "Uruchom kopie");
+    MinimalizujdoTraya1 = nazwanaAkcja(this, "MinimalizujdoTraya1", "Minimalizuj do Traya");
+    Koniec1 = nazwanaAkcja(this, "Koniec1", "Koniec", QKeySequence(Qt::ALT | Qt::Key_X));
     shell::setTag(Koniec1, 0);
-    MPlik->addActions({OpcNowy, OpcOtworz, OpcZamknij});
+    MPlik->addActions({OpcNowy, OpcOtworz, OpcZamknij, OpcZamknijWszystkie});
     MPlik->addSeparator();
     MPlik->addActions({Uruchomkopie1, MinimalizujdoTraya1});
     MPlik->addSeparator();
@@ -118,26 +114,34 @@ void TMGlowny::zbudujMenu()
     connect(OpcNowy, &QAction::triggered, this, [this] { OpcNowyExecute(OpcNowy); });
     connect(OpcOtworz, &QAction::triggered, this, &TMGlowny::OpcOtworzExecute);
     connect(OpcZamknij, &QAction::triggered, this, &TMGlowny::OpcZamknijExecute);
+    connect(OpcZamknijWszystkie, &QAction::triggered, this, [this] { OpcZamknijWszystkieExecute(OpcZamknijWszystkie); });
     connect(Uruchomkopie1, &QAction::triggered, this, &TMGlowny::Uruchomkopie1Click);
     connect(MinimalizujdoTraya1, &QAction::triggered, this, &TMGlowny::MinimalizujdoTraya1Click);
     connect(Koniec1, &QAction::triggered, this, &TMGlowny::Koniec1Click);
+
+    zbudujMenuEdycji();
+    menuBar()->addMenu(MEdycja);
 
     MWidok = menuBar()->addMenu(QStringLiteral("Widok"));
     MWidok->setObjectName(QStringLiteral("Widok1"));
     QMenu *panel = MWidok->addMenu(QStringLiteral("Pokaż panel"));
     panel->setObjectName(QStringLiteral("Pokazpanel1"));
-    G01 = akcja(this, "G01", "Pokaż panel");
+    G01 = nazwanaAkcja(this, "G01", "Pokaż panel");
     G01->setCheckable(true);
     G01->setChecked(true);
     panel->addAction(G01);
     connect(G01, &QAction::toggled, this, [this](bool on) { Prawy_Pasek->setVisible(on); });
+
+    zbudujMenuDokumentu();
+    menuBar()->addMenu(MDokument);
+    zbudujMenuEkranu();
 
     MNarzedzia = menuBar()->addMenu(QStringLiteral("Narzędzi&a"));
     MNarzedzia->setObjectName(QStringLiteral("Narzedzia1"));
     MPomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
     MPomoc->setObjectName(QStringLiteral("MPomoc"));
     for (const shell::HelpItem &item : shell::helpItems()) {
-        QAction *action = akcja(this, item.name, item.caption, QKeySequence(item.shortcut));
+        QAction *action = nazwanaAkcja(this, item.name, item.caption, QKeySequence(item.shortcut));
         MPomoc->addAction(action);
         // Opens the page directly until the help viewer takes the items over.
         connect(action, &QAction::triggered, this, [item] {
@@ -147,12 +151,15 @@ void TMGlowny::zbudujMenu()
         });
     }
     for (const shell::CompanionProgram &program : shell::companionPrograms()) {
-        QAction *action = akcja(this, program.name, program.caption, QKeySequence(program.shortcut));
+        QAction *action = nazwanaAkcja(this, program.name, program.caption, QKeySequence(program.shortcut));
         shell::setTag(action, program.tag);
         action->setEnabled(program.inHelpMenu);
         (program.inHelpMenu ? MPomoc : MNarzedzia)->addAction(action);
         connect(action, &QAction::triggered, this, &TMGlowny::MorlikClick);
     }
+    // The edit actions' enabled state is brought up to date before a menu shows.
+    for (QMenu *menu : findChildren<QMenu *>())
+        connect(menu, &QMenu::aboutToShow, this, &TMGlowny::OpcEdycjaUpdate);
 }
 
 void TMGlowny::zbudujUklad()
@@ -160,6 +167,8 @@ void TMGlowny::zbudujUklad()
     PasekNarzedzi_Glowny = addToolBar(QStringLiteral("Główny"));
     PasekNarzedzi_Glowny->setObjectName(QStringLiteral("PasekNarzedzi_Glowny"));
     PasekNarzedzi_Glowny->addActions({OpcNowy, OpcOtworz});
+    PasekNarzedzi_Glowny->addSeparator();
+    PasekNarzedzi_Glowny->addActions({OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
 
     Suwak = new QSplitter(Qt::Horizontal, this);
     Suwak->setObjectName(QStringLiteral("Suwak"));
@@ -172,10 +181,6 @@ void TMGlowny::zbudujUklad()
     Page->setObjectName(QStringLiteral("Page"));
     documents->addWidget(Panel1);
     documents->addWidget(Page);
-    connect(Page, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index >= 0)
-            AktywneOkno(index);
-    });
 
     Prawy_Pasek = new QWidget(Suwak);
     Prawy_Pasek->setObjectName(QStringLiteral("Prawy_Pasek"));
@@ -228,8 +233,8 @@ void TMGlowny::zbudujTray()
     Tray->setToolTip(kTytul);
     MenuTry = new QMenu(this);
     MenuTry->setObjectName(QStringLiteral("MenuTry"));
-    Maksymalizuj2 = akcja(this, "Maksymalizuj2", "Maksymalizuj");
-    Koniec3 = akcja(this, "Koniec3", "Koniec");
+    Maksymalizuj2 = nazwanaAkcja(this, "Maksymalizuj2", "Maksymalizuj");
+    Koniec3 = nazwanaAkcja(this, "Koniec3", "Koniec");
     MenuTry->addActions({Maksymalizuj2, Koniec3});
     connect(Maksymalizuj2, &QAction::triggered, this, &TMGlowny::Maksymalizuj2Click);
     connect(Koniec3, &QAction::triggered, this, &TMGlowny::Koniec3Click);
@@ -267,8 +272,7 @@ void TMGlowny::FormCreate()
         krok(6);
         IDProgramu = static_cast<int>(QRandomGenerator::global()->bounded(9999999));
         krok(7);
-        KodOperacji = 10015;
-        LicznikDokumentow = 0;
+        KodOperacji = 10015;  // the document count starts at 0 with the controller
         krok(8);
         const QString first = Argumenty.value(0).toLower();
         StartMinimalizowany = shell::isMinimiseSwitch(first);
@@ -289,10 +293,7 @@ void TMGlowny::FormCreate()
         if (!Muzyka.isEmpty())
             TestujPlik(Muzyka);
         krok(15);
-        KodOperacji = 878909;
-        IloscDokumentow = 0;
-        AktualnyIndeks = -1;
-        NazwyDokumentow.clear();  // the clipboard slots are emptied here once they exist
+        KodOperacji = 878909;  // the list starts empty; the clipboard slots are emptied here once they exist
         krok(16);  // the completion component comes with the editor control
         krok(17);
         connect(Uchwyt, &shell::HandOverServer::messageReceived, this, &TMGlowny::AppMessage,
@@ -418,8 +419,8 @@ bool TMGlowny::OtworzDokument(const QString &path)
 {
     if (TestujPlik(path))
         return false;
-    TrybNowego = 5;
-    NazwaNowego = path;
+    TrybNowego() = shell::TrybNowyZPytaniem;
+    NazwaNowego() = path;
     OpcNowyExecute();
     Wczytaj_plik(path);
     return true;
@@ -470,8 +471,9 @@ void TMGlowny::RozneCzasTimer()
             showMinimized();
         }
     }
-    // The timer's other duties join here.
+    // The timer's other duties join here. The edit actions are updated at idle.
     shell::setTag(RozneCzas, ticks >= 864000 ? 0 : ticks + 1);
+    OpcEdycjaUpdate();
 }
 
 // ---- Errors
@@ -490,7 +492,7 @@ void TMGlowny::AppMessage(int message, const QString &text)
     platform::OperationCode code(KodOperacji, 10006);
     if (message != shell::kHandOverMessage)
         return;
-    LicznikMigania = 30;
+    StanCzasu.startFlash();
     // The text comes with the message ("HKom" holds the same), so two quick second starts
     // cannot overwrite each other's file.
     if (text.isEmpty() || !OtworzDokument(text))
@@ -522,9 +524,9 @@ bool TMGlowny::FormCloseQuery()
     platform::OperationCode code(KodOperacji, 10059);
     if (shell::decideClose(shell::tag(Koniec1), Konf_Zamykanie) == shell::CloseOutcome::EndProgram) {
         zapiszOtwartePliki();
-        TrybNowego = 0;
+        TrybNowego() = shell::TrybBezczynny;
         OpcZamknijWszystkieExecute(this);
-        if (TrybNowego != 0)
+        if (TrybNowego() != shell::TrybBezczynny)
             return false;
         // A running analysis is stopped here once the analyser exists.
         return true;

@@ -3,10 +3,15 @@
 #pragma once
 
 #include "platform/registry.h"
+#include "shell/code_pages.h"
+#include "shell/document_host.h"
+#include "shell/editor_settings.h"
+#include "shell/timer_tick.h"
 
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QClipboard;
@@ -19,15 +24,21 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class TSynEdit;
+struct TEdytor;
 
+namespace authoring {
+class THTMLParser;
+}
 namespace platform {
 class TStatusBar;
 }
 namespace shell {
+class Documents;
 class HandOverServer;
 }
 
-class TMGlowny : public QMainWindow {
+class TMGlowny : public QMainWindow, public shell::DocumentHost {
     Q_OBJECT
 public:
     // arguments: the command line without the program name. Runs FormCreate.
@@ -44,8 +55,6 @@ public:
     QString Muzyka;
     int Uruchomien = 0;
     int IDProgramu = 0;
-    int LicznikMigania = 0;
-    bool Miganie = false;
     bool PaskiWczytane = false;
     bool AnalizaTrwa = false;
     bool SprawdzanieWersji = false;
@@ -68,14 +77,33 @@ public:
     bool Konf_Wizytowka = true;
     bool Konf_Zamykanie = false;
     bool XHTMLEnabled = false;
+    int Konf_Kodowanie = 1;          // code page of new documents
+    bool Konf_RozpoznajKod = true;   // detect the code page of a loaded file
+    int Konf_CzasKopia = 360;        // backup-copy period in timer ticks; 0 none
+    bool Konf_SzybkiPodglad = false; // live-preview pane shown
+    int Konf_SzybkiPodgladT = 1000;  // pause before the live preview refreshes, ms
+    bool Konf_Podpowiedzi = true;
+    int Konf_PodpowiedziReak = 1500; // pause before the hint list pops up, ms
+    bool Konf_PokazywacTAG = true;
+    shell::UstawieniaEdytora UstawieniaEdytorow;  // the Konf* settings of every editor
 
-    // ---- Document list (placeholder documents until the document records take over)
-    int IloscDokumentow = 0;
-    int AktualnyIndeks = -1;
-    int LicznikDokumentow = 0;
-    int TrybNowego = 0;
-    QString NazwaNowego;
-    QStringList NazwyDokumentow;  // full path of each open document, in tab order
+    // ---- Document list (kept by the documents controller)
+    int IloscDokumentow() const;
+    int AktualnyIndeks() const;
+    TEdytor *AktualnyDokument() const;
+    TEdytor *Dokumenty(int index) const;
+    int LicznikDokumentow() const;
+    int &TrybNowego();
+    QString &NazwaNowego();
+    shell::Documents &dokumenty() { return *m_dokumenty; }
+
+    // ---- Code pages
+    std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
+    shell::codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
+    shell::codepages::ZbiorZnakow ZnakiSlowa;      // its word characters
+
+    // ---- The 100 ms timer's counters
+    shell::TimerState StanCzasu;
 
     // ---- Widgets and components
     QMenu *MPlik = nullptr;
@@ -85,6 +113,21 @@ public:
     QAction *OpcNowy = nullptr;
     QAction *OpcOtworz = nullptr;
     QAction *OpcZamknij = nullptr;
+    QAction *OpcZamknijWszystkie = nullptr;
+    QAction *OpcTylkoDoOdczytu = nullptr;
+    QAction *OpcCofnij = nullptr;
+    QAction *OpcPowtorz = nullptr;
+    QAction *OpcWytnij = nullptr;
+    QAction *OpcKopiuj = nullptr;
+    QAction *OpcWklej = nullptr;
+    QAction *OpcUsun = nullptr;
+    QMenu *MEdycja = nullptr;
+    QMenu *MNZmienLitery = nullptr;   // "Konwertuj" in the Edit menu
+    QMenu *MDokument = nullptr;       // "Dokument": one item a document, then its commands
+    QAction *GMN57 = nullptr;         // "Podgląd dynamiczny"
+    QMenu *GMN59 = nullptr;           // "System kodowania"
+    QMenu *PopupEkran = nullptr;      // the editors' context menu
+    QMenu *MNZmienLitery2 = nullptr;  // "Konwertuj" in the context menu
     QAction *Uruchomkopie1 = nullptr;
     QAction *MinimalizujdoTraya1 = nullptr;
     QAction *Koniec1 = nullptr;  // its Tag is the final-close mark
@@ -92,6 +135,8 @@ public:
     QToolBar *PasekNarzedzi_Glowny = nullptr;
     QSplitter *Suwak = nullptr;
     QTabWidget *Page = nullptr;
+    QSplitter *ObszarEdycji = nullptr;  // the documents above the live-preview pane
+    QWidget *Panel2 = nullptr;          // live-preview pane
     QLabel *Panel1 = nullptr;
     QWidget *Prawy_Pasek = nullptr;
     QTabWidget *PageControl2 = nullptr;
@@ -105,6 +150,7 @@ public:
     QAction *Koniec3 = nullptr;
     QMenu *PopupTray = nullptr;
     QTimer *RozneCzas = nullptr;
+    QTimer *Timer1 = nullptr;  // the one-second timer, switched on by the re-layout
     shell::HandOverServer *Uchwyt = nullptr;  // this instance's hand-over address ("Handle")
 
     // ---- Start-up and shutdown
@@ -144,17 +190,57 @@ public:
     bool OtworzDokument(const QString &path);
     void OpcNowyExecute(QObject *sender = nullptr);
     void Wczytaj_plik(const QString &path);
+    bool Zapisz_plik(const QString &path);  // true when the file was written
     void OpcOtworzExecute();
     void OpcZamknijExecute();
     void OpcZamknijWszystkieExecute(QObject *sender);
     void PrzejdzDoDokumentu(const QString &path, bool bezPytania);
     void AktywneOkno(int index);
+    void UstawStatus();
     void AktualizujElementy();
     void UaktualnijMENU();
+    void OpcEdycjaUpdate();
+    void UstawieniaOkna(int index);
+    void OpcTylkoDoOdczytuExecute();
     bool ProjektOtwarty() const;
+    // The current document's editor; nullptr with no document.
+    TSynEdit *AktualnyEdytor() const;
+
+    // ---- Basic edit commands on the current editor
+    void OpcCofnijExecute();
+    void OpcPowtorzExecute();
+    void OpcWytnijExecute();
+    void OpcKopiujExecute();
+    void OpcWklejExecute();
+    void OpcUsunExecute();
+
+    // ---- Message table
+    QString Komunikat(int slot) const;
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
     // Tells the test report (VORNIK_TEST_REPORT) that the document list changed.
     void ZglosZmianeDokumentow();
+
+    // ---- DocumentHost
+    QWidget *okno() override { return this; }
+    int &kodOperacji() override { return KodOperacji; }
+    QString komunikat(int slot) const override { return Komunikat(slot); }
+    platform::TStatusBar *pasekStatusu() override { return Status; }
+    shell::UstawieniaEdytora ustawieniaEdytora() const override { return UstawieniaEdytorow; }
+    int kodowanieNowych() const override { return Konf_Kodowanie; }
+    bool pasekStatusuWlaczony() const override { return Konf_PasekStatus; }
+    QString nazwaTypu(int typPliku) const override;
+    QString nazwaKodowania(int kodowanie) const override;
+    bool zapiszPlik(const QString &sciezka) override { return Zapisz_plik(sciezka); }
+    QMenu *menuEkranu() override { return PopupEkran; }
+    bool zapiszAktualny() override;
+    bool projektOtwarty() const override { return ProjektOtwarty(); }
+    bool testujPlik(const QString &sciezka) override { return TestujPlik(sciezka); }
+    void wczytajPlik(const QString &sciezka) override { Wczytaj_plik(sciezka); }
+    void ustawFocus() override;
+    void edytorUtworzony(TEdytor &dokument) override;
+    void dokumentAktywny(TEdytor &dokument) override;
+    void dokumentUtworzony() override;
+    void brakDokumentow() override;
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -169,6 +255,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
+    void zbudujMenuEdycji();
+    void zbudujMenuDokumentu();
+    void zbudujMenuEkranu();
     void zbudujMenu();
     void zbudujUklad();
     void zbudujTray();
@@ -180,6 +270,7 @@ private:
     void wysrodkuj();
     void zapiszOtwartePliki();
     bool m_zamkniete = false;
+    shell::Documents *m_dokumenty = nullptr;
 };
 
 extern TMGlowny *MGlowny;

@@ -92,7 +92,7 @@ private slots:
         window.PrzejdzDoDokumentu(env.write("a.html", "<p>"), true);
         window.show();
         QVERIFY(!window.close());
-        QCOMPARE(window.IloscDokumentow, 0);
+        QCOMPARE(window.IloscDokumentow(), 0);
         QVERIFY(!window.isVisible() || window.isMinimized());
         QCOMPARE(ends.count(), 0);
         QCOMPARE(readAll(platform::readPath("openfiles.dat")), before);
@@ -222,15 +222,15 @@ private slots:
         });
         QTRY_COMPARE(window.OtwarteDokumenty(), QStringList{doc});
         QVERIFY(sent.get());
-        QCOMPARE(window.LicznikMigania, 30);
+        QCOMPARE(window.StanCzasu.flashTicks, 30);
         // An empty hand-over only flashes.
-        window.LicznikMigania = 0;
+        window.StanCzasu.flashTicks = 0;
         auto empty = std::async(std::launch::async, [&] {
             return shell::sendHandOver(window.Uchwyt->name(), shell::kHandOverMessage, QString());
         });
-        QTRY_COMPARE(window.LicznikMigania, 30);
+        QTRY_COMPARE(window.StanCzasu.flashTicks, 30);
         QVERIFY(empty.get());
-        QCOMPARE(window.IloscDokumentow, 1);
+        QCOMPARE(window.IloscDokumentow(), 1);
     }
 
     void errorLogLineAndFolder()

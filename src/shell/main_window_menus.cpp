@@ -1,0 +1,52 @@
+// The main window's Edit and "Dokument" menus and the editors' context menu.
+#include "shell/tmglowny.h"
+
+#include "shell/named_action.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+using shell::nazwanaAkcja;
+
+void TMGlowny::zbudujMenuEdycji()
+{
+    MEdycja = new QMenu(QStringLiteral("&Edycja"), this);
+    MEdycja->setObjectName(QStringLiteral("Edycja1"));
+    OpcCofnij = nazwanaAkcja(this, "OpcCofnij", "Cofnij", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    OpcPowtorz = nazwanaAkcja(this, "OpcPowtorz", "Powtórz", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    OpcWytnij = nazwanaAkcja(this, "OpcWytnij", "Wytnij", QKeySequence(Qt::CTRL | Qt::Key_X));
+    OpcKopiuj = nazwanaAkcja(this, "OpcKopiuj", "Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C));
+    OpcWklej = nazwanaAkcja(this, "OpcWklej", "Wklej", QKeySequence(Qt::CTRL | Qt::Key_V));
+    OpcUsun = nazwanaAkcja(this, "OpcUsun", "Usuń", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    OpcTylkoDoOdczytu = nazwanaAkcja(this, "OpcTylkoDoOdczytu", "Tylko do odczytu", QKeySequence(Qt::CTRL | Qt::Key_I));
+    OpcTylkoDoOdczytu->setCheckable(true);
+    MEdycja->addActions({OpcCofnij, OpcPowtorz});
+    MEdycja->addSeparator();
+    MEdycja->addActions({OpcWytnij, OpcKopiuj, OpcWklej, OpcUsun});
+    MEdycja->addSeparator();
+    MEdycja->addAction(OpcTylkoDoOdczytu);
+    connect(OpcCofnij, &QAction::triggered, this, &TMGlowny::OpcCofnijExecute);
+    connect(OpcPowtorz, &QAction::triggered, this, &TMGlowny::OpcPowtorzExecute);
+    connect(OpcWytnij, &QAction::triggered, this, &TMGlowny::OpcWytnijExecute);
+    connect(OpcKopiuj, &QAction::triggered, this, &TMGlowny::OpcKopiujExecute);
+    connect(OpcWklej, &QAction::triggered, this, &TMGlowny::OpcWklejExecute);
+    connect(OpcUsun, &QAction::triggered, this, &TMGlowny::OpcUsunExecute);
+    connect(OpcTylkoDoOdczytu, &QAction::triggered, this, &TMGlowny::OpcTylkoDoOdczytuExecute);
+}
+
+void TMGlowny::zbudujMenuDokumentu()
+{
+    // The documents' items are put at the top as they open.
+    MDokument = new QMenu(QStringLiteral("&Dokument"), this);
+    MDokument->setObjectName(QStringLiteral("Dokument"));
+    MDokument->addSeparator();
+}
+
+void TMGlowny::zbudujMenuEkranu()
+{
+    PopupEkran = new QMenu(this);
+    PopupEkran->setObjectName(QStringLiteral("PopupEkran"));
+    PopupEkran->addActions({OpcCofnij, OpcPowtorz});
+    PopupEkran->addSeparator();
+    PopupEkran->addActions({OpcWytnij, OpcKopiuj, OpcWklej, OpcUsun});
+}
