@@ -1,5 +1,6 @@
 #include "shell/tmglowny.h"
 
+#include "authoring/html_parser.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -89,6 +90,13 @@ TMGlowny::~TMGlowny()
     platform::setErrorHook(nullptr);
     if (MGlowny == this)
         MGlowny = nullptr;
+}
+
+authoring::THTMLParser &TMGlowny::parserHTML()
+{
+    if (!ParserHTML)
+        ParserHTML = std::make_unique<authoring::THTMLParser>();
+    return *ParserHTML;
 }
 
 // ---- Layout
@@ -266,7 +274,8 @@ void TMGlowny::FormCreate()
         Status->hide();
         krok(4);
         KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        krok(5);  // the shared tokenizer is created here once it exists
+        krok(5);
+        parserHTML();
         SchowekSystemowy = QGuiApplication::clipboard();
         Muzyka.clear();
         krok(6);
@@ -307,7 +316,8 @@ void TMGlowny::FormCreate()
             if (!program.inHelpMenu)
                 findChild<QAction *>(program.name)->setEnabled(platform::programFileExists(program.program));
         }
-        krok(20);  // the letter sets of the code pages come with the code-page tables
+        krok(20);
+        ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
         Wczytaj_Ustawienia();
         krok(22);  // the tag database and the DLL plug-ins load here once they exist

@@ -97,6 +97,11 @@ public:
     QString &NazwaNowego();
     shell::Documents &dokumenty() { return *m_dokumenty; }
 
+    // ---- The shared tokenizer of the dialogs and the tag inspector
+    std::unique_ptr<authoring::THTMLParser> ParserHTML;
+    // ParserHTML, created when missing.
+    authoring::THTMLParser &parserHTML();
+
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
     shell::codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page

@@ -1,5 +1,6 @@
 // The main window in this process: start-up, the close paths, the window state, the hand-over
 // receiver, the error log and the side panel's ASCII table.
+#include "authoring/html_parser.h"
 #include "platform/clock.h"
 #include "platform/cp1250.h"
 #include "platform/dialogs.h"
@@ -320,6 +321,20 @@ private slots:
         QVERIFY(window.WMQueryEndSession());
         QCOMPARE(ends.count(), 1);
         QCOMPARE(shell::tag(window.Koniec1), 10);
+    }
+
+    void startupCreatesTokenizerAndLetterSets()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QVERIFY(window.ParserHTML);
+        QCOMPARE(&window.parserHTML(), window.ParserHTML.get());
+        window.ParserHTML.reset();  // a dialog finding none creates it
+        QVERIFY(&window.parserHTML() == window.ParserHTML.get() && window.ParserHTML);
+        QVERIFY(window.ZnakiKodowan[2].test(185));  // ą in Windows-1250
+        QVERIFY(!window.ZnakiKodowan[2].test(177));
+        QVERIFY(window.ZnakiKodowan[1].test(177));  // ą in ISO 8859-2
+        QCOMPARE(window.ZnakiKodowan[3].count(), size_t(18));
     }
 
     void layoutNames()
