@@ -143,17 +143,17 @@ QStringList TMGlowny::OtwarteDokumenty() const
 
 // ---- What the controller asks of the window
 
-void TMGlowny::ustawFocus()
-{
-    if (TSynEdit *edytor = AktualnyEdytor())
-        edytor->setFocus();
-}
+void TMGlowny::ustawFocus() { UstawFocus(); }
 
 void TMGlowny::edytorUtworzony(TEdytor &dokument)
 {
-    // A change marks the document changed; the caret's moves refresh the status bar.
+    // A change marks the document changed and restarts the timer's delays; the caret's moves
+    // refresh the status bar.
     TSynEdit *edytor = dokument.Edytor;
+    connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
+        StanCzasu.textChanged();
+        StanCzasu.hint.textChanged();
         if (!dokument.Modyfikowany) {
             dokument.Modyfikowany = true;
             m_dokumenty->UstawObrazek(dokument);
@@ -165,9 +165,14 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     });
 }
 
-void TMGlowny::dokumentAktywny(TEdytor &) {}
+void TMGlowny::dokumentAktywny(TEdytor &) { StanCzasu.documentActivated(Konf_SzybkiPodgladT); }
 
-void TMGlowny::dokumentUtworzony() { pokazObszarDokumentow(true); }
+void TMGlowny::dokumentUtworzony()
+{
+    StanCzasu.newDocument();
+    StanCzasu.relayoutSoon();
+    pokazObszarDokumentow(true);
+}
 
 void TMGlowny::brakDokumentow() { pokazObszarDokumentow(false); }
 

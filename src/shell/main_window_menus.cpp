@@ -40,6 +40,14 @@ void TMGlowny::zbudujMenuDokumentu()
     MDokument = new QMenu(QStringLiteral("&Dokument"), this);
     MDokument->setObjectName(QStringLiteral("Dokument"));
     MDokument->addSeparator();
+    GMN57 = nazwanaAkcja(this, "GMN57", "Podgląd dynamiczny", QKeySequence(Qt::CTRL | Qt::Key_L));
+    GMN57->setCheckable(true);
+    MDokument->addAction(GMN57);
+    // The command inverts the check mark itself: undo the toggle the trigger made.
+    connect(GMN57, &QAction::triggered, this, [this](bool checked) {
+        GMN57->setChecked(!checked);
+        GMN57Click();
+    });
 }
 
 void TMGlowny::zbudujMenuEkranu()

@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QSplitter>
 
@@ -26,6 +27,23 @@ const FlagSetting kFlags[] = {
     {"Konf_Wizytowka", &TMGlowny::Konf_Wizytowka, true},
     {"Konf_Zamykanie", &TMGlowny::Konf_Zamykanie, false},
     {"XHTMLEnabled", &TMGlowny::XHTMLEnabled, false},
+    {"Konf_RozpoznajKod", &TMGlowny::Konf_RozpoznajKod, true},
+    {"Konf_SzybkiPodglad", &TMGlowny::Konf_SzybkiPodglad, false},
+    {"Konf_Podpowiedzi", &TMGlowny::Konf_Podpowiedzi, true},
+    {"Konf_PokazywacTAG", &TMGlowny::Konf_PokazywacTAG, true},
+};
+
+struct NumberSetting {
+    const char *name;
+    int TMGlowny::*field;
+    int byDefault;
+};
+
+const NumberSetting kNumbers[] = {
+    {"Konf_Kodowanie", &TMGlowny::Konf_Kodowanie, 1},
+    {"Konf_SzybkiPodgladT", &TMGlowny::Konf_SzybkiPodgladT, 1000},
+    {"Konf_PodpowiedziReak", &TMGlowny::Konf_PodpowiedziReak, 1500},
+    {"Konf_CzasKopia", &TMGlowny::Konf_CzasKopia, 360},
 };
 
 }  // namespace
@@ -35,6 +53,8 @@ void TMGlowny::Domyslne_Ustawienia()
     platform::OperationCode code(KodOperacji, 10048);
     for (const FlagSetting &flag : kFlags)
         this->*flag.field = flag.byDefault;
+    for (const NumberSetting &number : kNumbers)
+        this->*number.field = number.byDefault;
     Uruchomien = 0;
     KonfSzczegoly = false;
 }
@@ -53,6 +73,11 @@ void TMGlowny::Wczytaj_Ustawienia()
             }
             this->*flag.field = value != 0;
         }
+        for (const NumberSetting &number : kNumbers) {
+            qint32 value = 0;
+            if (registry.tryReadInteger(QString::fromLatin1(number.name), value) == platform::RegRead::Ok)
+                this->*number.field = value;
+        }
     }
     Zatwierdz_Zmiany();
 }
@@ -65,6 +90,8 @@ void TMGlowny::Zapisz_Ustawienia()
         return;
     for (const FlagSetting &flag : kFlags)
         registry.writeBool(QString::fromLatin1(flag.name), this->*flag.field);
+    for (const NumberSetting &number : kNumbers)
+        registry.writeInteger(QString::fromLatin1(number.name), this->*number.field);
 }
 
 void TMGlowny::Zatwierdz_Zmiany()
@@ -74,4 +101,9 @@ void TMGlowny::Zatwierdz_Zmiany()
     if (Suwak && Prawy_Pasek)
         Suwak->insertWidget(Konf_Wyrownanie ? 0 : 1, Prawy_Pasek);
     // Minimising into the tray follows "Konf_Minimize" (see changeEvent).
+    // The live-preview pane follows "Konf_SzybkiPodglad" (the command inverts the mark).
+    if (GMN57) {
+        GMN57->setChecked(!Konf_SzybkiPodglad);
+        GMN57Click();
+    }
 }

@@ -69,8 +69,11 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
-    RozneCzas->setInterval(100);
+    RozneCzas->setInterval(shell::kRozneCzasIntervalMs);
     connect(RozneCzas, &QTimer::timeout, this, &TMGlowny::RozneCzasTimer);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction()) {
@@ -180,7 +183,9 @@ void TMGlowny::zbudujUklad()
 
     Suwak = new QSplitter(Qt::Horizontal, this);
     Suwak->setObjectName(QStringLiteral("Suwak"));
-    auto *documents = new QStackedWidget(Suwak);
+    ObszarEdycji = new QSplitter(Qt::Vertical, Suwak);
+    ObszarEdycji->setObjectName(QStringLiteral("ObszarEdycji"));
+    auto *documents = new QStackedWidget(ObszarEdycji);
     documents->setObjectName(QStringLiteral("ObszarDokumentow"));
     Panel1 = new QLabel(documents);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -189,6 +194,12 @@ void TMGlowny::zbudujUklad()
     Page->setObjectName(QStringLiteral("Page"));
     documents->addWidget(Panel1);
     documents->addWidget(Page);
+    Panel2 = new QWidget(ObszarEdycji);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->hide();
+    ObszarEdycji->addWidget(documents);
+    ObszarEdycji->addWidget(Panel2);
+    ObszarEdycji->handle(1)->setObjectName(QStringLiteral("Odstep"));
 
     Prawy_Pasek = new QWidget(Suwak);
     Prawy_Pasek->setObjectName(QStringLiteral("Prawy_Pasek"));
@@ -465,25 +476,6 @@ void TMGlowny::FormActivate()
         return;
     // The toolbar layout ("Data\paski.dat") is loaded here once it exists.
     PaskiWczytane = true;
-}
-
-void TMGlowny::RozneCzasTimer()
-{
-    // First show: out of the tray unless a start-minimised switch was given; with no tray to
-    // return from, a minimised start shows the window minimised instead.
-    const int ticks = shell::tag(RozneCzas);
-    if (ticks < 3 && TrayUkryjPrzyStarcie) {
-        if (!StartMinimalizowany) {
-            TrayUkryjPrzyStarcie = false;
-            Maksymalizuj2Click();
-        } else if (!TrayDostepny()) {
-            TrayUkryjPrzyStarcie = false;
-            showMinimized();
-        }
-    }
-    // The timer's other duties join here. The edit actions are updated at idle.
-    shell::setTag(RozneCzas, ticks >= 864000 ? 0 : ticks + 1);
-    OpcEdycjaUpdate();
 }
 
 // ---- Errors

@@ -172,6 +172,8 @@ public:
     // End of the desktop session: the save questions come first; false when one was cancelled.
     bool WMQueryEndSession();
     void RozneCzasTimer();
+    void GMN57Click();  // "Podgląd dynamiczny": the live-preview pane on or off
+    void FormResize();
 
     // ---- Settings
     void Domyslne_Ustawienia();
@@ -219,6 +221,13 @@ public:
     void OpcWklejExecute();
     void OpcUsunExecute();
 
+    // ---- Services for dialogs
+    void UstawFocus();
+    QString Sciezka(const QString &path);
+    void Zastap(QByteArray &text, const QByteArray &find, bool ignoreCase, const QByteArray &replacement);
+    static QString NazwaZaUkosnikiem(const QString &path);
+    bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
+
     // ---- Message table
     QString Komunikat(int slot) const;
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
@@ -260,6 +269,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujMenuEdycji();
     void zbudujMenuDokumentu();

@@ -217,6 +217,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.RozneCzas->stop();  // the flash count stays where the hand-over put it
         const QString doc = env.write("handed.html", "<p>");
         auto sent = std::async(std::launch::async, [&] {
             return shell::sendHandOver(window.Uchwyt->name(), shell::kHandOverMessage, doc);
