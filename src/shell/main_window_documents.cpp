@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/synedit.h"
-#include "shell/code_pages.h"
+#include "shell/document_code_page.h"
 #include "shell/document_list.h"
 #include "shell/document_load.h"
 #include "shell/document_save.h"
@@ -39,8 +39,6 @@ QString TMGlowny::Komunikat(int slot) const { return shell::domyslnyKomunikat(sl
 
 QString TMGlowny::nazwaTypu(int typPliku) const { return shell::NazwaTypuPliku(typPliku, XHTMLEnabled); }
 
-QString TMGlowny::nazwaKodowania(int kodowanie) const { return shell::codepages::NazwaKodowania(kodowanie); }
-
 bool TMGlowny::TestujPlik(const QString &)
 {
     // Pictures, sounds and binary files are taken over here once their viewers exist.
@@ -57,9 +55,12 @@ void TMGlowny::Wczytaj_plik(const QString &path)
 {
     if (TEdytor *dokument = AktualnyDokument()) {
         shell::wczytajDokument(*dokument, path);
+        if (Konf_RozpoznajKod)
+            shell::rozpoznajKodowanieWczytanego(*dokument, Konf_Kodowanie);
         dokument->OryginalneKodowanie = dokument->Kodowanie;
         m_dokumenty->UstawObrazek(*dokument);
         UstawStatus();
+        Zmien_Kodowanie(dokument->Kodowanie);
     }
     ZglosZmianeDokumentow();
 }
@@ -165,7 +166,11 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     });
 }
 
-void TMGlowny::dokumentAktywny(TEdytor &) { StanCzasu.documentActivated(Konf_SzybkiPodgladT); }
+void TMGlowny::dokumentAktywny(TEdytor &dokument)
+{
+    Zmien_Kodowanie(dokument.Kodowanie);
+    StanCzasu.documentActivated(Konf_SzybkiPodgladT);
+}
 
 void TMGlowny::dokumentUtworzony()
 {

@@ -1,7 +1,10 @@
 // The main window's Edit and "Dokument" menus and the editors' context menu.
 #include "shell/tmglowny.h"
 
+#include "shell/code_pages.h"
 #include "shell/named_action.h"
+#include "shell/tag.h"
+#include "shell/word_conversion.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +27,9 @@ void TMGlowny::zbudujMenuEdycji()
     MEdycja->addSeparator();
     MEdycja->addActions({OpcWytnij, OpcKopiuj, OpcWklej, OpcUsun});
     MEdycja->addSeparator();
+    MNZmienLitery = zbudujMenuKonwersji(MEdycja, QStringLiteral("MNZmienLitery"), false);
+    MEdycja->addMenu(MNZmienLitery);
+    MEdycja->addSeparator();
     MEdycja->addAction(OpcTylkoDoOdczytu);
     connect(OpcCofnij, &QAction::triggered, this, &TMGlowny::OpcCofnijExecute);
     connect(OpcPowtorz, &QAction::triggered, this, &TMGlowny::OpcPowtorzExecute);
@@ -32,6 +38,34 @@ void TMGlowny::zbudujMenuEdycji()
     connect(OpcWklej, &QAction::triggered, this, &TMGlowny::OpcWklejExecute);
     connect(OpcUsun, &QAction::triggered, this, &TMGlowny::OpcUsunExecute);
     connect(OpcTylkoDoOdczytu, &QAction::triggered, this, &TMGlowny::OpcTylkoDoOdczytuExecute);
+}
+
+QMenu *TMGlowny::zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu)
+{
+    auto *menu = new QMenu(QStringLiteral("Konwertuj"), parent);
+    menu->setObjectName(name);
+    for (const shell::codepages::PozycjaKonwersji &p : shell::codepages::PozycjeKonwertuj()) {
+        QAction *item = nazwanaAkcja(menu, QString::fromLatin1(contextMenu ? p.PozycjaKontekstowa : p.PozycjaMenu),
+                                     QString::fromUtf8(p.Podpis));
+        shell::setTag(item, p.Tag);
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { KonwertujWyraz(item); });
+    }
+    return menu;
+}
+
+void TMGlowny::zbudujMenuKodowan()
+{
+    GMN59 = new QMenu(QStringLiteral("System kodowania"), MDokument);
+    GMN59->setObjectName(QStringLiteral("GMN59"));
+    for (int k = 0; k < shell::codepages::IloscKodowan; ++k) {
+        QAction *item = nazwanaAkcja(GMN59, QString::fromLatin1(shell::codepages::PozycjeMenuKodowan[k]),
+                                     shell::codepages::NazwaKodowania(k));
+        item->setCheckable(true);
+        shell::setTag(item, k);
+        GMN59->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { ZmianaKodowania(item); });
+    }
 }
 
 void TMGlowny::zbudujMenuDokumentu()
@@ -43,6 +77,8 @@ void TMGlowny::zbudujMenuDokumentu()
     GMN57 = nazwanaAkcja(this, "GMN57", "Podgląd dynamiczny", QKeySequence(Qt::CTRL | Qt::Key_L));
     GMN57->setCheckable(true);
     MDokument->addAction(GMN57);
+    zbudujMenuKodowan();
+    MDokument->addMenu(GMN59);
     // The command inverts the check mark itself: undo the toggle the trigger made.
     connect(GMN57, &QAction::triggered, this, [this](bool checked) {
         GMN57->setChecked(!checked);
@@ -57,4 +93,7 @@ void TMGlowny::zbudujMenuEkranu()
     PopupEkran->addActions({OpcCofnij, OpcPowtorz});
     PopupEkran->addSeparator();
     PopupEkran->addActions({OpcWytnij, OpcKopiuj, OpcWklej, OpcUsun});
+    PopupEkran->addSeparator();
+    MNZmienLitery2 = zbudujMenuKonwersji(PopupEkran, QStringLiteral("MNZmienLitery2"), true);
+    PopupEkran->addMenu(MNZmienLitery2);
 }

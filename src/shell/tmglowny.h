@@ -4,6 +4,7 @@
 
 #include "platform/registry.h"
 #include "shell/code_pages.h"
+#include "shell/word_bucket.h"
 #include "shell/document_host.h"
 #include "shell/editor_settings.h"
 #include "shell/timer_tick.h"
@@ -106,6 +107,19 @@ public:
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
     shell::codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
     shell::codepages::ZbiorZnakow ZnakiSlowa;      // its word characters
+
+    // The current document's code page and Polish letters (no document: code page 0).
+    int RozpoznajKodowanie(const QByteArray &text, bool mixed = false);
+    int RozpoznajKodowanieDokumentu(bool mixed = false);
+    // Source and target: 0 to 9, or -3 / -2 / -1 as in shell::codepages::Konwertuj.
+    QByteArray Konwertuj(int source, int target, const QByteArray &text);
+    char NaWielkie(char ch);
+    char NaMale(char ch);
+    bool MaleLit(char ch);
+    void KonwertujWyraz(QObject *sender);  // the sender's Tag selects the conversion
+    void Zmien_Kodowanie(int kodowanie);
+    void ZmianaKodowania(QObject *sender);
+    shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -272,6 +286,8 @@ private:
     shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujMenuEdycji();
+    QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
+    void zbudujMenuKodowan();
     void zbudujMenuDokumentu();
     void zbudujMenuEkranu();
     void zbudujMenu();
