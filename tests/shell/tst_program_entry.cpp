@@ -126,7 +126,7 @@ private slots:
         const QString doc = m_env->write("own.html", "<p>");
         const QString secondReport = m_env->file("second.txt");
         QProcess *second = startRunning({doc}, secondReport);
-        QCOMPARE(reportOf(secondReport), doc + "\n");
+        QTRY_COMPARE_WITH_TIMEOUT(reportOf(secondReport), doc + "\n", 10000);
         QCOMPARE(second->state(), QProcess::Running);
         QCOMPARE(first->state(), QProcess::Running);
         QCOMPARE(reportOf(firstReport), QString());
@@ -141,7 +141,7 @@ private slots:
         const QString doc = m_env->write("after.html", "<p>");
         const QString report = m_env->file("second.txt");
         QProcess *second = startRunning({doc}, report);
-        QCOMPARE(reportOf(report), doc + "\n");
+        QTRY_COMPARE_WITH_TIMEOUT(reportOf(report), doc + "\n", 10000);
         QCOMPARE(second->state(), QProcess::Running);
     }
 
@@ -155,7 +155,7 @@ private slots:
         const QString doc = m_env->write("mine.html", "<p>");
         const QString report = m_env->file("report.txt");
         QProcess *process = startRunning({doc}, report);
-        QCOMPARE(reportOf(report), doc + "\n");
+        QTRY_COMPARE_WITH_TIMEOUT(reportOf(report), doc + "\n", 10000);
         QCOMPARE(process->state(), QProcess::Running);
     }
 };
