@@ -244,6 +244,32 @@ private slots:
         QCOMPARE(Konwertuj(RozpoznaneZTekstu, RozpoznaneZDokumentu, win, dokument), iso);
     }
 
+    // Loading judges the first 500 bytes and the end of the text.
+    void loadSample_data()
+    {
+        QTest::addColumn<int>("dlugosc");
+        QTest::addColumn<int>("koniec");  // 0-based start of the end part
+        QTest::newRow("empty") << 0 << -1;
+        QTest::newRow("one byte") << 1 << 0;
+        QTest::newRow("499: the last byte again") << 499 << 498;
+        QTest::newRow("500: from byte 500") << 500 << 499;
+        QTest::newRow("999: from byte 500") << 999 << 499;
+        QTest::newRow("1000: the last 501") << 1000 << 499;
+        QTest::newRow("5000: the last 501") << 5000 << 4499;
+    }
+    void loadSample()
+    {
+        QFETCH(int, dlugosc);
+        QFETCH(int, koniec);
+        QByteArray tekst(dlugosc, Qt::Uninitialized);
+        for (int i = 0; i < dlugosc; ++i)
+            tekst[i] = static_cast<char>(i % 251);
+        const QByteArray oczekiwane = koniec < 0 ? QByteArray() : tekst.left(500) + tekst.mid(koniec);
+        QCOMPARE(ProbkaWczytania(tekst), oczekiwane);
+        // Polish letters only in the last line of a long text still name its code page.
+        QCOMPARE(RozpoznajKodowanie(ProbkaWczytania(QByteArray(4000, 'x') + bajty({165, 134, '.'}))), int(Ibm852));
+    }
+
     void letterSets()
     {
         QCOMPARE(ZnakiKodowan().size(), std::size_t(IloscKodowan));
