@@ -196,6 +196,10 @@ private slots:
         QTest::newRow("sentence case, Polish start")
             << "wyraz" << 2 << int(JakWZdaniu) << bajty({185, 'L', 'A', '.', ' ', 159, 'l'})
             << bajty({165, 'l', 'a', '.', ' ', 143, 'l'});
+        // Labelled Windows-1250, written in ISO 8859-2: the capital Ą (161) ends the sentence start.
+        QTest::newRow("sentence case, detected code page")
+            << "wyraz" << 2 << int(JakWZdaniu) << bajty({177, 'b', 182, 'c', '.', 188, 'D'})
+            << bajty({161, 'b', 182, 'c', '.', 172, 'd'});
         QTest::newRow("ROT13 mirrors") << "wyraz" << 0 << int(KodujROT13) << QByteArray("Abc xyz MN!")
                                        << QByteArray("Zyx cba NM!");
         QTest::newRow("ROT13 twice") << "wyraz2x" << 0 << int(KodujROT13)
