@@ -68,6 +68,21 @@ int RozpoznajKodowanie(QByteArrayView tekst, bool mieszane)
     return najlepsze;
 }
 
+QByteArray ProbkaWczytania(QByteArrayView tekst)
+{
+    constexpr qsizetype Poczatek = 500;
+    const qsizetype n = tekst.size();
+    if (n == 0)
+        return {};
+    // 0-based start of the end part.
+    const qsizetype koniec = n >= 2 * Poczatek ? n - Poczatek - 1 : n >= Poczatek ? Poczatek - 1 : n - 1;
+    QByteArray probka;
+    probka.reserve(std::min(n, Poczatek) + n - koniec);
+    probka.append(tekst.first(std::min(n, Poczatek)));
+    probka.append(tekst.sliced(koniec));
+    return probka;
+}
+
 int RozpoznajKodowanieDokumentu(const Dokument &dokument, bool mieszane)
 {
     return RozpoznajKodowanie(dokument.Tekst, mieszane);

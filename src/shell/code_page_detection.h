@@ -1,6 +1,7 @@
 // Which of the ten code pages a text most likely uses, judged by its Polish letters.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 namespace shell::codepages {
@@ -15,6 +16,11 @@ inline constexpr int ProbkaRozpoznania = 1000; // bytes looked at
 // With mieszane set, 100 is added when the text holds a letter distinctive of another code page
 // that is not a letter of the one found.
 int RozpoznajKodowanie(QByteArrayView tekst, bool mieszane = false);
+
+// What loading judges a file's code page by: its first 500 bytes followed by its end, from 500
+// bytes before the last (501 bytes; from byte 500 on for a text of 500 to 999 bytes, the last
+// byte alone for a shorter one).
+QByteArray ProbkaWczytania(QByteArrayView tekst);
 
 // The same over a document's own text.
 int RozpoznajKodowanieDokumentu(const Dokument &dokument, bool mieszane = false);

@@ -28,7 +28,8 @@ QByteArray poczatekTekstu(const TSynEdit &edytor, int bajty)
 
 void rozpoznajKodowanieWczytanego(TEdytor &dokument, int kodowanieNowych)
 {
-    int kod = codepages::RozpoznajKodowanieDokumentu(ProbkaDokumentu(&dokument).dokument(), true);
+    const QByteArray tekst = dokument.Edytor ? dokument.Edytor->text() : QByteArray();
+    int kod = codepages::RozpoznajKodowanie(codepages::ProbkaWczytania(tekst), true);
     dokument.KilkaKodowan = kod >= codepages::ZnacznikMieszania;
     if (dokument.KilkaKodowan)
         kod -= codepages::ZnacznikMieszania;

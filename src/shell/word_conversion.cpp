@@ -15,7 +15,7 @@ struct Przebieg {
     int litery = BezPolskich;   // code page of the case conversions
     int zrodlo = BezPolskich;   // detected code page of the selection (Tags 10 and 11)
     int kodowanie = BezPolskich;  // the document's own code page
-    ZbiorZnakow slowa;
+    ZbiorZnakow slowa;          // word characters in the code page of the case conversions
 };
 
 Przebieg przygotuj(int tag, QByteArrayView probka, const Dokument &dokument)
@@ -29,7 +29,7 @@ Przebieg przygotuj(int tag, QByteArrayView probka, const Dokument &dokument)
     case JakWZdaniu:
     case Odwrotnie:
         p.litery = KodowanieLiter(dokument);
-        p.slowa = ZnakiSlowa(p.kodowanie);
+        p.slowa = ZnakiSlowa(p.litery);  // the letters are read in that code page
         break;
     case NaIso88592:
     case NaWindows1250:

@@ -196,6 +196,10 @@ private slots:
         QTest::newRow("sentence case, Polish start")
             << "wyraz" << 2 << int(JakWZdaniu) << bajty({185, 'L', 'A', '.', ' ', 159, 'l'})
             << bajty({165, 'l', 'a', '.', ' ', 143, 'l'});
+        // Labelled Windows-1250, written in ISO 8859-2: the capital Ą (161) ends the sentence start.
+        QTest::newRow("sentence case, detected code page")
+            << "wyraz" << 2 << int(JakWZdaniu) << bajty({177, 'b', 182, 'c', '.', 188, 'D'})
+            << bajty({161, 'b', 182, 'c', '.', 172, 'd'});
         QTest::newRow("ROT13 mirrors") << "wyraz" << 0 << int(KodujROT13) << QByteArray("Abc xyz MN!")
                                        << QByteArray("Zyx cba NM!");
         QTest::newRow("ROT13 twice") << "wyraz2x" << 0 << int(KodujROT13)
@@ -242,6 +246,32 @@ private slots:
         QCOMPARE(Konwertuj(RozpoznaneZDokumentu, KodowanieDokumentu, iso, dokument), win);
         QCOMPARE(Konwertuj(KodowanieDokumentu, Iso88592, win, dokument), iso);
         QCOMPARE(Konwertuj(RozpoznaneZTekstu, RozpoznaneZDokumentu, win, dokument), iso);
+    }
+
+    // Loading judges the first 500 bytes and the end of the text.
+    void loadSample_data()
+    {
+        QTest::addColumn<int>("dlugosc");
+        QTest::addColumn<int>("koniec");  // 0-based start of the end part
+        QTest::newRow("empty") << 0 << -1;
+        QTest::newRow("one byte") << 1 << 0;
+        QTest::newRow("499: the last byte again") << 499 << 498;
+        QTest::newRow("500: from byte 500") << 500 << 499;
+        QTest::newRow("999: from byte 500") << 999 << 499;
+        QTest::newRow("1000: the last 501") << 1000 << 499;
+        QTest::newRow("5000: the last 501") << 5000 << 4499;
+    }
+    void loadSample()
+    {
+        QFETCH(int, dlugosc);
+        QFETCH(int, koniec);
+        QByteArray tekst(dlugosc, Qt::Uninitialized);
+        for (int i = 0; i < dlugosc; ++i)
+            tekst[i] = static_cast<char>(i % 251);
+        const QByteArray oczekiwane = koniec < 0 ? QByteArray() : tekst.left(500) + tekst.mid(koniec);
+        QCOMPARE(ProbkaWczytania(tekst), oczekiwane);
+        // Polish letters only in the last line of a long text still name its code page.
+        QCOMPARE(RozpoznajKodowanie(ProbkaWczytania(QByteArray(4000, 'x') + bajty({165, 134, '.'}))), int(Ibm852));
     }
 
     void letterSets()

@@ -132,6 +132,10 @@ private slots:
         QCOMPARE(window.RozpoznajKodowanie(QByteArray()), 0);  // an empty text is not the document
         QCOMPARE(window.NaWielkie('\xA5'), '\xA4');  // ą to Ą in CP852
         QCOMPARE(window.Konwertuj(-2, 2, "\xA5"), QByteArray("\xB9"));
+
+        // Polish letters only near the end of a long file: the end of the text is judged too.
+        window.PrzejdzDoDokumentu(env.write("end.txt", QByteArray(3000, 'x') + "\r\nzaj\xA5\x63 \x86ma"), true);
+        QCOMPARE(window.AktualnyDokument()->Kodowanie, codePage);
     }
 };
 
