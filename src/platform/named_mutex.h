@@ -1,5 +1,6 @@
-// A lock named across the processes of one user: held from construction until the object goes
-// or the process ends. It is an flock on a file in the runtime folder, so the kernel drops it with
+// A lock named across the processes of one user: the name exists while any process holding one
+// of these objects runs, and acquired() tells whether this one created it (no other holder).
+// Every holder keeps a shared flock on a file in the runtime folder, so the kernel drops it with
 // a crashed process and no stale marker is left behind.
 #pragma once
 
@@ -15,7 +16,7 @@ public:
     NamedMutex(const NamedMutex &) = delete;
     NamedMutex &operator=(const NamedMutex &) = delete;
 
-    // False when another process holds the lock (or the lock file cannot be made).
+    // False when another holder exists (or the lock file cannot be made).
     bool acquired() const { return m_acquired; }
     QString path() const { return m_path; }
 

@@ -20,6 +20,8 @@ TSynAutoComplete::TSynAutoComplete(QObject *parent)
 {
 }
 
+TSynEdit *TSynAutoComplete::editor() const { return m_editor; }
+
 void TSynAutoComplete::setEditor(TSynEdit *editor)
 {
     if (editor == m_editor)

@@ -27,7 +27,7 @@ public:
 
     explicit TSynAutoComplete(QObject *parent = nullptr);
 
-    TSynEdit *editor() const { return m_editor; }
+    TSynEdit *editor() const;
     void setEditor(TSynEdit *editor);
     QList<QByteArray> completionList() const { return m_list; }
     void setCompletionList(const QList<QByteArray> &lines);

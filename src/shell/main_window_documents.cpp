@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/synedit.h"
+#include "platform/synautocomplete.h"
 #include "shell/document_code_page.h"
 #include "shell/document_list.h"
 #include "shell/document_load.h"
@@ -168,6 +169,8 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
 
 void TMGlowny::dokumentAktywny(TEdytor &dokument)
 {
+    if (Autouzupelnianie)
+        Autouzupelnianie->setEditor(dokument.Edytor);
     Zmien_Kodowanie(dokument.Kodowanie);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
 }

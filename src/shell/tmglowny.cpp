@@ -7,6 +7,7 @@
 #include "platform/launcher.h"
 #include "platform/program_folder.h"
 #include "platform/status_bar.h"
+#include "platform/synautocomplete.h"
 #include "shell/ascii_table.h"
 #include "shell/close_policy.h"
 #include "shell/documents.h"
@@ -314,7 +315,9 @@ void TMGlowny::FormCreate()
             TestujPlik(Muzyka);
         krok(15);
         KodOperacji = 878909;  // the list starts empty; the clipboard slots are emptied here once they exist
-        krok(16);  // the completion component comes with the editor control
+        krok(16);
+        Autouzupelnianie = new TSynAutoComplete(this);
+        Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
         krok(17);
         connect(Uchwyt, &shell::HandOverServer::messageReceived, this, &TMGlowny::AppMessage,
                 Qt::UniqueConnection);

@@ -25,6 +25,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class TSynAutoComplete;
 class TSynEdit;
 struct TEdytor;
 
@@ -53,6 +54,7 @@ public:
     bool StartMinimalizowany = false;
     bool StartMaksymalizowany = true;  // the start-maximised choice ("_State")
     QClipboard *SchowekSystemowy = nullptr;
+    TSynAutoComplete *Autouzupelnianie = nullptr;  // completion on the current document's editor
     QString Muzyka;
     int Uruchomien = 0;
     int IDProgramu = 0;

@@ -8,12 +8,15 @@
 #include "platform/program_folder.h"
 #include "platform/registry.h"
 #include "platform/status_bar.h"
+#include "platform/synautocomplete.h"
+#include "platform/synedit.h"
 #include "shell/hand_over.h"
 #include "shell/open_files_list.h"
 #include "shell/settings_key.h"
 #include "shell/tag.h"
 #include "shell/tmglowny.h"
 #include "support/test_environment.h"
+#include "shell/tedytor.h"
 
 #include <QAction>
 #include <QDir>
@@ -336,6 +339,34 @@ private slots:
         QVERIFY(!window.ZnakiKodowan[2].test(177));
         QVERIFY(window.ZnakiKodowan[1].test(177));  // ą in ISO 8859-2
         QCOMPARE(window.ZnakiKodowan[3].count(), size_t(18));
+    }
+
+    void completionWorksOnTheCurrentDocument()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QVERIFY(window.Autouzupelnianie);
+        QCOMPARE(window.Autouzupelnianie->parent(), &window);
+        window.Autouzupelnianie->setCompletionList({"[tab]", "<table>|</table>"});
+        window.OpcNowyExecute(window.OpcNowy);
+        TSynEdit *first = window.AktualnyEdytor();
+        window.OpcNowyExecute(window.OpcNowy);
+        TSynEdit *second = window.AktualnyEdytor();
+        QVERIFY(first && second && first != second);
+        QCOMPARE(window.Autouzupelnianie->editor(), second);
+
+        second->setText("tab");
+        second->setCaretX(4);
+        QTest::keyClick(second, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(second->text(), QByteArray("<table></table>"));
+
+        window.AktywneOkno(0);
+        QCOMPARE(window.Autouzupelnianie->editor(), first);
+        first->setText("tab");
+        first->setCaretX(4);
+        QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(first->text(), QByteArray("<table></table>"));
+        QCOMPARE(second->text(), QByteArray("<table></table>"));
     }
 
     void layoutNames()
