@@ -187,6 +187,29 @@ private slots:
         QVERIFY(window.OpcTylkoDoOdczytu->isChecked());
     }
 
+    // Alt with a letter belongs to the menu bar's mnemonics, not to the text.
+    void altLetterOpensTheMenuInsteadOfTyping()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.OpcNowy->trigger();
+        TSynEdit *editor = window.AktualnyEdytor();
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(editor->text(), QByteArray());
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("Dokument"));
+        QApplication::activePopupWidget()->close();
+
+        // Delivered straight to the editor, past the shortcut map, it still types nothing.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
+        QApplication::sendEvent(editor, &press);
+        QCOMPARE(editor->text(), QByteArray());
+    }
+
     void editActionsFollowTheCurrentEditor()
     {
         vtest::TestEnvironment env;
