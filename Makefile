@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 
-.PHONY: all deps configure build run test bench fuzz fuzz-build clean
+.PHONY: all deps configure build program run test bench fuzz fuzz-build clean
 
 all: build
 
@@ -18,7 +18,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, without the tests.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vornik
+
+run: program
 	$(BUILD)/bin/vornik
 
 test: build
@@ -32,12 +36,12 @@ bench: deps
 FUZZ_BUILD ?= $(BUILD)-fuzz
 FUZZ_TIME ?= 20
 FUZZ_CXX ?= clang++
-FUZZ_SOURCES := tests/fuzz/fuzz_html_parser.cpp src/authoring/html_parser.cpp \
-	src/authoring/html_items.cpp src/authoring/html_search.cpp
+FUZZ_SOURCES := tests/fuzz/fuzz_html_parser.cpp src/authoring/tokenizer/html_parser.cpp \
+	src/authoring/tokenizer/html_items.cpp src/authoring/tokenizer/html_search.cpp
 
 fuzz-build: $(FUZZ_BUILD)/fuzz_html_parser
 
-$(FUZZ_BUILD)/fuzz_html_parser: $(FUZZ_SOURCES) $(wildcard src/authoring/html_*.h)
+$(FUZZ_BUILD)/fuzz_html_parser: $(FUZZ_SOURCES) $(wildcard src/authoring/tokenizer/html_*.h)
 	mkdir -p $(FUZZ_BUILD)
 	$(FUZZ_CXX) -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
 		-fno-sanitize-recover=undefined -Wall -Wextra -Isrc $$(pkg-config --cflags Qt6Core) \

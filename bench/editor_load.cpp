@@ -4,8 +4,8 @@
 //
 //   bench_editor_load            runs every way and prints the table
 //   bench_editor_load <way>      one way: floor, floor-qstring, load, set-text
-#include "platform/cp1250.h"
-#include "platform/synedit.h"
+#include "platform/text/cp1250.h"
+#include "platform/editor/synedit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

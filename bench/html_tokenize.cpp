@@ -2,7 +2,7 @@
 // in push (SAX) mode and against a bare memchr walk over the "<" bytes, which no tokenizer can
 // beat. Pages come from the HTML documentation under /usr/share/doc (or VORNIK_BENCH_HTML);
 // when that is short of the target size, pages assembled here fill the rest.
-#include "authoring/html_parser.h"
+#include "authoring/tokenizer/html_parser.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Konwertuj over 100 MB of Polish text, ISO 8859-2 to CP852 (all 18 letters move) and to
 // Windows-1250 (6 move), against iconv(3) on the same buffer and against plain memcpy.
-#include "shell/code_page_conversion.h"
+#include "shell/code_pages/code_page_conversion.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>

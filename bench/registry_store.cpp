@@ -1,5 +1,5 @@
 // The settings load and save: about 300 values read or written in a row through one key.
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

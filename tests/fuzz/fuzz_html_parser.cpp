@@ -1,8 +1,8 @@
 // libFuzzer target for the HTML tokenizer (make fuzz). The parser reads the fuzzer's own buffer,
 // so any read past the input trips the address sanitizer; the checks below trap on items that
 // do not tile the input or point outside it.
-#include "authoring/html_parser.h"
-#include "authoring/html_search.h"
+#include "authoring/tokenizer/html_parser.h"
+#include "authoring/tokenizer/html_search.h"
 
 #include <cstdint>
 #include <cstring>

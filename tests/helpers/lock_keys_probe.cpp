@@ -1,6 +1,6 @@
 // Prints what platform::readLockKeys() reports as "known caps num scroll" (0/1 each).
 // With the argument "caps" it first locks Caps Lock on the X server it runs on.
-#include "platform/lock_keys.h"
+#include "platform/system/lock_keys.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Second process for the registry tests: registry_writer ROOT KEY NAME VALUE [COUNT]
 // writes NAME=VALUE below KEY ("dword:N" writes the integer N). With COUNT it writes
 // NAME1 .. NAMECOUNT, each a write of its own.
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Scripted dialogs for the life of a scope: answers come from the queues, calls are recorded.
 #pragma once
 
-#include "platform/dialogs.h"
+#include "platform/services/dialogs.h"
 
 #include <memory>
 

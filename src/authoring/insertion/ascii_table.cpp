@@ -1,0 +1,35 @@
+#include "authoring/insertion/ascii_table.h"
+
+#include "platform/text/cp1250.h"
+
+#include <QTreeWidget>
+
+namespace shell {
+
+QString asciiEntry(int code)
+{
+    const auto byte = static_cast<unsigned char>(code);
+    return QStringLiteral("Z: ") + platform::cp1250::toUnicode(byte) + QStringLiteral(" H: ")
+        + QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper() + QStringLiteral(" D: ")
+        + QString::number(code);
+}
+
+QStringList asciiEntries()
+{
+    QStringList entries;
+    entries.reserve(256);
+    for (int code = 0; code < 256; ++code)
+        entries << asciiEntry(code);
+    return entries;
+}
+
+void fillAsciiTable(QTreeWidget *tree)
+{
+    tree->clear();
+    QList<QTreeWidgetItem *> items;
+    for (const QString &entry : asciiEntries())
+        items << new QTreeWidgetItem(QStringList{entry});
+    tree->addTopLevelItems(items);
+}
+
+}  // namespace shell

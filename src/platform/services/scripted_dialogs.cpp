@@ -1,0 +1,59 @@
+#include "platform/services/dialogs.h"
+
+namespace platform {
+
+namespace {
+
+template <typename T>
+T takeFirstOr(QList<T> &queue, T fallback)
+{
+    return queue.isEmpty() ? fallback : queue.takeFirst();
+}
+
+}  // namespace
+
+Answer ScriptedDialogs::ask(QWidget *, const QString &caption, const QString &text, Buttons, MessageKind)
+{
+    calls.append({QStringLiteral("question"), caption, text});
+    return takeFirstOr(answers, Answer::Cancel);
+}
+
+void ScriptedDialogs::show(QWidget *, const QString &caption, const QString &text, MessageKind)
+{
+    calls.append({QStringLiteral("message"), caption, text});
+}
+
+QString ScriptedDialogs::input(QWidget *, const QString &caption, const QString &prompt,
+                               const QString &defaultText, bool *ok)
+{
+    calls.append({QStringLiteral("input"), caption, prompt});
+    if (ok)
+        *ok = !inputs.isEmpty();
+    return takeFirstOr(inputs, defaultText);
+}
+
+QStringList ScriptedDialogs::openFiles(QWidget *, FileDialogRequest &request)
+{
+    calls.append({QStringLiteral("open"), request.caption, request.fileName});
+    return takeFirstOr(openResults, QStringList());
+}
+
+QString ScriptedDialogs::saveFile(QWidget *, FileDialogRequest &request)
+{
+    calls.append({QStringLiteral("save"), request.caption, request.fileName});
+    return takeFirstOr(saveResults, QString());
+}
+
+QString ScriptedDialogs::folder(QWidget *, const QString &caption, const QString &start)
+{
+    calls.append({QStringLiteral("folder"), caption, start});
+    return takeFirstOr(folderResults, QString());
+}
+
+int ScriptedDialogs::count(const QString &kind) const
+{
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [&](const DialogCall &c) { return c.kind == kind; }));
+}
+
+}  // namespace platform

@@ -1,0 +1,654 @@
+#include "shell/documents/documents.h"
+
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/document_host.h"
+#include "shell/documents/upload_wait.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+// Operation codes of the document commands.
+enum : int {
+    KodNowy = 10025,
+    KodAktywne = 10050,
+    KodZamknij = 10029,
+    KodZamknijWszystkie = 10030,
+    KodPrzejdz = 10135,
+    KodMenu = 10093,
+    KodEdycja = 10023,
+    KodStatus = 10052,
+    KodUstawienia = 10049,
+    KodTylkoDoOdczytu = 10040,
+};
+
+// Message slots.
+enum : int {
+    SlotBezNazwy = 0,
+    SlotBrakPamieci = 4,
+    SlotUwaga = 5,
+    SlotZapisacZmiany = 26,
+    SlotDodacDoProjektu = 76,
+    SlotZapiszDlaProjektu = 77,
+    SlotZamknacProjekt = 83,
+};
+
+constexpr int PoczatkowyMaxLeftChar = 800;
+constexpr int MaxCofniec = 256;
+
+// --- the editor ---------------------------------------------------------------------------
+
+// Length of the whole text with every line ended by CR LF, without reading the text out.
+qint64 dlugoscTekstu(const TSynEdit *edytor)
+{
+    auto *e = const_cast<TSynEdit *>(edytor);
+    const long dlugosc = e->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const long znaki = e->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0, dlugosc);
+    const long linie = e->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    long konceLinii = 0;
+    for (long i = 0; i + 1 < linie; ++i)
+        konceLinii += e->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, i + 1)
+                      - e->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, i);
+    return qint64(znaki) - konceLinii + 2 * qint64(edytor->lineCount());
+}
+
+// Caret codes of the settings: 0 block, 1 half block, 2 horizontal line, 3 vertical line.
+TSynEdit::CaretShape ksztaltKursora(int kod)
+{
+    switch (kod) {
+    case 0: return TSynEdit::CaretShape::Block;
+    case 1: return TSynEdit::CaretShape::HalfBlock;
+    case 2: return TSynEdit::CaretShape::HorizontalLine;
+    default: return TSynEdit::CaretShape::VerticalLine;
+    }
+}
+
+void zastosujUstawienia(TSynEdit *e, const UstawieniaEdytora &u)
+{
+    e->setReadOnly(false);
+    e->setExtraLineSpacing(u.KonfOdsLinie);
+    e->setEditorFont(QFont(u.KonfCzcionka, u.KonfCzcionkaS));
+    TSynEdit::Gutter margines = e->gutter();
+    margines.color = kolorUstawien(u.KonfMargMKolor);
+    margines.digitCount = u.KonfMargCyfr;
+    margines.leftOffset = u.KonfMargMarg;
+    margines.visible = u.KonfMargVis;
+    margines.showLineNumbers = u.KonfMargNumer;
+    margines.leadingZeros = u.KonfMargOdZera;
+    margines.zeroStart = u.KonfMargZeraW;
+    margines.font = QFont(u.KonfMargCzci, u.KonfMargSize);
+    margines.fontColor = kolorUstawien(u.KonfMargKolor);
+    e->setGutter(margines);
+    e->setInsertCaret(ksztaltKursora(u.KonfMargKursor1));
+    e->setOverwriteCaret(ksztaltKursora(u.KonfMargKursor2));
+    TSynEdit::Options opcje = e->options();
+    opcje.setFlag(TSynEdit::ScrollHint, u.KonfPasHint);
+    opcje.setFlag(TSynEdit::DragDropEditing, u.KonfPrzeciagnij);
+    opcje |= TSynEdit::AltSetsColumnMode | TSynEdit::WantTabs;
+    opcje &= ~TSynEdit::Options(TSynEdit::GroupUndo);
+    e->setOptions(opcje);
+    e->setTabWidth(u.KonfTab);
+    e->setRightEdge(u.KonfPMargVis ? u.KonfPMargSize : 1024);
+    e->setRightEdgeColor(kolorUstawien(u.KonfPMargVis ? u.KonfPMargKolor : u.KonfKolor));
+    e->setSelectedColors(kolorUstawien(u.KonfSelKolor), kolorUstawien(u.KonfSelTlo));
+    e->setBackgroundColor(kolorUstawien(u.KonfKolor));
+}
+
+// ------------------------------------------------------------------------------------------
+
+QString rozmiarTekst(qint64 s)
+{
+    if (s >= 1024)
+        return QLocale::system().toString(double(s) / 1024.0, 'f', 2) + QStringLiteral(" KB");
+    return QString::number(s) + QStringLiteral(" B");
+}
+
+// Runs a step whose failure the document commands pass over.
+template <typename F>
+void cicho(F &&krok)
+{
+    try {
+        krok();
+    } catch (const std::exception &) {
+    }
+}
+
+struct Wlaczanie {
+    QStringList nazwy;
+    bool (*warunek)(const struct StanEdycji &);
+};
+
+struct StanEdycji {
+    bool dokument = false;
+    int typ = 0;
+    bool tylkoDoOdczytu = false;
+    bool zaznaczenie = false;
+    bool cofnij = false;
+    bool powtorz = false;
+    bool wklej = false;
+    bool projekt = false;  // the design page shows
+};
+
+bool kopiowanie(const StanEdycji &s) { return (s.dokument && s.zaznaczenie) || s.projekt; }
+bool zapisywalny(const StanEdycji &s) { return s.dokument && !s.tylkoDoOdczytu; }
+
+const Wlaczanie tabelaEdycji[] = {
+    {{"OpcAnalizator"}, [](const StanEdycji &s) { return s.dokument && s.typ >= 1 && s.typ <= 6; }},
+    {{"OpcPowtorz"}, [](const StanEdycji &s) { return (s.dokument && s.powtorz) || s.projekt; }},
+    {{"OpcCofnij"}, [](const StanEdycji &s) { return (s.dokument && s.cofnij) || s.projekt; }},
+    {{"SSWklej", "SS_Wklej2"}, zapisywalny},
+    {{"OpcWklej", "WklejJako", "WklejJako2"},
+     [](const StanEdycji &s) { return zapisywalny(s) && (s.wklej || s.projekt); }},
+    {{"OpcKopiuj", "SSKopiuj", "SS_Kopiuj2"}, kopiowanie},
+    {{"OpcWytnij", "OpcUsun", "SSWytnij", "SS_Wytnij2", "MNZmienLitery", "MNZmienLitery2"},
+     [](const StanEdycji &s) { return kopiowanie(s) && zapisywalny(s); }},
+};
+
+// Toolbar menu items and the toolbars whose visibility they show.
+const char *const paskiNarzedzi[][2] = {
+    {"G1", "PasekNarzedzi_Glowny"}, {"G2", "PasekNarzedzi_HTML"},   {"G3", "PasekNarzedzi_HTML2"},
+    {"G5", "PasekNarzedzi_JS"},     {"G6", "PasekNarzedzi_PHP"},    {"G7", "PasekNarzedzi_Tekst"},
+    {"G8", "PasekNarzedzi_Schowki"}, {"G9", "PasekNarzedzi_WML"},
+};
+
+constexpr int IloscSchowkow = 10;
+constexpr int StronaProjektu = 2;  // OgolnaZak's third page
+
+void ustawWlaczenie(QObject *o, bool wlaczony)
+{
+    if (auto *a = qobject_cast<QAction *>(o))
+        a->setEnabled(wlaczony);
+    else if (auto *w = qobject_cast<QWidget *>(o))
+        w->setEnabled(wlaczony);
+}
+
+void ustawWidocznosc(QObject *o, bool widoczny)
+{
+    if (auto *a = qobject_cast<QAction *>(o))
+        a->setVisible(widoczny);
+    else if (auto *w = qobject_cast<QWidget *>(o))
+        w->setVisible(widoczny);
+}
+
+}  // namespace
+
+Documents::Documents(DocumentHost &host, QTabWidget *page, QMenu *menu, QObject *parent)
+    : QObject(parent), m_host(host), m_page(page), m_menu(menu)
+{
+    if (m_page)
+        connect(m_page, &QTabWidget::currentChanged, this, &Documents::PageChange);
+}
+
+Documents::~Documents() = default;
+
+QObject *Documents::nazwany(const QString &nazwa) const
+{
+    QWidget *okno = m_host.okno();
+    return okno ? okno->findChild<QObject *>(nazwa) : nullptr;
+}
+
+void Documents::wlacz(const QString &nazwa, bool wlaczony) const
+{
+    if (QObject *o = nazwany(nazwa))
+        ustawWlaczenie(o, wlaczony);
+}
+
+bool Documents::OpcNowyExecute(bool zAkcji)
+{
+    if (m_lista.TrybNowego == TrybNic)
+        return false;
+    platform::OperationCode kod(m_host.kodOperacji(), KodNowy);
+    if (zAkcji)
+        m_lista.TrybNowego = TrybNowyZPytaniem;
+    const QString nazwa = m_lista.nazwaNowego(m_host.komunikat(SlotBezNazwy));
+
+    int indeks = -1;
+    TEdytor *dokument = nullptr;
+    switch (m_lista.TrybNowego) {
+    case TrybPrzeladuj:
+        indeks = m_lista.AktualnyIndeks();
+        dokument = m_lista.AktualnyDokument();
+        if (!dokument)
+            return false;
+        break;
+    case TrybNowyZPytaniem:
+    case TrybNowyBezPytania:
+        if (!utworzDokument(nazwa)) {
+            QApplication::beep();
+            platform::dialogs().show(m_host.okno(), QGuiApplication::applicationDisplayName(),
+                                     m_host.komunikat(SlotBrakPamieci),
+                                     platform::MessageKind::Information);
+            return false;
+        }
+        indeks = m_lista.IloscDokumentow() - 1;
+        dokument = m_lista.Dokument(indeks);
+        break;
+    default:
+        return false;
+    }
+
+    dokument->Modyfikowany = false;
+    dokument->NazwaPliku = nazwa;
+    dokument->NazwaTemp.clear();
+    dokument->TylkoDoOdczytu = false;
+    dokument->Kodowanie = m_host.kodowanieNowych();
+    dokument->OryginalneKodowanie = -3;
+    dokument->TypPliku = 1;
+    dokument->ZaznaczonaLinia = -1;
+    dokument->AktywnaLinia = -1;
+    dokument->Czas = 0;
+    dokument->IloscZnakow = 0;
+
+    UstawieniaOkna(indeks);
+    AktywneOkno(indeks);
+    AktualizujElementy();
+    UaktualnijMENU();
+
+    wlacz(QStringLiteral("PanelAnaliza"), true);
+    wlacz(QStringLiteral("Ramka"), true);
+    m_host.dokumentUtworzony();
+    if (auto *status = m_host.pasekStatusu(); status && m_host.pasekStatusuWlaczony())
+        status->show();
+    if (m_page)
+        m_page->show();
+    if (QObject *ogolna = nazwany(QStringLiteral("OgolnaZak")))
+        ustawWidocznosc(ogolna, true);
+    m_lista.NazwaNowego.clear();
+
+    if (m_host.projektOtwarty() && m_lista.TrybNowego != TrybNowyBezPytania)
+        pytanieOProjekt();
+
+    m_lista.TrybNowego = TrybBezczynny;
+    m_host.ustawFocus();
+    if (TEdytor *aktualny = m_lista.AktualnyDokument())
+        aktualny->Edytor->setFocus();
+    return true;
+}
+
+bool Documents::utworzDokument(const QString &nazwa)
+{
+    if (m_lista.pelna() || !m_page || !m_menu)
+        return false;
+    const int numer = m_lista.nastepnyNumer();
+    auto dokument = std::make_unique<TEdytor>();
+    QWidget *strona = nullptr;
+    QAction *pozycja = nullptr;
+    ++m_zmianaListy;
+    try {
+        strona = new QWidget;
+        strona->setObjectName(QStringLiteral("Strona%1").arg(numer));
+        if (QMenu *popup = m_host.menuEkranu()) {
+            strona->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(strona, &QWidget::customContextMenuRequested, popup,
+                    [strona, popup](const QPoint &p) { popup->popup(strona->mapToGlobal(p)); });
+        }
+        auto *uklad = new QVBoxLayout(strona);
+        uklad->setContentsMargins(0, 0, 0, 0);
+
+        pozycja = new QAction(nazwa, m_menu);
+        pozycja->setObjectName(QStringLiteral("OknoMenu%1").arg(numer));
+        pozycja->setData(m_lista.IloscDokumentow());
+        if (const int skrot = m_lista.wolnySkrot())
+            pozycja->setShortcut(skrotDokumentu(skrot));
+        connect(pozycja, &QAction::triggered, this, [this, pozycja] { ZmienAkt(pozycja); });
+
+        auto *edytor = new TSynEdit(strona);
+        edytor->setObjectName(QStringLiteral("OknoEdytor%1").arg(numer));
+        edytor->setMaxLeftChar(PoczatkowyMaxLeftChar);
+        edytor->setMaxUndo(MaxCofniec);
+        edytor->setPopupMenu(m_host.menuEkranu());
+        edytor->addKeystroke(QKeyCombination(Qt::ControlModifier, Qt::Key_E),
+                             TSynEdit::ecAutoCompletion);
+        uklad->addWidget(edytor);
+
+        dokument->MenuOkna = pozycja;
+        dokument->Zakladka = strona;
+        dokument->Edytor = edytor;
+        TEdytor &d = *dokument;
+        if (m_lista.dodaj(std::move(dokument)) < 0)
+            throw std::runtime_error("document list full");
+        m_menu->insertAction(m_menu->actions().value(0), pozycja);
+        m_page->addTab(strona, nazwa);
+        UstawObrazek(d);
+        m_host.edytorUtworzony(d);
+    } catch (const std::exception &) {
+        delete pozycja;
+        delete strona;
+        --m_zmianaListy;
+        return false;
+    }
+    --m_zmianaListy;
+    return true;
+}
+
+void Documents::pytanieOProjekt()
+{
+    QWidget *okno = m_host.okno();
+    const QString tytul = m_host.komunikat(SlotUwaga);
+    if (platform::dialogs().ask(okno, tytul, m_host.komunikat(SlotDodacDoProjektu),
+                                platform::Buttons::YesNo, platform::MessageKind::Warning)
+        != platform::Answer::Yes)
+        return;
+    for (;;) {
+        TEdytor *dokument = m_lista.AktualnyDokument();
+        if (!dokument)
+            return;
+        if (!bezNazwy(dokument->NazwaPliku, m_host.komunikat(SlotBezNazwy))) {
+            m_host.dodajDoProjektu();
+            return;
+        }
+        if (platform::dialogs().ask(okno, tytul, m_host.komunikat(SlotZapiszDlaProjektu),
+                                    platform::Buttons::YesNo, platform::MessageKind::Warning)
+            != platform::Answer::Yes)
+            return;
+        m_host.zapiszAktualny();
+    }
+}
+
+void Documents::AktywneOkno(int indeks)
+{
+    if (m_lista.IloscDokumentow() == 0) {
+        m_lista.ustawAktualny(-1);
+        return;
+    }
+    platform::OperationCode kod(m_host.kodOperacji(), KodAktywne);
+    m_lista.ustawAktualny(indeks);
+    TEdytor *dokument = m_lista.AktualnyDokument();
+    if (!dokument)
+        return;
+    cicho([&] {
+        if (m_page) {
+            ++m_zmianaListy;
+            m_page->setCurrentWidget(dokument->Zakladka);
+            --m_zmianaListy;
+        }
+        UstawStatus();
+        dokument->Edytor->setFocus();
+        m_host.dokumentAktywny(*dokument);
+        AktualizujElementy();
+        static const QList<int> typyXHTML = {1, 3, 4, 5, 11};
+        wlacz(QStringLiteral("GMN97"), typyXHTML.contains(dokument->TypPliku));
+        const int tryb = static_cast<int>(dokument->Edytor->selectionMode());
+        const char *const pozycje[] = {"TZ1", "TZ2", "TZ3"};
+        for (int i = 0; i < 3; ++i)
+            if (auto *a = qobject_cast<QAction *>(nazwany(QLatin1String(pozycje[i]))))
+                a->setChecked(i == tryb);
+        m_host.analizaDokumentu();
+    });
+}
+
+void Documents::PageChange(int indeks)
+{
+    if (m_zmianaListy == 0 && indeks >= 0)
+        AktywneOkno(indeks);
+}
+
+void Documents::ZmienAkt(QAction *pozycja)
+{
+    if (pozycja)
+        AktywneOkno(pozycja->data().toInt());
+}
+
+void Documents::UstawStatus()
+{
+    TEdytor *dokument = m_lista.AktualnyDokument();
+    platform::TStatusBar *status = m_host.pasekStatusu();
+    if (!dokument || m_lista.IloscDokumentow() == 0 || !status)
+        return;
+    platform::OperationCode kod(m_host.kodOperacji(), KodStatus);
+    TSynEdit *e = dokument->Edytor;
+    const int kolumna = e->caretX();
+    status->setPanelText(0, QString::asprintf("%6d:%3d", e->caretY(), kolumna));
+    status->setPanelText(1, dokument->TylkoDoOdczytu ? QStringLiteral("Read Only")
+                            : e->insertMode()        ? QStringLiteral("Insert")
+                                                     : QStringLiteral("Overwrite"));
+    status->setPanelText(2, m_host.nazwaTypu(dokument->TypPliku));
+    status->setPanelText(3, m_host.nazwaKodowania(dokument->Kodowanie));
+    status->setPanelText(4, QStringLiteral("SCROLL"));
+    status->setPanelText(5, QStringLiteral("NUM"));
+    status->setPanelText(6, QStringLiteral("CAPS"));
+    const QString rozmiar = rozmiarTekst(std::max<qint64>(0, dlugoscTekstu(e) - 2));
+    const QString nazwa = dokument->zFTP() ? dokument->FTPSciezka + dokument->NazwaPliku
+                                           : dokument->NazwaPliku;
+    status->setPanelText(7, QStringLiteral("(%1) %2").arg(rozmiar, nazwa));
+    m_host.rozmiarDokumentu(rozmiar);
+    if (kolumna > e->maxLeftChar() - 100)
+        e->setMaxLeftChar(kolumna + 100);
+}
+
+void Documents::AktualizujElementy()
+{
+    if (m_lista.AktualnyDokument())
+        UstawStatus();
+    if (auto *status = m_host.pasekStatusu())
+        status->update();
+}
+
+bool Documents::OpcZamknijExecute()
+{
+    platform::OperationCode kod(m_host.kodOperacji(), KodZamknij);
+    wlacz(QStringLiteral("OpcNowy"), true);
+    TEdytor *dokument = m_lista.AktualnyDokument();
+    if (!dokument)
+        return false;
+    if (dokument->Modyfikowany) {
+        const QString pytanie = m_host.komunikat(SlotZapisacZmiany) + QStringLiteral(" \"")
+                                + dokument->NazwaPliku + QLatin1Char('"');
+        const platform::Answer odp = platform::dialogs().ask(
+            m_host.okno(), m_host.komunikat(SlotUwaga), pytanie, platform::Buttons::YesNoCancel,
+            platform::MessageKind::Warning);
+        if (odp == platform::Answer::Yes) {
+            // A failed or cancelled save keeps the document and its changes.
+            if (!m_host.zapiszPlik(dokument->NazwaPliku)) {
+                m_lista.TrybNowego = TrybAnulowano;
+                return false;
+            }
+            if (dokument->zFTP())
+                czekajNaKoniec([this] { return m_host.wysylanieTrwa(); }, LimitWysylania);
+            dokument = m_lista.AktualnyDokument();  // the save may have run events
+            if (!dokument)
+                return false;
+        } else if (odp != platform::Answer::No) {
+            m_lista.TrybNowego = TrybAnulowano;
+            return false;
+        }
+    }
+
+    const int indeks = m_lista.AktualnyIndeks();
+    ++m_zmianaListy;
+    cicho([&] { m_host.usunTemp(*dokument); });
+    cicho([&] { zamknijWidzety(*dokument); });
+    std::unique_ptr<TEdytor> zamkniety = m_lista.usun(indeks);
+    --m_zmianaListy;
+    zamkniety.reset();
+
+    AktywneOkno(m_lista.AktualnyIndeks());
+    UaktualnijMENU();
+    if (m_lista.IloscDokumentow() == 0) {
+        if (QObject *ogolna = nazwany(QStringLiteral("OgolnaZak")))
+            ustawWidocznosc(ogolna, false);
+        if (m_page)
+            m_page->hide();
+        if (auto *status = m_host.pasekStatusu())
+            status->hide();
+        wlacz(QStringLiteral("PanelAnaliza"), false);
+        wlacz(QStringLiteral("Ramka"), false);
+        m_host.brakDokumentow();
+    }
+    return true;
+}
+
+void Documents::zamknijWidzety(TEdytor &dokument)
+{
+    // The close may come from the editor's own key event: the widgets go when it is over.
+    if (dokument.MenuOkna) {
+        if (m_menu)
+            m_menu->removeAction(dokument.MenuOkna);
+        dokument.MenuOkna->deleteLater();
+        dokument.MenuOkna = nullptr;
+    }
+    if (dokument.Zakladka) {
+        if (dokument.Edytor)
+            QObject::disconnect(dokument.Edytor, nullptr, nullptr, nullptr);
+        if (m_page)
+            m_page->removeTab(m_page->indexOf(dokument.Zakladka));
+        dokument.Zakladka->hide();
+        dokument.Zakladka->deleteLater();
+        dokument.Zakladka = nullptr;
+        dokument.Edytor = nullptr;
+    }
+}
+
+void Documents::OpcZamknijWszystkieExecute(bool zNadawcy)
+{
+    platform::OperationCode kod(m_host.kodOperacji(), KodZamknijWszystkie);
+    m_host.blokadaAnalizy(true);
+    m_lista.TrybNowego = TrybBezczynny;
+    while (m_lista.IloscDokumentow() > 0 && m_lista.TrybNowego == TrybBezczynny)
+        if (!OpcZamknijExecute())
+            break;
+    if (m_lista.IloscDokumentow() == 0 && m_host.projektOtwarty() && zNadawcy
+        && platform::dialogs().ask(m_host.okno(), m_host.komunikat(SlotUwaga),
+                                   m_host.komunikat(SlotZamknacProjekt), platform::Buttons::YesNo,
+                                   platform::MessageKind::Warning)
+               == platform::Answer::Yes)
+        m_host.zamknijProjekt();
+    m_host.blokadaAnalizy(false);
+    if (m_lista.IloscDokumentow() > 0)
+        m_host.analizaDokumentu();
+}
+
+void Documents::PrzejdzDoDokumentu(const QString &sciezka, bool bezPytania)
+{
+    platform::OperationCode kod(m_host.kodOperacji(), KodPrzejdz);
+    if (m_host.testujPlik(sciezka))
+        return;
+    if (const int indeks = m_lista.znajdz(sciezka); indeks >= 0) {
+        AktywneOkno(indeks);
+        return;
+    }
+    m_lista.TrybNowego = bezPytania ? TrybNowyBezPytania : TrybNowyZPytaniem;
+    m_lista.NazwaNowego = sciezka;
+    if (OpcNowyExecute(false))
+        m_host.wczytajPlik(sciezka);
+}
+
+void Documents::UaktualnijMENU()
+{
+    platform::OperationCode kod(m_host.kodOperacji(), KodMenu);
+    QWidget *okno = m_host.okno();
+    if (!okno)
+        return;
+    const bool jest = m_lista.IloscDokumentow() > 0;
+    static const QRegularExpression nazwa(QStringLiteral("^GMN(T?)([1-9][0-9]{0,2})$"));
+    for (QObject *o : okno->findChildren<QObject *>()) {
+        const QRegularExpressionMatch m = nazwa.match(o->objectName());
+        if (!m.hasMatch())
+            continue;
+        const int numer = m.captured(2).toInt();
+        if (numer <= (m.captured(1).isEmpty() ? 120 : 10))
+            ustawWlaczenie(o, jest);
+    }
+    // "Dokument XHTML" keeps following the current document's type.
+    if (TEdytor *dokument = m_lista.AktualnyDokument()) {
+        static const QList<int> typyXHTML = {1, 3, 4, 5, 11};
+        wlacz(QStringLiteral("GMN97"), typyXHTML.contains(dokument->TypPliku));
+    }
+}
+
+void Documents::OpcEdycjaUpdate()
+{
+    platform::OperationCode kod(m_host.kodOperacji(), KodEdycja);
+    QWidget *okno = m_host.okno();
+    if (!okno)
+        return;
+    QHash<QString, QObject *> obiekty;
+    for (QObject *o : okno->findChildren<QObject *>())
+        if (!o->objectName().isEmpty())
+            obiekty.insert(o->objectName(), o);
+
+    for (const auto &para : paskiNarzedzi) {
+        auto *pozycja = qobject_cast<QAction *>(obiekty.value(QLatin1String(para[0])));
+        auto *pasek = qobject_cast<QWidget *>(obiekty.value(QLatin1String(para[1])));
+        if (pozycja && pasek)
+            pozycja->setChecked(!pasek->isHidden());
+    }
+
+    StanEdycji stan;
+    if (TEdytor *dokument = m_lista.AktualnyDokument(); dokument && dokument->Edytor) {
+        stan.dokument = true;
+        stan.typ = dokument->TypPliku;
+        stan.tylkoDoOdczytu = dokument->TylkoDoOdczytu;
+        const TSynEdit *e = dokument->Edytor;
+        stan.zaznaczenie = e->selAvail();
+        stan.cofnij = e->canUndo();
+        stan.powtorz = e->canRedo();
+        stan.wklej = e->canPaste();
+    }
+    if (auto *ogolna = qobject_cast<QTabWidget *>(obiekty.value(QStringLiteral("OgolnaZak"))))
+        stan.projekt = ogolna->currentIndex() == StronaProjektu;
+
+    for (const Wlaczanie &w : tabelaEdycji) {
+        const bool wlaczony = w.warunek(stan);
+        for (const QString &nazwa : w.nazwy)
+            if (QObject *o = obiekty.value(nazwa))
+                ustawWlaczenie(o, wlaczony);
+    }
+    for (int slot = 1; slot <= IloscSchowkow; ++slot) {
+        const bool pelny = !m_host.schowekPusty(slot);
+        for (const QString &prefiks : {QStringLiteral("SS_W"), QStringLiteral("SS_A")})
+            if (QObject *o = obiekty.value(prefiks + QString::number(slot)))
+                ustawWlaczenie(o, pelny);
+    }
+}
+
+void Documents::UstawieniaOkna(int indeks)
+{
+    TEdytor *dokument = m_lista.Dokument(indeks);
+    if (!dokument || !dokument->Edytor)
+        return;
+    platform::OperationCode kod(m_host.kodOperacji(), KodUstawienia);
+    zastosujUstawienia(dokument->Edytor, m_host.ustawieniaEdytora());
+    // A read-only document stays read-only under new settings.
+    dokument->Edytor->setReadOnly(dokument->TylkoDoOdczytu);
+    AktualizujElementy();
+}
+
+void Documents::OpcTylkoDoOdczytuExecute()
+{
+    TEdytor *dokument = m_lista.AktualnyDokument();
+    if (!dokument)
+        return;
+    platform::OperationCode kod(m_host.kodOperacji(), KodTylkoDoOdczytu);
+    dokument->TylkoDoOdczytu = !dokument->TylkoDoOdczytu;
+    dokument->Edytor->setReadOnly(dokument->TylkoDoOdczytu);
+    if (auto *akcja = qobject_cast<QAction *>(nazwany(QStringLiteral("OpcTylkoDoOdczytu")))) {
+        akcja->setCheckable(true);
+        akcja->setChecked(dokument->TylkoDoOdczytu);
+    }
+    UstawStatus();
+}
+
+void Documents::UstawObrazek(TEdytor &dokument)
+{
+    if (!m_page || !dokument.Zakladka)
+        return;
+    const int obraz = dokument.Modyfikowany ? ObrazekZmieniony : ObrazekBezZmian;
+    dokument.Zakladka->setProperty("ImageIndex", obraz);
+    const int indeks = m_page->indexOf(dokument.Zakladka);
+    if (indeks >= 0)
+        m_page->setTabIcon(indeks, m_host.obrazek(obraz));
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+// The documents' widgets following the document list: a tab page with its editor and an item
+// of the "Dokument" menu per document, switching, closing with the save question, the status
+// bar and the document-dependent enabling of menus and actions.
+#pragma once
+
+#include "shell/documents/document_list.h"
+
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+
+namespace shell {
+
+class DocumentHost;
+
+class Documents : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int ObrazekBezZmian = 110;
+    static constexpr int ObrazekZmieniony = 109;
+    static constexpr std::chrono::milliseconds LimitWysylania{30000};
+
+    // page: the documents' tab widget `Page`; menu: the "Dokument" menu.
+    Documents(DocumentHost &host, QTabWidget *page, QMenu *menu, QObject *parent = nullptr);
+    ~Documents() override;
+
+    DocumentList &lista() { return m_lista; }
+    const DocumentList &lista() const { return m_lista; }
+    TEdytor *AktualnyDokument() const { return m_lista.AktualnyDokument(); }
+
+    // Creates a document (or reuses the current one in mode 3) after TrybNowego and
+    // NazwaNowego. zAkcji: the sender is the action OpcNowy. Answers true when a document
+    // was made ready for loading.
+    bool OpcNowyExecute(bool zAkcji);
+    void AktywneOkno(int indeks);
+    void PageChange(int indeks);
+    void ZmienAkt(QAction *pozycja);
+    void UstawStatus();
+    void AktualizujElementy();
+    // Closes the current document; answers true when it was closed.
+    bool OpcZamknijExecute();
+    // zNadawcy: called from a menu item (asks about the project afterwards).
+    void OpcZamknijWszystkieExecute(bool zNadawcy);
+    void PrzejdzDoDokumentu(const QString &sciezka, bool bezPytania);
+    void UaktualnijMENU();
+    void OpcEdycjaUpdate();
+    void UstawieniaOkna(int indeks);
+    void OpcTylkoDoOdczytuExecute();
+    // Tab image 109 for a changed document, 110 otherwise.
+    void UstawObrazek(TEdytor &dokument);
+
+private:
+    bool utworzDokument(const QString &nazwa);
+    void zamknijWidzety(TEdytor &dokument);
+    void pytanieOProjekt();
+    QObject *nazwany(const QString &nazwa) const;
+    void wlacz(const QString &nazwa, bool wlaczony) const;
+
+    DocumentHost &m_host;
+    QPointer<QTabWidget> m_page;
+    QPointer<QMenu> m_menu;
+    DocumentList m_lista;
+    int m_zmianaListy = 0;  // tab changes made here are not the user's
+};
+
+}  // namespace shell

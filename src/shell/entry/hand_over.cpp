@@ -1,0 +1,118 @@
+#include "shell/entry/hand_over.h"
+
+#include "platform/system/named_mutex.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+
+constexpr quint32 kMagic = 0x564F524E;  // "VORN"
+constexpr qsizetype kMaxText = 1 << 20;
+constexpr char kConfirm = 'K';
+
+int g_serial = 0;
+
+}  // namespace
+
+HandOverServer::HandOverServer(QObject *parent) : QObject(parent), m_server(new QLocalServer(this))
+{
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection())
+            take(socket);
+    });
+}
+
+HandOverServer::~HandOverServer() = default;
+
+bool HandOverServer::listen()
+{
+    if (m_server->isListening())
+        return true;
+    const QString name = platform::NamedMutex::runtimeFolder()
+        + QStringLiteral("/vornik-%1-%2.sock").arg(QCoreApplication::applicationPid()).arg(++g_serial);
+    QLocalServer::removeServer(name);  // a socket file left by a dead process of the same number
+    return m_server->listen(name);
+}
+
+void HandOverServer::close()
+{
+    const QString name = m_server->fullServerName();
+    m_server->close();
+    if (!name.isEmpty())
+        QLocalServer::removeServer(name);
+}
+
+bool HandOverServer::isListening() const { return m_server->isListening(); }
+
+QString HandOverServer::name() const
+{
+    return m_server->isListening() ? m_server->fullServerName() : QString();
+}
+
+void HandOverServer::take(QLocalSocket *socket)
+{
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        QDataStream in(socket);
+        in.setVersion(QDataStream::Qt_6_4);
+        in.startTransaction();
+        quint32 magic = 0;
+        qint32 message = 0;
+        qint64 length = 0;
+        in >> magic >> message >> length;
+        if (in.status() == QDataStream::Ok && (magic != kMagic || length < 0 || length > kMaxText)) {
+            in.abortTransaction();
+            socket->abort();
+            return;
+        }
+        QByteArray utf8;
+        if (in.status() == QDataStream::Ok) {
+            utf8.resize(length);
+            if (in.readRawData(utf8.data(), static_cast<int>(length)) != length)
+                in.setStatus(QDataStream::ReadPastEnd);
+        }
+        if (!in.commitTransaction())
+            return;  // the rest is still on its way
+        socket->write(&kConfirm, 1);
+        socket->flush();
+        socket->disconnectFromServer();
+        const QString text = QString::fromUtf8(utf8);
+        QTimer::singleShot(0, this, [this, message, text] { emit messageReceived(message, text); });
+    });
+}
+
+bool sendHandOver(const QString &serverName, int message, const QString &text, int timeoutMs)
+{
+    if (serverName.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray frame;
+    {
+        QDataStream out(&frame, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << kMagic << qint32(message) << qint64(utf8.size());
+        out.writeRawData(utf8.constData(), static_cast<int>(utf8.size()));
+    }
+    socket.write(frame);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    char reply = 0;
+    return socket.read(&reply, 1) == 1 && reply == kConfirm;
+}
+
+}  // namespace shell

@@ -1,0 +1,42 @@
+// The program entry: the start switches, the single-instance lock and the hand-over to a
+// running instance, then the main window and its event loop.
+#pragma once
+
+#include "platform/registry/registry.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace shell {
+
+// Name of the lock that exists exactly while an instance runs.
+QString instanceMutexName();  // "Vornik3:Taskel:"
+
+// The first argument, compared without regard to case.
+bool isNoneSwitch(const QString &first);      // "/none", "-none"
+bool isLocalSwitch(const QString &first);     // "/local", "-local"
+bool isMinimiseSwitch(const QString &first);  // "/min", "-min", "-minimize", "/minimize"
+// HKEY_LOCAL_MACHINE for "/local" as the first argument, else HKEY_CURRENT_USER.
+platform::RegRoot settingsRoot(const QStringList &arguments);
+
+// The arguments joined with single blanks; a relative result is made absolute against
+// workingFolder, so the running instance opens the file this process meant.
+QString handOverText(const QStringList &arguments, const QString &workingFolder);
+
+// Second start: reads "Handle" and "Konf_JednoUruchom", writes "HKom" and, in single-instance
+// mode, delivers message 1337 with the text. True when the running instance took it over;
+// false means this process starts as an instance of its own.
+bool handOverToRunningInstance(platform::RegRoot root, const QStringList &arguments);
+
+// The splash is shown on a first start (no settings key) or with "Konf_Wizytowka" on.
+bool splashWanted(platform::RegRoot root);
+
+// Runs body; an exception escaping it is written to the error log with currentCode() and
+// gives exit code 1.
+int runGuarded(const std::function<int()> &body, const std::function<int()> &currentCode);
+
+// main(): arguments as the process got them.
+int runProgram(int argc, char **argv);
+
+}  // namespace shell

@@ -1,0 +1,309 @@
+// The main window: the hub that holds the shared state, runs start-up and shutdown, hosts the
+// tray icon and logs every failure that no handler caught. One instance, MGlowny.
+#pragma once
+
+#include "platform/registry/registry.h"
+#include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/word_bucket.h"
+#include "shell/documents/document_host.h"
+#include "shell/documents/editor_settings.h"
+#include "shell/timer/timer_tick.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QClipboard;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class TSynAutoComplete;
+class TSynEdit;
+struct TEdytor;
+
+namespace authoring {
+class THTMLParser;
+}
+namespace platform {
+class TStatusBar;
+}
+namespace shell {
+class Documents;
+class HandOverServer;
+}
+
+class TMGlowny : public QMainWindow, public shell::DocumentHost {
+    Q_OBJECT
+public:
+    // arguments: the command line without the program name. Runs FormCreate.
+    explicit TMGlowny(const QStringList &arguments, QWidget *parent = nullptr);
+    ~TMGlowny() override;
+
+    // ---- Shared state
+    QString KatalogProgramu;  // folder of the executable, with a trailing "/"
+    platform::RegRoot KluczGlowny = platform::RegRoot::CurrentUser;
+    int KodOperacji = 0;
+    bool StartMinimalizowany = false;
+    bool StartMaksymalizowany = true;  // the start-maximised choice ("_State")
+    QClipboard *SchowekSystemowy = nullptr;
+    TSynAutoComplete *Autouzupelnianie = nullptr;  // completion on the current document's editor
+    QString Muzyka;
+    int Uruchomien = 0;
+    int IDProgramu = 0;
+    bool PaskiWczytane = false;
+    bool AnalizaTrwa = false;
+    bool SprawdzanieWersji = false;
+    QStringList Argumenty;
+    // Window-state values kept from start to close.
+    bool KonfSzczegoly = false;
+    int PodgladDyn = 0;
+    int SzerokoscPaska = 220;  // "Suwak": width of the side panel
+    int Suwak2 = 0;
+    QString SciezkaOkna;       // "_PathOkno": folder of the file panel
+    bool TrayUkryjPrzyStarcie = true;  // the tray's start-hidden flag, cleared by the first show
+
+    // ---- Settings fields in use so far, named like their registry values
+    bool Konf_Otwieranie = true;
+    bool Konf_NaSrodku = true;
+    bool Konf_Minimize = false;
+    bool Konf_Wyrownanie = false;
+    bool Konf_PasekStatus = true;
+    bool Konf_JednoUruchom = true;
+    bool Konf_Wizytowka = true;
+    bool Konf_Zamykanie = false;
+    bool XHTMLEnabled = false;
+    int Konf_Kodowanie = 1;          // code page of new documents
+    bool Konf_RozpoznajKod = true;   // detect the code page of a loaded file
+    int Konf_CzasKopia = 360;        // backup-copy period in timer ticks; 0 none
+    bool Konf_SzybkiPodglad = false; // live-preview pane shown
+    int Konf_SzybkiPodgladT = 1000;  // pause before the live preview refreshes, ms
+    bool Konf_Podpowiedzi = true;
+    int Konf_PodpowiedziReak = 1500; // pause before the hint list pops up, ms
+    bool Konf_PokazywacTAG = true;
+    shell::UstawieniaEdytora UstawieniaEdytorow;  // the Konf* settings of every editor
+
+    // ---- Document list (kept by the documents controller)
+    int IloscDokumentow() const;
+    int AktualnyIndeks() const;
+    TEdytor *AktualnyDokument() const;
+    TEdytor *Dokumenty(int index) const;
+    int LicznikDokumentow() const;
+    int &TrybNowego();
+    QString &NazwaNowego();
+    shell::Documents &dokumenty() { return *m_dokumenty; }
+
+    // ---- The shared tokenizer of the dialogs and the tag inspector
+    std::unique_ptr<authoring::THTMLParser> ParserHTML;
+    // ParserHTML, created when missing.
+    authoring::THTMLParser &parserHTML();
+
+    // ---- Code pages
+    std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
+    shell::codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
+    shell::codepages::ZbiorZnakow ZnakiSlowa;      // its word characters
+
+    // The current document's code page and Polish letters (no document: code page 0).
+    int RozpoznajKodowanie(const QByteArray &text, bool mixed = false);
+    int RozpoznajKodowanieDokumentu(bool mixed = false);
+    // Source and target: 0 to 9, or -3 / -2 / -1 as in shell::codepages::Konwertuj.
+    QByteArray Konwertuj(int source, int target, const QByteArray &text);
+    char NaWielkie(char ch);
+    char NaMale(char ch);
+    bool MaleLit(char ch);
+    void KonwertujWyraz(QObject *sender);  // the sender's Tag selects the conversion
+    void Zmien_Kodowanie(int kodowanie);
+    void ZmianaKodowania(QObject *sender);
+    shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
+
+    // ---- The 100 ms timer's counters
+    shell::TimerState StanCzasu;
+
+    // ---- Widgets and components
+    QMenu *MPlik = nullptr;
+    QMenu *MWidok = nullptr;
+    QMenu *MNarzedzia = nullptr;
+    QMenu *MPomoc = nullptr;
+    QAction *OpcNowy = nullptr;
+    QAction *OpcOtworz = nullptr;
+    QAction *OpcZamknij = nullptr;
+    QAction *OpcZamknijWszystkie = nullptr;
+    QAction *OpcTylkoDoOdczytu = nullptr;
+    QAction *OpcCofnij = nullptr;
+    QAction *OpcPowtorz = nullptr;
+    QAction *OpcWytnij = nullptr;
+    QAction *OpcKopiuj = nullptr;
+    QAction *OpcWklej = nullptr;
+    QAction *OpcUsun = nullptr;
+    QMenu *MEdycja = nullptr;
+    QMenu *MNZmienLitery = nullptr;   // "Konwertuj" in the Edit menu
+    QMenu *MDokument = nullptr;       // "Dokument": one item a document, then its commands
+    QAction *GMN57 = nullptr;         // "Podgląd dynamiczny"
+    QMenu *GMN59 = nullptr;           // "System kodowania"
+    QMenu *PopupEkran = nullptr;      // the editors' context menu
+    QMenu *MNZmienLitery2 = nullptr;  // "Konwertuj" in the context menu
+    QAction *Uruchomkopie1 = nullptr;
+    QAction *MinimalizujdoTraya1 = nullptr;
+    QAction *Koniec1 = nullptr;  // its Tag is the final-close mark
+    QAction *G01 = nullptr;      // "Pokaż panel"
+    QToolBar *PasekNarzedzi_Glowny = nullptr;
+    QSplitter *Suwak = nullptr;
+    QTabWidget *Page = nullptr;
+    QSplitter *ObszarEdycji = nullptr;  // the documents above the live-preview pane
+    QWidget *Panel2 = nullptr;          // live-preview pane
+    QLabel *Panel1 = nullptr;
+    QWidget *Prawy_Pasek = nullptr;
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *ZakladkaAnal = nullptr;
+    QToolButton *AnalizaOn = nullptr;
+    QTreeWidget *Tree3 = nullptr;
+    platform::TStatusBar *Status = nullptr;
+    QSystemTrayIcon *Tray = nullptr;
+    QMenu *MenuTry = nullptr;
+    QAction *Maksymalizuj2 = nullptr;
+    QAction *Koniec3 = nullptr;
+    QMenu *PopupTray = nullptr;
+    QTimer *RozneCzas = nullptr;
+    QTimer *Timer1 = nullptr;  // the one-second timer, switched on by the re-layout
+    shell::HandOverServer *Uchwyt = nullptr;  // this instance's hand-over address ("Handle")
+
+    // ---- Start-up and shutdown
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    bool FormCloseQuery();  // true: the window may close
+    void FormClose();
+    void Napraw();
+    // Writes the error log line with the current operation code, then shows the message.
+    void LogException(const QString &message);
+    // A message from a later start of the program (1337: the hand-over text).
+    void AppMessage(int message, const QString &text);
+    // End of the desktop session: the save questions come first; false when one was cancelled.
+    bool WMQueryEndSession();
+    void RozneCzasTimer();
+    void GMN57Click();  // "Podgląd dynamiczny": the live-preview pane on or off
+    void FormResize();
+
+    // ---- Settings
+    void Domyslne_Ustawienia();
+    void Wczytaj_Ustawienia();
+    void Zapisz_Ustawienia();
+    void Zatwierdz_Zmiany();
+
+    // ---- Menu and tray commands
+    void Koniec1Click();
+    void Koniec3Click();
+    void Maksymalizuj2Click();
+    void MinimalizujdoTraya1Click();
+    void Uruchomkopie1Click();
+    void MorlikClick();
+    bool TrayDostepny() const;  // the desktop has a system tray
+    bool WTrayu() const;        // the tray icon shows
+
+    // ---- Documents: the opening hand-shake and the list
+    bool TestujPlik(const QString &path);  // true when the file is taken over (not opened as text)
+    // The opening hand-shake for a new document (mode 5); false when TestujPlik took the file over.
+    bool OtworzDokument(const QString &path);
+    void OpcNowyExecute(QObject *sender = nullptr);
+    void Wczytaj_plik(const QString &path);
+    bool Zapisz_plik(const QString &path);  // true when the file was written
+    void OpcOtworzExecute();
+    void OpcZamknijExecute();
+    void OpcZamknijWszystkieExecute(QObject *sender);
+    void PrzejdzDoDokumentu(const QString &path, bool bezPytania);
+    void AktywneOkno(int index);
+    void UstawStatus();
+    void AktualizujElementy();
+    void UaktualnijMENU();
+    void OpcEdycjaUpdate();
+    void UstawieniaOkna(int index);
+    void OpcTylkoDoOdczytuExecute();
+    bool ProjektOtwarty() const;
+    // The current document's editor; nullptr with no document.
+    TSynEdit *AktualnyEdytor() const;
+
+    // ---- Basic edit commands on the current editor
+    void OpcCofnijExecute();
+    void OpcPowtorzExecute();
+    void OpcWytnijExecute();
+    void OpcKopiujExecute();
+    void OpcWklejExecute();
+    void OpcUsunExecute();
+
+    // ---- Services for dialogs
+    void UstawFocus();
+    QString Sciezka(const QString &path);
+    void Zastap(QByteArray &text, const QByteArray &find, bool ignoreCase, const QByteArray &replacement);
+    static QString NazwaZaUkosnikiem(const QString &path);
+    bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
+
+    // ---- Message table
+    QString Komunikat(int slot) const;
+    QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
+    // Tells the test report (VORNIK_TEST_REPORT) that the document list changed.
+    void ZglosZmianeDokumentow();
+
+    // ---- DocumentHost
+    QWidget *okno() override { return this; }
+    int &kodOperacji() override { return KodOperacji; }
+    QString komunikat(int slot) const override { return Komunikat(slot); }
+    platform::TStatusBar *pasekStatusu() override { return Status; }
+    shell::UstawieniaEdytora ustawieniaEdytora() const override { return UstawieniaEdytorow; }
+    int kodowanieNowych() const override { return Konf_Kodowanie; }
+    bool pasekStatusuWlaczony() const override { return Konf_PasekStatus; }
+    QString nazwaTypu(int typPliku) const override;
+    QString nazwaKodowania(int kodowanie) const override;
+    bool zapiszPlik(const QString &sciezka) override { return Zapisz_plik(sciezka); }
+    QMenu *menuEkranu() override { return PopupEkran; }
+    bool zapiszAktualny() override;
+    bool projektOtwarty() const override { return ProjektOtwarty(); }
+    bool testujPlik(const QString &sciezka) override { return TestujPlik(sciezka); }
+    void wczytajPlik(const QString &sciezka) override { Wczytaj_plik(sciezka); }
+    void ustawFocus() override;
+    void edytorUtworzony(TEdytor &dokument) override;
+    void dokumentAktywny(TEdytor &dokument) override;
+    void dokumentUtworzony() override;
+    void brakDokumentow() override;
+
+    // Test seam: called with each start-up step's number (2 to 31) before the step runs.
+    static std::function<void(int step)> &KrokStartuTest();
+
+signals:
+    // The window closed for good: the program ends.
+    void programEnds();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
+    void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
+    void zbudujMenuEdycji();
+    QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
+    void zbudujMenuKodowan();
+    void zbudujMenuDokumentu();
+    void zbudujMenuEkranu();
+    void zbudujMenu();
+    void zbudujUklad();
+    void zbudujTray();
+    void stanOknaStart();
+    void otworzZapamietane();
+    void otworzZLiniiPolecen();
+    void ustawPomocIProgramy();
+    void ustawStroneProgramu();
+    void wysrodkuj();
+    void zapiszOtwartePliki();
+    bool m_zamkniete = false;
+    shell::Documents *m_dokumenty = nullptr;
+};
+
+extern TMGlowny *MGlowny;

@@ -1,0 +1,107 @@
+#include "shell/main_window/window_state.h"
+
+#include "platform/registry/registry.h"
+
+namespace shell {
+
+namespace {
+
+struct Value {
+    const char *name;
+    int WindowState::*integer = nullptr;
+    bool WindowState::*flag = nullptr;
+    QString WindowState::*text = nullptr;
+};
+
+Value integer(const char *name, int WindowState::*field) { return {name, field, nullptr, nullptr}; }
+Value flag(const char *name, bool WindowState::*field) { return {name, nullptr, field, nullptr}; }
+Value text(const char *name, QString WindowState::*field) { return {name, nullptr, nullptr, field}; }
+
+const Value kStartValues[kStartValueCount] = {
+    text("Muzyka", &WindowState::Muzyka),
+    integer("_Left", &WindowState::Left),
+    integer("_Top", &WindowState::Top),
+    integer("_Width", &WindowState::Width),
+    integer("_Height", &WindowState::Height),
+    integer("_PageControl2", &WindowState::PageControl2),
+    integer("Uruchomien", &WindowState::Uruchomien),
+    integer("AnalizaOn", &WindowState::AnalizaOn),
+    flag("_State", &WindowState::State),
+    flag("Konf_NaSrodku", &WindowState::NaSrodku),
+    flag("PrawyPasek", &WindowState::PrawyPasek),
+    flag("KonfSzczegoly", &WindowState::KonfSzczegoly),
+    integer("_PodgladDyn", &WindowState::PodgladDyn),
+    integer("Suwak", &WindowState::Suwak),
+    integer("Suwak2", &WindowState::Suwak2),
+};
+
+const Value kCloseValues[] = {
+    flag("_State", &WindowState::State),
+    integer("AnalizaOn", &WindowState::AnalizaOn),
+    integer("_Left", &WindowState::Left),
+    integer("_Top", &WindowState::Top),
+    integer("_Width", &WindowState::Width),
+    integer("_Height", &WindowState::Height),
+    text("Muzyka", &WindowState::Muzyka),
+    flag("Konf_Wyrownanie", &WindowState::Wyrownanie),
+    text("_Path", &WindowState::Path),
+    text("_PathOkno", &WindowState::PathOkno),
+    flag("KonfSzczegoly", &WindowState::KonfSzczegoly),
+    integer("_PodgladDyn", &WindowState::PodgladDyn),
+    integer("_PageControl2", &WindowState::PageControl2),
+    text("Data", &WindowState::Data),
+    integer("Suwak", &WindowState::Suwak),
+    integer("Suwak2", &WindowState::Suwak2),
+    flag("XHTMLEnabled", &WindowState::XHTMLEnabled),
+    flag("PrawyPasek", &WindowState::PrawyPasek),
+    integer("Uruchomien", &WindowState::Uruchomien),
+};
+
+bool readOne(const platform::Registry &registry, const Value &value, WindowState &state)
+{
+    const QString name = QString::fromLatin1(value.name);
+    if (value.text) {
+        QString read;
+        const platform::RegRead result = registry.tryReadString(name, read);
+        if (result == platform::RegRead::WrongType)
+            return false;
+        state.*value.text = read;  // missing reads as empty
+        return true;
+    }
+    qint32 read = 0;
+    if (registry.tryReadInteger(name, read) != platform::RegRead::Ok)
+        return false;
+    if (value.integer)
+        state.*value.integer = read;
+    else
+        state.*value.flag = read != 0;
+    return true;
+}
+
+}  // namespace
+
+int readStartState(const platform::Registry &registry, WindowState &state)
+{
+    int count = 0;
+    for (const Value &value : kStartValues) {
+        if (!readOne(registry, value, state))
+            break;
+        ++count;
+    }
+    return count;
+}
+
+void writeCloseState(platform::Registry &registry, const WindowState &state)
+{
+    for (const Value &value : kCloseValues) {
+        const QString name = QString::fromLatin1(value.name);
+        if (value.text)
+            registry.writeString(name, state.*value.text);
+        else if (value.integer)
+            registry.writeInteger(name, state.*value.integer);
+        else
+            registry.writeBool(name, state.*value.flag);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,518 @@
+// The editor control, offscreen: bytes in and out, columns, undo steps, bookmarks, search and
+// replace, column blocks, typed-key hooks, completion and the key bindings left to the program.
+#include "platform/text/cp1250.h"
+#include "platform/editor/synautocomplete.h"
+#include "platform/editor/synedit.h"
+#include "support/test_environment.h"
+
+#include <QSignalSpy>
+#include <QToolTip>
+#include <QScrollBar>
+#include <memory>
+
+Q_DECLARE_METATYPE(TSynEdit::SearchOptions)
+Q_DECLARE_METATYPE(BufferCoord)
+
+namespace {
+
+QByteArray cp(const char *utf8)
+{
+    return platform::cp1250::encode(QString::fromUtf8(utf8));
+}
+
+// Types text key by key, letters outside Latin-1 included.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        const auto key = Qt::Key(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
+class TestSynEdit : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TSynEdit> m_editor;
+
+private slots:
+    void init()
+    {
+        m_editor = std::make_unique<TSynEdit>();
+        m_editor->setObjectName("OknoEdytor1");
+        m_editor->resize(600, 400);
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    }
+    void cleanup() { m_editor.reset(); }
+
+    void everyByteRoundTrips()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        m_editor->setText(all);
+        QCOMPARE(m_editor->text(), all);
+        m_editor->selectAll();
+        QCOMPARE(m_editor->selText(), all);
+
+        // One line per byte (line-end bytes left out), through the line list.
+        m_editor->lines().clear();
+        QList<QByteArray> expected;
+        for (int b = 0; b < 256; ++b) {
+            if (b == '\r' || b == '\n')
+                continue;
+            const QByteArray line = QByteArray("<") + char(b) + ">";
+            m_editor->lines().add(line);
+            expected.append(line);
+        }
+        QCOMPARE(m_editor->lines().count(), int(expected.size()));
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(m_editor->lines().line(i + 1), expected[i]);
+
+        vtest::TestEnvironment env;
+        const QString in = env.write("in.html", all);
+        QVERIFY(m_editor->lines().loadFromFile(in));
+        QVERIFY(!m_editor->modified());
+        QVERIFY(!m_editor->canUndo());
+        const QString out = env.file("out.html");
+        QVERIFY(m_editor->lines().saveToFile(out));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), all);
+    }
+
+    void lineList()
+    {
+        m_editor->setText("a\r\nb\r\n");
+        QCOMPARE(m_editor->lines().count(), 2);
+        m_editor->lines().add("c");
+        QCOMPARE(m_editor->text(), QByteArray("a\r\nb\r\nc\r\n"));
+        m_editor->lines().insert(1, "0");
+        m_editor->lines().remove(3);
+        m_editor->lines().setLine(2, "A");
+        QCOMPARE(m_editor->text(), QByteArray("0\r\nA\r\nc\r\n"));
+        m_editor->setText("x");
+        m_editor->lines().remove(1);
+        QCOMPARE(m_editor->lines().count(), 0);
+        QCOMPARE(m_editor->lines().line(1), QByteArray());
+    }
+
+    void caretColumnsCountCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("after Polish letters") << cp("zażółć gęślą jaźń") << 7 << cp("zażółć");
+        QTest::newRow("capitals") << cp("ŻÓŁW i ĆMA") << 5 << cp("ŻÓŁW");
+        QTest::newRow("ascii") << QByteArray("plain text") << 6 << QByteArray("plain");
+        QTest::newRow("line end") << cp("łąka") << 5 << cp("łąka");
+    }
+    void caretColumnsCountCharacters()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, column);
+        QFETCH(QByteArray, before);
+        m_editor->setText("first\r\n" + line + "\r\nlast");
+        m_editor->setCaretXY({2, column});
+        QCOMPARE(m_editor->caretX(), column);
+        QCOMPARE(m_editor->caretY(), 2);
+        m_editor->setSelection({2, 1}, {2, column});
+        QCOMPARE(m_editor->selText(), before);
+        QCOMPARE(m_editor->selEnd(), (BufferCoord{2, column}));
+
+        // A typed Polish letter moves the caret by one column.
+        m_editor->setCaretXY({2, column});
+        type(m_editor.get(), QString::fromUtf8("ę"));
+        QCOMPARE(m_editor->caretX(), column + 1);
+        QCOMPARE(m_editor->lineText(), before + cp("ę") + line.mid(before.size()));
+    }
+
+    void caretPastLineEnd()
+    {
+        m_editor->setText(cp("ąb"));
+        m_editor->setCaretX(6);
+        QCOMPARE(m_editor->caretX(), 6);
+        m_editor->setSelText("x");
+        QCOMPARE(m_editor->text(), cp("ąb   x"));
+        QCOMPARE(m_editor->caretX(), 7);
+    }
+
+    void selTextIsOneUndoStep()
+    {
+        m_editor->loadText("one two three");
+        m_editor->setSelection({1, 5}, {1, 8});
+        QCOMPARE(m_editor->selText(), QByteArray("two"));
+        m_editor->setSelText("2\r\n2");
+        QCOMPARE(m_editor->text(), QByteArray("one 2\r\n2 three"));
+        QVERIFY(m_editor->modified());
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), QByteArray("one two three"));
+        QVERIFY(!m_editor->canUndo());
+        QVERIFY(!m_editor->modified());
+        m_editor->redo();
+        QCOMPARE(m_editor->text(), QByteArray("one 2\r\n2 three"));
+    }
+
+    void undoBlockIsOneUndoStep()
+    {
+        m_editor->loadText("a\r\nb");
+        m_editor->beginUndoBlock();
+        m_editor->lines().setLine(1, "A");
+        m_editor->lines().add("c");
+        m_editor->setCaretXY({2, 2});
+        m_editor->setSelText("!");
+        m_editor->lines().insert(1, "top");
+        m_editor->endUndoBlock();
+        QCOMPARE(m_editor->text(), QByteArray("top\r\nA\r\nb!\r\nc"));
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), QByteArray("a\r\nb"));
+        QVERIFY(!m_editor->canUndo());
+    }
+
+    void bookmarks()
+    {
+        m_editor->setText("l1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\nl8\r\nl9\r\nl10\r\nl11");
+        for (int n = 0; n < 10; ++n)
+            m_editor->setBookmark(n, {n + 1, n % 3 + 1});
+        BufferCoord pos;
+        for (int n = 0; n < 10; ++n) {
+            QVERIFY(m_editor->getBookmark(n, pos));
+            QCOMPARE(pos, (BufferCoord{n + 1, n % 3 + 1}));
+        }
+        QVERIFY(!m_editor->getBookmark(10, pos));
+        m_editor->setBookmark(10, {1, 1});  // there is no bookmark 10
+        QVERIFY(!m_editor->getBookmark(10, pos));
+
+        // A bookmark stays with its line, moves when set again, and goes when cleared.
+        m_editor->lines().insert(1, "new");
+        QVERIFY(m_editor->getBookmark(4, pos));
+        QCOMPARE(pos, (BufferCoord{6, 2}));
+        m_editor->setBookmark(4, {11, 3});
+        QVERIFY(m_editor->getBookmark(4, pos));
+        QCOMPARE(pos, (BufferCoord{11, 3}));
+        QVERIFY(m_editor->gotoBookmark(4));
+        QCOMPARE(m_editor->caretXY(), (BufferCoord{11, 3}));
+        m_editor->clearBookmark(4);
+        QVERIFY(!m_editor->getBookmark(4, pos));
+        QVERIFY(!m_editor->gotoBookmark(4));
+
+        connect(m_editor.get(), &TSynEdit::placeBookmark, this,
+                [](int number, const BufferCoord &, bool &accept) { accept = number != 7; });
+        m_editor->clearBookmark(7);
+        m_editor->setBookmark(7, {2, 1});
+        QVERIFY(!m_editor->getBookmark(7, pos));
+    }
+
+    void replaceCount_data()
+    {
+        using O = TSynEdit;
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<BufferCoord>("selStart");
+        QTest::addColumn<BufferCoord>("selEnd");
+        QTest::addColumn<QByteArray>("search");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::addColumn<TSynEdit::SearchOptions>("options");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("result");
+        const TSynEdit::SearchOptions all = O::Replace | O::ReplaceAll | O::EntireScope;
+        const BufferCoord one{1, 1};
+        QTest::newRow("all, any case") << QByteArray("Cat cat CAT") << one << one << QByteArray("cat")
+                                       << QByteArray("dog") << all << 3 << QByteArray("dog dog dog");
+        QTest::newRow("all, match case") << QByteArray("Cat cat CAT") << one << one << QByteArray("cat")
+                                         << QByteArray("dog") << (all | O::MatchCase) << 1
+                                         << QByteArray("Cat dog CAT");
+        QTest::newRow("Polish letters, any case") << cp("Łódź łódź ŁÓDŹ") << one << one << cp("łódź") << cp("Kraków")
+                                                  << all << 3 << cp("Kraków Kraków Kraków");
+        QTest::newRow("whole words") << QByteArray("cat concat cat_s cat.") << one << one << QByteArray("cat")
+                                     << QByteArray("X") << (all | O::WholeWord) << 2
+                                     << QByteArray("X concat cat_s X.");
+        QTest::newRow("replacement holds the text") << QByteArray("a-a-a") << one << one << QByteArray("a")
+                                                    << QByteArray("aa") << all << 3 << QByteArray("aa-aa-aa");
+        QTest::newRow("to nothing") << QByteArray("x1x2x") << one << one << QByteArray("x") << QByteArray()
+                                    << all << 3 << QByteArray("12");
+        QTest::newRow("one replacement") << QByteArray("ab ab ab") << one << one << QByteArray("ab")
+                                         << QByteArray("X") << (O::Replace | O::EntireScope) << 1
+                                         << QByteArray("X ab ab");
+        QTest::newRow("from the caret") << QByteArray("ab ab ab") << BufferCoord{1, 3} << BufferCoord{1, 3}
+                                        << QByteArray("ab") << QByteArray("X") << (O::Replace | O::ReplaceAll) << 2
+                                        << QByteArray("ab X X");
+        QTest::newRow("backwards from the caret") << QByteArray("ab ab ab") << BufferCoord{1, 6} << BufferCoord{1, 6}
+                                                  << QByteArray("ab") << QByteArray("X")
+                                                  << (O::Replace | O::ReplaceAll | O::Backwards) << 2
+                                                  << QByteArray("X X ab");
+        QTest::newRow("backwards, one") << QByteArray("ab ab ab") << one << one << QByteArray("ab") << QByteArray("X")
+                                        << (O::Replace | O::Backwards | O::EntireScope) << 1
+                                        << QByteArray("ab ab X");
+        QTest::newRow("selected only") << QByteArray("ab ab ab ab") << BufferCoord{1, 3} << BufferCoord{1, 9}
+                                       << QByteArray("ab") << QByteArray("X") << (all | O::SelectedOnly) << 2
+                                       << QByteArray("ab X X ab");
+        QTest::newRow("across lines") << QByteArray("ab\r\nab\r\n") << one << one << QByteArray("b\r\na")
+                                      << QByteArray("-") << all << 1 << QByteArray("a-b\r\n");
+        QTest::newRow("none found") << QByteArray("abc") << one << one << QByteArray("x") << QByteArray("y") << all
+                                    << 0 << QByteArray("abc");
+        QTest::newRow("empty search") << QByteArray("abc") << one << one << QByteArray() << QByteArray("y") << all
+                                      << 0 << QByteArray("abc");
+    }
+    void replaceCount()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(BufferCoord, selStart);
+        QFETCH(BufferCoord, selEnd);
+        QFETCH(QByteArray, search);
+        QFETCH(QByteArray, replacement);
+        QFETCH(TSynEdit::SearchOptions, options);
+        QFETCH(int, count);
+        QFETCH(QByteArray, result);
+        m_editor->loadText(text);
+        m_editor->setSelection(selStart, selEnd);
+        QCOMPARE(m_editor->searchReplace(search, replacement, options), count);
+        QCOMPARE(m_editor->text(), result);
+        if (count > 0) {
+            m_editor->undo();  // the whole run is one step
+            QCOMPARE(m_editor->text(), text);
+        }
+    }
+
+    void replacePromptsPerMatch_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("result");
+        using A = TSynEdit::ReplaceAction;
+        QTest::newRow("yes, no, yes, yes") << QList<int>{int(A::Replace), int(A::Skip), int(A::Replace), int(A::Replace)}
+                                           << 3 << QByteArray("X a X X");
+        QTest::newRow("no, then yes to all") << QList<int>{int(A::Skip), int(A::ReplaceAll)} << 3
+                                             << QByteArray("a X X X");
+        QTest::newRow("yes, then cancel") << QList<int>{int(A::Replace), int(A::Cancel)} << 1
+                                          << QByteArray("X a a a");
+    }
+    void replacePromptsPerMatch()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(int, count);
+        QFETCH(QByteArray, result);
+        m_editor->loadText("a a a a");
+        QList<int> columns;
+        connect(m_editor.get(), &TSynEdit::replaceText, this,
+                [&](const QByteArray &found, const QByteArray &with, int line, int column, TSynEdit::ReplaceAction &action) {
+                    QCOMPARE(found, QByteArray("a"));
+                    QCOMPARE(with, QByteArray("X"));
+                    QCOMPARE(line, 1);
+                    QCOMPARE(m_editor->selText(), QByteArray("a"));  // the match is selected while asking
+                    columns.append(column);
+                    action = TSynEdit::ReplaceAction(answers.value(columns.size() - 1, int(TSynEdit::ReplaceAction::Cancel)));
+                });
+        const auto options = TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::Prompt | TSynEdit::EntireScope;
+        QCOMPARE(m_editor->searchReplace("a", "X", options), count);
+        QCOMPARE(m_editor->text(), result);
+        QCOMPARE(columns.first(), 1);
+        QCOMPARE(columns.size(), int(answers.size()));
+    }
+
+    void searchSelectsTheMatch()
+    {
+        m_editor->setText(cp("jeden\r\ndwa żółw trzy żółw"));
+        m_editor->setCaretXY({1, 1});
+        QCOMPARE(m_editor->searchReplace(cp("ŻÓŁW"), {}, {}), 1);
+        QCOMPARE(m_editor->selStart(), (BufferCoord{2, 5}));
+        QCOMPARE(m_editor->selEnd(), (BufferCoord{2, 9}));
+        QCOMPARE(m_editor->searchReplace(cp("żółw"), {}, {}), 1);  // the next one, from the selection
+        QCOMPARE(m_editor->selStart(), (BufferCoord{2, 15}));
+        QCOMPARE(m_editor->searchReplace(cp("żółw"), {}, {}), 0);
+        QCOMPARE(m_editor->searchReplace(cp("żółw"), {}, TSynEdit::Backwards), 1);
+        QCOMPARE(m_editor->selStart(), (BufferCoord{2, 5}));
+    }
+
+    void columnSelection()
+    {
+        m_editor->loadText(cp("abcdef\r\nąęśćżź\r\nab\r\nuvwxyz"));
+        m_editor->setSelectionMode(TSynEdit::SelectionMode::Column);
+        m_editor->setSelection({1, 2}, {4, 5});
+        QVERIFY(m_editor->selAvail());
+        QCOMPARE(m_editor->selStart(), (BufferCoord{1, 2}));
+        QCOMPARE(m_editor->selEnd(), (BufferCoord{4, 5}));
+        QCOMPARE(m_editor->selText(), cp("bcd\r\nęść\r\nb\r\nvwx"));
+        m_editor->setSelText("12\r\n34\r\n56\r\n78\r\n90");
+        QCOMPARE(m_editor->text(), cp("a12ef\r\ną34żź\r\na56\r\nu78yz\r\n 90"));
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), cp("abcdef\r\nąęśćżź\r\nab\r\nuvwxyz"));
+
+        m_editor->setSelectionMode(TSynEdit::SelectionMode::Line);
+        m_editor->setSelection({2, 3}, {3, 1});
+        QCOMPARE(m_editor->selText(), cp("ąęśćżź\r\nab\r\n"));
+        m_editor->setSelectionMode(TSynEdit::SelectionMode::Normal);
+        m_editor->setSelection({2, 3}, {3, 2});
+        QCOMPARE(m_editor->selText(), cp("śćżź\r\na"));
+    }
+
+    void keyPressedChangesTheCharacter()
+    {
+        QList<char> seen;
+        connect(m_editor.get(), &TSynEdit::keyPressed, this, [&](char &key) {
+            seen.append(key);
+            if (key == 'a')
+                key = 'b';
+            else if (key == 'x')
+                key = 0;
+            else if (key == 'q')
+                key = char(0xB9);  // ą
+        });
+        type(m_editor.get(), QString::fromUtf8("axcqł"));
+        QCOMPARE(m_editor->text(), cp("bcął"));
+        QCOMPARE(seen, (QList<char>{'a', 'x', 'c', 'q', char(0xB3)}));
+        QCOMPARE(m_editor->caretX(), 5);
+    }
+
+    void keyDownCanSwallowTheKey()
+    {
+        connect(m_editor.get(), &TSynEdit::keyDown, this, [](int &key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Return)
+                key = 0;
+        });
+        QTest::keyClicks(m_editor.get(), "ab");
+        QTest::keyClick(m_editor.get(), Qt::Key_Return);
+        QTest::keyClick(m_editor.get(), Qt::Key_Left);
+        QTest::keyClicks(m_editor.get(), "c");
+        QCOMPARE(m_editor->text(), QByteArray("acb"));
+    }
+
+    void typedCharactersUndoOneByOne()
+    {
+        m_editor->loadText({});
+        QTest::keyClicks(m_editor.get(), "abc");
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), QByteArray("ab"));
+    }
+
+    void programShortcutsAreNotBound_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const int key : {Qt::Key_L, Qt::Key_D, Qt::Key_T, Qt::Key_U, Qt::Key_Slash, Qt::Key_BracketLeft})
+            QTest::newRow(qPrintable(QKeySequence(key | Qt::CTRL).toString())) << key << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+L") << int(Qt::Key_L) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Shift+U") << int(Qt::Key_U) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Shift+T") << int(Qt::Key_T) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void programShortcutsAreNotBound()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        m_editor->loadText("One\r\nTwo");
+        m_editor->selectAll();
+        QTest::keyClick(m_editor.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_editor->text(), QByteArray("One\r\nTwo"));
+        QCOMPARE(m_editor->lines().count(), 2);
+        // The plain editing keys stay.
+        QTest::keyClick(m_editor.get(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(m_editor->text(), QByteArray());
+        QTest::keyClick(m_editor.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_editor->text(), QByteArray("One\r\nTwo"));
+    }
+
+    void ctrlEExpandsTheWord()
+    {
+        TSynAutoComplete completion;
+        completion.setCompletionList({"; tags", "[table|a table]", "<table>", "  <tr><td>|</td></tr>", "</table>", "",
+                                      "[tr]", "<tr>|</tr>", "[b]", "[br|line break]", "<br>", "[bold]", "<b>|</b>"});
+        completion.setEditor(m_editor.get());
+        QSignalSpy expanded(&completion, &TSynAutoComplete::expanded);
+
+        m_editor->setText("  x tab");
+        m_editor->setCaretX(8);
+        QTest::keyClick(m_editor.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(expanded.size(), 1);
+        QCOMPARE(m_editor->text(), QByteArray("  x <table>\r\n    <tr><td></td></tr>\r\n  </table>"));
+        QCOMPARE(m_editor->caretXY(), (BufferCoord{2, 13}));
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), QByteArray("  x tab"));
+
+        // An exact keyword wins over longer ones.
+        m_editor->setText("b");
+        m_editor->setCaretX(2);
+        QVERIFY(completion.execute());
+        QCOMPARE(m_editor->text(), QByteArray("b"));
+        QCOMPARE(expanded.size(), 2);
+
+        // Several matches: a choice list to pick from.
+        m_editor->setText("r t");
+        m_editor->setCaretX(4);
+        QVERIFY(completion.execute());
+        QVERIFY(m_editor->isListActive());
+        QTest::keyClick(m_editor.get(), Qt::Key_Down);
+        QTest::keyClick(m_editor.get(), Qt::Key_Return);
+        QTRY_COMPARE(expanded.size(), 3);
+        QCOMPARE(m_editor->text(), QByteArray("r <tr></tr>"));
+        QCOMPARE(m_editor->caretX(), 7);
+
+        m_editor->setText("zzz");
+        m_editor->setCaretX(4);
+        QVERIFY(!completion.execute());
+        QCOMPARE(m_editor->text(), QByteArray("zzz"));
+    }
+
+    void scrollHint()
+    {
+        QByteArray text;
+        for (int i = 1; i <= 500; ++i)
+            text += "line " + QByteArray::number(i) + "\r\n";
+        m_editor->setText(text);
+        QScrollBar *bar = m_editor->verticalScrollBar();
+        QVERIFY(bar->maximum() > 100);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(41);
+        QTRY_COMPARE(QToolTip::text(), QString("Linia: 42"));
+        bar->setSliderDown(false);
+        QCOMPARE(m_editor->topLine(), 42);
+    }
+
+    void statusAndSpecialLines()
+    {
+        QSignalSpy status(m_editor.get(), &TSynEdit::statusChanged);
+        m_editor->setText("a\r\nb\r\nc");
+        m_editor->setCaretXY({2, 2});
+        QTRY_VERIFY(!status.isEmpty());
+        QList<int> painted;
+        connect(m_editor.get(), &TSynEdit::specialLineColors, this,
+                [&](int line, bool &special, QColor &fg, QColor &bg) {
+                    painted.append(line);
+                    if (line == 2) {
+                        special = true;
+                        fg = Qt::yellow;
+                        bg = Qt::red;
+                    }
+                });
+        m_editor->viewport()->repaint();
+        QVERIFY(painted.contains(2));
+        QVERIFY(m_editor->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 1L) != 0);
+        QVERIFY(m_editor->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 0L) == 0);
+    }
+
+    void wordsAndGutter()
+    {
+        m_editor->setText(cp("<p>zażółć gęślą</p>"));
+        QCOMPARE(m_editor->wordAtRowCol({1, 8}), cp("zażółć"));
+        QCOMPARE(m_editor->wordAtRowCol({1, 12}), cp("gęślą"));
+        TSynEdit::Gutter gutter = m_editor->gutter();
+        gutter.leadingZeros = true;
+        gutter.digitCount = 3;
+        m_editor->setGutter(gutter);
+        QCOMPARE(m_editor->gutterLineNumber(7), QString("007"));
+        gutter.zeroStart = true;
+        m_editor->setGutter(gutter);
+        QCOMPARE(m_editor->gutterLineNumber(7), QString("006"));
+        m_editor->viewport()->repaint();  // the gutter shows the numbers it is given
+        QByteArray shown(8, '\0');
+        shown.resize(m_editor->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, 0UL, static_cast<void *>(shown.data())));
+        QCOMPARE(shown, QByteArray("000"));
+        m_editor->setText("(a[b]c)");
+        QCOMPARE(m_editor->matchingBracket({1, 1}), std::optional<BufferCoord>(BufferCoord{1, 7}));
+        QVERIFY(!m_editor->matchingBracket({1, 2}));
+    }
+};
+
+VORNIK_TEST_MAIN(TestSynEdit)
+#include "tst_synedit.moc"

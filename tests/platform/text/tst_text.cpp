@@ -1,0 +1,149 @@
+// 8-bit text: the Windows-1250 table and line-based files.
+#include "platform/text/cp1250.h"
+#include "platform/text/text_lines.h"
+#include "support/test_environment.h"
+
+#include <QStringDecoder>
+
+using namespace platform;
+
+using Lines = QList<QByteArray>;
+
+class TestText : public QObject {
+    Q_OBJECT
+private slots:
+    void allBytesRoundTrip()
+    {
+        QByteArray all;
+        for (int i = 0; i < 256; ++i)
+            all += static_cast<char>(i);
+        const QString text = cp1250::decode(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);  // one character per byte
+        bool ok = false;
+        QCOMPARE(cp1250::encode(text, &ok), all);
+        QVERIFY(ok);
+        for (int i = 0; i < 256; ++i) {
+            const auto byte = static_cast<unsigned char>(i);
+            QCOMPARE(cp1250::fromUnicode(cp1250::toUnicode(byte), &ok), byte);
+            QVERIFY(ok);
+        }
+    }
+
+    void undefinedBytesMapToTheirNumber()
+    {
+        for (const unsigned char byte : {0x81, 0x83, 0x88, 0x90, 0x98})
+            QCOMPARE(cp1250::toUnicode(byte).unicode(), char16_t(byte));
+    }
+
+    // The defined bytes agree with the system's own Windows-1250 converter, where there is one.
+    void agreesWithSystemTable()
+    {
+        QStringDecoder decoder("windows-1250");
+        if (!decoder.isValid())
+            QSKIP("no system Windows-1250 converter");
+        for (int i = 0; i < 256; ++i) {
+            if (i == 0x81 || i == 0x83 || i == 0x88 || i == 0x90 || i == 0x98)
+                continue;
+            const QByteArray one(1, static_cast<char>(i));
+            QCOMPARE(cp1250::decode(one), decoder.decode(one));
+        }
+    }
+
+    void polishLetters_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("letter");
+        const QString letters = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+        const int bytes[] = {0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF,
+                             0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C, 0x9F, 0xBF};
+        for (int i = 0; i < letters.size(); ++i)
+            QTest::newRow(letters.mid(i, 1).toUtf8().constData()) << bytes[i] << letters.mid(i, 1);
+    }
+
+    void polishLetters()
+    {
+        QFETCH(int, byte);
+        QFETCH(QString, letter);
+        QCOMPARE(QString(cp1250::toUnicode(static_cast<unsigned char>(byte))), letter);
+        bool ok = false;
+        QCOMPARE(cp1250::fromUnicode(letter[0], &ok), static_cast<unsigned char>(byte));
+        QVERIFY(ok);
+    }
+
+    void unmappableCharacter()
+    {
+        bool ok = true;
+        QCOMPARE(cp1250::fromUnicode(QChar(0x4E2D), &ok), static_cast<unsigned char>('?'));
+        QVERIFY(!ok);
+        QCOMPARE(cp1250::encode(QStringLiteral("a\u4E2Dł"), &ok), QByteArray("a?\xB3"));
+        QVERIFY(!ok);
+    }
+
+    void lineSplits_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<Lines>("lines");
+        QTest::newRow("empty") << QByteArray() << Lines{};
+        QTest::newRow("no line end") << QByteArray("a") << Lines{"a"};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << Lines{"a", "b"};
+        QTest::newRow("LF") << QByteArray("a\nb") << Lines{"a", "b"};
+        QTest::newRow("CR") << QByteArray("a\rb\r") << Lines{"a", "b"};
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << Lines{"a", "b", "c", "d"};
+        QTest::newRow("LF CR is two") << QByteArray("a\n\rb") << Lines{"a", "", "b"};
+        QTest::newRow("only a line end") << QByteArray("\r\n") << Lines{""};
+        QTest::newRow("empty last line") << QByteArray("a\r\n\r\n") << Lines{"a", ""};
+        QTest::newRow("blank lines") << QByteArray("\n\n\n") << Lines{"", "", ""};
+        QTest::newRow("NUL and high bytes") << QByteArray("a\0b\xB9\r\n\xFF", 7)
+                                            << Lines{QByteArray("a\0b\xB9", 4), "\xFF"};
+    }
+
+    void lineSplits()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(Lines, lines);
+        QCOMPARE(platform::splitLines(text), lines);
+        QCOMPARE(platform::splitLines(platform::joinLines(lines)), lines);
+    }
+
+    void lineJoins()
+    {
+        QCOMPARE(platform::joinLines({"a", "", "b"}), QByteArray("a\r\n\r\nb\r\n"));
+        QCOMPARE(platform::joinLines({"a", "b"}, "\n"), QByteArray("a\nb\n"));
+        QCOMPARE(platform::joinLines({}), QByteArray());
+    }
+
+    void filesRoundTrip()
+    {
+        vtest::TestEnvironment env;
+        const QString path = env.file("tekst.txt");
+        const Lines lines{"pierwsza", QByteArray("\0\x8C", 2), "", "ostatnia"};
+        QVERIFY(writeLines(path, lines));
+        QByteArray bytes;
+        QVERIFY(readBytes(path, bytes));
+        QCOMPARE(bytes, QByteArray("pierwsza\r\n\0\x8C\r\n\r\nostatnia\r\n", 26));
+        Lines back;
+        QVERIFY(readLines(path, back));
+        QCOMPARE(back, lines);
+
+        QVERIFY(writeBytes(path, "x"));  // replaces the file
+        QVERIFY(readLines(path, back));
+        QCOMPARE(back, Lines{"x"});
+    }
+
+    void failures()
+    {
+        vtest::TestEnvironment env;
+        Lines lines{"stale"};
+        QVERIFY(!readLines(env.file("brak.txt"), lines));
+        QVERIFY(lines.isEmpty());
+        QByteArray bytes = "stale";
+        QVERIFY(!readBytes(env.file("brak.txt"), bytes));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY(!writeLines(env.file("brak/folder/x.txt"), {"a"}));
+        QVERIFY(!writeBytes(env.root(), "a"));  // a folder
+    }
+};
+
+VORNIK_TEST_MAIN(TestText)
+#include "tst_text.moc"

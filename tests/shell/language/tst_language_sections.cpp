@@ -1,0 +1,78 @@
+// The shipped English language file has an entry for every named menu item, tab and tool button
+// of the main window, so a translation never leaves a Polish caption behind.
+#include "platform/services/dialogs.h"
+#include "platform/system/program_folder.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/cp1250.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+#include <QTabWidget>
+
+namespace {
+
+// Lower-cased component names of one section's entries ("I:Nowy1=New" gives "nowy1").
+QSet<QString> sectionNames(const QString &section)
+{
+    QList<QByteArray> lines;
+    if (!platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines))
+        return {};
+    QSet<QString> names;
+    bool inside = false;
+    for (const QByteArray &raw : lines) {
+        const QString line = platform::cp1250::decode(raw).trimmed();
+        if (line.startsWith('[')) {
+            inside = line.compare("[" + section + "]", Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inside || line.size() < 4 || line[2] != ':')
+            continue;
+        const QString rest = line.mid(3).trimmed();
+        names.insert(rest.left(rest.indexOf('=')).trimmed().toLower());
+    }
+    return names;
+}
+
+}  // namespace
+
+class TestLanguageSections : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowComponentsAreTranslated()
+    {
+        vtest::TestEnvironment env;
+        platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
+        const QSet<QString> names = sectionNames(QStringLiteral("mglowny"));
+        QVERIFY2(!names.isEmpty(), "no [mglowny] section in Data/English.lng");
+
+        TMGlowny window({QStringLiteral("vornik")});
+        QStringList missing;
+        auto check = [&](const QObject *object, const QString &text) {
+            const QString name = object->objectName();
+            if (!name.isEmpty() && !text.isEmpty() && !names.contains(name.toLower()))
+                missing << name + "=" + text;
+        };
+        for (const QAction *action : window.findChildren<QAction *>()) {
+            if (!action->isSeparator() && !action->objectName().startsWith(QStringLiteral("OknoMenu")))
+                check(action, action->text());
+        }
+        for (const QMenu *menu : window.findChildren<QMenu *>())
+            check(menu, menu->title());
+        for (const QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->objectName() != QStringLiteral("Page"))
+                    check(tabs->widget(i), tabs->tabText(i));
+        }
+        missing.sort();
+        for (const QString &entry : std::as_const(missing))
+            qWarning("missing from [mglowny]: %s", qPrintable(entry));
+        QVERIFY2(missing.isEmpty(), qPrintable(QString::number(missing.size()) + " components have no entry"));
+        platform::setDialogs(nullptr);
+    }
+};
+
+VORNIK_TEST_MAIN(TestLanguageSections)
+#include "tst_language_sections.moc"

@@ -1,0 +1,388 @@
+// The main window in this process: start-up, the close paths, the window state, the hand-over
+// receiver, the error log and the side panel's ASCII table.
+#include "authoring/tokenizer/html_parser.h"
+#include "platform/services/clock.h"
+#include "platform/text/cp1250.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "platform/system/program_folder.h"
+#include "platform/registry/registry.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/editor/synautocomplete.h"
+#include "platform/editor/synedit.h"
+#include "shell/entry/hand_over.h"
+#include "shell/documents/open_files_list.h"
+#include "shell/settings/settings_key.h"
+#include "shell/main_window/tag.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/test_environment.h"
+#include "shell/documents/tedytor.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSystemTrayIcon>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTreeWidget>
+#include <future>
+#include <QLabel>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint32 registryInteger(const QString &name)
+{
+    platform::Registry registry;
+    qint32 value = -1;
+    if (registry.openKeyReadOnly(shell::settingsKey()))
+        registry.tryReadInteger(name, value);
+    return value;
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private:
+    std::shared_ptr<platform::ScriptedDialogs> m_dialogs;
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_shared<platform::ScriptedDialogs>();
+        platform::setDialogs(m_dialogs);
+    }
+    void cleanup()
+    {
+        TMGlowny::KrokStartuTest() = nullptr;
+        platform::setDialogs(nullptr);
+        platform::setClock(nullptr);
+    }
+
+    void startupWithFailingStepStillStartsTimer()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny::KrokStartuTest() = [](int step) {
+            if (step == 13)
+                throw platform::Error(QStringLiteral("odczyt nieudany"));
+        };
+        TMGlowny window({});
+        QVERIFY(window.RozneCzas->isActive());
+        QCOMPARE(window.Tree3->topLevelItemCount(), 0);  // the later steps were skipped
+        const QString log = platform::cp1250::decode(readAll(env.userFolder() + "/Data/Error/Vornik.log"));
+        QVERIFY2(log.endsWith(":odczyt nieudany  UP_Ko_TKW: 878905\r\n"), qPrintable(log));
+        QCOMPARE(m_dialogs->count("message"), 1);
+        // The first tick shows the window all the same.
+        QTRY_VERIFY(window.isVisible());
+    }
+
+    void closeBoxWithHideOnCloseLeavesOpenFiles()
+    {
+        vtest::TestEnvironment env;
+        const QByteArray before = "/gdzies/stary.html\r\n";
+        {
+            QFile file(platform::writePath("openfiles.dat"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        TMGlowny window({});
+        QSignalSpy ends(&window, &TMGlowny::programEnds);
+        window.Konf_Zamykanie = true;
+        window.PrzejdzDoDokumentu(env.write("a.html", "<p>"), true);
+        window.show();
+        QVERIFY(!window.close());
+        QCOMPARE(window.IloscDokumentow(), 0);
+        QVERIFY(!window.isVisible() || window.isMinimized());
+        QCOMPARE(ends.count(), 0);
+        QCOMPARE(readAll(platform::readPath("openfiles.dat")), before);
+    }
+
+    void koniecInTrayMenuEnds()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QSignalSpy ends(&window, &TMGlowny::programEnds);
+        window.Konf_Zamykanie = true;
+        const QString doc = env.write("b.html", "<p>");
+        window.PrzejdzDoDokumentu(doc, true);
+        window.show();
+        window.Koniec1->trigger();  // File menu: only hides
+        QCOMPARE(ends.count(), 0);
+        window.PrzejdzDoDokumentu(doc, true);
+        window.Koniec3->trigger();  // tray menu: ends
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(shell::readOpenFiles(), QStringList{doc});
+    }
+
+    void uruchomienGrowsByOneAtEveryClose()
+    {
+        vtest::TestEnvironment env;
+        for (int start = 1; start <= 3; ++start) {
+            TMGlowny window({});
+            if (start == 1)
+                window.Zapisz_Ustawienia();  // as the settings dialog does on a first start
+            QCOMPARE(window.Uruchomien, start - 1);
+            window.Koniec3->trigger();
+            QCOMPARE(registryInteger("Uruchomien"), start);
+        }
+    }
+
+    void windowStateRoundTrips()
+    {
+        vtest::TestEnvironment env;
+        {
+            TMGlowny window({});
+            window.Konf_NaSrodku = false;
+            window.Zapisz_Ustawienia();
+            window.setWindowState(Qt::WindowNoState);
+            window.setGeometry(40, 50, 700, 500);
+            window.PageControl2->setCurrentIndex(2);
+            window.G01->setChecked(false);
+            window.Koniec3->trigger();
+        }
+        TMGlowny window({});
+        QVERIFY(!window.StartMaksymalizowany);
+        QCOMPARE(window.geometry(), QRect(40, 50, 700, 500));
+        QCOMPARE(window.PageControl2->currentIndex(), 2);
+        QVERIFY(!window.G01->isChecked());
+        QVERIFY(!window.Prawy_Pasek->isVisibleTo(&window));
+    }
+
+    void handleWrittenAtEveryStart()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        platform::Registry registry;
+        QVERIFY(registry.openKeyReadOnly(shell::settingsKey()));
+        QCOMPARE(registry.readString("Handle"), window.Uchwyt->name());
+        QVERIFY(!window.Uchwyt->name().isEmpty());
+    }
+
+    void openFilesReopenedAtStart_data()
+    {
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("Konf_Otwieranie on") << true;
+        QTest::newRow("Konf_Otwieranie off") << false;
+    }
+    void openFilesReopenedAtStart()
+    {
+        QFETCH(bool, reopen);
+        vtest::TestEnvironment env;
+        const QString a = env.write("a.html", "a");
+        const QString b = env.write("sub/b.txt", "b");
+        QVERIFY(shell::writeOpenFiles({a, QString(), env.file("brak.html"), b}));
+        {
+            TMGlowny first({});
+            first.Konf_Otwieranie = reopen;
+            first.Zapisz_Ustawienia();
+        }
+        TMGlowny window({});
+        QCOMPARE(window.OtwarteDokumenty(), (reopen ? QStringList{a, b} : QStringList()));
+    }
+
+    void commandLineFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("opened");
+        const QString absolute = QStringLiteral("/tmp/x y.html");
+        QTest::newRow("absolute, blanks joined") << QStringList{"/tmp/x", "y.html"} << QStringList{absolute};
+        QTest::newRow("relative") << QStringList{"rel.html"}
+                                  << QStringList{QDir::current().absoluteFilePath("rel.html")};
+        QTest::newRow("/min") << QStringList{"/MIN", absolute} << QStringList();
+        QTest::newRow("-local") << QStringList{"-local", absolute} << QStringList();
+        QTest::newRow("none") << QStringList() << QStringList();
+    }
+    void commandLineFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, opened);
+        vtest::TestEnvironment env;
+        TMGlowny window(arguments);
+        QCOMPARE(window.OtwarteDokumenty(), opened);
+    }
+
+    void minimisedStartNeverHidesWithoutTray()
+    {
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("this desktop has a tray");
+        vtest::TestEnvironment env;
+        TMGlowny window({"/min"});
+        QVERIFY(window.StartMinimalizowany);
+        QTRY_VERIFY(window.isMinimized());
+    }
+
+    void handOverOpensDocument()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.RozneCzas->stop();  // the flash count stays where the hand-over put it
+        const QString doc = env.write("handed.html", "<p>");
+        auto sent = std::async(std::launch::async, [&] {
+            return shell::sendHandOver(window.Uchwyt->name(), shell::kHandOverMessage, doc);
+        });
+        QTRY_COMPARE(window.OtwarteDokumenty(), QStringList{doc});
+        QVERIFY(sent.get());
+        QCOMPARE(window.StanCzasu.flashTicks, 30);
+        // An empty hand-over only flashes.
+        window.StanCzasu.flashTicks = 0;
+        auto empty = std::async(std::launch::async, [&] {
+            return shell::sendHandOver(window.Uchwyt->name(), shell::kHandOverMessage, QString());
+        });
+        QTRY_COMPARE(window.StanCzasu.flashTicks, 30);
+        QVERIFY(empty.get());
+        QCOMPARE(window.IloscDokumentow(), 1);
+    }
+
+    void errorLogLineAndFolder()
+    {
+        vtest::TestEnvironment env;
+        platform::setClock(std::make_shared<platform::FixedClock>(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))));
+        TMGlowny window({});
+        QVERIFY(!QFile::exists(env.userFolder() + "/Data/Error/Vornik.log"));
+        window.KodOperacji = 10006;
+        window.LogException(QStringLiteral("Coś poszło źle"));
+        window.KodOperacji = 42;
+        window.LogException(QStringLiteral("drugi"));
+        const QList<QByteArray> lines = readAll(env.userFolder() + "/Data/Error/Vornik.log").split('\n');
+        QCOMPARE(lines.size(), 3);
+        const QString first = platform::cp1250::decode(lines[0]);
+        QVERIFY2(first.contains("14:07:09:Coś poszło źle  UP_Ko_TKW: 10006\r"), qPrintable(first));
+        QVERIFY(first.startsWith(QLocale::system().toString(QDate(2024, 3, 5), QLocale::ShortFormat) + " "));
+        QVERIFY(lines[1].endsWith(":drugi  UP_Ko_TKW: 42\r"));
+        QCOMPARE(m_dialogs->count("message"), 2);
+        QCOMPARE(m_dialogs->calls.last().text, QStringLiteral("drugi"));
+    }
+
+    void exceptionInHandlerIsLoggedWithItsCode()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        // What the application object does with an exception escaping a handler.
+        try {
+            platform::OperationCode code(window.KodOperacji, 10135);
+            throw platform::Error(QStringLiteral("w obsłudze"));
+        } catch (...) {
+            platform::reportError(platform::exceptionMessage(std::current_exception()));
+        }
+        QCOMPARE(m_dialogs->count("message"), 1);
+        const QByteArray log = readAll(env.userFolder() + "/Data/Error/Vornik.log");
+        QVERIFY2(log.endsWith(":w obs\xB3udze  UP_Ko_TKW: 10135\r\n"), log.constData());
+    }
+
+    void asciiTable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("A") << 65 << QStringLiteral("Z: A H: 41 D: 65");
+        QTest::newRow("Ś") << 0x8C << QStringLiteral("Z: Ś H: 8C D: 140");
+        QTest::newRow("ą") << 0xB9 << QStringLiteral("Z: ą H: B9 D: 185");
+        QTest::newRow("tab") << 9 << QStringLiteral("Z: \t H: 09 D: 9");
+    }
+    void asciiTable()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, entry);
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QCOMPARE(window.Tree3->topLevelItemCount(), 256);
+        QCOMPARE(window.Tree3->topLevelItem(code)->text(0), entry);
+    }
+
+    void helpAndCompanionItemsFollowFiles()
+    {
+        vtest::TestEnvironment env;
+        const auto put = [&](const QString &relative) {
+            QFile file(platform::writePath(relative));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        put("VornPomoc/kursphp/php.htm");
+        put("VornPomoc/php/en/manual.html");
+        put("Morlik.exe");
+        TMGlowny window({});
+        const auto item = [&](const char *name) { return window.findChild<QAction *>(name); };
+        QVERIFY(item("MNP4")->isVisible());
+        QVERIFY(item("MNP6")->isVisible());
+        QVERIFY(!item("MNP1")->isVisible());
+        QVERIFY(!item("MNP12")->isVisible());
+        QVERIFY(item("Morlik")->isEnabled());
+        QVERIFY(!item("Galerie")->isEnabled());
+        QVERIFY(!item("VornFTP")->isEnabled());
+        QCOMPARE(item("Galerie")->text(), QStringLiteral("VornGaleria"));
+    }
+
+    void endOfSessionEnds()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QSignalSpy ends(&window, &TMGlowny::programEnds);
+        window.Konf_Zamykanie = true;
+        window.show();
+        QVERIFY(window.WMQueryEndSession());
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(shell::tag(window.Koniec1), 10);
+    }
+
+    void startupCreatesTokenizerAndLetterSets()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QVERIFY(window.ParserHTML);
+        QCOMPARE(&window.parserHTML(), window.ParserHTML.get());
+        window.ParserHTML.reset();  // a dialog finding none creates it
+        QVERIFY(&window.parserHTML() == window.ParserHTML.get() && window.ParserHTML);
+        QVERIFY(window.ZnakiKodowan[2].test(185));  // ą in Windows-1250
+        QVERIFY(!window.ZnakiKodowan[2].test(177));
+        QVERIFY(window.ZnakiKodowan[1].test(177));  // ą in ISO 8859-2
+        QCOMPARE(window.ZnakiKodowan[3].count(), size_t(18));
+    }
+
+    void completionWorksOnTheCurrentDocument()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QVERIFY(window.Autouzupelnianie);
+        QCOMPARE(window.Autouzupelnianie->parent(), &window);
+        window.Autouzupelnianie->setCompletionList({"[tab]", "<table>|</table>"});
+        window.OpcNowyExecute(window.OpcNowy);
+        TSynEdit *first = window.AktualnyEdytor();
+        window.OpcNowyExecute(window.OpcNowy);
+        TSynEdit *second = window.AktualnyEdytor();
+        QVERIFY(first && second && first != second);
+        QCOMPARE(window.Autouzupelnianie->editor(), second);
+
+        second->setText("tab");
+        second->setCaretX(4);
+        QTest::keyClick(second, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(second->text(), QByteArray("<table></table>"));
+
+        window.AktywneOkno(0);
+        QCOMPARE(window.Autouzupelnianie->editor(), first);
+        first->setText("tab");
+        first->setCaretX(4);
+        QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(first->text(), QByteArray("<table></table>"));
+        QCOMPARE(second->text(), QByteArray("<table></table>"));
+    }
+
+    void layoutNames()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        for (const char *name : {"Page", "Panel1", "Prawy_Pasek", "PageControl2", "Tree3", "Status", "Tray",
+                                 "MenuTry", "Koniec1", "Koniec3", "Maksymalizuj2", "Uruchomkopie1",
+                                 "MinimalizujdoTraya1", "G01", "RozneCzas", "AnalizaOn", "PasekNarzedzi_Glowny"})
+            QVERIFY2(window.findChild<QObject *>(name), name);
+        QCOMPARE(window.Status->panelCount(), 8);
+        QCOMPARE(window.Panel1->text(), QStringLiteral("Vornik v5.0"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vornik v5.0"));
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,141 @@
+// The pieces of start-up and shutdown that need no main window: switches, hand-over text,
+// close decision, window-state values and the guard around the whole program.
+#include "platform/services/errors.h"
+#include "platform/registry/registry.h"
+#include "shell/main_window/close_policy.h"
+#include "shell/entry/program_entry.h"
+#include "shell/settings/settings_key.h"
+#include "shell/main_window/window_state.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+
+class TestStartupUnits : public QObject {
+    Q_OBJECT
+private slots:
+    void switches_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("none");
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("/NONE") << "/NONE" << true << false << false;
+        QTest::newRow("-none") << "-none" << true << false << false;
+        QTest::newRow("/Local") << "/Local" << false << true << false;
+        QTest::newRow("-local") << "-local" << false << true << false;
+        QTest::newRow("/min") << "/min" << false << false << true;
+        QTest::newRow("-MINIMIZE") << "-MINIMIZE" << false << false << true;
+        QTest::newRow("/minimize") << "/minimize" << false << false << true;
+        QTest::newRow("file") << "none.html" << false << false << false;
+    }
+    void switches()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, none);
+        QFETCH(bool, local);
+        QFETCH(bool, minimise);
+        QCOMPARE(shell::isNoneSwitch(first), none);
+        QCOMPARE(shell::isLocalSwitch(first), local);
+        QCOMPARE(shell::isMinimiseSwitch(first), minimise);
+        QCOMPARE(shell::settingsRoot({first, "x"}),
+                 local ? platform::RegRoot::LocalMachine : platform::RegRoot::CurrentUser);
+        QCOMPARE(shell::settingsRoot({"x", first}), platform::RegRoot::CurrentUser);
+    }
+
+    void handOverText_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("relative") << QStringList{"a.html"} << "/praca/a.html";
+        QTest::newRow("relative with blanks") << QStringList{"moje", "strony/a.html"} << "/praca/moje strony/a.html";
+        QTest::newRow("absolute") << QStringList{"/x/y.html"} << "/x/y.html";
+        QTest::newRow("/local first") << QStringList{"/local", "a.html"} << "/local a.html";
+    }
+    void handOverText()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, text);
+        QCOMPARE(shell::handOverText(arguments, "/praca"), text);
+    }
+
+    void closeDecision_data()
+    {
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<bool>("hideOnClose");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("File menu, hiding off") << 0 << false << true;
+        QTest::newRow("File menu, hiding on") << 0 << true << false;
+        QTest::newRow("tray menu, hiding on") << 10 << true << true;
+        QTest::newRow("tray menu, hiding off") << 10 << false << true;
+    }
+    void closeDecision()
+    {
+        QFETCH(int, mark);
+        QFETCH(bool, hideOnClose);
+        QFETCH(bool, ends);
+        QCOMPARE(shell::decideClose(mark, hideOnClose) == shell::CloseOutcome::EndProgram, ends);
+    }
+
+    void hideNeverIntoAMissingTray()
+    {
+        QCOMPARE(shell::hideTarget(true), shell::HideTarget::Tray);
+        QCOMPARE(shell::hideTarget(false), shell::HideTarget::Minimised);
+    }
+
+    void windowStateReadBackAfterClose()
+    {
+        vtest::TestEnvironment env;
+        shell::WindowState written;
+        written.Muzyka = "/m/a.mp3";
+        written.Left = 11;
+        written.Top = 12;
+        written.Width = 640;
+        written.Height = 480;
+        written.PageControl2 = 3;
+        written.Uruchomien = 5;
+        written.AnalizaOn = 1;
+        written.State = true;
+        written.PrawyPasek = true;
+        written.KonfSzczegoly = true;
+        written.PodgladDyn = 90;
+        written.Suwak = 230;
+        written.Suwak2 = 140;
+        platform::Registry registry;
+        QVERIFY(registry.openKey(shell::settingsKey(), true));
+        shell::writeCloseState(registry, written);
+        registry.writeBool("Konf_NaSrodku", false);
+        QVERIFY(registry.valueExists("_Path") && registry.valueExists("Data") && registry.valueExists("XHTMLEnabled"));
+
+        shell::WindowState read;
+        QCOMPARE(shell::readStartState(registry, read), shell::kStartValueCount);
+        QCOMPARE(read.Muzyka, written.Muzyka);
+        QCOMPARE(QRect(read.Left, read.Top, read.Width, read.Height), QRect(11, 12, 640, 480));
+        QCOMPARE(read.Uruchomien, 5);
+        QVERIFY(read.State && read.PrawyPasek && read.KonfSzczegoly && !read.NaSrodku);
+        QCOMPARE(read.Suwak2, 140);
+
+        // A value missing in the middle ends the reading there.
+        QVERIFY(registry.deleteValue("AnalizaOn"));
+        shell::WindowState partial;
+        partial.State = false;
+        QCOMPARE(shell::readStartState(registry, partial), 7);
+        QCOMPARE(partial.Uruchomien, 5);
+        QVERIFY(!partial.State);
+    }
+
+    void escapingExceptionIsLoggedWithNonZeroExit()
+    {
+        vtest::TestEnvironment env;
+        const int code = shell::runGuarded([]() -> int { throw platform::Error("start nieudany"); },
+                                           [] { return 87890; });
+        QCOMPARE(code, 1);
+        QFile log(env.userFolder() + "/Data/Error/Vornik.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().endsWith(":start nieudany  UP_Ko_TKW: 87890\r\n"));
+        QCOMPARE(shell::runGuarded([] { return 0; }, [] { return 0; }), 0);
+    }
+};
+
+VORNIK_TEST_MAIN(TestStartupUnits)
+#include "tst_startup_units.moc"

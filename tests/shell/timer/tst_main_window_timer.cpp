@@ -1,0 +1,136 @@
+// The main window's 100 ms timer and dialog services, driven tick by tick.
+#include "platform/system/program_folder.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/editor/synedit.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void tick(TMGlowny &window, int times)
+{
+    for (int i = 0; i < times; ++i)
+        window.RozneCzasTimer();
+}
+
+}  // namespace
+
+class TestMainWindowTimer : public QObject {
+    Q_OBJECT
+private slots:
+    void backupCopyAfterTicks_data()
+    {
+        QTest::addColumn<int>("every");
+        QTest::newRow("every 3 ticks") << 3;
+        QTest::newRow("every 5 ticks") << 5;
+        QTest::newRow("never") << 0;
+    }
+    void backupCopyAfterTicks()
+    {
+        QFETCH(int, every);
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.RozneCzas->stop();
+        window.Konf_CzasKopia = every;
+        window.PrzejdzDoDokumentu(env.write("site/kopia.html", "<p>\r\n"), true);
+        window.AktualnyEdytor()->setSelText("nowy\r\n");
+        const QString copy = env.userFolder() + "/Kopia/kopia.html";
+        // The new document set the tick count to 0: the copy comes when it reaches `every`.
+        tick(window, every);
+        QVERIFY(!QFile::exists(copy));
+        tick(window, every == 0 ? 50 : 1);
+        QCOMPARE(QFile::exists(copy), every > 0);
+        if (every > 0) {
+            QCOMPARE(readAll(copy), QByteArray("nowy\r\n<p>\r\n"));
+            QCOMPARE(window.Status->panelText(7), QString("Tworzenie kopii pliku..."));
+        }
+    }
+
+    void firstTickShowsTheWindowAndNewDocumentRelayout()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.RozneCzas->stop();
+        QVERIFY(!window.isVisible());
+        tick(window, 1);
+        QVERIFY(window.isVisible());
+
+        window.Timer1->stop();
+        window.OpcNowy->trigger();
+        tick(window, 1);
+        QVERIFY(!window.Timer1->isActive());
+        tick(window, 1);  // the re-layout follows a new document within two ticks
+        QVERIFY(window.Timer1->isActive());
+    }
+
+    void statusBarRefreshedEveryThirtyTicks()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.RozneCzas->stop();
+        window.OpcNowy->trigger();
+        window.Status->setPanelText(0, QString());
+        tick(window, 29);
+        QVERIFY(window.Status->panelText(0).isEmpty());
+        tick(window, 1);
+        QCOMPARE(window.Status->panelText(0), QString("     1:  1"));
+    }
+
+    void livePreviewItemShowsThePane()
+    {
+        vtest::TestEnvironment env;
+        {
+            TMGlowny window({});
+            QCOMPARE(window.GMN57->shortcut(), QKeySequence("Ctrl+L"));
+            QVERIFY(!window.GMN57->isChecked());
+            QVERIFY(!window.Panel2->isVisibleTo(&window));
+            window.OpcNowy->trigger();
+            window.GMN57->trigger();
+            QVERIFY(window.GMN57->isChecked());
+            QVERIFY(window.Panel2->isVisibleTo(&window));
+            window.GMN57->trigger();
+            QVERIFY(!window.GMN57->isChecked());
+            QVERIFY(!window.Panel2->isVisibleTo(&window));
+            window.Konf_SzybkiPodglad = true;
+            window.Zapisz_Ustawienia();
+        }
+        TMGlowny window({});
+        QVERIFY(window.GMN57->isChecked());
+        QVERIFY(window.Panel2->isVisibleTo(&window));
+    }
+
+    void linkPathFromTheCurrentDocument()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        const QString picture = env.file("site/img/a.png");
+        QCOMPARE(window.Sciezka(picture), picture);  // no document
+        window.PrzejdzDoDokumentu(env.write("site/index.html", "<p>"), true);
+        QCOMPARE(window.Sciezka(picture), QString("img/a.png"));
+        QCOMPARE(dialogs->count("message"), 0);
+        window.OpcNowy->trigger();
+        QCOMPARE(window.Sciezka(picture), picture);
+        QCOMPARE(dialogs->count("message"), 1);
+        QVERIFY(dialogs->calls.last().text.startsWith("Plik nie jest zapisany. \r\n"));
+
+        QByteArray text = "a  b     c";
+        window.Zastap(text, "  ", false, " ");
+        QCOMPARE(text, QByteArray("a b c"));
+        QCOMPARE(TMGlowny::NazwaZaUkosnikiem("C:\\www/img\\a.png"), QString("a.png"));
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindowTimer)
+#include "tst_main_window_timer.moc"
