@@ -12,7 +12,6 @@
 #include "shell/documents/document_save.h"
 #include "shell/documents/documents.h"
 #include "shell/file_types/file_type_names.h"
-#include "shell/language/message_defaults.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -36,8 +35,6 @@ TSynEdit *TMGlowny::AktualnyEdytor() const
     TEdytor *dokument = AktualnyDokument();
     return dokument ? dokument->Edytor : nullptr;
 }
-
-QString TMGlowny::Komunikat(int slot) const { return shell::domyslnyKomunikat(slot); }
 
 QString TMGlowny::nazwaTypu(int typPliku) const { return shell::NazwaTypuPliku(typPliku, XHTMLEnabled); }
 

@@ -7,6 +7,8 @@
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
+#include "shell/language/message_table.h"
+#include "shell/language/tips.h"
 #include "shell/timer/timer_tick.h"
 
 #include <QMainWindow>
@@ -27,6 +29,7 @@ class QToolButton;
 class QTreeWidget;
 class TSynAutoComplete;
 class TSynEdit;
+class TZmianaJezyka;
 struct TEdytor;
 
 namespace authoring {
@@ -88,6 +91,8 @@ public:
     bool Konf_Podpowiedzi = true;
     int Konf_PodpowiedziReak = 1500; // pause before the hint list pops up, ms
     bool Konf_PokazywacTAG = true;
+    bool Konf_StyleXPFade = true;    // the language-change window fades in and out
+    QString NazwaJezyka = QStringLiteral("polski");  // the checked language item's caption, lower case, no "&"
     shell::UstawieniaEdytora UstawieniaEdytorow;  // the Konf* settings of every editor
 
     // ---- Document list (kept by the documents controller)
@@ -244,8 +249,23 @@ public:
     static QString NazwaZaUkosnikiem(const QString &path);
     bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
 
-    // ---- Message table
+    // ---- Message table and language
+    shell::TablicaKomunikatow Komunikaty;
     QString Komunikat(int slot) const;
+    // The text with "#13#10" turned into CR LF; an empty text converts the message table.
+    QString KonwertujTlumaczenie(const QString &text);
+    QMenu *Jzyk1 = nullptr;             // "Język": the language menu
+    QAction *Polski1 = nullptr;         // its built-in item
+    QAction *AktualnyJezyk = nullptr;   // the checked item of the language menu
+    TZmianaJezyka *ZmianaJezyka = nullptr;  // the language-change window while it is shown
+    shell::TJvTipOfDay JvTip;           // the tips window's texts
+    // Applies the current language's section to a window (ZastosujJezyk with "Jezyk").
+    void ZaladujJezyk(QWidget *okno);
+    void ZastosujJezyk(const QString &path, QWidget *okno);
+    // Click handler of every item of the language menu.
+    void ZmienJezyk(QObject *sender);
+    // Qt's own texts and the tips window's texts in the current language.
+    void UstawTipsy();
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
     // Tells the test report (VORNIK_TEST_REPORT) that the document list changed.
     void ZglosZmianeDokumentow();

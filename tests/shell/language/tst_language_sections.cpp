@@ -4,10 +4,13 @@
 #include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
 #include "platform/text/cp1250.h"
+#include "shell/language/language_file.h"
+#include "shell/language/message_defaults.h"
 #include "shell/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QSet>
 #include <QTabWidget>
@@ -34,6 +37,16 @@ QSet<QString> sectionNames(const QString &section)
         names.insert(rest.left(rest.indexOf('=')).trimmed().toLower());
     }
     return names;
+}
+
+// The "%s" and "%d" of a text, in order.
+QStringList placeholders(const QString &text)
+{
+    QStringList out;
+    const QRegularExpression pattern(QStringLiteral("%[sd]"));
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        out << match.captured();
+    return out;
 }
 
 }  // namespace
@@ -71,6 +84,26 @@ private slots:
             qWarning("missing from [mglowny]: %s", qPrintable(entry));
         QVERIFY2(missing.isEmpty(), qPrintable(QString::number(missing.size()) + " components have no entry"));
         platform::setDialogs(nullptr);
+    }
+
+    // The [mglowny] section's O entries are the whole message table, named by slot in slot
+    // order, each with the placeholders of its Polish default.
+    void messagesAreTranslatedInSlotOrder()
+    {
+        vtest::TestEnvironment env;
+        QList<QByteArray> lines;
+        QVERIFY(platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines));
+        QList<shell::TElement> messages;
+        for (const shell::TElement &entry : shell::czytajSekcje(lines, QStringLiteral("mglowny")))
+            if (entry.Kod.startsWith('O'))
+                messages << entry;
+        QVERIFY(messages.size() >= shell::kIloscDomyslnych);
+        for (int slot = 0; slot < messages.size(); ++slot) {
+            const QString polish = shell::domyslnyKomunikat(slot);
+            QCOMPARE(messages[slot].Nazwa, QStringLiteral("komunikat") + QString::number(slot));
+            QCOMPARE(placeholders(messages[slot].Tekst), placeholders(polish));
+            QCOMPARE(messages[slot].Tekst.isEmpty(), polish.isEmpty());
+        }
     }
 };
 
