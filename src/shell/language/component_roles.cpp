@@ -177,6 +177,12 @@ QChar kodKlasy(const QObject *component)
     return qobject_cast<const QAbstractButton *>(component) && !role.isEmpty() ? role[0] : QChar();
 }
 
+QString podpisSkladnika(const QObject *component)
+{
+    const QChar role = kodKlasy(component);
+    return role.isNull() ? QString() : podpis(component, role);
+}
+
 QString podpowiedzZwykla(const QString &text)
 {
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;

@@ -17,6 +17,10 @@ void ustawKodKlasy(QObject *component, char code);
 // The role letter of a component; a null QChar when no entry code applies to it.
 QChar kodKlasy(const QObject *component);
 
+// The caption or text an entry with the component's role and "C" would set; empty when no
+// entry code applies to the component.
+QString podpisSkladnika(const QObject *component);
+
 // Sets the caption ('C') or hint ('H') of a component whose role is code[0], as plain text.
 // False when the component has another role or the role has no such text; nothing changes then.
 // The first change of each text records the text it replaces.

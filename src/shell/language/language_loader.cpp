@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace shell {
@@ -23,7 +24,9 @@ void dodajSkladniki(QObject *parent, QList<QObject *> &out)
         if (widget && widget->isWindow() && !qobject_cast<QMenu *>(widget))
             continue;
         out.append(child);
-        dodajSkladniki(child, out);
+        // A status bar's panels are parts of it, not components of the window.
+        if (!qobject_cast<QStatusBar *>(child))
+            dodajSkladniki(child, out);
     }
 }
 

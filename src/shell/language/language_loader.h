@@ -22,7 +22,7 @@ QString wartoscJezyka(const QString &name);
 bool jezykWbudowany(const QString &value);
 
 // The components of a window in component order: its children depth first, menus included,
-// other windows (dialogs it owns) left out.
+// other windows (dialogs it owns) and the panels of status bars left out.
 QList<QObject *> skladnikiOkna(QWidget *window);
 
 // Sets the window caption from its "FC" entries, then applies every other entry to the

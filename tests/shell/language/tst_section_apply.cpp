@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
@@ -204,6 +205,17 @@ private slots:
         QCOMPARE(form.nestedLabel->text(), QStringLiteral("Wewnątrz"));
         QVERIFY(!shell::skladnikiOkna(&form.window).contains(form.nestedLabel));
         QVERIFY(shell::skladnikiOkna(&form.window).contains(form.item));
+    }
+
+    void statusBarPanelsAreNoComponents()
+    {
+        Form form;
+        auto *status = named<QStatusBar>(&form.window, "Status");
+        auto *panel = new QLabel(QStringLiteral("Wstaw"), status);
+        panel->setObjectName(QStringLiteral("Panel1"));
+        status->addWidget(panel);
+        shell::zastosujWpisy(&form.window, entries({{"LC", "Panel1", "Insert"}}));
+        QCOMPARE(panel->text(), QStringLiteral("Wstaw"));
     }
 
     void textsAreShownAsWritten()
