@@ -59,14 +59,11 @@ void TMGlowny::ZmienJezyk(QObject *sender)
     } koniec{ZmianaJezyka};
     okno.exec();
     NazwaJezyka = shell::nazwaJezyka(item->text());
+    shell::ustawTlumaczenieQt(NazwaJezyka);
     UstawTipsy();
 }
 
-void TMGlowny::UstawTipsy()
-{
-    shell::ustawTlumaczenieQt(NazwaJezyka);
-    shell::zastosujTipsy(JvTip, NazwaJezyka, Komunikaty);
-}
+void TMGlowny::UstawTipsy() { shell::zastosujTipsy(JvTip, NazwaJezyka, Komunikaty); }
 
 void ZaladujJezyk(QWidget *okno)
 {

@@ -473,6 +473,7 @@ void TMGlowny::FormShow()
 {
     platform::OperationCode code(KodOperacji, 10094);
     ZaladujJezyk(this);
+    shell::ustawTlumaczenieQt(NazwaJezyka);
     UaktualnijMENU();
     UstawTipsy();
 }

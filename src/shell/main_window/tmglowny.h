@@ -264,7 +264,7 @@ public:
     void ZastosujJezyk(const QString &path, QWidget *okno);
     // Click handler of every item of the language menu.
     void ZmienJezyk(QObject *sender);
-    // Qt's own texts and the tips window's texts in the current language.
+    // The tips window's texts in the current language.
     void UstawTipsy();
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
     // Tells the test report (VORNIK_TEST_REPORT) that the document list changed.
