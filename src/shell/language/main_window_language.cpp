@@ -5,9 +5,9 @@
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/language/language_loader.h"
-#include "shell/language/language_names.h"
 #include "shell/language/qt_translations.h"
 #include "shell/language/tzmianajezyka.h"
+#include "shell/settings/settings_menus.h"
 
 #include <QAction>
 
@@ -58,7 +58,7 @@ void TMGlowny::ZmienJezyk(QObject *sender)
         ~Koniec() { ref = nullptr; }
     } koniec{ZmianaJezyka};
     okno.exec();
-    NazwaJezyka = shell::nazwaJezyka(item->text());
+    NazwaJezyka = shell::nazwaZPodpisu(item->text());
     shell::ustawTlumaczenieQt(NazwaJezyka);
     UstawTipsy();
 }

@@ -19,6 +19,7 @@
 #include "shell/documents/open_files_list.h"
 #include "shell/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
+#include "shell/settings/settings_menus.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/window_state.h"
 
@@ -68,6 +69,8 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenu();
     zbudujUklad();
     zbudujTray();
+    zbudujMenuUstawien();
+    connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
@@ -303,7 +306,7 @@ void TMGlowny::FormCreate()
         krok(9);
         KodOperacji = 878902;
         Komunikaty.ustawDomyslne();
-        shell::ustawTlumaczenieQt(NazwaJezyka);
+        shell::ustawTlumaczenieQt(shell::nazwaZPodpisu(AktualnyJezyk->text()));
         krok(10);
         KodOperacji = 878905;  // the script plug-ins' menu comes with the plug-ins
         StartMaksymalizowany = true;
@@ -465,7 +468,9 @@ void TMGlowny::Napraw()
     platform::OperationCode code(KodOperacji, 10012);
     RozneCzas->stop();
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    // The first-run wizard is shown here once it exists.
+    // The first-run wizard is shown here once it exists; until then the first start saves the
+    // defaults, so every later start finds them.
+    Zapisz_Ustawienia();
     RozneCzas->start();
 }
 

@@ -1,8 +1,8 @@
 // Each language's menu caption, "Jezyk" value and name, and the tips that follow the language.
 #include "shell/language/language_loader.h"
-#include "shell/language/language_names.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
+#include "shell/settings/settings_menus.h"
 #include "support/test_environment.h"
 
 #include <QtTest>
@@ -27,9 +27,9 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, value);
         QFETCH(QString, name);
-        QCOMPARE(shell::podpisJezyka(file), caption);
+        QCOMPARE(shell::podpisPliku(file), caption);
         QCOMPARE(shell::wartoscJezyka(caption), value);
-        QCOMPARE(shell::nazwaJezyka(QLatin1Char('&') + caption), name);
+        QCOMPARE(shell::nazwaZPodpisu(QLatin1Char('&') + caption), name);
         QVERIFY(!shell::jezykWbudowany(value));
     }
 
@@ -37,7 +37,7 @@ private slots:
     {
         QCOMPARE(shell::wartoscJezyka(QString()), QStringLiteral("Data\\.lng"));
         QVERIFY(shell::jezykWbudowany(QStringLiteral("DATA\\.LNG")));
-        QCOMPARE(shell::nazwaJezyka(QStringLiteral("&Polski")), QStringLiteral("polski"));
+        QCOMPARE(shell::nazwaZPodpisu(QStringLiteral("&Polski")), QStringLiteral("polski"));
     }
 
     void tipsFollowTheLanguage()
