@@ -2,6 +2,7 @@
 // switch from the language menu and the tips that follow the language.
 #include "shell/main_window/tmglowny.h"
 
+#include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/language/language_loader.h"
@@ -13,11 +14,20 @@
 
 namespace {
 
+constexpr int SlotUwaga = 5;
+constexpr int SlotBlad = 6;
 constexpr int SlotZamianaJezyka = 54;
 
 }  // namespace
 
 QString TMGlowny::Komunikat(int slot) const { return Komunikaty.tekst(slot); }
+
+void TMGlowny::DomyslneKomunikaty()
+{
+    Komunikaty.ustawDomyslne();
+    platform::setCaptions(Komunikat(SlotUwaga), Komunikat(SlotBlad));
+    shell::ustawTlumaczenieQt(shell::nazwaZPodpisu(Polski1->text()));
+}
 
 QString TMGlowny::KonwertujTlumaczenie(const QString &text)
 {
@@ -31,6 +41,7 @@ QString TMGlowny::KonwertujTlumaczenie(const QString &text)
 void TMGlowny::ZastosujJezyk(const QString &path, QWidget *okno)
 {
     shell::ZastosujJezyk(path, okno, Komunikaty, ZmianaJezyka ? ZmianaJezyka->Pasek : nullptr);
+    platform::setCaptions(Komunikat(SlotUwaga), Komunikat(SlotBlad));
 }
 
 void TMGlowny::ZaladujJezyk(QWidget *okno) { ZastosujJezyk(shell::odczytajJezyk(KluczGlowny), okno); }

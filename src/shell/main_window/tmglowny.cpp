@@ -19,7 +19,6 @@
 #include "shell/documents/open_files_list.h"
 #include "shell/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
-#include "shell/settings/settings_menus.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/window_state.h"
 
@@ -305,8 +304,7 @@ void TMGlowny::FormCreate()
         KluczGlowny = shell::settingsRoot(Argumenty);
         krok(9);
         KodOperacji = 878902;
-        Komunikaty.ustawDomyslne();
-        shell::ustawTlumaczenieQt(shell::nazwaZPodpisu(AktualnyJezyk->text()));
+        DomyslneKomunikaty();
         krok(10);
         KodOperacji = 878905;  // the script plug-ins' menu comes with the plug-ins
         StartMaksymalizowany = true;

@@ -246,6 +246,8 @@ public:
     // ---- Message table and language
     shell::TablicaKomunikatow Komunikaty;
     QString Komunikat(int slot) const;
+    // The Polish defaults of the message table, the message captions and Qt's own texts.
+    void DomyslneKomunikaty();
     // The text with "#13#10" turned into CR LF; an empty text converts the message table.
     QString KonwertujTlumaczenie(const QString &text);
     TZmianaJezyka *ZmianaJezyka = nullptr;  // the language-change window while it is shown

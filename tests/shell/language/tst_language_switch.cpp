@@ -44,17 +44,18 @@ QString qtYes()
 
 // What the main window shows in the language of a test case.
 struct Shown {
-    QString nowy, tab, message0, message54, tipsTitle, qtYes;
+    QString nowy, tab, message0, message54, tipsTitle, qtYes, warning, error;
 };
 
 Shown shown(TMGlowny &window)
 {
     return {window.OpcNowy->text(), window.PageControl2->tabText(2), window.Komunikat(0), window.Komunikat(54),
-            window.JvTip.Title, qtYes()};
+            window.JvTip.Title, qtYes(), platform::captionWarning(), platform::captionError()};
 }
 
-const Shown kPolish{"Nowy", "Tabele ASCII", "Bez nazwy", "Zamiana języka...", "Tipsy i Triki", "&Tak"};
-const Shown kEnglish{"New", "ASCII table", "Untitled", "Changing the language...", "Tips and Tricks", "&Yes"};
+const Shown kPolish{"Nowy", "Tabele ASCII", "Bez nazwy", "Zamiana języka...", "Tipsy i Triki", "&Tak", "Uwaga!", "Błąd!"};
+const Shown kEnglish{"New", "ASCII table", "Untitled", "Changing the language...", "Tips and Tricks", "&Yes",
+                     "Warning!", "Error!"};
 
 void compare(const Shown &actual, const Shown &expected)
 {
@@ -64,6 +65,8 @@ void compare(const Shown &actual, const Shown &expected)
     QCOMPARE(actual.message54, expected.message54);
     QCOMPARE(actual.tipsTitle, expected.tipsTitle);
     QCOMPARE(actual.qtYes, expected.qtYes);
+    QCOMPARE(actual.warning, expected.warning);
+    QCOMPARE(actual.error, expected.error);
 }
 
 }  // namespace
