@@ -197,8 +197,11 @@ bool TMFtp::logIn()
         refuse(Error::BadName, tr("The user name, password or account holds a line break"));
         return false;
     }
-    if (m_session != Session::Offline || busy())
+    const bool replacing = m_session != Session::Offline;
+    if (replacing || busy())
         dropSession();
+    if (replacing)
+        emit ftpQuit();
     m_session = Session::LoggingIn;
     m_host = host;
     m_user = m_username;

@@ -185,8 +185,11 @@ FtpResult FtpWorker::perform(const FtpRequest &request, quint64 id, const Trace 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.constData());
+    // Without a user name libcurl logs in as "anonymous".
+    if (!request.user.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.constData());
+    }
     if (!request.account.isEmpty())
         curl_easy_setopt(curl, CURLOPT_FTP_ACCOUNT, request.account.constData());
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));

@@ -221,18 +221,22 @@ private slots:
         QVERIFY(!QFile::exists(s.env.file("down/missing.txt")));
     }
 
-    void getOverwriteQuestion_data()
+    // The target holds "HELLO", the source "hello world": what the target holds after each answer.
+    static void answers()
     {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QByteArray>("local");
+        QTest::addColumn<QByteArray>("result");
         QTest::newRow("overwrite") << "Overwrite" << QByteArray("hello world");
         QTest::newRow("resume") << "Resume" << QByteArray("HELLO world");
         QTest::newRow("cancel") << "Cancel" << QByteArray("HELLO");
     }
+
+private slots:
+    void getOverwriteQuestion_data() { answers(); }
     void getOverwriteQuestion()
     {
         QFETCH(QString, answer);
-        QFETCH(QByteArray, local);
+        QFETCH(QByteArray, result);
         Session s;
         QVERIFY(s.open());
         s.server.write("page.htm", "hello world");
@@ -242,7 +246,7 @@ private slots:
         s.ftp.get("page.htm", path);
         QVERIFY(s.events.waitFor("ready Get"));
         QCOMPARE(s.events.questions, QStringList({"page.htm"}));
-        QCOMPARE(readFile(path), local);
+        QCOMPARE(readFile(path), result);
         QCOMPARE(s.events.log.contains("transferred page.htm"), answer != "Cancel");
     }
 
@@ -267,18 +271,11 @@ private slots:
         QCOMPARE(s.events.log, QStringList({"busy Put", "error LocalFile"}));
     }
 
-    void putOverwriteQuestion_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QByteArray>("remote");
-        QTest::newRow("overwrite") << "Overwrite" << QByteArray("hello world");
-        QTest::newRow("resume") << "Resume" << QByteArray("HELLO world");
-        QTest::newRow("cancel") << "Cancel" << QByteArray("HELLO");
-    }
+    void putOverwriteQuestion_data() { answers(); }
     void putOverwriteQuestion()
     {
         QFETCH(QString, answer);
-        QFETCH(QByteArray, remote);
+        QFETCH(QByteArray, result);
         Session s;
         QVERIFY(s.open());
         s.server.write("page.htm", "HELLO");
@@ -288,7 +285,7 @@ private slots:
         s.ftp.put(local, "page.htm");
         QVERIFY(s.events.waitFor("ready Put"));
         QCOMPARE(s.events.questions, QStringList({"page.htm"}));
-        QCOMPARE(s.server.read("page.htm"), remote);
+        QCOMPARE(s.server.read("page.htm"), result);
         QCOMPARE(s.events.log.contains("stored page.htm"), answer != "Cancel");
     }
 
