@@ -57,6 +57,7 @@ class Data(ThrottledDTPHandler):
 
 class Handler(FTPHandler):
     authorizer = authorizer
+    auth_failed_timeout = 0.1
     dtp_handler = Data
     proto_cmds = dict(FTPHandler.proto_cmds)
     if args.no_mlsd:
