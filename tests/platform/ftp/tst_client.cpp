@@ -98,6 +98,19 @@ private slots:
         QVERIFY(s.events.traceOut.contains("PASS ********"));
     }
 
+    // An idle connection is kept alive by NOOPs, which report nothing.
+    void keepAlive()
+    {
+        Session s;
+        s.ftp.setNoopInterval(1);
+        QVERIFY(s.open());
+        QTRY_VERIFY_WITH_TIMEOUT(s.events.traceOut.contains("NOOP"), 10000);
+        QVERIFY(s.events.log.isEmpty());
+        QVERIFY(s.ftp.connected());
+        s.ftp.list();
+        QVERIFY(s.events.waitFor("ready List"));
+    }
+
     void wrongPasswordAndSecrets()
     {
         g_messages.clear();
