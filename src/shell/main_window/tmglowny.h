@@ -38,6 +38,11 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class ListyUzupelnien;
+struct UstawieniaTypowPlikow;
+namespace highlighting {
+class ZestawKolorow;
+}
 }
 
 class TMGlowny : public QMainWindow, public shell::DocumentHost {
@@ -88,6 +93,10 @@ public:
     bool Konf_Podpowiedzi = true;
     int Konf_PodpowiedziReak = 1500; // pause before the hint list pops up, ms
     bool Konf_PokazywacTAG = true;
+    bool Konf_KolorujI = true;         // HTML and WML get the multi-language highlighter
+    bool Konf_ZaznBledy = true;        // highlighters mark invalid text
+    bool Konf_Kolorowac = true;        // syntax highlighting
+    bool Konf_ZmianaTypuPliku = true;  // the type detected on loading is applied
     shell::UstawieniaEdytora UstawieniaEdytorow;  // the Konf* settings of every editor
 
     // ---- Document list (kept by the documents controller)
@@ -122,6 +131,20 @@ public:
     void Zmien_Kodowanie(int kodowanie);
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
+
+    // ---- File types
+    QMenu *GMN58 = nullptr;  // "Rodzaj dokumentu"
+    // The colours of every highlighter (created when first needed); documents' editors follow them.
+    shell::highlighting::ZestawKolorow *KoloryKolorowania = nullptr;
+    shell::highlighting::ZestawKolorow &koloryKolorowania();
+    shell::UstawieniaTypowPlikow ustawieniaTypow() const;
+    // Detects the current document's type and code page and applies them as the settings say;
+    // true when letters of several code pages were found.
+    bool Rozpoznaj_format();
+    void Zmien_TypPliku(int typ);
+    void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
+    // Every open document gets its editor settings and its type anew (after a settings change).
+    void ZastosujTypyDokumentow();
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -291,6 +314,7 @@ private:
     QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
     void zbudujMenuKodowan();
     void zbudujMenuDokumentu();
+    void zbudujMenuTypow();
     void zbudujMenuEkranu();
     void zbudujMenu();
     void zbudujUklad();
@@ -304,6 +328,7 @@ private:
     void zapiszOtwartePliki();
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
+    shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
 };
 
 extern TMGlowny *MGlowny;

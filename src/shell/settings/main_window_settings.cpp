@@ -3,6 +3,7 @@
 #include "shell/main_window/tmglowny.h"
 
 #include "platform/services/errors.h"
+#include "shell/highlighting/highlighter_registry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -65,6 +66,7 @@ void TMGlowny::Wczytaj_Ustawienia()
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     platform::Registry registry(KluczGlowny);
     if (registry.openKey(shell::settingsKey(), true)) {
+        shell::highlighting::WczytajKolory(KluczGlowny, shell::settingsKey(), koloryKolorowania());
         for (const FlagSetting &flag : kFlags) {
             qint32 value = 0;
             if (registry.tryReadInteger(QString::fromLatin1(flag.name), value) != platform::RegRead::Ok) {
@@ -85,6 +87,7 @@ void TMGlowny::Wczytaj_Ustawienia()
 void TMGlowny::Zapisz_Ustawienia()
 {
     platform::OperationCode code(KodOperacji, 10011);
+    shell::highlighting::ZapiszKolory(KluczGlowny, shell::settingsKey(), koloryKolorowania());
     platform::Registry registry(KluczGlowny);
     if (!registry.openKey(shell::settingsKey(), true))
         return;
@@ -106,4 +109,6 @@ void TMGlowny::Zatwierdz_Zmiany()
         GMN57->setChecked(!Konf_SzybkiPodglad);
         GMN57Click();
     }
+    // Every document takes the editor settings and its type with the highlighter anew.
+    ZastosujTypyDokumentow();
 }
