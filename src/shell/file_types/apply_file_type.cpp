@@ -60,6 +60,8 @@ void ZmienTypPliku(TEdytor &dokument, int typ, const KontekstTypu &k)
     if (WymuszaXHTML(typ)) {
         if (k.trybXHTML)
             *k.trybXHTML = true;
+        if (k.sufiksXHTML)
+            *k.sufiksXHTML = QStringLiteral(" /");
         if (przelacznik) {
             przelacznik->setCheckable(true);
             przelacznik->setChecked(true);

@@ -91,6 +91,7 @@ void TMGlowny::Zmien_TypPliku(int typ)
     k.menuTypow = GMN58;
     k.autouzupelnianie = Autouzupelnianie;
     k.trybXHTML = &XHTMLEnabled;
+    k.sufiksXHTML = &SufiksXHTML;
     k.ustawienia = ustawieniaTypow();
     k.kolory = &koloryKolorowania();
     k.listy = m_listyUzupelnien;

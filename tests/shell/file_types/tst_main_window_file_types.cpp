@@ -163,8 +163,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        auto *xhtml = new QAction(&window);  // "Dokument XHTML" of the insertion commands
-        xhtml->setObjectName("GMN97");
+        QAction *xhtml = window.GMN97;
+        QVERIFY(xhtml);
         window.OpcNowyExecute(window.OpcNowy);
         QVERIFY(!window.XHTMLEnabled);
         QVERIFY(xhtml->isEnabled());
@@ -172,6 +172,7 @@ private slots:
         typeItem(window, 11)->trigger();
         QCOMPARE(window.AktualnyDokument()->TypPliku, 11);
         QVERIFY(window.XHTMLEnabled);
+        QCOMPARE(window.SufiksXHTML, QString(" /"));
         QCOMPARE(window.Status->panelText(2), QString("XML (XHTML)"));
         QVERIFY(xhtml->isChecked());
         QVERIFY(!xhtml->isEnabled());
