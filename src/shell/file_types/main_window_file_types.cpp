@@ -66,15 +66,15 @@ bool TMGlowny::Rozpoznaj_format()
     const shell::WynikRozpoznania wynik = shell::RozpoznajFormat(dokument->NazwaPliku, tekst, Konf_Kodowanie);
     dokument->TypPliku = wynik.TypPliku;
     dokument->UTF8 = wynik.UTF8;
+    dokument->KilkaKodowan = wynik.KilkaKodowan;
     // Without detection a file keeps the code page of new documents; UTF-8 is never a code page.
     if (Konf_RozpoznajKod || wynik.UTF8) {
         dokument->Kodowanie = wynik.Kodowanie;
-        dokument->KilkaKodowan = wynik.KilkaKodowan;
         Zmien_Kodowanie(dokument->Kodowanie);
     }
     if (Konf_ZmianaTypuPliku)
         Zmien_TypPliku(dokument->TypPliku);
-    return dokument->KilkaKodowan;
+    return wynik.KilkaKodowan;
 }
 
 void TMGlowny::Zmien_TypPliku(int typ)

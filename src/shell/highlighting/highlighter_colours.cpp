@@ -157,19 +157,37 @@ const AtrybutKoloru *ZestawKolorow::atrybutStylu(Kolorowanie rodzaj, int styl) c
     return nullptr;
 }
 
-bool ZestawKolorow::ustaw(Kolorowanie rodzaj, const AtrybutKoloru &atrybut)
+bool ZestawKolorow::przyjmij(Kolorowanie rodzaj, const AtrybutKoloru &atrybut, bool &zmiana)
 {
     for (AtrybutKoloru &a : m_atrybuty[indeks(rodzaj)])
         if (a.Nazwa.compare(atrybut.Nazwa, Qt::CaseInsensitive) == 0) {
-            if (a.Przod == atrybut.Przod && a.Tlo == atrybut.Tlo && a.Wyglad == atrybut.Wyglad)
-                return true;
-            a.Przod = atrybut.Przod;
-            a.Tlo = atrybut.Tlo;
-            a.Wyglad = atrybut.Wyglad;
-            emit zmieniono(rodzaj);
+            if (a.Przod != atrybut.Przod || a.Tlo != atrybut.Tlo || a.Wyglad != atrybut.Wyglad) {
+                a.Przod = atrybut.Przod;
+                a.Tlo = atrybut.Tlo;
+                a.Wyglad = atrybut.Wyglad;
+                zmiana = true;
+            }
             return true;
         }
     return false;
+}
+
+bool ZestawKolorow::ustaw(Kolorowanie rodzaj, const AtrybutKoloru &atrybut)
+{
+    bool zmiana = false;
+    const bool jest = przyjmij(rodzaj, atrybut, zmiana);
+    if (zmiana)
+        emit zmieniono(rodzaj);
+    return jest;
+}
+
+void ZestawKolorow::ustaw(Kolorowanie rodzaj, const QList<AtrybutKoloru> &atrybuty)
+{
+    bool zmiana = false;
+    for (const AtrybutKoloru &a : atrybuty)
+        przyjmij(rodzaj, a, zmiana);
+    if (zmiana)
+        emit zmieniono(rodzaj);
 }
 
 void ZastosujKolory(QsciLexer &lekser, Kolorowanie rodzaj, const ZestawKolorow &kolory,

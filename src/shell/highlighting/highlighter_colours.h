@@ -44,12 +44,15 @@ public:
     const AtrybutKoloru *atrybutStylu(Kolorowanie rodzaj, int styl) const;
     // Takes the colours and style of the attribute of that name; false when there is none.
     bool ustaw(Kolorowanie rodzaj, const AtrybutKoloru &atrybut);
+    // The same for several attributes of one highlighter, telling its editors once.
+    void ustaw(Kolorowanie rodzaj, const QList<AtrybutKoloru> &atrybuty);
     void przywrocDomyslne();
 
 signals:
     void zmieniono(shell::highlighting::Kolorowanie rodzaj);
 
 private:
+    bool przyjmij(Kolorowanie rodzaj, const AtrybutKoloru &atrybut, bool &zmiana);
     std::array<QList<AtrybutKoloru>, 16> m_atrybuty;
 };
 

@@ -51,12 +51,13 @@ platform::RegValue dword(qint32 w)
 void WczytajKolory(platform::RegRoot korzen, const QString &kluczUstawien, ZestawKolorow &kolory)
 {
     // Read first, apply after: applying repaints editors, which must not happen inside the store.
-    QList<std::pair<Kolorowanie, AtrybutKoloru>> wczytane;
+    std::array<QList<AtrybutKoloru>, IloscKolorowanZKolorami> wczytane;
     platform::registry_store::read(korzen, [&](const platform::RegKeyNode &drzewo) {
         const platform::RegKeyNode *ustawienia = platform::findKey(drzewo, kluczUstawien);
         if (!ustawienia)
             return;
-        for (const OpisKolorowania &o : KolorowaniaZKolorami) {
+        for (int i = 0; i < IloscKolorowanZKolorami; ++i) {
+            const OpisKolorowania &o = KolorowaniaZKolorami[i];
             const platform::RegKeyNode *podklucz = ustawienia->child(QLatin1String(o.podklucz));
             if (!podklucz)
                 continue;
@@ -72,12 +73,12 @@ void WczytajKolory(platform::RegRoot korzen, const QString &kluczUstawien, Zesta
                     a.Przod = przod;
                 if (liczba(*klucz, "Style", w))
                     a.Wyglad = w & (Pogrubiony | Kursywa | Podkreslony | Przekreslony);
-                wczytane.append({o.rodzaj, a});
+                wczytane[i].append(a);
             }
         }
     });
-    for (const auto &[rodzaj, a] : wczytane)
-        kolory.ustaw(rodzaj, a);
+    for (int i = 0; i < IloscKolorowanZKolorami; ++i)
+        kolory.ustaw(KolorowaniaZKolorami[i].rodzaj, wczytane[i]);
 }
 
 void ZapiszKolory(platform::RegRoot korzen, const QString &kluczUstawien, const ZestawKolorow &kolory)
