@@ -54,8 +54,7 @@ void TMGlowny::Wczytaj_plik(const QString &path)
 {
     if (TEdytor *dokument = AktualnyDokument()) {
         shell::wczytajDokument(*dokument, path);
-        if (Konf_RozpoznajKod)
-            shell::rozpoznajKodowanieWczytanego(*dokument, Konf_Kodowanie);
+        Rozpoznaj_format();
         dokument->OryginalneKodowanie = dokument->Kodowanie;
         m_dokumenty->UstawObrazek(*dokument);
         UstawStatus();
@@ -170,6 +169,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
     if (Autouzupelnianie)
         Autouzupelnianie->setEditor(dokument.Edytor);
     Zmien_Kodowanie(dokument.Kodowanie);
+    Zmien_TypPliku(dokument.TypPliku);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
 }
 

@@ -42,6 +42,11 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class ListyUzupelnien;
+struct UstawieniaTypowPlikow;
+namespace highlighting {
+class ZestawKolorow;
+}
 }
 
 // The settings fields come from shell::Ustawienia, each named like its registry value.
@@ -111,6 +116,20 @@ public:
     void Zmien_Kodowanie(int kodowanie);
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
+
+    // ---- File types
+    QMenu *GMN58 = nullptr;  // "Rodzaj dokumentu"
+    // The colours of every highlighter (created when first needed); documents' editors follow them.
+    shell::highlighting::ZestawKolorow *KoloryKolorowania = nullptr;
+    shell::highlighting::ZestawKolorow &koloryKolorowania();
+    shell::UstawieniaTypowPlikow ustawieniaTypow() const;
+    // Detects the current document's type and code page and applies them as the settings say;
+    // true when letters of several code pages were found.
+    bool Rozpoznaj_format();
+    void Zmien_TypPliku(int typ);
+    void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
+    // Every open document gets its editor settings and its type anew (after a settings change).
+    void ZastosujTypyDokumentow();
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -304,6 +323,7 @@ private:
     QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
     void zbudujMenuKodowan();
     void zbudujMenuDokumentu();
+    void zbudujMenuTypow();
     void zbudujMenuEkranu();
     void zbudujMenu();
     void zbudujUklad();
@@ -319,6 +339,7 @@ private:
     void zapiszOtwartePliki();
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
+    shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
 };
 
 extern TMGlowny *MGlowny;
