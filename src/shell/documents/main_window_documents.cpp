@@ -185,8 +185,4 @@ void TMGlowny::dokumentUtworzony()
 
 void TMGlowny::brakDokumentow() { pokazObszarDokumentow(false); }
 
-void TMGlowny::pokazObszarDokumentow(bool dokumenty)
-{
-    if (auto *area = qobject_cast<QStackedWidget *>(Panel1->parentWidget()))
-        area->setCurrentWidget(dokumenty ? static_cast<QWidget *>(Page) : Panel1);
-}
+void TMGlowny::pokazObszarDokumentow(bool dokumenty) { shell::pokazObszarDokumentow(m_uklad, dokumenty); }

@@ -7,6 +7,7 @@
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
+#include "shell/main_window/window_layout.h"
 #include "shell/timer/timer_tick.h"
 
 #include <QMainWindow>
@@ -38,6 +39,7 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class TrayIcon;
 }
 
 class TMGlowny : public QMainWindow, public shell::DocumentHost {
@@ -170,6 +172,7 @@ public:
     QAction *Maksymalizuj2 = nullptr;
     QAction *Koniec3 = nullptr;
     QMenu *PopupTray = nullptr;
+    shell::TrayIcon *TrayIkona = nullptr;  // Tray, MenuTry and PopupTray
     QTimer *RozneCzas = nullptr;
     QTimer *Timer1 = nullptr;  // the one-second timer, switched on by the re-layout
     shell::HandOverServer *Uchwyt = nullptr;  // this instance's hand-over address ("Handle")
@@ -298,11 +301,11 @@ private:
     void stanOknaStart();
     void otworzZapamietane();
     void otworzZLiniiPolecen();
-    void ustawPomocIProgramy();
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
     bool m_zamkniete = false;
+    shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
 };
 
