@@ -5,6 +5,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/apply_editor_settings.h"
+#include "shell/documents/document_file.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/status_texts.h"
 #include "shell/documents/text_size.h"
@@ -147,7 +148,7 @@ bool Documents::OpcNowyExecute(bool zAkcji)
     m_lista.NazwaNowego.clear();
 
     if (m_host.projektOtwarty() && m_lista.TrybNowego != TrybNowyBezPytania)
-        pytanieOProjekt();
+        pytanieOProjekt(dokument);
 
     m_lista.TrybNowego = TrybBezczynny;
     m_host.ustawFocus();
@@ -213,7 +214,7 @@ bool Documents::utworzDokument(const QString &nazwa)
     return true;
 }
 
-void Documents::pytanieOProjekt()
+void Documents::pytanieOProjekt(TEdytor *dokument)
 {
     QWidget *okno = m_host.okno();
     const QString tytul = m_host.komunikat(SlotUwaga);
@@ -222,8 +223,7 @@ void Documents::pytanieOProjekt()
         != platform::Answer::Yes)
         return;
     for (;;) {
-        TEdytor *dokument = m_lista.AktualnyDokument();
-        if (!dokument)
+        if (!dokument || m_lista.indeks(dokument) < 0)
             return;
         if (!bezNazwy(dokument->NazwaPliku, m_host.komunikat(SlotBezNazwy))) {
             m_host.dodajDoProjektu();
@@ -233,7 +233,9 @@ void Documents::pytanieOProjekt()
                                     platform::Buttons::YesNo, platform::MessageKind::Warning)
             != platform::Answer::Yes)
             return;
-        m_host.zapiszAktualny();
+        if (m_lista.indeks(dokument) < 0)
+            return;
+        m_host.zapiszDokument(*dokument);
     }
 }
 
@@ -321,22 +323,25 @@ bool Documents::OpcZamknijExecute()
     TEdytor *dokument = m_lista.AktualnyDokument();
     if (!dokument)
         return false;
+    // The question and the save run the event loop: everything below acts on this document,
+    // wherever it stands in the list afterwards.
     if (dokument->Modyfikowany) {
         const QString pytanie = m_host.komunikat(SlotZapisacZmiany) + QStringLiteral(" \"")
                                 + dokument->NazwaPliku + QLatin1Char('"');
         const platform::Answer odp = platform::dialogs().ask(
             m_host.okno(), m_host.komunikat(SlotUwaga), pytanie, platform::Buttons::YesNoCancel,
             platform::MessageKind::Warning);
+        if (m_lista.indeks(dokument) < 0)
+            return false;  // closed meanwhile
         if (odp == platform::Answer::Yes) {
             // A failed or cancelled save keeps the document and its changes.
-            if (!m_host.zapiszPlik(dokument->NazwaPliku)) {
+            if (!m_host.zapiszPlik(*dokument, dokument->NazwaPliku)) {
                 m_lista.TrybNowego = TrybAnulowano;
                 return false;
             }
             if (dokument->zFTP())
                 czekajNaKoniec([this] { return m_host.wysylanieTrwa(); }, LimitWysylania);
-            dokument = m_lista.AktualnyDokument();  // the save may have run events
-            if (!dokument)
+            if (m_lista.indeks(dokument) < 0)
                 return false;
         } else if (odp != platform::Answer::No) {
             m_lista.TrybNowego = TrybAnulowano;
@@ -344,11 +349,14 @@ bool Documents::OpcZamknijExecute()
         }
     }
 
-    const int indeks = m_lista.AktualnyIndeks();
+    const int indeks = m_lista.indeks(dokument);
+    TEdytor *aktualny = m_lista.AktualnyDokument();
     ++m_zmianaListy;
     cicho([&] { m_host.usunTemp(*dokument); });
     cicho([&] { zamknijWidzety(*dokument); });
     std::unique_ptr<TEdytor> zamkniety = m_lista.usun(indeks);
+    if (aktualny != dokument)
+        m_lista.ustawAktualny(m_lista.indeks(aktualny));
     --m_zmianaListy;
     zamkniety.reset();
 
@@ -411,6 +419,11 @@ void Documents::OpcZamknijWszystkieExecute(bool zNadawcy)
 void Documents::PrzejdzDoDokumentu(const QString &sciezka, bool bezPytania)
 {
     platform::OperationCode kod(m_host.kodOperacji(), KodPrzejdz);
+    const SprawdzeniePliku plik = sprawdzPlikDokumentu(sciezka);
+    if (plik.stan == StanPliku::Odmowa) {
+        platform::showError(m_host.okno(), plik.powod);
+        return;
+    }
     if (m_host.testujPlik(sciezka))
         return;
     if (const int indeks = m_lista.znajdz(sciezka); indeks >= 0) {

@@ -57,7 +57,7 @@ public:
 private:
     bool utworzDokument(const QString &nazwa);
     void zamknijWidzety(TEdytor &dokument);
-    void pytanieOProjekt();
+    void pytanieOProjekt(TEdytor *dokument);
     QObject *nazwany(const QString &nazwa) const;
     void wlacz(const QString &nazwa, bool wlaczony) const;
 

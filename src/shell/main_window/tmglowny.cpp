@@ -4,7 +4,11 @@
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
+#include "platform/system/termination_signal.h"
 #include "platform/widgets/status_bar.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/backup_copy.h"
+#include "shell/documents/tedytor.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
 #include "shell/main_window/close_policy.h"
@@ -29,7 +33,7 @@
 #include <QToolButton>
 #include <QMenuBar>
 #include <QRandomGenerator>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSplitter>
@@ -68,9 +72,11 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
+    connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
+            &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction()) {
-            WMQueryEndSession();
+            KoniecSesjiBezPytan();
             return;
         }
         const bool mayEnd = WMQueryEndSession();
@@ -256,8 +262,23 @@ void TMGlowny::FormCreate()
     }
     RozneCzas->start();
     TrayIkona->pokaz();
-    ZglosZmianeDokumentow();
 }
+
+namespace {
+
+// The screens' available areas, the primary screen's first.
+QList<QRect> availableScreenAreas()
+{
+    QList<QRect> areas;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        areas << primary->availableGeometry();
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas << screen->availableGeometry();
+    return areas;
+}
+
+}  // namespace
 
 void TMGlowny::stanOknaStart()
 {
@@ -297,7 +318,8 @@ void TMGlowny::stanOknaStart()
     SzerokoscPaska = state.Suwak;
     Suwak2 = state.Suwak2;
     if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
-        setGeometry(state.Left, state.Top, state.Width, state.Height);
+        setGeometry(shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height),
+                                          availableScreenAreas()));
     else
         wysrodkuj();
     if (SzerokoscPaska > 0)
@@ -333,19 +355,8 @@ void TMGlowny::otworzZLiniiPolecen()
     QString path = Argumenty.join(QLatin1Char(' '));
     if (QDir::isRelativePath(path))
         path = QDir::current().absoluteFilePath(path);
-    if (OtworzDokument(path))
+    if (OtworzDokument(path) == Otwarcie::Otwarty)
         AktualizujElementy();
-}
-
-bool TMGlowny::OtworzDokument(const QString &path)
-{
-    if (TestujPlik(path))
-        return false;
-    TrybNowego() = shell::TrybNowyZPytaniem;
-    NazwaNowego() = path;
-    OpcNowyExecute();
-    Wczytaj_plik(path);
-    return true;
 }
 
 void TMGlowny::Napraw()
@@ -392,17 +403,29 @@ void TMGlowny::AppMessage(int message, const QString &text)
     StanCzasu.startFlash();
     // The text comes with the message ("HKom" holds the same), so two quick second starts
     // cannot overwrite each other's file.
-    if (text.isEmpty() || !OtworzDokument(text))
+    if (text.isEmpty())
         return;
-    AktualizujElementy();
-    if (WTrayu()) {
-        Maksymalizuj2Click();
-    } else {
-        if (isMinimized())
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        activateWindow();
+    m_oczekujace << text;
+    otworzOczekujace();
+}
+
+void TMGlowny::otworzOczekujace()
+{
+    // Inside a dialog or a close the "current document" is not to change under the command.
+    while (!m_oczekujace.isEmpty() && !zajete() && !m_zamkniete && !QApplication::activeModalWidget()) {
+        platform::OperationCode code(KodOperacji, 10006);
+        if (OtworzDokument(m_oczekujace.takeFirst()) != Otwarcie::Otwarty)
+            continue;
+        AktualizujElementy();
+        if (WTrayu()) {
+            Maksymalizuj2Click();
+        } else {
+            if (isMinimized())
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        }
     }
 }
 
@@ -419,6 +442,8 @@ void TMGlowny::zapiszOtwartePliki()
 bool TMGlowny::FormCloseQuery()
 {
     platform::OperationCode code(KodOperacji, 10059);
+    zajecie(+1);
+    const auto wolne = qScopeGuard([this] { zajecie(-1); });
     if (shell::decideClose(shell::tag(Koniec1), Konf_Zamykanie) == shell::CloseOutcome::EndProgram) {
         zapiszOtwartePliki();
         TrybNowego() = shell::TrybBezczynny;
@@ -437,53 +462,107 @@ void TMGlowny::FormClose()
 {
     platform::OperationCode code(KodOperacji, 10058);
     try {
-        platform::Registry registry(KluczGlowny);
-        if (registry.openKey(shell::settingsKey(), true)) {
-            const bool whole = isMaximized() || isMinimized();
-            const QRect place = whole ? normalGeometry() : geometry();
-            shell::WindowState state;
-            state.State = isMaximized();
-            state.AnalizaOn = shell::tag(AnalizaOn);
-            state.Left = place.x();
-            state.Top = place.y();
-            state.Width = place.width();
-            state.Height = place.height();
-            state.Muzyka = Muzyka;
-            state.Wyrownanie = Konf_Wyrownanie;
-            state.Path = KatalogProgramu;
-            state.PathOkno = SciezkaOkna;
-            state.KonfSzczegoly = KonfSzczegoly;
-            state.PodgladDyn = PodgladDyn;
-            state.PageControl2 = PageControl2->currentIndex();
-            state.Data = QLocale::system().toString(platform::clock().now().date(), QLocale::ShortFormat);
-            state.Suwak = SzerokoscPaska;
-            state.Suwak2 = Suwak2;
-            state.XHTMLEnabled = XHTMLEnabled;
-            state.PrawyPasek = G01->isChecked();
-            state.Uruchomien = Uruchomien + 1;
-            shell::writeCloseState(registry, state);
-        }
+        zapiszStanOkna();
         setAcceptDrops(false);
         SchowekSystemowy = nullptr;
     } catch (const std::exception &) {
     }
     // The project, the toolbar layout and the clipboard slots are saved here, and the FTP
     // client disconnected, once they exist.
+    zwolnijUchwyt();
+}
+
+void TMGlowny::zapiszStanOkna()
+{
+    platform::Registry registry(KluczGlowny);
+    if (!registry.openKey(shell::settingsKey(), true))
+        return;
+    const bool whole = isMaximized() || isMinimized();
+    const QRect place = whole ? normalGeometry() : geometry();
+    shell::WindowState state;
+    state.State = isMaximized();
+    state.AnalizaOn = shell::tag(AnalizaOn);
+    state.Left = place.x();
+    state.Top = place.y();
+    state.Width = place.width();
+    state.Height = place.height();
+    state.Muzyka = Muzyka;
+    state.Wyrownanie = Konf_Wyrownanie;
+    state.Path = KatalogProgramu;
+    state.PathOkno = SciezkaOkna;
+    state.KonfSzczegoly = KonfSzczegoly;
+    state.PodgladDyn = PodgladDyn;
+    state.PageControl2 = PageControl2->currentIndex();
+    state.Data = QLocale::system().toString(platform::clock().now().date(), QLocale::ShortFormat);
+    state.Suwak = SzerokoscPaska;
+    state.Suwak2 = Suwak2;
+    state.XHTMLEnabled = XHTMLEnabled;
+    state.PrawyPasek = G01->isChecked();
+    state.Uruchomien = Uruchomien + 1;  // the same however often the state is written
+    shell::writeCloseState(registry, state);
+}
+
+void TMGlowny::zwolnijUchwyt()
+{
+    const QString name = Uchwyt->name();
     Uchwyt->close();
+    if (name.isEmpty())
+        return;
+    try {
+        platform::Registry registry(KluczGlowny);
+        QString handle;
+        if (registry.openKey(shell::settingsKey(), false)
+            && registry.tryReadString(QStringLiteral("Handle"), handle) == platform::RegRead::Ok && handle == name)
+            registry.deleteValue(QStringLiteral("Handle"));
+    } catch (const std::exception &) {
+    }
 }
 
 void TMGlowny::closeEvent(QCloseEvent *event)
 {
-    if (m_zamkniete || !FormCloseQuery()) {
+    if (m_zamkniete) {
+        event->accept();  // gone for good already
+        return;
+    }
+    if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
     FormClose();
+    event->accept();
+    zakoncz();
+}
+
+void TMGlowny::zakoncz()
+{
     m_zamkniete = true;
     RozneCzas->stop();
     TrayIkona->ukryj();
-    event->accept();
     emit programEnds();
+}
+
+void TMGlowny::KoniecSesjiBezPytan()
+{
+    const QStringList open = OtwarteDokumenty();
+    for (int i = 0; i < IloscDokumentow(); ++i) {
+        const TEdytor *dokument = Dokumenty(i);
+        if (dokument->Modyfikowany && dokument->Edytor)
+            shell::writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), nullptr, QString(), open);
+    }
+    zapiszOtwartePliki();
+    try {
+        zapiszStanOkna();
+    } catch (const std::exception &) {
+    }
+}
+
+void TMGlowny::ZakonczNaSygnal()
+{
+    if (m_zamkniete)
+        return;
+    KoniecSesjiBezPytan();
+    zwolnijUchwyt();
+    zakoncz();
 }
 
 bool TMGlowny::WMQueryEndSession()
@@ -551,18 +630,3 @@ void TMGlowny::MinimalizujdoTraya1Click()
 void TMGlowny::Uruchomkopie1Click() { shell::uruchomKopie(); }
 
 void TMGlowny::MorlikClick() { shell::uruchomProgramTowarzyszacy(shell::tag(sender())); }
-
-// ---- Test report
-
-void TMGlowny::ZglosZmianeDokumentow()
-{
-    const QString path = qEnvironmentVariable("VORNIK_TEST_REPORT");
-    if (path.isEmpty())
-        return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    for (const QString &name : OtwarteDokumenty())
-        file.write(name.toUtf8() + '\n');
-    file.commit();
-}
