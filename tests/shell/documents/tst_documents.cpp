@@ -64,16 +64,15 @@ public:
     bool pasekStatusuWlaczony() const override { return true; }
     QString nazwaTypu(int typ) const override { return typ == 1 ? "HTML" : "Zwykły plik"; }
     QString nazwaKodowania(int kod) const override { return kod == 2 ? "Windows-1250" : "?"; }
-    bool zapiszPlik(const QString &path) override
+    bool zapiszPlik(TEdytor &, const QString &path) override
     {
         saved << path;
         return saveResult;
     }
-    bool zapiszAktualny() override
+    bool zapiszDokument(TEdytor &dokument) override
     {
         saved << "current";
-        if (docs && docs->AktualnyDokument())
-            docs->AktualnyDokument()->NazwaPliku = "/p/saved.htm";
+        dokument.NazwaPliku = "/p/saved.htm";
         return true;
     }
     bool projektOtwarty() const override { return project; }
