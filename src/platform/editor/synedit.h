@@ -241,6 +241,9 @@ signals:
     void replaceText(const QByteArray &found, const QByteArray &replacement, int line, int column,
                      TSynEdit::ReplaceAction &action);
     void userCommand(int command);
+    // Local files were dropped on the editor (a uri-list, with or without text); the drop is
+    // not inserted as text.
+    void filesDropped(const QStringList &paths);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -251,6 +254,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;  // synedit_drop.cpp
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     friend class TSynEditLines;

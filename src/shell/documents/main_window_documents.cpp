@@ -9,7 +9,6 @@
 #include "shell/code_pages/document_code_page.h"
 #include "shell/documents/document_file.h"
 #include "shell/documents/document_list.h"
-#include "shell/documents/document_load.h"
 #include "shell/documents/document_save.h"
 #include "shell/documents/documents.h"
 #include "shell/file_types/file_type_names.h"
@@ -38,12 +37,6 @@ TSynEdit *TMGlowny::AktualnyEdytor() const
 }
 
 QString TMGlowny::nazwaTypu(int typPliku) const { return shell::NazwaTypuPliku(typPliku, XHTMLEnabled); }
-
-bool TMGlowny::TestujPlik(const QString &)
-{
-    // Pictures, sounds and binary files are taken over here once their viewers exist.
-    return false;
-}
 
 namespace {
 
@@ -78,6 +71,12 @@ TMGlowny::Otwarcie TMGlowny::OtworzDokument(const QString &path)
     }
     if (TestujPlik(path))
         return Otwarcie::Przejety;
+    // A file already open is shown, not opened a second time (two editors would overwrite
+    // each other's saves).
+    if (const int indeks = m_dokumenty->lista().znajdz(path); indeks >= 0) {
+        AktywneOkno(indeks);
+        return Otwarcie::Otwarty;
+    }
     TrybNowego() = shell::TrybNowyZPytaniem;
     NazwaNowego() = path;
     // A refused new document (the list is full) must not load over the current one.
@@ -86,28 +85,6 @@ TMGlowny::Otwarcie TMGlowny::OtworzDokument(const QString &path)
     TEdytor *dokument = AktualnyDokument();
     Wczytaj_plik(path);
     return m_dokumenty->lista().indeks(dokument) >= 0 ? Otwarcie::Otwarty : Otwarcie::Odmowa;
-}
-
-void TMGlowny::Wczytaj_plik(const QString &path)
-{
-    TEdytor *dokument = AktualnyDokument();
-    if (!dokument)
-        return;
-    QString powod;
-    if (!shell::wczytajDokument(*dokument, path, &powod)) {
-        // A document made for this file and never loaded goes again; one being reloaded stays.
-        if (dokument->OryginalneKodowanie == -3 && !dokument->Modyfikowany && dokument->Edytor->lineCount() == 0)
-            m_dokumenty->OpcZamknijExecute();
-        platform::showError(this, powod);
-        emit dokumentyZmienione();
-        return;
-    }
-    Rozpoznaj_format();
-    dokument->OryginalneKodowanie = dokument->Kodowanie;
-    m_dokumenty->UstawObrazek(*dokument);
-    UstawStatus();
-    Zmien_Kodowanie(dokument->Kodowanie);
-    emit dokumentyZmienione();
 }
 
 bool TMGlowny::Zapisz_plik(const QString &path)
@@ -134,19 +111,6 @@ bool TMGlowny::Zapisz_plik(TEdytor &dokument, const QString &path)
 }
 
 bool TMGlowny::zapiszDokument(TEdytor &dokument) { return Zapisz_plik(dokument, dokument.NazwaPliku); }
-
-void TMGlowny::OpcOtworzExecute()
-{
-    Zajete zajete(*this);
-    platform::FileDialogRequest request;
-    request.caption = QStringLiteral("Otwórz");
-    request.multiple = true;
-    for (const QString &file : platform::dialogs().openFiles(this, request)) {
-        if (OtworzDokument(file) == Otwarcie::Przejety)
-            break;  // the first file taken over ends the command
-    }
-    AktualizujElementy();
-}
 
 void TMGlowny::OpcZamknijExecute()
 {
@@ -210,6 +174,7 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     // refresh the status bar.
     TSynEdit *edytor = dokument.Edytor;
     connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
+    connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
         StanCzasu.textChanged();
         StanCzasu.hint.textChanged();

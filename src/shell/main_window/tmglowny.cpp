@@ -63,6 +63,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     platform::setErrorHook([this](const QString &message) { LogException(message); });
     zbudujMenu();
     zbudujUklad();
+    zbudujMenuHistorii();
     zbudujTray();
     zbudujMenuUstawien();
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });

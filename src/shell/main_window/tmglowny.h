@@ -19,6 +19,8 @@
 #include <memory>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QClipboard;
 class QLabel;
 class QMenu;
@@ -243,6 +245,25 @@ public:
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
     bool Zapisz_plik(TEdytor &dokument, const QString &path);
     void OpcOtworzExecute();
+    // ---- Opening (src/shell/opening/main_window_opening.cpp)
+    void WczytajPlik2Click();                 // load another file into the current document
+    void Rejestruj(const QString &path);      // put the path into the recent files
+    void HistoriaUpdate();
+    void OpcHistoriaExecute(QObject *sender);  // sender: one of HISA1 .. HISA10
+    void WMDropFiles(const QStringList &files);
+    void PageMouseUp(Qt::MouseButton button, const QPoint &pos);  // pos relative to the tabs
+    void ZapiszJakoSzablon();
+    void MNWSKClick(QObject *sender);         // sender: the "Otwórz:" / "Utwórz:" item
+    QList<QAction *> HISA;                    // the recent files, entry 1 first
+    QList<QAction *> HIS;                     // "Ostatnio otwarte" items, item n showing entry n
+    QMenu *PopupOtworz = nullptr;             // entries 1 to 5 on the Open button
+    QAction *WczytajPlik2 = nullptr;          // "Wczytaj plik" of PopupEkran
+    QAction *GMN83 = nullptr;                 // "Zapisz jako szablon"
+    QAction *MNWSK = nullptr;                 // "Otwórz:" / "Utwórz:" of PopupEkran
+    QAction *MNWSK1 = nullptr;                // its separator
+    QStringList ListaOdtwarzania;             // the playlist, entry 1 first (IloscUtworow its size)
+    int AktualnyUtwor = 0;
+    void GrajMP3();                           // plays entry AktualnyUtwor + 1 (comes with the player)
     void OpcZamknijExecute();
     void OpcZamknijWszystkieExecute(QObject *sender);
     void PrzejdzDoDokumentu(const QString &path, bool bezPytania);
@@ -329,6 +350,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
@@ -340,6 +363,13 @@ private:
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
     void zbudujMenu();
+    void zbudujMenuHistorii();
+    // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
+    bool wczytajDoDokumentu(TEdytor &dokument, const QString &path);
+    // Markup for a file dropped on a document; false when the remaining files should be skipped.
+    bool upuscNaDokument(TEdytor &dokument, const QString &path);
+    bool kopiujDoProjektu(const QString &path);  // the binary file offered for the project
+    void wstawZnacznik(TEdytor &dokument, const QString &markup);
     void zbudujUklad();
     void zbudujTray();
     void zbudujMenuUstawien();

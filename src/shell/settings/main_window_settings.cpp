@@ -102,6 +102,7 @@ void TMGlowny::Wczytaj_Ustawienia()
     platform::Registry registry(KluczGlowny);
     if (registry.openKeyReadOnly(shell::settingsKey())) {
         Historia = shell::wczytajHistorie(registry);
+        HistoriaUpdate();
         shell::wczytajUstawienia(registry, *this, shell::szerokoscEkranu());
     } else if (!registry.keyExists(shell::settingsKey())) {
         Domyslne_Ustawienia();

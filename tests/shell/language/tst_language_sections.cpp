@@ -64,7 +64,10 @@ private slots:
         // Document items and document tabs take their captions from the documents.
         for (const QObject *component : shell::skladnikiOkna(&window)) {
             const QString name = component->objectName();
-            if (!name.startsWith(QStringLiteral("OknoMenu")) && component->parent()->parent() != window.Page)
+            // Recent-file items show paths.
+            static const QRegularExpression historia(QStringLiteral("^HISA?[0-9]+$"));
+            if (!name.startsWith(QStringLiteral("OknoMenu")) && component->parent()->parent() != window.Page
+                && !historia.match(name).hasMatch())
                 check(component, shell::podpisSkladnika(component));
         }
         missing.sort();

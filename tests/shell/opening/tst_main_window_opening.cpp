@@ -1,0 +1,408 @@
+// Opening through the real main window: the open dialog, the command line, drops on the editor
+// and on the window, the recent files, conversion on load, UTF-8, templates, taken-over files,
+// the hard wrap, "Zapisz jako szablon" and the "Utwórz:" item.
+#include "platform/editor/synedit.h"
+#include "platform/registry/registry.h"
+#include "shell/code_pages/code_page_conversion.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tmglowny.h"
+#include "shell/settings/settings_key.h"
+#include "shell/settings/settings_store.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <optional>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray Cp1250("za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1", 17);
+
+// A drop of local files at the widget's centre, as the desktop sends it.
+void drop(QWidget *target, const QStringList &files, bool withText)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &f : files)
+        urls << QUrl::fromLocalFile(f);
+    mime->setUrls(urls);
+    if (withText)
+        mime->setText(files.join('\n'));
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent event(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    QVERIFY(event.isAccepted());
+    delete mime;
+}
+
+QStringList historia()
+{
+    platform::Registry r(platform::RegRoot::CurrentUser);
+    if (!r.openKeyReadOnly(shell::settingsKey()))
+        return {};
+    return shell::wczytajHistorie(r);
+}
+
+QString png(const vtest::TestEnvironment &env, const QString &name, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = env.file(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    image.save(path, "PNG");
+    return path;
+}
+
+}  // namespace
+
+class TestMainWindowOpening : public QObject {
+    Q_OBJECT
+private:
+    std::optional<vtest::DialogScript> m_dialogs;
+    vtest::DialogScript &dialogs() { return *m_dialogs; }
+
+private slots:
+    void init() { m_dialogs.emplace(); }
+    void cleanup() { m_dialogs.reset(); }
+
+    void openDialogOpensEachFileAndRecordsIt()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("Strony/Index.html", "<html><p>a</p></html>\r\n");
+        const QString b = env.write("Strony/styl.css", "p { color: red; }\r\n");
+        TMGlowny window({});
+        dialogs()->openResults << QStringList{a, b};
+        window.OpcOtworzExecute();
+        QCOMPARE(window.IloscDokumentow(), 2);
+        QCOMPARE(window.Dokumenty(0)->NazwaPliku, a);
+        QCOMPARE(window.Dokumenty(1)->Edytor->text(), readAll(b));
+        QCOMPARE(window.Dokumenty(0)->TypPliku, 1);
+        QCOMPARE(window.Dokumenty(1)->TypPliku, 4);
+        QVERIFY(!window.Dokumenty(1)->Modyfikowany);
+        QCOMPARE(window.Page->tabText(0), QString("Index.html"));
+        QCOMPARE(dialogs()->calls.value(0).kind, QString("open"));
+        QCOMPARE(historia().mid(0, 3), (QStringList{b, a, ""}));  // paths keep their case
+        window.HistoriaUpdate();
+        QCOMPARE(window.HISA[0]->text(), b);
+        QVERIFY(window.HISA[1]->isVisible() && !window.HISA[2]->isVisible());
+        QCOMPARE(window.HIS[0]->objectName(), QString("HIS1"));
+        QCOMPARE(window.HIS[1]->text(), a);
+        QVERIFY(window.findChild<QMenu *>("PopupOtworz"));
+        QCOMPARE(window.PopupOtworz->actions().size(), 5);
+        auto *button = window.findChild<QToolButton *>("ToolButton2");
+        QVERIFY(button);
+        QCOMPARE(button->menu(), window.PopupOtworz);
+    }
+
+    void longTitleIsShortened()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("bardzo-dluga-nazwa.html", "x");
+        TMGlowny window({});
+        window.OtworzDokument(a);
+        QCOMPARE(window.Page->tabText(0), QString("bardzo-dluga-..."));
+    }
+
+    void fourFilesWithAPictureSecond()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("a.htm", "a");
+        const QString p = png(env, "b.png", 4, 4);
+        const QString c = env.write("c.htm", "c");
+        const QString d = env.write("d.htm", "d");
+        TMGlowny window({});
+        dialogs()->openResults << QStringList{a, p, c, d};
+        window.OpcOtworzExecute();
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(window.Dokumenty(0)->NazwaPliku, a);
+        QCOMPARE(dialogs()->count("message"), 1);  // the picture is not opened as text
+        QVERIFY(dialogs()->calls.last().text.contains("b.png"));
+    }
+
+    void binaryFileWithoutProjectIsRefused()
+    {
+        vtest::TestEnvironment env;
+        const QString z = env.write("archiwum.zip", "PK");
+        TMGlowny window({});
+        QCOMPARE(window.OtworzDokument(z), TMGlowny::Otwarcie::Przejety);
+        QCOMPARE(window.IloscDokumentow(), 0);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(75));
+    }
+
+    void soundFileFillsThePlaylist()
+    {
+        vtest::TestEnvironment env;
+        const QString mp3 = env.write("M/Utwor.mp3", "ID3");
+        const QString list = env.write("M/lista.m3u", "Utwor.mp3\n#x\n");
+        TMGlowny window({});
+        QVERIFY(window.TestujPlik(list));
+        QCOMPARE(window.Muzyka, list);
+        QCOMPARE(window.ListaOdtwarzania, QStringList{mp3});
+        QCOMPARE(window.IloscDokumentow(), 0);
+    }
+
+    void commandLineOpensTheFileHighlighted()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("z linii.php", "<?php echo 1; ?>\r\n");
+        TMGlowny window({a});
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, a);
+        QCOMPARE(window.AktualnyDokument()->TypPliku, 6);
+        QVERIFY(window.AktualnyEdytor()->highlighter());
+        QCOMPARE(historia().value(0), a);
+    }
+
+    void alreadyOpenFileIsMadeCurrent()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("a.htm", "a");
+        const QString b = env.write("b.htm", "b");
+        TMGlowny window({});
+        window.OtworzDokument(a);
+        window.OtworzDokument(b);
+        QCOMPARE(window.OtworzDokument(env.root() + "/./a.htm"), TMGlowny::Otwarcie::Otwarty);
+        QCOMPARE(window.IloscDokumentow(), 2);
+        QCOMPARE(window.AktualnyIndeks(), 0);
+    }
+
+    void recentFiles()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QStringList files;
+        for (int i = 1; i <= 11; ++i)
+            files << env.write(QStringLiteral("p%1.htm").arg(i), "x");
+        for (const QString &f : files)
+            window.OtworzDokument(f);
+        QCOMPARE(historia().size(), 10);
+        QCOMPARE(historia().first(), files.last());
+        QCOMPARE(historia().last(), files[1]);
+        const QStringList before = historia();
+        window.OpcZamknijWszystkieExecute(nullptr);
+        QCOMPARE(window.IloscDokumentow(), 0);
+        window.HistoriaUpdate();
+        window.HISA[4]->trigger();  // an entry further down: opened, the list keeps its order
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, before[4]);
+        QCOMPARE(historia(), before);
+
+        QFile::remove(before[2]);
+        const int messages = dialogs()->count("message");
+        window.HISA[2]->trigger();
+        QCOMPARE(dialogs()->count("message"), messages + 1);  // reported once
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(2));
+        QCOMPARE(window.IloscDokumentow(), 1);
+
+        // A new window reads the list back.
+        TMGlowny again({});
+        again.HistoriaUpdate();
+        QCOMPARE(again.HISA[0]->text(), before[0]);
+    }
+
+    void cp852ConvertedOnLoad()
+    {
+        vtest::TestEnvironment env;
+        const QByteArray cp852 = shell::codepages::Konwertuj(2, 3, Cp1250);
+        const QString f = env.write("dos.txt", cp852 + "\r\n" + cp852 + "\r\n");
+        TMGlowny window({});
+        window.Konf_CzytajKonwertuj = 2;
+        window.OtworzDokument(f);
+        TEdytor *d = window.AktualnyDokument();
+        QCOMPARE(d->Edytor->text(), Cp1250 + "\r\n" + Cp1250 + "\r\n");
+        QCOMPARE(d->Kodowanie, 2);
+        QCOMPARE(d->OryginalneKodowanie, 3);
+        QVERIFY(!d->Modyfikowany);
+        QVERIFY(!d->Edytor->modified());
+    }
+
+    void codePageOfALongFileFromItsSample()
+    {
+        vtest::TestEnvironment env;
+        const QByteArray cp852 = shell::codepages::Konwertuj(2, 3, Cp1250);
+        // Polish letters only at the start; a long plain middle.
+        const QByteArray text = cp852 + "\r\n" + QByteArray(300000, 'a') + "\r\n";
+        const QString f = env.write("dlugi.txt", text);
+        TMGlowny window({});
+        window.Konf_RozpoznajKod = true;
+        window.Konf_CzytajKonwertuj = -1;
+        window.OtworzDokument(f);
+        QCOMPARE(window.AktualnyDokument()->Kodowanie, 3);
+        QCOMPARE(window.AktualnyDokument()->Edytor->text(), text);
+    }
+
+    void utf8FileLeftAsItIs()
+    {
+        vtest::TestEnvironment env;
+        const QByteArray utf8 = QString::fromUtf8("zażółć gęślą jaźń\r\n").toUtf8();
+        const QString f = env.write("utf.txt", utf8);
+        TMGlowny window({});
+        window.Konf_CzytajKonwertuj = 2;
+        window.OtworzDokument(f);
+        QVERIFY(window.AktualnyDokument()->UTF8);
+        QCOMPARE(window.AktualnyDokument()->Edytor->text(), utf8);
+        QVERIFY(!window.AktualnyDokument()->Modyfikowany);
+    }
+
+    void templateOpensUntitled()
+    {
+        vtest::TestEnvironment env;
+        const QString t = env.write("Szablony/Strona.thtm", "Strona PHP\r\n6\r\n<?php\r\n?>\r\n");
+        TMGlowny window({});
+        window.OtworzDokument(t);
+        TEdytor *d = window.AktualnyDokument();
+        QCOMPARE(d->Edytor->text(), QByteArray("<?php\r\n?>\r\n"));
+        QCOMPARE(d->TypPliku, 6);
+        QVERIFY(!QFileInfo(d->NazwaPliku).isAbsolute());
+        QCOMPARE(window.Page->tabText(0), window.Komunikat(0));
+        QVERIFY(historia().value(0).isEmpty());  // no recent entry
+    }
+
+    void hardWrapOnLoad()
+    {
+        vtest::TestEnvironment env;
+        const QByteArray word(200, 'w');
+        const QString f = env.write("zawijanie.txt", word + "\r\nabc def\r\n");
+        TMGlowny window({});
+        window.KonfZawijacW = true;
+        window.KonfPMargSize = 80;
+        window.OtworzDokument(f);
+        QCOMPARE(window.AktualnyEdytor()->text(), word + "\r\nabc def\r\n");
+        window.OpcZamknijExecute();
+        window.KonfPMargSize = 3;
+        window.OtworzDokument(f);
+        QCOMPARE(window.AktualnyEdytor()->text(), word + "\r\nabc\r\ndef\r\n");
+        QVERIFY(!window.AktualnyDokument()->Modyfikowany);
+    }
+
+    void dropOnTheEditor_data()
+    {
+        QTest::addColumn<bool>("withText");
+        QTest::newRow("uri-list") << false;
+        QTest::newRow("uri-list and text") << true;
+    }
+    void dropOnTheEditor()
+    {
+        QFETCH(bool, withText);
+        vtest::TestEnvironment env;
+        const QString page = env.write("strona/index.htm", "<html>\r\n");
+        const QString picture = png(env, "strona/img/Logo.png", 3, 2);
+        const QString other = env.write("strona/inny.htm", "inny");
+        TMGlowny window({});
+        window.show();
+        window.OtworzDokument(page);
+        TSynEdit *editor = window.AktualnyEdytor();
+        window.Konf_PrzeciagnijWklej = true;
+        editor->setCaretXY({1, 2});
+        drop(editor->viewport(), {picture}, withText);
+        QCOMPARE(window.IloscDokumentow(), 1);
+        const QByteArray text = editor->text();
+        QVERIFY2(text.contains("<img src=\"img/Logo.png\" width=\"3\" height=\"2\" border=\"0\" alt=\"\""), text);
+        QVERIFY(!text.contains("file:"));
+        drop(editor->viewport(), {other}, withText);  // not markup: opened as a document
+        QCOMPARE(window.IloscDokumentow(), 2);
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, other);
+
+        window.Konf_PrzeciagnijWklej = false;
+        const QString third = env.write("strona/trzeci.htm", "3");
+        drop(window.AktualnyEdytor()->viewport(), {third, picture}, withText);
+        QCOMPARE(window.IloscDokumentow(), 3);
+        QVERIFY(!window.AktualnyEdytor()->text().contains("<img"));
+    }
+
+    void dropOnTheWindow()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("a.htm", "a");
+        const QString sound = env.write("Dzwiek.WAV", "RIFF");
+        TMGlowny window({});
+        window.show();
+        window.Konf_PrzeciagnijWklej = true;
+        drop(&window, {env.root(), a}, false);  // the folder is skipped; no document yet: opened
+        QCOMPARE(window.IloscDokumentow(), 1);
+        drop(&window, {sound}, false);
+        QVERIFY(window.AktualnyEdytor()->text().contains("<embed src=\"" + sound.toUtf8() + "\" loop=\"true\""));
+        window.Konf_PrzeciagnijWklej = false;
+        const QString b = env.write("b.htm", "b");
+        drop(&window, {b}, false);
+        QCOMPARE(window.IloscDokumentow(), 2);
+    }
+
+    void reloadIntoTheCurrentDocument()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("a.htm", "a");
+        const QString b = env.write("b.css", "b {}");
+        TMGlowny window({});
+        window.OtworzDokument(a);
+        window.AktualnyEdytor()->setSelText("zmiana");
+        QVERIFY(window.AktualnyDokument()->Modyfikowany);
+        dialogs()->answers << platform::Answer::No;
+        dialogs()->openResults << QStringList{b};
+        window.WczytajPlik2Click();
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("b {}"));
+        QCOMPARE(window.AktualnyDokument()->TypPliku, 4);
+        QVERIFY(!window.AktualnyDokument()->Modyfikowany);
+        QCOMPARE(readAll(a), QByteArray("a"));
+    }
+
+    void saveAsTemplateAndOpenIt()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("a.css", "p {}\r\nb {}");
+        TMGlowny window({});
+        window.OtworzDokument(a);
+        dialogs()->inputs << "Arkusz";
+        const QString target = env.file("moj");
+        dialogs()->saveResults << target;
+        window.ZapiszJakoSzablon();
+        QCOMPARE(readAll(target + ".thtm"), QByteArray("Arkusz\r\n4\r\np {}\r\nb {}\r\n"));
+        window.OpcZamknijExecute();
+        window.OtworzDokument(target + ".thtm");
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("p {}\r\nb {}\r\n"));
+        QCOMPARE(window.AktualnyDokument()->TypPliku, 4);
+    }
+
+    void createItemMakesTheFileBesideTheDocument()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("strona/a.htm", "<a href=\"b.htm\">");
+        const QString b = env.write("strona/jest.htm", "zostaje");
+        TMGlowny window({});
+        window.OtworzDokument(a);
+        window.MNWSK->setText(QString::fromUtf8("Utwórz: nowy.htm"));
+        window.MNWSKClick(window.MNWSK);
+        QVERIFY(QFileInfo(env.file("strona/nowy.htm")).isFile());
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, env.file("strona/nowy.htm"));
+        window.AktywneOkno(0);
+        window.MNWSK->setText(QString::fromUtf8("Utwórz: jest.htm"));
+        window.MNWSKClick(window.MNWSK);
+        QCOMPARE(readAll(b), QByteArray("zostaje"));
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindowOpening)
+#include "tst_main_window_opening.moc"
