@@ -124,6 +124,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         window.Konf_RozpoznajKod = detect;
+        window.Konf_CzytajKonwertuj = -1;  // no conversion on load: the code page as found
         window.PrzejdzDoDokumentu(env.write("cp852.txt", "zaj\xA5\x63 \x86ma"), true);  // "zając ćma"
         QCOMPARE(window.AktualnyDokument()->Kodowanie, codePage);
         QCOMPARE(window.AktualnyDokument()->OryginalneKodowanie, codePage);

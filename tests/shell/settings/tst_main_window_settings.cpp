@@ -76,6 +76,7 @@ private slots:
         TMGlowny window({});
         QCOMPARE(window.Konf_Kodowanie, 1);
         QCOMPARE(window.KonfTab, 5);
+        window.Konf_CzytajKonwertuj = -1;  // no conversion on load
         window.PrzejdzDoDokumentu(env.write("nowy.txt", "abc"), true);
         QVERIFY(window.AktualnyDokument());
         QCOMPARE(window.AktualnyDokument()->Kodowanie, 1);
