@@ -10,6 +10,7 @@
 #include "shell/documents/status_texts.h"
 #include "shell/documents/text_size.h"
 #include "shell/documents/upload_wait.h"
+#include "shell/file_types/file_type_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,8 +50,6 @@ enum : int {
 constexpr int PoczatkowyMaxLeftChar = 800;
 constexpr int MaxCofniec = 256;
 
-// "Dokument XHTML" is enabled for these types only.
-bool typXHTML(int typ) { return typ == 1 || typ == 3 || typ == 4 || typ == 5 || typ == 11; }
 
 // Runs a step whose failure the document commands pass over.
 template <typename F>
@@ -260,7 +259,7 @@ void Documents::AktywneOkno(int indeks)
         dokument->Edytor->setFocus();
         m_host.dokumentAktywny(*dokument);
         AktualizujElementy();
-        wlacz(QStringLiteral("GMN97"), typXHTML(dokument->TypPliku));
+        wlacz(QStringLiteral("GMN97"), PrzelacznikXHTMLDostepny(dokument->TypPliku));
         const int tryb = static_cast<int>(dokument->Edytor->selectionMode());
         const char *const pozycje[] = {"TZ1", "TZ2", "TZ3"};
         for (int i = 0; i < 3; ++i)
@@ -441,8 +440,9 @@ void Documents::UaktualnijMENU()
     platform::OperationCode kod(m_host.kodOperacji(), KodMenu);
     wlaczPozycjeDokumentu(m_host.okno(), m_lista.IloscDokumentow() > 0);
     // "Dokument XHTML" keeps following the current document's type.
-    if (TEdytor *dokument = m_lista.AktualnyDokument())
-        wlacz(QStringLiteral("GMN97"), typXHTML(dokument->TypPliku));
+    if (TEdytor *dokument = m_lista.AktualnyDokument()) {
+        wlacz(QStringLiteral("GMN97"), PrzelacznikXHTMLDostepny(dokument->TypPliku));
+    }
 }
 
 void Documents::OpcEdycjaUpdate()

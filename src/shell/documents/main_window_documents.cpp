@@ -13,7 +13,6 @@
 #include "shell/documents/document_save.h"
 #include "shell/documents/documents.h"
 #include "shell/file_types/file_type_names.h"
-#include "shell/language/message_defaults.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -37,8 +36,6 @@ TSynEdit *TMGlowny::AktualnyEdytor() const
     TEdytor *dokument = AktualnyDokument();
     return dokument ? dokument->Edytor : nullptr;
 }
-
-QString TMGlowny::Komunikat(int slot) const { return shell::domyslnyKomunikat(slot); }
 
 QString TMGlowny::nazwaTypu(int typPliku) const { return shell::NazwaTypuPliku(typPliku, XHTMLEnabled); }
 
@@ -105,8 +102,7 @@ void TMGlowny::Wczytaj_plik(const QString &path)
         emit dokumentyZmienione();
         return;
     }
-    if (Konf_RozpoznajKod)
-        shell::rozpoznajKodowanieWczytanego(*dokument, Konf_Kodowanie);
+    Rozpoznaj_format();
     dokument->OryginalneKodowanie = dokument->Kodowanie;
     m_dokumenty->UstawObrazek(*dokument);
     UstawStatus();
@@ -233,6 +229,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
     if (Autouzupelnianie)
         Autouzupelnianie->setEditor(dokument.Edytor);
     Zmien_Kodowanie(dokument.Kodowanie);
+    Zmien_TypPliku(dokument.TypPliku);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
 }
 

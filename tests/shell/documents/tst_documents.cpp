@@ -6,6 +6,7 @@
 #include "shell/documents/documents.h"
 #include "shell/documents/status_texts.h"
 #include "shell/documents/text_size.h"
+#include "shell/settings/settings_store.h"
 #include "support/test_environment.h"
 
 #include "platform/editor/synedit.h"
@@ -60,7 +61,7 @@ public:
         return texts.value(slot);
     }
     platform::TStatusBar *pasekStatusu() override { return status; }
-    shell::UstawieniaEdytora ustawieniaEdytora() const override { return {}; }
+    shell::UstawieniaEdytora ustawieniaEdytora() const override { return shell::ustawieniaDomyslne(1024); }
     int kodowanieNowych() const override { return 2; }
     bool pasekStatusuWlaczony() const override { return true; }
     QString nazwaTypu(int typ) const override { return typ == 1 ? "HTML" : "Zwykły plik"; }
