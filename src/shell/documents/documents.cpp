@@ -50,7 +50,6 @@ enum : int {
 constexpr int PoczatkowyMaxLeftChar = 800;
 constexpr int MaxCofniec = 256;
 
-// "Dokument XHTML" is enabled for these types only.
 
 // Runs a step whose failure the document commands pass over.
 template <typename F>

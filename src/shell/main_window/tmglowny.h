@@ -7,10 +7,10 @@
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
+#include "shell/main_window/window_layout.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
 #include "shell/settings/settings_record.h"
-#include "shell/main_window/window_layout.h"
 #include "shell/timer/timer_tick.h"
 
 #include <QMainWindow>
@@ -45,12 +45,12 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
 namespace highlighting {
 class ZestawKolorow;
 }
-class TrayIcon;
 }
 
 // The settings fields come from shell::Ustawienia, each named like its registry value.

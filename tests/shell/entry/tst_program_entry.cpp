@@ -47,12 +47,16 @@ private:
         return found.isEmpty() ? QString() : runtimeFolder() + "/" + found.first();
     }
 
-    // Starts an instance and waits until it listens for hand-overs.
+    // Starts an instance and waits until it listens for hand-overs and "Handle" names it.
     QProcess *startRunning(const QStringList &arguments)
     {
         QProcess *process = start(arguments);
-        for (int i = 0; i < 400 && addressOf(process).isEmpty() && process->state() == QProcess::Running; ++i)
+        for (int i = 0; i < 400 && process->state() == QProcess::Running; ++i) {
+            const QString address = addressOf(process);
+            if (!address.isEmpty() && setting("Handle") == address)
+                break;
             process->waitForFinished(50);
+        }
         return process;
     }
 
@@ -160,7 +164,6 @@ private slots:
 
     void crashedInstanceLeavesNoStaleLock()
     {
-        writeSetting("Konf_JednoUruchom", 1);
         QProcess *first = startRunning({});
         first->kill();
         QVERIFY(first->waitForFinished());
