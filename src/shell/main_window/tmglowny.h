@@ -30,6 +30,7 @@ class TSynEdit;
 struct TEdytor;
 
 namespace authoring {
+class StronaProjektu;
 class THTMLParser;
 }
 namespace platform {
@@ -104,6 +105,17 @@ public:
     std::unique_ptr<authoring::THTMLParser> ParserHTML;
     // ParserHTML, created when missing.
     authoring::THTMLParser &parserHTML();
+
+    // ---- Insertion: every text a command, dialog or plug-in puts into the current document
+    int Konf_ZNC_Wielkie = 1;  // tag case: 0 keep, 1 upper, 2 lower (until the settings store has it)
+    authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
+    QByteArray KodZnacznik(const QByteArray &text);  // "" with no document or a read-only one
+    void WstawTresc(const QByteArray &text);
+    void WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line);
+    void WstawHead(const QByteArray &text);
+    void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
+    void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
+    void UstawEnabled(int tag, bool value);
 
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
@@ -302,6 +314,7 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
+    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
 };
