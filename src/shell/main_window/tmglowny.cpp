@@ -67,6 +67,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenu();
     zbudujUklad();
     zbudujTray();
+    zbudujMenuUstawien();
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
@@ -462,7 +463,9 @@ void TMGlowny::Napraw()
     platform::OperationCode code(KodOperacji, 10012);
     RozneCzas->stop();
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    // The first-run wizard is shown here once it exists.
+    // The first-run wizard is shown here once it exists; until then the first start saves the
+    // defaults, so every later start finds them.
+    Zapisz_Ustawienia();
     RozneCzas->start();
 }
 
