@@ -92,8 +92,8 @@ public:
     // ParserHTML, created when missing.
     authoring::THTMLParser &parserHTML();
 
-    // ---- Insertion: every text a command, dialog or plug-in puts into the current document
-    int Konf_ZNC_Wielkie = 1;  // tag case: 0 keep, 1 upper, 2 lower (until the settings store has it)
+    // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
+    // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
     authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
     QByteArray KodZnacznik(const QByteArray &text);  // "" with no document or a read-only one
     void WstawTresc(const QByteArray &text);

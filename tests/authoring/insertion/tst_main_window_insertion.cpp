@@ -25,16 +25,25 @@ private slots:
     {
         vtest::TestEnvironment env;
         const QByteArray page = "<Html>\r\n<Body bgcolor=White>\xA5\xB9</Body>\r\n</Html>\r\n";
-        const QString path = env.write("page.html", page);
+        const QString first = env.write("first.html", page);
+        const QString second = env.write("second.html", page);
         TMGlowny window({});
-        window.Konf_ZNC_Wielkie = 2;
-        window.PrzejdzDoDokumentu(path, true);
+        window.PrzejdzDoDokumentu(first, true);  // the program's own default: upper case
         TEdytor *doc = window.AktualnyDokument();
         QVERIFY(doc);
-        QCOMPARE(doc->Edytor->text(), QByteArray("<html>\r\n<body bgcolor=\"White\">\xA5\xB9</body>\r\n</html>\r\n"));
+        QCOMPARE(doc->Edytor->text(), QByteArray("<HTML>\r\n<BODY BGCOLOR=\"White\">\xA5\xB9</BODY>\r\n</HTML>\r\n"));
         QVERIFY(!doc->Modyfikowany);
         QVERIFY(!doc->Edytor->modified());
-        // Closing asks nothing: the document is as it was opened.
+
+        window.GMN97Click();  // XHTML mode: lower case
+        window.PrzejdzDoDokumentu(second, true);
+        doc = window.AktualnyDokument();
+        QCOMPARE(doc->Edytor->text(), QByteArray("<html>\r\n<body bgcolor=\"White\">\xA5\xB9</body>\r\n</html>\r\n"));
+        QVERIFY(!doc->Modyfikowany);
+        QCOMPARE(window.KodZnacznik("<BR>"), QByteArray("<br>"));
+
+        // Closing asks nothing: each document is as it was opened.
+        window.OpcZamknijExecute();
         window.OpcZamknijExecute();
         QCOMPARE(window.IloscDokumentow(), 0);
         QVERIFY((*m_dialogs)->calls.isEmpty());
