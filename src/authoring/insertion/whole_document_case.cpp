@@ -7,6 +7,8 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 
+#include <array>
+
 namespace authoring {
 
 namespace {
@@ -161,37 +163,42 @@ private:
     qsizetype m_pos = 0;
 };
 
-qsizetype koniecLinii(const QByteArray &text, qsizetype from)
+// The place of a byte offset of the text: lines end at CR LF, LF or CR; one byte is one
+// character of the editor.
+BufferCoord miejsce(const QByteArray &text, qsizetype offset, qsizetype &from, BufferCoord &at)
 {
-    qsizetype i = from;
-    while (i < text.size() && text[i] != '\r' && text[i] != '\n')
-        ++i;
-    return i;
-}
-
-qsizetype poKoncuLinii(const QByteArray &text, qsizetype at)
-{
-    if (at < text.size() && text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-        return at + 2;
-    return at + 1;
-}
-
-// Sets the lines of the editor that differ between the two texts, whose line ends stand alike.
-void zmienLinie(TSynEdit &edytor, const QByteArray &stary, const QByteArray &nowy)
-{
-    TSynEditLines linie = edytor.lines();
-    qsizetype a = 0;
-    qsizetype b = 0;
-    for (int numer = 1;; ++numer) {
-        const qsizetype ka = koniecLinii(stary, a);
-        const qsizetype kb = koniecLinii(nowy, b);
-        if (QByteArrayView(stary.constData() + a, ka - a) != QByteArrayView(nowy.constData() + b, kb - b))
-            linie.setLine(numer, nowy.mid(b, kb - b));
-        if (ka >= stary.size() || kb >= nowy.size())
-            break;
-        a = poKoncuLinii(stary, ka);
-        b = poKoncuLinii(nowy, kb);
+    for (; from < offset; ++from) {
+        const char c = text[from];
+        if (c == '\n' || (c == '\r' && (from + 1 >= text.size() || text[from + 1] != '\n'))) {
+            ++at.line;
+            at.column = 1;
+        } else if (c != '\r') {
+            ++at.column;
+        }
     }
+    return at;
+}
+
+// Replaces the stretch between the texts' common start and common end with one change, so the
+// editor sees one modification however many tags changed.
+void zamienRoznice(TSynEdit &edytor, const QByteArray &stary, const QByteArray &nowy)
+{
+    const qsizetype krotszy = std::min(stary.size(), nowy.size());
+    qsizetype poczatek = 0;
+    while (poczatek < krotszy && stary[poczatek] == nowy[poczatek])
+        ++poczatek;
+    qsizetype koniec = 0;
+    while (koniec < krotszy - poczatek && stary[stary.size() - 1 - koniec] == nowy[nowy.size() - 1 - koniec])
+        ++koniec;
+    qsizetype from = 0;
+    BufferCoord at;
+    const BufferCoord od = miejsce(stary, poczatek, from, at);
+    const BufferCoord doMiejsca = miejsce(stary, stary.size() - koniec, from, at);
+    const TSynEdit::SelectionMode tryb = edytor.selectionMode();
+    edytor.setSelectionMode(TSynEdit::SelectionMode::Normal);
+    edytor.setSelection(od, doMiejsca);
+    edytor.setSelText(nowy.mid(poczatek, nowy.size() - koniec - poczatek));
+    edytor.setSelectionMode(tryb);
 }
 
 }  // namespace
@@ -226,12 +233,23 @@ WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const Opcje
         return WynikWielkosci::BladAnalizy;
     if (*nowy == stary)
         return WynikWielkosci::BezZmian;
+    // The line ends stand as they stood, so every place keeps its line.
     const BufferCoord kursor = edytor->caretXY();
     const int gora = edytor->topLine();
+    std::array<std::optional<BufferCoord>, TSynEdit::BookmarkCount> zakladki;
+    for (int n = 0; n < TSynEdit::BookmarkCount; ++n) {
+        BufferCoord miejsceZakladki;
+        if (edytor->getBookmark(n, miejsceZakladki))
+            zakladki[n] = miejsceZakladki;
+    }
     edytor->beginUpdate();
     edytor->beginUndoBlock();
-    zmienLinie(*edytor, stary, *nowy);
+    zamienRoznice(*edytor, stary, *nowy);
     edytor->endUndoBlock();
+    for (int n = 0; n < TSynEdit::BookmarkCount; ++n) {
+        if (zakladki[n])
+            edytor->setBookmark(n, *zakladki[n]);
+    }
     edytor->setCaretXY(kursor);
     edytor->setTopLine(gora);
     edytor->endUpdate();

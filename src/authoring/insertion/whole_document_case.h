@@ -32,8 +32,8 @@ enum class WynikWielkosci {
     Zmieniony,
 };
 
-// Rewrites the document's editor text as one undo step, changing only the lines that differ;
-// the caret and the top line keep their places.
+// Rewrites the document's editor text as one change and one undo step; the caret, the top line
+// and the bookmarks keep their places.
 WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const OpcjeWielkosci &opcje);
 
 // The rewrite that loading applies for "Konf_ZNC_Wielkie" and XHTML mode: none for setting 0 or

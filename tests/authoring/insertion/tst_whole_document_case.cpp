@@ -115,8 +115,12 @@ private slots:
             page += "<td class=\"c\" align=\"left\">" + QByteArray::number(i) + "</td>\r\n";
         page += "</body>\r\n</html>\r\n";
         editor().loadText(page);
+        editor().setBookmark(3, {100, 2});
         editor().setCaretXY({200, 5});
         QCOMPARE(authoring::wielkoscTagow(m_fixture->document(), m_parser, lowerBare), WynikWielkosci::Zmieniony);
+        BufferCoord bookmark;
+        QVERIFY(editor().getBookmark(3, bookmark));
+        QCOMPARE(bookmark, (BufferCoord{100, 2}));
         const QByteArray text = editor().text();
         QVERIFY(text.size() < page.size() - 1000);
         QVERIFY(text.contains("<td class=c align=left>499</td>\r\n</body>"));
