@@ -131,6 +131,23 @@ private slots:
         QVERIFY(!editor().canUndo());
     }
 
+    void polishLettersKeepTheirBytesInTheEditor_data()
+    {
+        QTest::addColumn<QByteArray>("letters");
+        QTest::newRow("cp1250") << QByteArray("\xA5\x8F\x8C\xB9");  // ĄŹŚą
+        QTest::newRow("cp852") << QByteArray("\xA4\x8D\x97\xA5");   // ĄŹŚą
+    }
+    void polishLettersKeepTheirBytesInTheEditor()
+    {
+        QFETCH(QByteArray, letters);
+        const QByteArray page = "<html>\r\n<p title='" + letters + "' class=" + letters + ">" + letters
+            + "</p>\r\n<!-- " + letters + " -->\r\n</html>\r\n";
+        editor().loadText(page);
+        QCOMPARE(authoring::wielkoscTagow(m_fixture->document(), m_parser, upperQuoted), WynikWielkosci::Zmieniony);
+        QCOMPARE(editor().text(), "<HTML>\r\n<P TITLE=\"" + letters + "\" CLASS=\"" + letters + "\">" + letters
+                 + "</P>\r\n<!-- " + letters + " -->\r\n</HTML>\r\n");
+    }
+
     void refusedAfterAnIncompleteParse()
     {
         const QByteArray page = "<html><p>x</p>\r\n<!-- never closed\r\n<b>y</b>\r\n";
