@@ -79,6 +79,8 @@ private slots:
                                                << QByteArray("<html><a title=\"two words\">");
         QTest::newRow("value holding an apostrophe") << lowerBare << QByteArray("<HTML><A TITLE=\"Don't\">")
                                                      << QByteArray("<html><a title=\"Don't\">");
+        QTest::newRow("broken bare value") << upperQuoted << QByteArray("<html><a title=Don't>x</a><p>Rock'n</p>")
+                                           << QByteArray("<HTML><A TITLE=Don't>x</a><p>Rock'n</p>");
         QTest::newRow("stray less-than") << upperQuoted << QByteArray("<html><body>a < b, if (a<b) {x=\"y\";} <p>")
                                          << QByteArray("<HTML><BODY>a < b, if (a<b) {x=\"y\";} <p>");
         QTest::newRow("php inside a tag") << upperQuoted << QByteArray("<html><input <?php echo $Checked ?>>")
