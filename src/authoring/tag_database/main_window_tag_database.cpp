@@ -1,0 +1,71 @@
+// The main window's tag database: loading it with the tags tree, the hint tables, and
+// inserting from the tree.
+#include "shell/main_window/tmglowny.h"
+
+#include "authoring/tag_database/tag_database.h"
+#include "authoring/tag_database/tags_tree.h"
+#include "authoring/tag_database/tree_insertion.h"
+#include "platform/services/dialogs.h"
+#include "shell/documents/tedytor.h"
+#include "shell/services/dialog_filter.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// The picture open dialog's filter list.
+const char *const kFiltrRysunkow =
+    "Grafika na stronę|*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg;*.bmp|GIF|*.gif|JPEG|*.jpg;*.jpeg|PNG|*.png|"
+    "WebP|*.webp|SVG|*.svg|Wszystkie pliki|*.*";
+
+// Tag case of a tag text inserted from the tree. XHTML mode writes tags in lower case; the
+// configured tag case joins here with the insertion core's KodZnacznik.
+QByteArray wielkoscZnacznika(const QByteArray &znacznik, bool xhtml)
+{
+    return xhtml ? znacznik.toLower() : znacznik;
+}
+
+}  // namespace
+
+void TMGlowny::WczytajTAGI()
+{
+    Znaczniki.clear();
+    const authoring::BazaTagow baza = authoring::wczytajBazeTagow();
+    Znaczniki = baza.Znaczniki;
+    if (!Tree) {
+        auto *zakladka = findChild<QWidget *>(QStringLiteral("ZakladkaTagi"));
+        if (!zakladka)
+            return;
+        Tree = authoring::utworzDrzewoTagow(zakladka);
+        connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDblClick(Tree); });
+    }
+    authoring::wypelnijDrzewoTagow(Tree, baza);
+}
+
+void TMGlowny::ZaladujHintPomoc(int typPliku)
+{
+    // The one-line hint pane takes the table's highlighter with the hint sources.
+    authoring::zaladujHintPomoc(typPliku, Konf_Podpowiedzi, HintPomoc, FunkcjeJS);
+}
+
+void TMGlowny::TreeDblClick(QObject *)
+{
+    TEdytor *dokument = AktualnyDokument();
+    if (!dokument || !Tree)
+        return;
+    authoring::UslugiDrzewa uslugi;
+    uslugi.okno = this;
+    const bool xhtml = XHTMLEnabled;
+    uslugi.kodZnacznik = [xhtml](const QByteArray &znacznik) { return wielkoscZnacznika(znacznik, xhtml); };
+    uslugi.wybierzRysunek = [this] {
+        platform::FileDialogRequest okno;  // OknoRys
+        okno.filter = shell::filtrQt(QString::fromUtf8(kFiltrRysunkow));
+        const QStringList pliki = platform::dialogs().openFiles(this, okno);
+        return pliki.isEmpty() ? QString() : pliki.first();
+    };
+    uslugi.sciezka = [this](const QString &plik) { return Sciezka(plik); };
+    if (authoring::wstawZDrzewa(Tree->currentItem(), dokument->Edytor, dokument->TylkoDoOdczytu, uslugi))
+        UstawFocus();
+}
