@@ -1,7 +1,5 @@
 #include "authoring/tag_database/library_value_chooser.h"
 
-#include "authoring/tag_database/tree_insertion.h"
-#include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 
 #include <QComboBox>
@@ -12,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TZBiblioteki::TZBiblioteki(TSynEdit *edytor, bool plaskie, QWidget *parent)
-    : QDialog(parent), m_edytor(edytor)
+TZBiblioteki::TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent)
+    : QDialog(parent), m_wstaw(std::move(wstaw))
 {
     setObjectName(QStringLiteral("TZBiblioteki"));
     setWindowTitle(QStringLiteral("Z biblioteki"));
@@ -41,8 +39,8 @@ TZBiblioteki::TZBiblioteki(TSynEdit *edytor, bool plaskie, QWidget *parent)
 
 void TZBiblioteki::SpeedButton1Click()
 {
-    if (m_edytor)
-        authoring::wstawPrzyKursorze(m_edytor, platform::cp1250::encode(Poczatek + ComboBox1->currentText()) + ';');
+    if (m_wstaw)
+        m_wstaw(platform::cp1250::encode(Poczatek + ComboBox1->currentText()) + ';');
     accept();
 }
 

@@ -1,20 +1,22 @@
 // The value chooser "Z biblioteki": a drop-down of a library entry's choices, free text allowed.
-// OK inserts Poczatek, the chosen text and ";" into the editor it was given; Esc inserts nothing.
+// OK inserts Poczatek, the chosen text and ";" through the insertion it was given; Esc inserts nothing.
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
-#include <QPointer>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
 class QToolButton;
-class TSynEdit;
 
 class TZBiblioteki : public QDialog {
     Q_OBJECT
 public:
+    using Wstawianie = std::function<void(const QByteArray &)>;
     // plaskie: Konf_PlaskieIkony, the button drawn flat.
-    TZBiblioteki(TSynEdit *edytor, bool plaskie, QWidget *parent = nullptr);
+    TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent = nullptr);
 
     QString Poczatek;  // the key as the library writes it and ": "
     QLabel *Label1 = nullptr;
@@ -27,5 +29,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QPointer<TSynEdit> m_edytor;
+    Wstawianie m_wstaw;
 };

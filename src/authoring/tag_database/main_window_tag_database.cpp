@@ -2,6 +2,8 @@
 // inserting from the tree.
 #include "shell/main_window/tmglowny.h"
 
+#include "authoring/insertion/tag_case.h"
+#include "authoring/insertion/text_insertion.h"
 #include "authoring/tag_database/tag_database.h"
 #include "authoring/tag_database/tags_tree.h"
 #include "authoring/tag_database/tree_insertion.h"
@@ -19,13 +21,6 @@ namespace {
 const char *const kFiltrRysunkow =
     "Grafika na stronę|*.gif;*.jpg;*.jpeg;*.png;*.webp;*.svg;*.bmp|GIF|*.gif|JPEG|*.jpg;*.jpeg|PNG|*.png|"
     "WebP|*.webp|SVG|*.svg|Wszystkie pliki|*.*";
-
-// Tag case of a tag text inserted from the tree. XHTML mode writes tags in lower case; the
-// configured tag case joins here with the insertion core's KodZnacznik.
-QByteArray wielkoscZnacznika(const QByteArray &znacznik, bool xhtml)
-{
-    return xhtml ? znacznik.toLower() : znacznik;
-}
 
 }  // namespace
 
@@ -57,8 +52,13 @@ void TMGlowny::TreeDblClick(QObject *)
         return;
     authoring::UslugiDrzewa uslugi;
     uslugi.okno = this;
-    const bool xhtml = XHTMLEnabled;
-    uslugi.kodZnacznik = [xhtml](const QByteArray &znacznik) { return wielkoscZnacznika(znacznik, xhtml); };
+    uslugi.plaskieIkony = Konf_PlaskieIkony;
+    const auto wielkosc = authoring::wielkoscZnacznikow(Konf_ZNC_Wielkie, XHTMLEnabled);
+    uslugi.kodZnacznik = [dokument, wielkosc](const QByteArray &znacznik) {
+        return authoring::kodZnacznik(dokument, znacznik, wielkosc);
+    };
+    // Into this document (or its design page), even when a dialog in between made another current.
+    uslugi.wstaw = [this, dokument](const QByteArray &tekst) { authoring::wstawTresc(dokument, tekst, StronaProjektu); };
     uslugi.wybierzRysunek = [this] {
         platform::FileDialogRequest okno;  // OknoRys
         okno.filter = shell::filtrQt(QString::fromUtf8(kFiltrRysunkow));

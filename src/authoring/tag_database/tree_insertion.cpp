@@ -20,9 +20,25 @@ void wstawPrzyKursorze(TSynEdit *edytor, const QByteArray &tekst)
 
 namespace {
 
-void wstawWpis(const QTreeWidgetItem *wezel, TSynEdit *dokument, const UslugiDrzewa &uslugi)
+using Wstawianie = TZBiblioteki::Wstawianie;
+
+// The insertion into `edytor`, doing nothing once the editor went away under a dialog.
+Wstawianie celWstawiania(TSynEdit *edytor, const UslugiDrzewa &uslugi)
 {
-    const QPointer<TSynEdit> edytor(dokument);
+    const QPointer<TSynEdit> cel(edytor);
+    const Wstawianie wstaw = uslugi.wstaw;
+    return [cel, wstaw](const QByteArray &tekst) {
+        if (!cel)
+            return;
+        if (wstaw)
+            wstaw(tekst);
+        else
+            wstawPrzyKursorze(cel, tekst);
+    };
+}
+
+void wstawWpis(const QTreeWidgetItem *wezel, const Wstawianie &wstaw, const UslugiDrzewa &uslugi)
+{
     const QString plik = sciezkaBiblioteki(wezel);
     if (plik.isEmpty() || !QFileInfo(plik).isFile() || !wezel->parent())
         return;
@@ -30,7 +46,7 @@ void wstawWpis(const QTreeWidgetItem *wezel, TSynEdit *dokument, const UslugiDrz
     for (const WpisBiblioteki &wpis : wpisy) {
         switch (wpis.rodzaj) {
         case WpisBiblioteki::Wybor: {
-            TZBiblioteki wybor(edytor.data(), uslugi.plaskieIkony, uslugi.okno);
+            TZBiblioteki wybor(wstaw, uslugi.plaskieIkony, uslugi.okno);
             wybor.setWindowTitle(wezel->text(0));
             wybor.Poczatek = platform::cp1250::decode(wpis.klucz) + QStringLiteral(": ");
             wybor.ComboBox1->clear();
@@ -42,18 +58,16 @@ void wstawWpis(const QTreeWidgetItem *wezel, TSynEdit *dokument, const UslugiDrz
         }
         case WpisBiblioteki::Rysunek: {
             const QString rysunek = uslugi.wybierzRysunek ? uslugi.wybierzRysunek() : QString();
-            if (!rysunek.isEmpty() && edytor) {
+            if (!rysunek.isEmpty()) {
                 const QString link = uslugi.sciezka ? uslugi.sciezka(rysunek) : rysunek;
-                wstawPrzyKursorze(edytor, wpis.klucz + ": url(" + platform::cp1250::encode(link) + ");");
+                wstaw(wpis.klucz + ": url(" + platform::cp1250::encode(link) + ");");
             }
             break;
         }
         case WpisBiblioteki::Klucz:
-            wstawPrzyKursorze(edytor, wpis.klucz);
+            wstaw(wpis.klucz);
             break;
         }
-        if (!edytor)
-            return;  // the document went away while a dialog showed
     }
 }
 
@@ -64,16 +78,17 @@ bool wstawZDrzewa(const QTreeWidgetItem *wezel, TSynEdit *edytor, bool tylkoDoOd
     if (!wezel || !edytor || tylkoDoOdczytu || edytor->isReadOnly() || !wezel->parent())
         return false;
     const QByteArray nazwa = platform::cp1250::encode(wezel->text(0));
+    const Wstawianie wstaw = celWstawiania(edytor, uslugi);
     switch (rodzajWezla(wezel)) {
     case RodzajWezla::WlasciwoscCSS:
-        wstawPrzyKursorze(edytor, nazwa.toLower());
+        wstaw(nazwa.toLower());
         break;
     case RodzajWezla::WpisBiblioteki:
-        wstawWpis(wezel, edytor, uslugi);
+        wstawWpis(wezel, wstaw, uslugi);
         break;
     default: {
         const QByteArray znacznik = "<" + nazwa.toLower() + ">";
-        wstawPrzyKursorze(edytor, uslugi.kodZnacznik ? uslugi.kodZnacznik(znacznik) : znacznik);
+        wstaw(uslugi.kodZnacznik ? uslugi.kodZnacznik(znacznik) : znacznik);
         break;
     }
     }

@@ -19,9 +19,11 @@ struct UslugiDrzewa {
     std::function<QByteArray(const QByteArray &)> kodZnacznik;  // the tag case of a tag text
     std::function<QString()> wybierzRysunek;                  // the picture dialog; empty when cancelled
     std::function<QString(const QString &)> sciezka;          // a file's link path from the document
+    // Where the text goes; empty: the editor's caret (wstawPrzyKursorze).
+    std::function<void(const QByteArray &)> wstaw;
 };
 
-// The one place where the tree's text enters a document: at the caret, replacing the selection.
+// The tree's text at the editor's caret, replacing the selection.
 void wstawPrzyKursorze(TSynEdit *edytor, const QByteArray &tekst);
 
 // A tag or section: "<" + name in lower case + ">" through the tag case; a CSS property: its

@@ -78,7 +78,7 @@ void zastosujUstawienia(TSynEdit *e, const UstawieniaEdytora &u)
 {
     e->setReadOnly(false);
     e->setExtraLineSpacing(u.KonfOdsLinie);
-    e->setEditorFont(QFont(u.KonfCzcionka, u.KonfCzcionkaS));
+    e->setEditorFont(czcionkaUstawien(u.KonfCzcionka, u.KonfCzcionkaS, true));
     TSynEdit::Gutter margines = e->gutter();
     margines.color = kolorUstawien(u.KonfMargMKolor);
     margines.digitCount = u.KonfMargCyfr;
@@ -87,7 +87,7 @@ void zastosujUstawienia(TSynEdit *e, const UstawieniaEdytora &u)
     margines.showLineNumbers = u.KonfMargNumer;
     margines.leadingZeros = u.KonfMargOdZera;
     margines.zeroStart = u.KonfMargZeraW;
-    margines.font = QFont(u.KonfMargCzci, u.KonfMargSize);
+    margines.font = czcionkaUstawien(u.KonfMargCzci, u.KonfMargSize, true);
     margines.fontColor = kolorUstawien(u.KonfMargKolor);
     e->setGutter(margines);
     e->setInsertCaret(ksztaltKursora(u.KonfMargKursor1));

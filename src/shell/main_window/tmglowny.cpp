@@ -67,6 +67,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenu();
     zbudujUklad();
     zbudujTray();
+    zbudujMenuUstawien();
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
@@ -338,7 +339,8 @@ void TMGlowny::FormCreate()
         WczytajTAGI();
         krok(23);
         krok(24);
-        KodOperacji = 878925;  // the insertion buttons start disabled once they exist
+        KodOperacji = 878925;
+        UstawEnabled(-1, false);
         krok(25);
         otworzZapamietane();
         krok(26);
@@ -462,7 +464,9 @@ void TMGlowny::Napraw()
     platform::OperationCode code(KodOperacji, 10012);
     RozneCzas->stop();
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    // The first-run wizard is shown here once it exists.
+    // The first-run wizard is shown here once it exists; until then the first start saves the
+    // defaults, so every later start finds them.
+    Zapisz_Ustawienia();
     RozneCzas->start();
 }
 

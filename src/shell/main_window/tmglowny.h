@@ -9,6 +9,7 @@
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
+#include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
 
 #include <QMainWindow>
@@ -32,6 +33,7 @@ class TSynEdit;
 struct TEdytor;
 
 namespace authoring {
+class StronaProjektu;
 class THTMLParser;
 }
 namespace platform {
@@ -42,7 +44,8 @@ class Documents;
 class HandOverServer;
 }
 
-class TMGlowny : public QMainWindow, public shell::DocumentHost {
+// The settings fields come from shell::Ustawienia, each named like its registry value.
+class TMGlowny : public QMainWindow, public shell::DocumentHost, public shell::Ustawienia {
     Q_OBJECT
 public:
     // arguments: the command line without the program name. Runs FormCreate.
@@ -59,7 +62,6 @@ public:
     TSynAutoComplete *Autouzupelnianie = nullptr;  // completion on the current document's editor
     QString Muzyka;
     int Uruchomien = 0;
-    int IDProgramu = 0;
     bool PaskiWczytane = false;
     bool AnalizaTrwa = false;
     bool SprawdzanieWersji = false;
@@ -72,25 +74,10 @@ public:
     QString SciezkaOkna;       // "_PathOkno": folder of the file panel
     bool TrayUkryjPrzyStarcie = true;  // the tray's start-hidden flag, cleared by the first show
 
-    // ---- Settings fields in use so far, named like their registry values
-    bool Konf_Otwieranie = true;
-    bool Konf_NaSrodku = true;
-    bool Konf_Minimize = false;
-    bool Konf_Wyrownanie = false;
-    bool Konf_PasekStatus = true;
-    bool Konf_JednoUruchom = true;
-    bool Konf_Wizytowka = true;
-    bool Konf_Zamykanie = false;
-    bool XHTMLEnabled = false;
-    int Konf_Kodowanie = 1;          // code page of new documents
-    bool Konf_RozpoznajKod = true;   // detect the code page of a loaded file
-    int Konf_CzasKopia = 360;        // backup-copy period in timer ticks; 0 none
-    bool Konf_SzybkiPodglad = false; // live-preview pane shown
-    int Konf_SzybkiPodgladT = 1000;  // pause before the live preview refreshes, ms
-    bool Konf_Podpowiedzi = true;
-    int Konf_PodpowiedziReak = 1500; // pause before the hint list pops up, ms
-    bool Konf_PokazywacTAG = true;
-    shell::UstawieniaEdytora UstawieniaEdytorow;  // the Konf* settings of every editor
+    // ---- Derived from the settings
+    QString Wciecie;      // indent of generated code: two blanks with "Konf_WcieciaR" on
+    QString SufiksXHTML;  // suffix of empty elements: " /" in XHTML mode
+    QString NazwaJezyka;  // the checked language item's caption, lower-cased, without "&"
 
     // ---- Document list (kept by the documents controller)
     int IloscDokumentow() const;
@@ -117,6 +104,17 @@ public:
     void WczytajTAGI();
     void ZaladujHintPomoc(int typPliku);
     void TreeDblClick(QObject *sender = nullptr);
+
+    // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
+    // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
+    authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
+    QByteArray KodZnacznik(const QByteArray &text);  // "" with no document or a read-only one
+    void WstawTresc(const QByteArray &text);
+    void WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line);
+    void WstawHead(const QByteArray &text);
+    void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
+    void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
+    void UstawEnabled(int tag, bool value);
 
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
@@ -207,8 +205,18 @@ public:
     // ---- Settings
     void Domyslne_Ustawienia();
     void Wczytaj_Ustawienia();
-    void Zapisz_Ustawienia();
+    bool Zapisz_Ustawienia();  // false (and reported) when the key cannot be opened or written
     void Zatwierdz_Zmiany();
+    void Uaktywnij1Click();  // the hidden "Uaktywnij konfiguracje": load, then apply once more
+    void GMN97Click();       // "Dokument XHTML": XHTML mode on or off
+    QMenu *MOpcje = nullptr;
+    QMenu *Jzyk1 = nullptr;       // "Język": the language files above the built-in Polski1
+    QAction *Polski1 = nullptr;
+    QAction *AktualnyJezyk = nullptr;  // the checked item of Jzyk1
+    QMenu *Profile1 = nullptr;    // "Profile": the profile files
+    QAction *Exportujprofil1 = nullptr;
+    QAction *Uaktywnij1 = nullptr;
+    QAction *GMN97 = nullptr;     // "Dokument XHTML"
 
     // ---- Menu and tray commands
     void Koniec1Click();
@@ -268,7 +276,7 @@ public:
     int &kodOperacji() override { return KodOperacji; }
     QString komunikat(int slot) const override { return Komunikat(slot); }
     platform::TStatusBar *pasekStatusu() override { return Status; }
-    shell::UstawieniaEdytora ustawieniaEdytora() const override { return UstawieniaEdytorow; }
+    shell::UstawieniaEdytora ustawieniaEdytora() const override { return *this; }
     int kodowanieNowych() const override { return Konf_Kodowanie; }
     bool pasekStatusuWlaczony() const override { return Konf_PasekStatus; }
     QString nazwaTypu(int typPliku) const override;
@@ -308,6 +316,8 @@ private:
     void zbudujMenu();
     void zbudujUklad();
     void zbudujTray();
+    void zbudujMenuUstawien();
+    void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
     void otworzZapamietane();
     void otworzZLiniiPolecen();
@@ -315,6 +325,7 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
+    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
 };

@@ -190,11 +190,22 @@ private slots:
         window.TreeDblClick(window.Tree);  // no document: nothing
         window.OpcNowy->trigger();
         QVERIFY(window.AktualnyEdytor());
-        window.XHTMLEnabled = true;
+        window.Konf_ZNC_Wielkie = 1;
+        window.XHTMLEnabled = false;
+        emit window.Tree->itemDoubleClicked(table, 0);
+        window.XHTMLEnabled = true;  // XHTML mode writes tags in lower case whatever the setting
         emit window.Tree->itemDoubleClicked(table, 0);
         window.Tree->setCurrentItem(child(root(*window.Tree, "CSS"), "FONT-SIZE"));
         window.TreeDblClick(window.Tree);
-        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<table>font-size"));
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-size"));
+
+        // A library entry with its default goes into the document through the chooser.
+        QTreeWidgetItem *lib = root(*window.Tree, "CSS_WARTOSCI");
+        QVERIFY(lib);
+        window.Tree->setCurrentItem(child(child(lib, "TEKST"), "FONT-STYLE"));
+        whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
+        window.TreeDblClick(window.Tree);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-sizefont-style: normal;"));
         platform::setDialogs(nullptr);
     }
 };

@@ -125,8 +125,6 @@ private slots:
         vtest::TestEnvironment env;
         for (int start = 1; start <= 3; ++start) {
             TMGlowny window({});
-            if (start == 1)
-                window.Zapisz_Ustawienia();  // as the settings dialog does on a first start
             QCOMPARE(window.Uruchomien, start - 1);
             window.Koniec3->trigger();
             QCOMPARE(registryInteger("Uruchomien"), start);
