@@ -9,17 +9,14 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
-#include "shell/settings/program_items.h"
 #include "shell/settings/screen_width.h"
-#include "shell/settings/setting_colour.h"
-#include "shell/settings/setting_font.h"
+#include "shell/settings/settings_apply.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_menus.h"
 #include "shell/settings/settings_store.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -146,31 +143,13 @@ void TMGlowny::Zatwierdz_Zmiany()
         GMN57->setChecked(!Konf_SzybkiPodglad);
         GMN57Click();
     }
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != Konf_NaWierzchu) {
-        const bool shown = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, Konf_NaWierzchu);
-        if (shown)
-            show();
-    }
+    shell::zastosujNaWierzchu(*this, Konf_NaWierzchu);
     // The autocorrect list is reloaded here once autocorrection exists.
     // Every editor takes the settings; the file types re-apply their highlighters here.
     for (int i = 0; i < IloscDokumentow(); ++i)
         UstawieniaOkna(i);
-    for (const shell::StanPozycji &item : shell::pozycjeProgramow(*this)) {
-        QAction *action = findChild<QAction *>(item.nazwa);
-        if (!action) {
-            if (auto *menu = findChild<QMenu *>(item.nazwa))
-                action = menu->menuAction();
-        }
-        if (!action)
-            continue;  // the item's menu is not built yet
-        if (item.wlaczanie)
-            action->setEnabled(item.on);
-        else
-            action->setVisible(item.on);
-        if (!item.podpis.isEmpty())
-            action->setText(item.podpis);
-    }
+    // Servers, the "Dodatk&i" menu, the outside programs, its separators, the user programs.
+    shell::zastosujPozycjeProgramow(*this, *this);
     // XHTML mode: the command inverts it back and sets the check, the suffix and the status text.
     XHTMLEnabled = !XHTMLEnabled;
     GMN97Click();
@@ -184,24 +163,5 @@ void TMGlowny::Zatwierdz_Zmiany()
         Status->setVisible(Konf_PasekStatus);
     if (auto *button = findChild<QToolButton *>(QStringLiteral("SpeedButton1")))
         button->setAutoRaise(Konf_PlaskieIkony);
-    // Interface colours.
-    QPalette status = Status->palette();
-    status.setColor(QPalette::Window, shell::kolorUstawien(XKonf_Status_Color));
-    status.setColor(QPalette::WindowText, shell::kolorUstawien(XKonf_Status_FontColor));
-    Status->setPalette(status);
-    Status->setAutoFillBackground(true);
-    if (QWidget *centre = centralWidget()) {
-        QPalette window = centre->palette();
-        window.setColor(QPalette::Window, shell::kolorUstawien(XKonf_Color));
-        centre->setPalette(window);
-    }
-    if (auto *hints = findChild<QListWidget *>(QStringLiteral("PoleHint"))) {
-        hints->setFrameShadow(XKonf_PoleHint_Ctl3D ? QFrame::Sunken : QFrame::Plain);
-        QPalette colours = hints->palette();
-        colours.setColor(QPalette::Base, shell::kolorUstawien(XKonf_PoleHint_Color));
-        colours.setColor(QPalette::Text, shell::kolorUstawien(XKonf_PoleHint_FontColor));
-        hints->setPalette(colours);
-        hints->setFont(shell::czcionkaUstawien(XKonf_PoleHint_FontFace, XKonf_PoleHint_FontSize, false));
-        hints->setSortingEnabled(XKonf_PoleHint_Sorted);
-    }
+    shell::zastosujKolory(*this, *Status, *this);
 }

@@ -133,6 +133,12 @@ private slots:
             QCOMPARE(m_dialogs->calls.size(), 1);
             QCOMPARE(m_dialogs->calls[0].caption, window.Komunikat(6));
             QVERIFY(!m_dialogs->calls[0].text.isEmpty());
+            // No key can exist there: loading gives every default.
+            window.KonfTab = 3;
+            window.Konf_Slownik.clear();
+            window.Wczytaj_Ustawienia();
+            QCOMPARE(window.KonfTab, 8);
+            QCOMPARE(window.Konf_Slownik, QString("polski"));
         }
         qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
     }
@@ -175,6 +181,18 @@ private slots:
         QVERIFY(window.Status->isVisible());
         QCOMPARE(window.Status->palette().color(QPalette::Window),
                  QGuiApplication::palette().color(QPalette::Button));  // 0xFF00000F: button face
+    }
+
+    void applyKeepsTheWindowOnTop()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.Konf_NaWierzchu = true;
+        window.Zatwierdz_Zmiany();
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        window.Konf_NaWierzchu = false;
+        window.Zatwierdz_Zmiany();
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     void xhtmlModeSurvivesApplying_data()

@@ -1,6 +1,7 @@
 // What the settings' values turn into: colours, fonts with their fallback, file captions of
 // the menus and the outside programs' menu items.
 #include "shell/settings/program_items.h"
+#include "shell/settings/settings_apply.h"
 #include "shell/settings/setting_colour.h"
 #include "shell/settings/setting_font.h"
 #include "shell/settings/settings_menus.h"
@@ -10,6 +11,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPalette>
 
@@ -109,6 +112,34 @@ private slots:
         QVERIFY(!item(items, "MN_USER1")->on);
         QVERIFY(item(items, "MN_USER2")->on);
         QCOMPARE(item(items, "MN_USER2")->podpis, QString("MOJ.EXE"));
+    }
+
+    void programItemsAppliedByName()
+    {
+        QMainWindow window;
+        QMenu *extras = new QMenu("Dodatk&i", &window);
+        extras->setObjectName("MDodatki");
+        auto named = [&](const char *name) {
+            auto *action = new QAction(name, &window);
+            action->setObjectName(name);
+            extras->addAction(action);
+            return action;
+        };
+        QAction *o1 = named("MN_O1");
+        QAction *o2 = named("MN_O2");
+        QAction *o3 = named("MN_O3");
+        QAction *user = named("MN_USER1");
+        QAction *mysql = named("MN_MYSQL");
+        shell::Ustawienia u = shell::ustawieniaDomyslne(640);
+        u.Konf_PRGP[5] = "/usr/bin/mc";
+        u.Konf_Wlasne1Path = "/home/u/bin/narzedzie";
+        shell::zastosujPozycjeProgramow(window, u);
+        QVERIFY(!o1->isVisible());
+        QVERIFY(o2->isVisible() && o3->isVisible());
+        QVERIFY(user->isVisible());
+        QCOMPARE(user->text(), QString("NARZEDZIE"));
+        QVERIFY(!mysql->isEnabled());
+        QVERIFY(!extras->menuAction()->isVisible());  // no "Dodatk&i" on a 640-pixel screen
     }
 };
 
