@@ -11,8 +11,6 @@
 #include "shell/documents/tedytor.h"
 #include "shell/services/dialog_filter.h"
 
-#include <QFileInfo>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -26,7 +24,6 @@ const char *const kFiltrRysunkow =
 
 void TMGlowny::WczytajTAGI()
 {
-    Znaczniki.clear();
     const authoring::BazaTagow baza = authoring::wczytajBazeTagow();
     Znaczniki = baza.Znaczniki;
     if (!Tree) {
