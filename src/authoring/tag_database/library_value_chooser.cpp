@@ -1,6 +1,8 @@
 #include "authoring/tag_database/library_value_chooser.h"
 
 #include "platform/text/cp1250.h"
+#include "shell/language/component_roles.h"
+#include "shell/language/language_loader.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,7 +15,7 @@
 TZBiblioteki::TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent)
     : QDialog(parent), m_wstaw(std::move(wstaw))
 {
-    setObjectName(QStringLiteral("TZBiblioteki"));
+    setObjectName(QStringLiteral("ZBiblioteki"));
     setWindowTitle(QStringLiteral("Z biblioteki"));
     Label1 = new QLabel(QStringLiteral("&Parametr:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -27,6 +29,7 @@ TZBiblioteki::TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent)
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("&OK"));
     SpeedButton1->setAutoRaise(plaskie);
+    shell::ustawKodKlasy(SpeedButton1, 'S');
 
     auto *wiersz = new QHBoxLayout;
     wiersz->addWidget(ComboBox1, 1);
@@ -47,6 +50,7 @@ void TZBiblioteki::SpeedButton1Click()
 void TZBiblioteki::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    ZaladujJezyk(this);
     if (const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
 }

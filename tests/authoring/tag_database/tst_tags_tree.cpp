@@ -206,6 +206,25 @@ private slots:
         whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
         window.TreeDblClick(window.Tree);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-sizefont-style: normal;"));
+    }
+
+    void fileTypesFillTheirHintTables()
+    {
+        vtest::TestEnvironment env;
+        platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
+        TMGlowny window({});
+        window.Konf_Podpowiedzi = true;
+        window.OpcNowy->trigger();  // a new HTML document: PHP and the JavaScript members
+        QVERIFY(window.HintPomoc[5].Ilosc() > 1000);
+        QVERIFY(window.IloscFunkcjiJS() > 200);
+        const int js = window.IloscFunkcjiJS();
+        window.Zmien_TypPliku(12);  // Pascal keeps the JavaScript members
+        QVERIFY(window.HintPomoc[12].Ilosc() > 100);
+        QCOMPARE(window.IloscFunkcjiJS(), js);
+        window.Zmien_TypPliku(13);
+        QVERIFY(window.HintPomoc[13].Ilosc() > 100);
+        QCOMPARE(window.IloscFunkcjiJS(), js);
+        platform::setDialogs(nullptr);
         platform::setDialogs(nullptr);
     }
 };
