@@ -339,7 +339,8 @@ void TMGlowny::FormCreate()
         ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
         Wczytaj_Ustawienia();
-        krok(22);  // the tag database and the DLL plug-ins load here once they exist
+        krok(22);  // the DLL plug-ins load here once they exist
+        WczytajTAGI();
         krok(23);
         krok(24);
         KodOperacji = 878925;

@@ -2,6 +2,8 @@
 // tray icon and logs every failure that no handler caught. One instance, MGlowny.
 #pragma once
 
+#include "authoring/tag_database/hint_tables.h"
+#include "authoring/tag_database/tag_table.h"
 #include "platform/registry/registry.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/word_bucket.h"
@@ -99,6 +101,17 @@ public:
     std::unique_ptr<authoring::THTMLParser> ParserHTML;
     // ParserHTML, created when missing.
     authoring::THTMLParser &parserHTML();
+
+    // ---- Tag database, tags tree and function hints
+    QList<authoring::TGrupa> Znaczniki;  // the tags of "data\tags.dat", in file order
+    int IloscZnacznikow() const { return int(Znaczniki.size()); }
+    authoring::TabeleHintow HintPomoc;   // function hints, tables 1 to 15
+    QList<QByteArray> FunkcjeJS;         // JavaScript members of "Data\jsc.dat"
+    int IloscFunkcjiJS() const { return int(FunkcjeJS.size()); }
+    QTreeWidget *Tree = nullptr;         // the tags tree on "Inspektor tagów"
+    void WczytajTAGI();
+    void ZaladujHintPomoc(int typPliku);
+    void TreeDblClick(QObject *sender = nullptr);
 
     // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
     // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
