@@ -33,6 +33,10 @@ struct TEdytor;
 namespace authoring {
 class THTMLParser;
 }
+namespace tools {
+class AnalyserHost;
+class DocumentAnalyser;
+}
 namespace platform {
 class TStatusBar;
 }
@@ -108,6 +112,21 @@ public:
     void Zmien_Kodowanie(int kodowanie);
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
+
+    // ---- Document analyser (its results, written by the main thread only)
+    QStringList ListaFunkcji;    // classes and their members, at most 200
+    QStringList ListaObiektow;   // variables and their objects, at most 200
+    QStringList ListaZmiennych;  // function heads, at most 600
+    int IloscFunkcji = 0;
+    int IloscObiektow = 0;
+    int IloscZmiennych = 0;
+    bool BlokadaAnalizy = false;  // all documents are being closed
+    QAction *OpcAnalizator = nullptr;
+    tools::DocumentAnalyser *Analizator = nullptr;
+    void AnalizaDokumentu();
+    void AnalizaONClick();
+    void AnalizaBlokadaClick();
+    void Tree2DblClick();
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -267,6 +286,8 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
+    void analizaDokumentu() override { AnalizaDokumentu(); }
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -291,6 +312,7 @@ private:
     void zbudujMenu();
     void zbudujUklad();
     void zbudujTray();
+    void zbudujAnalizator();
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -302,6 +324,7 @@ private:
     void zapiszOtwartePliki();
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
+    std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
 };
 
 extern TMGlowny *MGlowny;
