@@ -26,7 +26,8 @@ void ustawDomyslna(const OpisUstawienia &o, int k, Ustawienia &u, int szerokoscE
         *o.tekst(u, k) = QString::fromUtf8(o.domyslnyTekst);
 }
 
-// A read value, or false when it must take its default.
+// True when the read value stands (below the range raised to its lower end where the row says
+// so); false when the setting takes its default.
 bool przyjmijLiczbe(const OpisUstawienia &o, qint32 &value)
 {
     if (value >= o.min && value <= o.max)
