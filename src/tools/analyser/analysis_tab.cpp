@@ -46,8 +46,7 @@ void zbudujZakladkeAnalizy(QWidget *zakladka, QAction *opcAnalizator)
     auto *przyciski = new QHBoxLayout;
     if (auto *on = zakladka->findChild<QToolButton *>(QStringLiteral("AnalizaOn"))) {
         uklad->removeWidget(on);
-        on->setCheckable(true);
-        on->setText(QStringLiteral("On"));
+        on->setText(QStringLiteral("Wł."));
         przyciski->addWidget(on);
     }
     while (QLayoutItem *item = uklad->takeAt(0))

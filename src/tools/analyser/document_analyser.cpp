@@ -139,7 +139,6 @@ void DocumentAnalyser::AnalizaONClick()
 {
     const int wylaczona = shell::tag(m_w.AnalizaOn) == 1 ? 0 : 1;
     shell::setTag(m_w.AnalizaOn, wylaczona);
-    m_w.AnalizaOn->setChecked(wylaczona == 1);
     if (wylaczona == 1)
         pokazPanelAnalizy(m_w, true);
     AnalizaDokumentu();

@@ -149,6 +149,20 @@ private slots:
         QCOMPARE(o.window.AktualnyEdytor()->caretY(), 7);
     }
 
+    void resultForAClosedDocumentIsDropped()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        QSignalSpy spy(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        o.window.AnalizaDokumentu();
+        QVERIFY(o.window.AnalizaTrwa);
+        o.window.OpcZamknijExecute();
+        QCOMPARE(o.window.IloscDokumentow(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return !o.window.AnalizaTrwa; }));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(o.drzewo()->topLevelItemCount(), 0);
+    }
+
     void stopAtCloseAppliesNothing()
     {
         vtest::TestEnvironment env;
