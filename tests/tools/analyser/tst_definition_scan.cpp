@@ -2,12 +2,12 @@
 // and diamonds, the list caps, the statistics, and a stop request on a large input.
 #include "support/test_environment.h"
 #include "tools/analyser/analysis_result.h"
+#include "tools/analyser/definition_scan.h"
 #include "tools/analyser/include_follower.h"
 #include "tools/analyser/tanalizatorpliku.h"
 #include "tools/analyser/text_statistics.h"
 #include "tools/analyser/tpamiec.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using namespace tools;
@@ -153,26 +153,52 @@ private slots:
         QCOMPARE(s->zdania, 3);
     }
 
-    void stopEndsALargeRunAtOnce()
+    void stopEndsTheScanAtOnce()
+    {
+        vtest::TestEnvironment env;
+        QByteArray tekst = "<?php\n";
+        for (int i = 0; i < 2000; ++i)
+            tekst += "function f" + QByteArray::number(i) + "() {}\n";
+        const QString dokument = env.write("d/index.php", tekst + "include 'a.php';\n");
+        env.write("d/a.php", tekst);
+        TPamiec p;
+        p.Ustaw(tekst);
+        std::atomic_bool stop{true};
+        WynikAnalizy w;
+        QVERIFY(!skanujDefinicje(p, -1, w, stop));
+        QVERIFY(!skanujDokument({tekst, dokument, true}, w, stop));
+        QVERIFY(w.wezly.empty());
+        QVERIFY(!policzStatystyki(QByteArray(1000, 'a'), {}, stop));
+    }
+
+    void stoppedWorkerDeliversNothing()
     {
         ZlecenieAnalizy z;
-        QByteArray duzy;
-        for (int i = 0; i < 400000; ++i)
-            duzy += "$a = new B; function f" + QByteArray::number(i % 50) + "() {}\n";
-        z.dokument.tekst = duzy;
+        QByteArray duzy = "<?php\n";
+        for (int i = 0; i < 3000; ++i)
+            duzy += "function f" + QByteArray::number(i) + "() {} $a = new B;\n";
+        z.dokument.tekst = QByteArray(20'000'000, 'x');
         z.skanuj = true;
         z.statystyki = true;
         z.znakiSlowa.set();
-        QElapsedTimer zegar;
         auto *watek = new TAnalizatorPliku(z);
         QSignalSpy gotowe(watek, &TAnalizatorPliku::gotowe);
-        zegar.start();
         watek->Zatrzymaj();
-        QVERIFY(watek->wait(5000));
-        QVERIFY2(zegar.elapsed() < 1000, qPrintable(QString::number(zegar.elapsed())));
+        QVERIFY(watek->wait(30000));
         QCoreApplication::processEvents();
         QCOMPARE(gotowe.count(), 0);
         delete watek;
+
+        // The same request left alone delivers its result.
+        z.dokument.tekst = duzy;
+        auto *caly = new TAnalizatorPliku(z);
+        QSignalSpy wynik(caly, &TAnalizatorPliku::gotowe);
+        QVERIFY(wynik.wait(30000));
+        const auto w = wynik.at(0).at(0).value<std::shared_ptr<const WynikAnalizy>>();
+        QCOMPARE(w->wezly.size(), std::size_t(3000 * 2));
+        QVERIFY(w->statystykiGotowe);
+        caly->wait();
+        delete caly;
     }
 
     void bufferOperations()
