@@ -21,6 +21,8 @@
 #include "shell/settings/settings_key.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/window_state.h"
+#include "tools/analyser/analyser_host.h"
+#include "tools/analyser/document_analyser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,6 +81,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
+    zbudujAnalizator();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction()) {
             WMQueryEndSession();
@@ -95,6 +98,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
 TMGlowny::~TMGlowny()
 {
     platform::setErrorHook(nullptr);
+    delete Analizator;
     if (MGlowny == this)
         MGlowny = nullptr;
 }
@@ -544,7 +548,7 @@ bool TMGlowny::FormCloseQuery()
         OpcZamknijWszystkieExecute(this);
         if (TrybNowego() != shell::TrybBezczynny)
             return false;
-        // A running analysis is stopped here once the analyser exists.
+        Analizator->Zatrzymaj();
         return true;
     }
     OpcZamknijWszystkieExecute(this);

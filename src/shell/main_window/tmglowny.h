@@ -39,6 +39,10 @@ namespace authoring {
 class StronaProjektu;
 class THTMLParser;
 }
+namespace tools {
+class AnalyserHost;
+class DocumentAnalyser;
+}
 namespace platform {
 class TStatusBar;
 }
@@ -155,6 +159,21 @@ public:
     void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
     // Every open document gets its editor settings and its type anew (after a settings change).
     void ZastosujTypyDokumentow();
+
+    // ---- Document analyser (its results, written by the main thread only)
+    QStringList ListaFunkcji;    // classes and their members, at most 200
+    QStringList ListaObiektow;   // variables and their objects, at most 200
+    QStringList ListaZmiennych;  // function heads, at most 600
+    int IloscFunkcji = 0;
+    int IloscObiektow = 0;
+    int IloscZmiennych = 0;
+    bool BlokadaAnalizy = false;  // all documents are being closed
+    QAction *OpcAnalizator = nullptr;
+    tools::DocumentAnalyser *Analizator = nullptr;
+    void AnalizaDokumentu();
+    void AnalizaONClick();
+    void AnalizaBlokadaClick();
+    void Tree2DblClick();
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -328,6 +347,8 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
+    void analizaDokumentu() override { AnalizaDokumentu(); }
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -353,6 +374,7 @@ private:
     void zbudujMenu();
     void zbudujUklad();
     void zbudujTray();
+    void zbudujAnalizator();
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -366,6 +388,7 @@ private:
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
+    std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
 };
 
 extern TMGlowny *MGlowny;
