@@ -203,8 +203,13 @@ void TMGlowny::dokumentUtworzony()
     StanCzasu.newDocument();
     StanCzasu.relayoutSoon();
     pokazObszarDokumentow(true);
+    UstawEnabled(-1, true);
 }
 
-void TMGlowny::brakDokumentow() { pokazObszarDokumentow(false); }
+void TMGlowny::brakDokumentow()
+{
+    pokazObszarDokumentow(false);
+    UstawEnabled(-1, false);
+}
 
 void TMGlowny::pokazObszarDokumentow(bool dokumenty) { shell::pokazObszarDokumentow(m_uklad, dokumenty); }

@@ -24,6 +24,8 @@
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
 #include "shell/main_window/window_layout.h"
+#include "tools/analyser/analyser_host.h"
+#include "tools/analyser/document_analyser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,6 +80,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Uchwyt = new shell::HandOverServer(this);
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
+    zbudujAnalizator();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction()) {
             KoniecSesjiBezPytan();
@@ -94,6 +97,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
 TMGlowny::~TMGlowny()
 {
     platform::setErrorHook(nullptr);
+    delete Analizator;
     if (MGlowny == this)
         MGlowny = nullptr;
 }
@@ -245,10 +249,12 @@ void TMGlowny::FormCreate()
         ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
         Wczytaj_Ustawienia();
-        krok(22);  // the tag database and the DLL plug-ins load here once they exist
+        krok(22);  // the DLL plug-ins load here once they exist
+        WczytajTAGI();
         krok(23);
         krok(24);
-        KodOperacji = 878925;  // the insertion buttons start disabled once they exist
+        KodOperacji = 878925;
+        UstawEnabled(-1, false);
         krok(25);
         otworzZapamietane();
         krok(26);
@@ -460,7 +466,7 @@ bool TMGlowny::FormCloseQuery()
         OpcZamknijWszystkieExecute(this);
         if (TrybNowego() != shell::TrybBezczynny)
             return false;
-        // A running analysis is stopped here once the analyser exists.
+        Analizator->Zatrzymaj();
         return true;
     }
     OpcZamknijWszystkieExecute(this);

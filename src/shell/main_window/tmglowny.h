@@ -2,6 +2,8 @@
 // tray icon and logs every failure that no handler caught. One instance, MGlowny.
 #pragma once
 
+#include "authoring/tag_database/hint_tables.h"
+#include "authoring/tag_database/tag_table.h"
 #include "platform/registry/registry.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/word_bucket.h"
@@ -37,7 +39,12 @@ class TZmianaJezyka;
 struct TEdytor;
 
 namespace authoring {
+class StronaProjektu;
 class THTMLParser;
+}
+namespace tools {
+class AnalyserHost;
+class DocumentAnalyser;
 }
 namespace platform {
 class TStatusBar;
@@ -103,6 +110,28 @@ public:
     // ParserHTML, created when missing.
     authoring::THTMLParser &parserHTML();
 
+    // ---- Tag database, tags tree and function hints
+    QList<authoring::TGrupa> Znaczniki;  // the tags of "data\tags.dat", in file order
+    int IloscZnacznikow() const { return int(Znaczniki.size()); }
+    authoring::TabeleHintow HintPomoc;   // function hints, tables 1 to 15
+    QList<QByteArray> FunkcjeJS;         // JavaScript members of "Data\jsc.dat"
+    int IloscFunkcjiJS() const { return int(FunkcjeJS.size()); }
+    QTreeWidget *Tree = nullptr;         // the tags tree on "Inspektor tagów"
+    void WczytajTAGI();
+    void ZaladujHintPomoc(int typPliku);
+    void TreeDblClick(QObject *sender = nullptr);
+
+    // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
+    // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
+    authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
+    QByteArray KodZnacznik(const QByteArray &text);  // "" with no document or a read-only one
+    void WstawTresc(const QByteArray &text);
+    void WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line);
+    void WstawHead(const QByteArray &text);
+    void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
+    void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
+    void UstawEnabled(int tag, bool value);
+
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
     shell::codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
@@ -134,6 +163,21 @@ public:
     void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
     // Every open document gets its editor settings and its type anew (after a settings change).
     void ZastosujTypyDokumentow();
+
+    // ---- Document analyser (its results, written by the main thread only)
+    QStringList ListaFunkcji;    // classes and their members, at most 200
+    QStringList ListaObiektow;   // variables and their objects, at most 200
+    QStringList ListaZmiennych;  // function heads, at most 600
+    int IloscFunkcji = 0;
+    int IloscObiektow = 0;
+    int IloscZmiennych = 0;
+    bool BlokadaAnalizy = false;  // all documents are being closed
+    QAction *OpcAnalizator = nullptr;
+    tools::DocumentAnalyser *Analizator = nullptr;
+    void AnalizaDokumentu();
+    void AnalizaONClick();
+    void AnalizaBlokadaClick();
+    void Tree2DblClick();
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -336,6 +380,8 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
+    void analizaDokumentu() override { AnalizaDokumentu(); }
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -372,6 +418,7 @@ private:
     void wstawZnacznik(TEdytor &dokument, const QString &markup);
     void zbudujUklad();
     void zbudujTray();
+    void zbudujAnalizator();
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -384,12 +431,14 @@ private:
     void zapiszStanOkna();    // the close-time values
     void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
     void zakoncz();           // the window is gone for good
+    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
     bool m_zamkniete = false;
     int m_zajete = 0;
     QStringList m_oczekujace;
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
+    std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
 };
 
 extern TMGlowny *MGlowny;

@@ -188,7 +188,7 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
     AktualizujElementy();
     dokument.Edytor->setFocus();
     usunTemp(dokument);
-    // The tag case of the settings is applied here once the insertion core is built in.
+    wielkoscTagowPoWczytaniu(dokument);
     analizaDokumentu();
     return true;
 }
