@@ -189,7 +189,7 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
     dokument.Edytor->setFocus();
     usunTemp(dokument);
     wielkoscTagowPoWczytaniu(dokument);
-    analizaDokumentu();
+    // The analysis of a loaded document is left to the analyser's own triggers.
     return true;
 }
 
@@ -448,10 +448,10 @@ bool TMGlowny::upuscNaDokument(TEdytor &dokument, const QString &path)
 
 void TMGlowny::wstawZnacznik(TEdytor &dokument, const QString &markup)
 {
-    // Goes through KodZnacznik and WstawTresc once the insertion core is built in.
-    if (m_dokumenty->lista().indeks(&dokument) < 0 || !dokument.Edytor)
+    // The drop's document must still be the current one: the insertion core works on that.
+    if (AktualnyDokument() != &dokument)
         return;
-    dokument.Edytor->setSelText(platform::cp1250::encode(markup));
+    WstawTresc(KodZnacznik(platform::cp1250::encode(markup)));
 }
 
 // ---- Tabs, templates and the file-reference item

@@ -309,6 +309,7 @@ private slots:
         const QString picture = png(env, "strona/img/Logo.png", 3, 2);
         const QString other = env.write("strona/inny.htm", "inny");
         TMGlowny window({});
+        window.Konf_ZNC_Wielkie = 0;  // tags as written
         window.show();
         window.OtworzDokument(page);
         TSynEdit *editor = window.AktualnyEdytor();
@@ -336,12 +337,14 @@ private slots:
         const QString a = env.write("a.htm", "a");
         const QString sound = env.write("Dzwiek.WAV", "RIFF");
         TMGlowny window({});
+        window.Konf_ZNC_Wielkie = 0;  // tags as written
         window.show();
         window.Konf_PrzeciagnijWklej = true;
         drop(&window, {env.root(), a}, false);  // the folder is skipped; no document yet: opened
         QCOMPARE(window.IloscDokumentow(), 1);
         drop(&window, {sound}, false);
-        QVERIFY(window.AktualnyEdytor()->text().contains("<embed src=\"" + sound.toUtf8() + "\" loop=\"true\""));
+        const QByteArray text = window.AktualnyEdytor()->text();
+        QVERIFY2(text.contains("<embed src=\"" + sound.toUtf8() + "\" loop=\"true\""), text.constData());
         window.Konf_PrzeciagnijWklej = false;
         const QString b = env.write("b.htm", "b");
         drop(&window, {b}, false);
