@@ -122,7 +122,7 @@ void TSynEdit::flushChanges()
             QAccessible::updateAccessibility(&event);
         }
     }
-    applyGutter();
+    updateGutterWidth();
     emit changed();
 }
 

@@ -292,6 +292,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void dropEvent(QDropEvent *event) override;
 
 private:
@@ -341,6 +342,7 @@ private:
     void removeCollidingKeys();
     void applyCaretShape();
     void applyGutter();
+    void updateGutterWidth();
     void applyPlainStyles();
     void setStyleFont(int style, const QFont &font);
     void refreshVisibleLines();
@@ -372,6 +374,7 @@ private:
     bool m_lastInsertMode = true;
     bool m_lastReadOnly = false;
     TSynEditLetters m_letters = TSynEditLetters::windows1250();
+    int m_gutterDigits = -1;
     int m_changeDepth = 0;
     bool m_changePending = false;
     bool m_flushQueued = false;

@@ -70,26 +70,38 @@ QString TSynEdit::gutterLineNumber(int line) const
     return number;
 }
 
+// Styles and margins: each of these calls makes the control measure and paint everything
+// again, so they run only when the appearance changes, never on an edit.
 void TSynEdit::applyGutter()
 {
     setStyleFont(STYLE_LINENUMBER, m_gutter.font);
     SendScintilla(SCI_STYLESETFORE, STYLE_LINENUMBER, sciColour(m_gutter.fontColor));
-    const bool numbers = m_gutter.visible && m_gutter.showLineNumbers;
     const bool custom = m_gutter.leadingZeros || m_gutter.zeroStart;
     SendScintilla(SCI_SETMARGINTYPEN, kNumberMargin, custom ? SC_MARGIN_RTEXT : SC_MARGIN_NUMBER);
-    const int digits = std::max<int>(m_gutter.digitCount, int(QString::number(lineCount()).size()));
-    const QByteArray widest(digits, '9');
-    const int width = numbers ? int(SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, widest.constData())) +
-                                    m_gutter.leftOffset + 4
-                              : 0;
-    if (SendScintilla(SCI_GETMARGINWIDTHN, kNumberMargin) != width)
-        SendScintilla(SCI_SETMARGINWIDTHN, kNumberMargin, width);
     SendScintilla(SCI_SETMARGINTYPEN, kBookmarkMargin, SC_MARGIN_SYMBOL);
     SendScintilla(SCI_SETMARGINMASKN, kBookmarkMargin, kBookmarkMask);
     SendScintilla(SCI_SETMARGINMASKN, kNumberMargin, 0L);
     const int bookmarkWidth = m_gutter.visible ? 16 : 0;
     if (SendScintilla(SCI_GETMARGINWIDTHN, kBookmarkMargin) != bookmarkWidth)
         SendScintilla(SCI_SETMARGINWIDTHN, kBookmarkMargin, bookmarkWidth);
+    m_gutterDigits = -1;
+    updateGutterWidth();
+}
+
+// The number margin grows with the digits of the line count; measured only when they change.
+void TSynEdit::updateGutterWidth()
+{
+    const int digits = std::max<int>(m_gutter.digitCount, int(QString::number(lineCount()).size()));
+    if (digits == m_gutterDigits)
+        return;
+    m_gutterDigits = digits;
+    const bool numbers = m_gutter.visible && m_gutter.showLineNumbers;
+    const QByteArray widest(digits, '9');
+    const int width = numbers ? int(SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, widest.constData())) +
+                                    m_gutter.leftOffset + 4
+                              : 0;
+    if (SendScintilla(SCI_GETMARGINWIDTHN, kNumberMargin) != width)
+        SendScintilla(SCI_SETMARGINWIDTHN, kNumberMargin, width);
 }
 
 void TSynEdit::setGutter(const Gutter &gutter)

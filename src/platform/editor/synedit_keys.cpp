@@ -186,6 +186,41 @@ void TSynEdit::inputMethodEvent(QInputMethodEvent *event)
     checkStatus();
 }
 
+// Input methods see the caret's line as the text around the caret (the control's own answer
+// reads the whole paragraph, which in a page without blank lines is the whole text).
+QVariant TSynEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+    case Qt::ImSurroundingText:
+    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextAfterCursor:
+        break;
+    default:
+        return QsciScintilla::inputMethodQuery(query);
+    }
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const int line = int(SendScintilla(SCI_LINEFROMPOSITION, caret)) + 1;
+    const long start = lineStart(line);
+    const long end = lineEnd(line);
+    const auto lineText = [&](long from, long to) { return QString::fromUtf8(rangeUtf8(from, to)); };
+    switch (query) {
+    case Qt::ImCursorPosition:
+        return int(SendScintilla(SCI_COUNTCHARACTERS, start, caret));
+    case Qt::ImAnchorPosition: {
+        const long anchor = std::clamp(long(SendScintilla(SCI_GETANCHOR)), start, end);
+        return int(SendScintilla(SCI_COUNTCHARACTERS, start, anchor));
+    }
+    case Qt::ImSurroundingText:
+        return lineText(start, end);
+    case Qt::ImTextBeforeCursor:
+        return lineText(start, caret);
+    default:
+        return lineText(caret, end);
+    }
+}
+
 // Shift with the arrows, Home, End and the page keys selects in the selection mode: a column
 // block in Column mode, whole lines in Line mode. Normal mode leaves them to the control.
 bool TSynEdit::extendSelectionByKey(QKeyEvent *event)

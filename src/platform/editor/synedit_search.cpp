@@ -62,9 +62,41 @@ QByteArray TSynEdit::typedText(const QByteArray &text) const
     return out;
 }
 
+namespace {
+
+// The bookmarks' lines, put back after a rewrite that keeps every line where it was.
+class KeptBookmarks {
+public:
+    explicit KeptBookmarks(QsciScintillaBase &editor) : m_editor(editor)
+    {
+        for (int n = 0; n < TSynEdit::BookmarkCount; ++n)
+            m_lines[n] = m_editor.SendScintilla(Sci::SCI_MARKERNEXT, 0L, 1L << n);
+    }
+    ~KeptBookmarks()
+    {
+        for (int n = 0; n < TSynEdit::BookmarkCount; ++n) {
+            m_editor.SendScintilla(Sci::SCI_MARKERDELETEALL, n);
+            if (m_lines[n] >= 0)
+                m_editor.SendScintilla(Sci::SCI_MARKERADD, m_lines[n], n);
+        }
+    }
+
+private:
+    QsciScintillaBase &m_editor;
+    std::array<long, TSynEdit::BookmarkCount> m_lines{};
+};
+
+bool holdsLineEnd(const QByteArray &text)
+{
+    return text.contains('\r') || text.contains('\n');
+}
+
+}  // namespace
+
 // One pass over a copy of the scope: matches are found in the copy and replaced in the
 // control going on from the last one, so a run costs time in proportion to the scope, is one
-// undo step, and sends changed() once at its end.
+// undo step, and sends changed() once at its end. Once no more questions are asked, the rest
+// of the matches go in as one rewrite of the text from the first of them to the last.
 int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &replacementText, SearchOptions options)
 {
     const bool typed = options & TypedText;
@@ -89,7 +121,9 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     else
         start = std::clamp(backwards ? selFrom : selTo, lo, hi);
 
-    const ScopeFinder finder(range(lo, hi), search, options & MatchCase, options & WholeWord, m_letters);
+    const QByteArray scope = range(lo, hi);
+    const ScopeFinder finder(scope, search, options & MatchCase, options & WholeWord, m_letters);
+    const bool linesStay = !holdsLineEnd(search) && !holdsLineEnd(replacement);
     // Text index and document position of one known place; the document may change behind it.
     qsizetype anchorIndex = SendScintilla(SCI_COUNTCHARACTERS, lo, start);
     long anchorPos = start;
@@ -101,9 +135,46 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     int found = 0;
     int replaced = 0;
     long caret = -1;
-    ChangeScope scope(this);
+    ChangeScope changes(this);
     beginUndoBlock();
     for (;;) {
+        if (replacing && replaceAll && !prompt && linesStay) {
+            // Every match left, in text order.
+            QList<qsizetype> matches;
+            for (qsizetype i = finder.find(at, backwards); i >= 0;
+                 i = finder.find(backwards ? i : i + finder.needleSize(), backwards))
+                matches.append(i);
+            if (matches.isEmpty())
+                break;
+            if (backwards)
+                std::reverse(matches.begin(), matches.end());
+            const qsizetype first = matches.front();
+            const qsizetype last = matches.back() + finder.needleSize();
+            QByteArray rewritten;
+            rewritten.reserve(last - first + matches.size() * std::max<qsizetype>(replacement.size() - search.size(), 0));
+            qsizetype from = first;
+            for (const qsizetype m : matches) {
+                rewritten.append(scope.constData() + from, m - from);
+                rewritten += replacement;
+                from = m + finder.needleSize();
+            }
+            // The text from the anchor on is as in the copy: its places come from the line index.
+            const qint64 base = characterOffsetOf(anchorPos) - anchorIndex;
+            const long a = positionOfCharacter(base + first);
+            const long b = positionOfCharacter(base + last);
+            const QByteArray utf8 = platform::cp1250::toUtf8(rewritten);
+            rewritten = QByteArray();
+            // Room for the new text first, so the control does not grow its buffer by steps.
+            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(docLength() + std::max<long>(utf8.size() - (b - a), 0) + 1024));
+            {
+                KeptBookmarks bookmarks(*this);
+                replaceRange(a, b, utf8);
+            }
+            replaced += int(matches.size());
+            found += int(matches.size());
+            caret = backwards ? a + with.size() : a + utf8.size();
+            break;
+        }
         const qsizetype index = finder.find(at, backwards);
         if (index < 0)
             break;

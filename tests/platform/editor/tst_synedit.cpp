@@ -733,6 +733,32 @@ private slots:
         QCOMPARE(changes.size(), 2);
     }
 
+    void replaceAllKeepsBookmarks()
+    {
+        m_editor->loadText("a x\r\nb x\r\nc x x");
+        m_editor->setBookmark(3, {2, 1});
+        m_editor->setBookmark(5, {3, 2});
+        QCOMPARE(m_editor->searchReplace("x", "yy", TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope), 4);
+        QCOMPARE(m_editor->text(), QByteArray("a yy\r\nb yy\r\nc yy yy"));
+        BufferCoord pos;
+        QVERIFY(m_editor->getBookmark(3, pos));
+        QCOMPARE(pos, (BufferCoord{2, 1}));
+        QVERIFY(m_editor->getBookmark(5, pos));
+        QCOMPARE(pos, (BufferCoord{3, 2}));
+        QCOMPARE(m_editor->caretXY(), (BufferCoord{3, 8}));  // after the last replacement
+    }
+
+    void inputMethodsSeeTheCaretLine()
+    {
+        m_editor->loadText(cp("pierwsza\r\nżółw i jeż\r\nostatnia"));
+        m_editor->setCaretXY({2, 6});
+        QWidget *widget = m_editor.get();
+        QCOMPARE(widget->inputMethodQuery(Qt::ImSurroundingText).toString(), QString::fromUtf8("żółw i jeż"));
+        QCOMPARE(widget->inputMethodQuery(Qt::ImCursorPosition).toInt(), 5);
+        QCOMPARE(widget->inputMethodQuery(Qt::ImTextBeforeCursor).toString(), QString::fromUtf8("żółw "));
+        QCOMPARE(widget->inputMethodQuery(Qt::ImTextAfterCursor).toString(), QString::fromUtf8("i jeż"));
+    }
+
     void changedComesOnceAfterEachEdit()
     {
         m_editor->loadText("abc");
