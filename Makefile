@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 
-.PHONY: all deps configure build program run test bench fuzz fuzz-build clean
+.PHONY: all deps configure build program run test sanitize bench fuzz fuzz-build clean
 
 all: build
 
@@ -27,6 +27,16 @@ run: program
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# make sanitize: the program and every test built with ASan and UBSan in a tree of their own.
+SANITIZE_BUILD ?= $(BUILD)-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DVORNIK_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 900
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_TESTS=OFF -DVORNIK_BENCH=ON
@@ -54,4 +64,4 @@ fuzz: fuzz-build
 		$(FUZZ_BUILD)/corpus tests/fuzz/seeds
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-sanitize

@@ -1,9 +1,10 @@
 // Loads a 50 MB HTML text into the editor control and reads it back, next to the floor of
-// this stack: QScintilla given the same text already in UTF-8. Each way runs in its own
-// process, so each peak resident size (VmHWM) is its own.
+// this stack: QScintilla given the same text already in UTF-8, with undo collection and
+// modification notices off as our load has them ("floor"), and with both on ("floor-notices").
+// Each way runs in its own process, so each peak resident size (VmHWM) is its own.
 //
 //   bench_editor_load            runs every way and prints the table
-//   bench_editor_load <way>      one way: floor, floor-qstring, load, set-text
+//   bench_editor_load <way>      one way: floor, floor-notices, floor-qstring, load, set-text
 #include "editor_bench_support.h"
 #include "platform/text/cp1250.h"
 #include "platform/editor/synedit.h"
@@ -30,7 +31,8 @@ int runWay(const QString &way)
     const QByteArray bytes = bench::htmlText(kTextSize);
     QByteArray utf8;
     QString unicode;
-    if (way == "floor")
+    const bool floor = way == "floor" || way == "floor-notices";
+    if (floor)
         utf8 = platform::cp1250::decode(bytes).toUtf8();
     else if (way == "floor-qstring")
         unicode = platform::cp1250::decode(bytes);
@@ -41,8 +43,20 @@ int runWay(const QString &way)
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        if (way == "floor") {
+        if (floor) {
+            const bool muted = way == "floor";
+            long mask = 0;
+            if (muted) {
+                mask = editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
+                editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+                editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+            }
             editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, utf8.constData());
+            if (muted) {
+                editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
+                editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
+                editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+            }
             const long len = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
             QByteArray back(len + 1, Qt::Uninitialized);
             editor.SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(len + 1),
@@ -89,7 +103,7 @@ int main(int argc, char **argv)
     std::printf("%-14s %10s %12s %14s %8s\n", "way", "time ms", "peak MB", "peak/text", "vs floor");
     double floorMs = 0;
     int failures = 0;
-    for (const QString way : {"floor", "floor-qstring", "load", "set-text"}) {
+    for (const QString way : {"floor", "floor-notices", "floor-qstring", "load", "set-text"}) {
         QProcess child;
         child.start(app.applicationFilePath(), {way});
         child.waitForFinished(-1);

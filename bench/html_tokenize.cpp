@@ -1,7 +1,7 @@
 // Tokenizing speed on a large set of real HTML pages: THTMLParser against libxml2's HTML parser
-// in push (SAX) mode and against a bare memchr walk over the "<" bytes, which no tokenizer can
-// beat. Pages come from the HTML documentation under /usr/share/doc (or VORNIK_BENCH_HTML);
-// when that is short of the target size, pages assembled here fill the rest.
+// in push (SAX) mode and against a bare count of the "<" bytes, which no tokenizer can beat.
+// Pages come from the HTML documentation under /usr/share/doc (or VORNIK_BENCH_HTML); when that
+// is short of the target size, pages assembled here fill the rest.
 #include "authoring/tokenizer/html_parser.h"
 
 #include <QDirIterator>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -170,19 +171,21 @@ void BM_libxml2_push(benchmark::State &state)
     state.counters["events"] = double(count.events);
 }
 
-void BM_memchr_floor(benchmark::State &state)
+// The floor: one pass that counts the "<" bytes (the compiler vectorises it; faster than a memchr
+// walk, which stops at every mark).
+void BM_count_floor(benchmark::State &state)
 {
     const PageSet &set = pageSet();
     size_t marks = 0;
     for (auto _ : state) {
         marks = 0;
         for (const QByteArray &page : set.pages) {
-            const char *p = page.constData();
-            const char *end = p + page.size();
-            while ((p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p))))) {
-                ++marks;
-                ++p;
-            }
+            const unsigned char *p = reinterpret_cast<const unsigned char *>(page.constData());
+            const qsizetype n = page.size();
+            size_t count = 0;
+            for (qsizetype i = 0; i < n; ++i)
+                count += p[i] == '<';
+            marks += count;
         }
         benchmark::DoNotOptimize(marks);
     }
@@ -192,17 +195,28 @@ void BM_memchr_floor(benchmark::State &state)
 
 BENCHMARK(BM_THTMLParser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_libxml2_push)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_memchr_floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_count_floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The console table, then the three figures in MB/s side by side.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
+        // With repetitions the aggregate rows follow the runs; the median (or the single run)
+        // is the figure, and the mean, stddev and cv rows must not overwrite it.
         for (const Run &run : runs) {
             const auto rate = run.counters.find("bytes_per_second");
-            if (rate != run.counters.end())
-                m_rates[run.run_name.function_name] = rate->second.value / 1e6;
+            if (rate == run.counters.end())
+                continue;
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median")
+                continue;
+            const std::string &name = run.run_name.function_name;
+            if (!aggregate && m_fromMedian.count(name))
+                continue;
+            m_rates[name] = rate->second.value / 1e6;
+            if (aggregate)
+                m_fromMedian.insert(name);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -212,8 +226,8 @@ public:
         ConsoleReporter::Finalize();
         const double ours = m_rates["BM_THTMLParser"];
         const double xml = m_rates["BM_libxml2_push"];
-        const double floor = m_rates["BM_memchr_floor"];
-        std::printf("\nMB/s  THTMLParser %.0f   libxml2 push/SAX %.0f   memchr '<' floor %.0f\n",
+        const double floor = m_rates["BM_count_floor"];
+        std::printf("\nMB/s  THTMLParser %.0f   libxml2 push/SAX %.0f   '<' count floor %.0f\n",
                     ours, xml, floor);
         if (xml > 0 && floor > 0)
             std::printf("THTMLParser is %.1fx libxml2 and runs at %.0f%% of the floor\n", ours / xml,
@@ -222,6 +236,7 @@ public:
 
 private:
     std::map<std::string, double> m_rates;
+    std::set<std::string> m_fromMedian;
 };
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "platform/ftp/ftp_paths.h"
+
+#include "platform/system/program_folder.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+namespace platform::ftp {
+
+bool isSafeRemoteName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains('\r') && !name.contains('\n') && !name.contains(QChar(0));
+}
+
+QString cleanServerName(const QString &server)
+{
+    QString host = server.trimmed();
+    if (host.startsWith("ftp://", Qt::CaseInsensitive))
+        host = host.mid(6);
+    while (host.endsWith('/'))
+        host.chop(1);
+    if (host.isEmpty())
+        return {};
+    for (const QChar ch : host) {
+        if (ch.isSpace() || ch.unicode() < 0x20 || QStringLiteral("/\\@?#%[]").contains(ch))
+            return {};
+    }
+    return host;
+}
+
+namespace {
+
+QStringList components(const QString &path)
+{
+    return path.split('/', Qt::SkipEmptyParts);
+}
+
+QString join(const QStringList &parts)
+{
+    return parts.isEmpty() ? QStringLiteral("/") : "/" + parts.join('/') + "/";
+}
+
+QStringList resolved(const QString &current, const QString &target)
+{
+    QStringList parts = target.startsWith('/') ? QStringList() : components(current);
+    for (const QString &part : components(target)) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    return parts;
+}
+
+}  // namespace
+
+QString resolveFolder(const QString &current, const QString &target)
+{
+    return join(resolved(current, target));
+}
+
+QString parentFolder(const QString &folder)
+{
+    return resolveFolder(folder, "..");
+}
+
+QString resolveFile(const QString &folder, const QString &name)
+{
+    const QString path = join(resolved(folder, name));
+    return path.size() > 1 ? path.chopped(1) : path;
+}
+
+QString location(const QString &server, int port, const QString &folder)
+{
+    QString text = "ftp://" + server;
+    if (port != 21)
+        text += ":" + QString::number(port);
+    return text + "/" + resolveFolder("/", folder).mid(1);
+}
+
+QString folderFromLocation(const QString &location)
+{
+    QString rest = location;
+    if (rest.startsWith("ftp://", Qt::CaseInsensitive))
+        rest = rest.mid(6);
+    const int slash = rest.indexOf('/');
+    return resolveFolder("/", slash < 0 ? QString() : rest.mid(slash));
+}
+
+QByteArray curlUrl(const QString &server, int port, const QList<QByteArray> &components, bool folder)
+{
+    QByteArray host = server.contains(':') ? "[" + server.toUtf8() + "]" : QUrl::toAce(server);
+    if (host.isEmpty())
+        host = server.toUtf8();
+    QByteArray url = "ftp://" + host + ":" + QByteArray::number(port) + "/%2F";
+    QList<QByteArray> escaped;
+    for (const QByteArray &part : components)
+        escaped.append(part.toPercentEncoding());
+    url += escaped.join('/');
+    if (folder)
+        url += '/';
+    return url;
+}
+
+QString safeLocalName(const QString &remoteName)
+{
+    QString name = remoteName;
+    name.replace('\\', '/');
+    name = name.section('/', -1);
+    name.remove(QChar(0));
+    if (name.isEmpty() || name == "." || name == "..")
+        return {};
+    return name;
+}
+
+QString localCopyPath(const QString &remoteName)
+{
+    const QString name = safeLocalName(remoteName);
+    if (name.isEmpty())
+        return {};
+    return writePath("Temp\\") + "/" + name;
+}
+
+}  // namespace platform::ftp
