@@ -125,7 +125,7 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     const ScopeFinder finder(scope, search, options & MatchCase, options & WholeWord, m_letters);
     const bool linesStay = !holdsLineEnd(search) && !holdsLineEnd(replacement);
     // Text index and document position of one known place; the document may change behind it.
-    qsizetype anchorIndex = SendScintilla(SCI_COUNTCHARACTERS, lo, start);
+    qsizetype anchorIndex = characterOffsetOf(start) - characterOffsetOf(lo);
     long anchorPos = start;
     qsizetype at = anchorIndex;
     const auto positionOfIndex = [&](qsizetype index) {
