@@ -169,8 +169,8 @@ int main(int argc, char **argv)
                     f[3].toDouble(), f[4].toDouble() / 1024.0);
         if (way == "floor-type")
             floor = {f[1].toDouble(), f[2].toDouble(), f[3].toDouble()};
-        else if (floor.size() == 3)
-            std::printf("%-17s %9.2fx %9.2fx %9.2fx\n", "vs floor", f[1].toDouble() / floor[0],
+        else if (way == "type" && floor.size() == 3)
+            std::printf("%-17s %9.3gx %9.3gx %9.3gx\n", "vs floor-type", f[1].toDouble() / floor[0],
                         f[2].toDouble() / floor[1], f[3].toDouble() / floor[2]);
     }
 
