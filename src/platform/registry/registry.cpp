@@ -5,6 +5,7 @@
 
 #include <QStandardPaths>
 #include <array>
+#include <utility>
 
 namespace platform {
 
@@ -270,7 +271,31 @@ void Registry::writeValue(const QString &name, const RegValue &value)
         throw RegistryError(QStringLiteral("The key %1 is open read-only").arg(m_path));
     if (hasControl(name) || value.type == RegType::None)
         throw RegistryError(QStringLiteral("Invalid value '%1'").arg(describe(name)));
+    if (m_batch) {
+        m_pending.append({m_path, name, value});
+        return;
+    }
     registry_store::modify(m_root, [&](RegKeyNode &tree) { return ensureKey(tree, m_path).setEntry(name, value); });
+}
+
+void Registry::beginBatch()
+{
+    m_batch = true;
+    m_pending.clear();
+}
+
+void Registry::commitBatch()
+{
+    const QList<PendingWrite> pending = std::exchange(m_pending, {});
+    m_batch = false;
+    if (pending.isEmpty())
+        return;
+    registry_store::modify(m_root, [&](RegKeyNode &tree) {
+        bool changed = false;
+        for (const PendingWrite &write : pending)
+            changed = ensureKey(tree, write.path).setEntry(write.name, write.value) || changed;
+        return changed;
+    });
 }
 
 void Registry::writeInteger(const QString &name, qint32 value)

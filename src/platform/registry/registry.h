@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -82,12 +83,27 @@ public:
     // Any typed value, as value() answers it (copying values between keys).
     void writeValue(const QString &name, const RegValue &value);
 
+    // Batch: the writes from beginBatch() on are collected and commitBatch() applies them in one
+    // change, so the file is rewritten and synced once. Reads do not see collected writes;
+    // writes not committed when the session ends are dropped. commitBatch() throws
+    // RegistryError like a write.
+    void beginBatch();
+    void commitBatch();
+    bool inBatch() const { return m_batch; }
+
 private:
     QString resolve(const QString &path) const;
     RegRoot m_root;
     bool m_open = false;
     bool m_readOnly = false;
     QString m_path;
+    struct PendingWrite {
+        QString path;
+        QString name;
+        RegValue value;
+    };
+    bool m_batch = false;
+    QList<PendingWrite> m_pending;
 };
 
 }  // namespace platform

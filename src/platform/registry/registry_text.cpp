@@ -176,19 +176,36 @@ void readValueLine(const QString &line, RegKeyNode &key)
     key.setEntry(name, v, rawKind);
 }
 
-void appendHexLines(QString &out, QString line, const QByteArray &bytes)
+// "xx," pieces after `line`, a line ending in "\" before a piece that would pass kLineWidth;
+// continuation lines start with two blanks. Written straight into the buffer: values can be large.
+void appendHexLines(QString &out, const QString &line, const QByteArray &bytes)
 {
+    static constexpr char16_t kDigits[] = u"0123456789abcdef";
+    const qsizetype start = out.size();
+    // Every piece takes at most 3 characters, every break 5 (backslash, CR, LF, two blanks).
+    out.resize(start + line.size() + bytes.size() * 3 + (bytes.size() / 20 + 1) * 5 + 2);
+    char16_t *at = reinterpret_cast<char16_t *>(out.data()) + start;
+    for (const QChar c : line)
+        *at++ = c.unicode();
+    qsizetype width = line.size();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        QString piece = QString::number(static_cast<unsigned char>(bytes[i]), 16).rightJustified(2, u'0');
-        if (i + 1 < bytes.size())
-            piece += u',';
-        if (i > 0 && line.size() + piece.size() > kLineWidth) {
-            out += line + QStringLiteral("\\\r\n");
-            line = QStringLiteral("  ");
+        const bool last = i + 1 == bytes.size();
+        const qsizetype piece = last ? 2 : 3;
+        if (i > 0 && width + piece > kLineWidth) {
+            for (char16_t c : {u'\\', u'\r', u'\n', u' ', u' '})
+                *at++ = c;
+            width = 2;
         }
-        line += piece;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        *at++ = kDigits[byte >> 4];
+        *at++ = kDigits[byte & 15];
+        if (!last)
+            *at++ = u',';
+        width += piece;
     }
-    out += line + QStringLiteral("\r\n");
+    *at++ = u'\r';
+    *at++ = u'\n';
+    out.truncate(at - reinterpret_cast<const char16_t *>(out.constData()));
 }
 
 bool needsHexString(const QString &text)

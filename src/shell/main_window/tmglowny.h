@@ -7,6 +7,9 @@
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
+#include "shell/language/message_table.h"
+#include "shell/language/tips.h"
+#include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
 
 #include <QMainWindow>
@@ -27,6 +30,7 @@ class QToolButton;
 class QTreeWidget;
 class TSynAutoComplete;
 class TSynEdit;
+class TZmianaJezyka;
 struct TEdytor;
 
 namespace authoring {
@@ -38,9 +42,15 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class ListyUzupelnien;
+struct UstawieniaTypowPlikow;
+namespace highlighting {
+class ZestawKolorow;
+}
 }
 
-class TMGlowny : public QMainWindow, public shell::DocumentHost {
+// The settings fields come from shell::Ustawienia, each named like its registry value.
+class TMGlowny : public QMainWindow, public shell::DocumentHost, public shell::Ustawienia {
     Q_OBJECT
 public:
     // arguments: the command line without the program name. Runs FormCreate.
@@ -57,7 +67,6 @@ public:
     TSynAutoComplete *Autouzupelnianie = nullptr;  // completion on the current document's editor
     QString Muzyka;
     int Uruchomien = 0;
-    int IDProgramu = 0;
     bool PaskiWczytane = false;
     bool AnalizaTrwa = false;
     bool SprawdzanieWersji = false;
@@ -70,25 +79,10 @@ public:
     QString SciezkaOkna;       // "_PathOkno": folder of the file panel
     bool TrayUkryjPrzyStarcie = true;  // the tray's start-hidden flag, cleared by the first show
 
-    // ---- Settings fields in use so far, named like their registry values
-    bool Konf_Otwieranie = true;
-    bool Konf_NaSrodku = true;
-    bool Konf_Minimize = false;
-    bool Konf_Wyrownanie = false;
-    bool Konf_PasekStatus = true;
-    bool Konf_JednoUruchom = true;
-    bool Konf_Wizytowka = true;
-    bool Konf_Zamykanie = false;
-    bool XHTMLEnabled = false;
-    int Konf_Kodowanie = 1;          // code page of new documents
-    bool Konf_RozpoznajKod = true;   // detect the code page of a loaded file
-    int Konf_CzasKopia = 360;        // backup-copy period in timer ticks; 0 none
-    bool Konf_SzybkiPodglad = false; // live-preview pane shown
-    int Konf_SzybkiPodgladT = 1000;  // pause before the live preview refreshes, ms
-    bool Konf_Podpowiedzi = true;
-    int Konf_PodpowiedziReak = 1500; // pause before the hint list pops up, ms
-    bool Konf_PokazywacTAG = true;
-    shell::UstawieniaEdytora UstawieniaEdytorow;  // the Konf* settings of every editor
+    // ---- Derived from the settings
+    QString Wciecie;      // indent of generated code: two blanks with "Konf_WcieciaR" on
+    QString SufiksXHTML;  // suffix of empty elements: " /" in XHTML mode
+    QString NazwaJezyka;  // the checked language item's caption, lower-cased, without "&"
 
     // ---- Document list (kept by the documents controller)
     int IloscDokumentow() const;
@@ -122,6 +116,20 @@ public:
     void Zmien_Kodowanie(int kodowanie);
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
+
+    // ---- File types
+    QMenu *GMN58 = nullptr;  // "Rodzaj dokumentu"
+    // The colours of every highlighter (created when first needed); documents' editors follow them.
+    shell::highlighting::ZestawKolorow *KoloryKolorowania = nullptr;
+    shell::highlighting::ZestawKolorow &koloryKolorowania();
+    shell::UstawieniaTypowPlikow ustawieniaTypow() const;
+    // Detects the current document's type and code page and applies them as the settings say;
+    // true when letters of several code pages were found.
+    bool Rozpoznaj_format();
+    void Zmien_TypPliku(int typ);
+    void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
+    // Every open document gets its editor settings and its type anew (after a settings change).
+    void ZastosujTypyDokumentow();
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -194,8 +202,18 @@ public:
     // ---- Settings
     void Domyslne_Ustawienia();
     void Wczytaj_Ustawienia();
-    void Zapisz_Ustawienia();
+    bool Zapisz_Ustawienia();  // false (and reported) when the key cannot be opened or written
     void Zatwierdz_Zmiany();
+    void Uaktywnij1Click();  // the hidden "Uaktywnij konfiguracje": load, then apply once more
+    void GMN97Click();       // "Dokument XHTML": XHTML mode on or off
+    QMenu *MOpcje = nullptr;
+    QMenu *Jzyk1 = nullptr;       // "Język": the language files above the built-in Polski1
+    QAction *Polski1 = nullptr;
+    QAction *AktualnyJezyk = nullptr;  // the checked item of Jzyk1
+    QMenu *Profile1 = nullptr;    // "Profile": the profile files
+    QAction *Exportujprofil1 = nullptr;
+    QAction *Uaktywnij1 = nullptr;
+    QAction *GMN97 = nullptr;     // "Dokument XHTML"
 
     // ---- Menu and tray commands
     void Koniec1Click();
@@ -244,8 +262,22 @@ public:
     static QString NazwaZaUkosnikiem(const QString &path);
     bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
 
-    // ---- Message table
+    // ---- Message table and language
+    shell::TablicaKomunikatow Komunikaty;
     QString Komunikat(int slot) const;
+    // The Polish defaults of the message table, the message captions and Qt's own texts.
+    void DomyslneKomunikaty();
+    // The text with "#13#10" turned into CR LF; an empty text converts the message table.
+    QString KonwertujTlumaczenie(const QString &text);
+    TZmianaJezyka *ZmianaJezyka = nullptr;  // the language-change window while it is shown
+    shell::TJvTipOfDay JvTip;           // the tips window's texts
+    // Applies the current language's section to a window (ZastosujJezyk with "Jezyk").
+    void ZaladujJezyk(QWidget *okno);
+    void ZastosujJezyk(const QString &path, QWidget *okno);
+    // Click handler of every item of the language menu.
+    void ZmienJezyk(QObject *sender);
+    // The tips window's texts in the current language.
+    void UstawTipsy();
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
     // Tells the test report (VORNIK_TEST_REPORT) that the document list changed.
     void ZglosZmianeDokumentow();
@@ -255,7 +287,7 @@ public:
     int &kodOperacji() override { return KodOperacji; }
     QString komunikat(int slot) const override { return Komunikat(slot); }
     platform::TStatusBar *pasekStatusu() override { return Status; }
-    shell::UstawieniaEdytora ustawieniaEdytora() const override { return UstawieniaEdytorow; }
+    shell::UstawieniaEdytora ustawieniaEdytora() const override { return *this; }
     int kodowanieNowych() const override { return Konf_Kodowanie; }
     bool pasekStatusuWlaczony() const override { return Konf_PasekStatus; }
     QString nazwaTypu(int typPliku) const override;
@@ -291,10 +323,13 @@ private:
     QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
     void zbudujMenuKodowan();
     void zbudujMenuDokumentu();
+    void zbudujMenuTypow();
     void zbudujMenuEkranu();
     void zbudujMenu();
     void zbudujUklad();
     void zbudujTray();
+    void zbudujMenuUstawien();
+    void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
     void otworzZapamietane();
     void otworzZLiniiPolecen();
@@ -304,6 +339,7 @@ private:
     void zapiszOtwartePliki();
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
+    shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
 };
 
 extern TMGlowny *MGlowny;

@@ -93,6 +93,7 @@ int readStartState(const platform::Registry &registry, WindowState &state)
 
 void writeCloseState(platform::Registry &registry, const WindowState &state)
 {
+    registry.beginBatch();
     for (const Value &value : kCloseValues) {
         const QString name = QString::fromLatin1(value.name);
         if (value.text)
@@ -102,6 +103,7 @@ void writeCloseState(platform::Registry &registry, const WindowState &state)
         else
             registry.writeBool(name, state.*value.flag);
     }
+    registry.commitBatch();
 }
 
 }  // namespace shell

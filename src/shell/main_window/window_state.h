@@ -46,7 +46,7 @@ int readStartState(const platform::Registry &registry, WindowState &state);
 // Writes the close values into the open key in the order "_State", "AnalizaOn", "_Left", "_Top",
 // "_Width", "_Height", "Muzyka", "Konf_Wyrownanie", "_Path", "_PathOkno", "KonfSzczegoly",
 // "_PodgladDyn", "_PageControl2", "Data", "Suwak", "Suwak2", "XHTMLEnabled", "PrawyPasek",
-// "Uruchomien" (as held: the caller counts the start). Throws platform::RegistryError.
+// "Uruchomien" (as held: the caller counts the start), as one batch. Throws platform::RegistryError.
 void writeCloseState(platform::Registry &registry, const WindowState &state);
 
 }  // namespace shell

@@ -398,6 +398,71 @@ private slots:
             QCOMPARE(fresh.valueNames().size(), 2 * count);
         });
     }
+
+    void batchWritesOnceAtCommit()
+    {
+        vtest::TestEnvironment env;
+        Registry reg;
+        QVERIFY(reg.openKey(kKey, true));
+        reg.writeInteger("Przed", 1);
+        const QByteArray before = fileText(env);
+        reg.beginBatch();
+        QVERIFY(reg.inBatch());
+        reg.writeInteger("Jeden", 1);
+        reg.writeString("Dwa", "dwa");
+        QVERIFY(reg.openKey("Podklucz", true));  // creating a key is not batched
+        reg.writeBool("Trzy", true);
+        QVERIFY(reg.openKey("\\" + kKey, false));
+        reg.writeInteger("Jeden", 11);           // the later write of a name wins
+        QVERIFY(!reg.valueExists("Jeden"));      // reads do not see collected writes
+        Registry other;                           // a write outside the batch meanwhile
+        QVERIFY(other.openKey(kKey, true));
+        other.writeString("Inny", "x");
+        QVERIFY(fileText(env).contains("Inny"));
+        QVERIFY(!fileText(env).contains("Jeden"));
+        reg.commitBatch();
+        QVERIFY(!reg.inBatch());
+        fromCopy(env, [&] {
+            Registry fresh;
+            QVERIFY(fresh.openKeyReadOnly(kKey));
+            QCOMPARE(fresh.readInteger("Przed"), 1);
+            QCOMPARE(fresh.readInteger("Jeden"), 11);
+            QCOMPARE(fresh.readString("Dwa"), QString("dwa"));
+            QCOMPARE(fresh.readString("Inny"), QString("x"));
+            QVERIFY(fresh.openKeyReadOnly("Podklucz"));
+            QVERIFY(fresh.readBool("Trzy"));
+        });
+        QVERIFY(before != fileText(env));
+    }
+
+    void batchNotCommittedIsDropped()
+    {
+        vtest::TestEnvironment env;
+        {
+            Registry reg;
+            QVERIFY(reg.openKey(kKey, true));
+            reg.beginBatch();
+            reg.writeInteger("Porzucona", 1);
+        }
+        Registry reg;
+        QVERIFY(reg.openKeyReadOnly(kKey));
+        QVERIFY(!reg.valueExists("Porzucona"));
+    }
+
+    void batchCommitFailureThrows()
+    {
+        vtest::TestEnvironment env;
+        Registry reg;
+        QVERIFY(reg.openKey(kKey, true));
+        reg.beginBatch();
+        reg.writeInteger("Jeden", 1);
+        // A folder below a regular file cannot be made, even by root.
+        const QString blocker = env.write("plik", "x");
+        qputenv("VORNIK_REGISTRY", (blocker + "/registry").toLocal8Bit());
+        QVERIFY_THROWS_EXCEPTION(RegistryError, reg.commitBatch());
+        qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
+        QVERIFY(!reg.inBatch());
+    }
 };
 
 VORNIK_TEST_MAIN(TestRegistry)

@@ -4,6 +4,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/documents.h"
+#include "shell/settings/settings_store.h"
 #include "support/test_environment.h"
 
 #include "platform/editor/synedit.h"
@@ -58,7 +59,7 @@ public:
         return texts.value(slot);
     }
     platform::TStatusBar *pasekStatusu() override { return status; }
-    shell::UstawieniaEdytora ustawieniaEdytora() const override { return {}; }
+    shell::UstawieniaEdytora ustawieniaEdytora() const override { return shell::ustawieniaDomyslne(1024); }
     int kodowanieNowych() const override { return 2; }
     bool pasekStatusuWlaczony() const override { return true; }
     QString nazwaTypu(int typ) const override { return typ == 1 ? "HTML" : "Zwykły plik"; }

@@ -99,9 +99,10 @@ private slots:
         QVERIFY(QDir(runtimeFolder()).isEmpty());
     }
 
+    // From an empty registry: the first start writes the settings itself.
     void secondInstanceHandsItsFileOver()
     {
-        writeSetting("Konf_JednoUruchom", 1);
+        QVERIFY(QDir(m_env->registryFolder()).isEmpty());
         const QString firstReport = m_env->file("first.txt");
         QProcess *first = startRunning({}, firstReport);
         QVERIFY(QFile::exists(firstReport));
@@ -134,7 +135,6 @@ private slots:
 
     void crashedInstanceLeavesNoStaleLock()
     {
-        writeSetting("Konf_JednoUruchom", 1);
         QProcess *first = startRunning({}, m_env->file("first.txt"));
         first->kill();
         QVERIFY(first->waitForFinished());

@@ -125,8 +125,6 @@ private slots:
         vtest::TestEnvironment env;
         for (int start = 1; start <= 3; ++start) {
             TMGlowny window({});
-            if (start == 1)
-                window.Zapisz_Ustawienia();  // as the settings dialog does on a first start
             QCOMPARE(window.Uruchomien, start - 1);
             window.Koniec3->trigger();
             QCOMPARE(registryInteger("Uruchomien"), start);
@@ -348,13 +346,15 @@ private slots:
         TMGlowny window({});
         QVERIFY(window.Autouzupelnianie);
         QCOMPARE(window.Autouzupelnianie->parent(), &window);
-        window.Autouzupelnianie->setCompletionList({"[tab]", "<table>|</table>"});
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *first = window.AktualnyEdytor();
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *second = window.AktualnyEdytor();
         QVERIFY(first && second && first != second);
         QCOMPARE(window.Autouzupelnianie->editor(), second);
+        // Activating a document loads its type's list: this list is set after that.
+        const QList<QByteArray> list = {"[tab]", "<table>|</table>"};
+        window.Autouzupelnianie->setCompletionList(list);
 
         second->setText("tab");
         second->setCaretX(4);
@@ -363,6 +363,7 @@ private slots:
 
         window.AktywneOkno(0);
         QCOMPARE(window.Autouzupelnianie->editor(), first);
+        window.Autouzupelnianie->setCompletionList(list);
         first->setText("tab");
         first->setCaretX(4);
         QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);

@@ -1,0 +1,11 @@
+// Fonts as the settings name them. A family the system lacks keeps its name in the settings
+// and falls back, when applied, to the system's fixed-pitch or general font.
+#pragma once
+
+#include <QFont>
+
+namespace shell {
+
+QFont czcionkaUstawien(const QString &family, int points, bool fixedPitch);
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+#include "shell/settings/settings_apply.h"
+
+#include "platform/widgets/status_bar.h"
+#include "shell/settings/program_items.h"
+#include "shell/settings/setting_colour.h"
+#include "shell/settings/setting_font.h"
+#include "shell/settings/settings_record.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace shell {
+
+void zastosujPozycjeProgramow(QWidget &window, const Ustawienia &u)
+{
+    for (const StanPozycji &item : pozycjeProgramow(u)) {
+        QAction *action = window.findChild<QAction *>(item.nazwa);
+        if (!action) {
+            if (auto *menu = window.findChild<QMenu *>(item.nazwa))
+                action = menu->menuAction();
+        }
+        if (!action)
+            continue;
+        if (item.wlaczanie)
+            action->setEnabled(item.on);
+        else
+            action->setVisible(item.on);
+        if (!item.podpis.isEmpty())
+            action->setText(item.podpis);
+    }
+}
+
+void zastosujNaWierzchu(QWidget &window, bool onTop)
+{
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool shown = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown)
+        window.show();
+}
+
+void zastosujKolory(QWidget &window, platform::TStatusBar &status, const Ustawienia &u)
+{
+    QPalette bar = status.palette();
+    bar.setColor(QPalette::Window, kolorUstawien(u.XKonf_Status_Color));
+    bar.setColor(QPalette::WindowText, kolorUstawien(u.XKonf_Status_FontColor));
+    status.setPalette(bar);
+    status.setAutoFillBackground(true);
+    auto *main = qobject_cast<QMainWindow *>(&window);
+    if (QWidget *centre = main ? main->centralWidget() : nullptr) {
+        QPalette colours = centre->palette();
+        colours.setColor(QPalette::Window, kolorUstawien(u.XKonf_Color));
+        centre->setPalette(colours);
+    }
+    if (auto *hints = window.findChild<QListWidget *>(QStringLiteral("PoleHint"))) {
+        hints->setFrameShadow(u.XKonf_PoleHint_Ctl3D ? QFrame::Sunken : QFrame::Plain);
+        QPalette colours = hints->palette();
+        colours.setColor(QPalette::Base, kolorUstawien(u.XKonf_PoleHint_Color));
+        colours.setColor(QPalette::Text, kolorUstawien(u.XKonf_PoleHint_FontColor));
+        hints->setPalette(colours);
+        hints->setFont(czcionkaUstawien(u.XKonf_PoleHint_FontFace, u.XKonf_PoleHint_FontSize, false));
+        hints->setSortingEnabled(u.XKonf_PoleHint_Sorted);
+    }
+}
+
+}  // namespace shell

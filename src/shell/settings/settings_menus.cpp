@@ -1,0 +1,48 @@
+#include "shell/settings/settings_menus.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace shell {
+
+namespace {
+
+// Case changes touch A to Z only.
+QChar wielka(QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c; }
+QChar mala(QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; }
+
+}  // namespace
+
+QString podpisPliku(const QString &fileName)
+{
+    const QString name = fileName.left(qMax(0, fileName.size() - 4));
+    QString caption;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        caption += i == 0 ? wielka(name[i]) : mala(name[i]);
+    return caption;
+}
+
+QString nazwaZPodpisu(const QString &caption)
+{
+    QString name;
+    for (QChar c : caption) {
+        if (c != u'&')
+            name += mala(c);
+    }
+    return name;
+}
+
+QList<QAction *> wstawPozycjePlikow(QMenu *menu, const QStringList &files)
+{
+    QList<QAction *> items;
+    for (const QString &file : files) {
+        auto *item = new QAction(podpisPliku(file), menu);
+        item->setData(file);
+        const QList<QAction *> present = menu->actions();
+        menu->insertAction(present.isEmpty() ? nullptr : present.first(), item);
+        items << item;
+    }
+    return items;
+}
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+// Defaults, loading and saving of the settings record, each driven by the descriptor table.
+#pragma once
+
+#include <QStringList>
+
+namespace platform {
+class Registry;
+}
+
+namespace shell {
+
+struct Ustawienia;
+
+// Screen widths above this make the screen-dependent settings default to on.
+constexpr int kSzerokiEkran = 640;
+
+// Every setting the return to defaults resets takes its default.
+void ustawDomyslne(Ustawienia &u, int szerokoscEkranu);
+// A record holding every default.
+Ustawienia ustawieniaDomyslne(int szerokoscEkranu);
+
+// Reads every setting from the open key in table order. Each value is read on its own: one
+// missing, of another type or out of range takes its default (a value the defaults leave alone
+// keeps what it holds); an explicit empty string stays empty. Answers the names not taken
+// from the key.
+QStringList wczytajUstawienia(const platform::Registry &registry, Ustawienia &u, int szerokoscEkranu);
+// Writes every setting into the open key in table order, as one batch (the caller's when one
+// is open). Throws platform::RegistryError.
+void zapiszUstawienia(platform::Registry &registry, const Ustawienia &u);
+
+// "Historia1" .. "Historia10" of the open key, entry 1 first; missing ones are empty.
+QStringList wczytajHistorie(const platform::Registry &registry);
+
+}  // namespace shell

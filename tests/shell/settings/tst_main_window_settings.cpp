@@ -1,0 +1,257 @@
+// The settings in the running main window: the first start saves the defaults, loading and the
+// menus it builds, a failing save, applying to open editors, XHTML mode and the hidden reload.
+#include "platform/editor/synedit.h"
+#include "platform/registry/registry.h"
+#include "platform/services/dialogs.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tmglowny.h"
+#include "shell/settings/screen_width.h"
+#include "shell/settings/settings_key.h"
+#include "shell/settings/settings_table.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+platform::Registry settingsKey()
+{
+    platform::Registry registry;
+    registry.openKey(shell::settingsKey(), true);
+    return registry;
+}
+
+int itemsWithData(const QMenu *menu, const QString &file)
+{
+    int count = 0;
+    for (const QAction *action : menu->actions())
+        count += action->data().toString() == file;
+    return count;
+}
+
+}  // namespace
+
+class TestMainWindowSettings : public QObject {
+    Q_OBJECT
+private:
+    std::shared_ptr<platform::ScriptedDialogs> m_dialogs;
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_shared<platform::ScriptedDialogs>();
+        platform::setDialogs(m_dialogs);
+    }
+    void cleanup()
+    {
+        platform::setDialogs(nullptr);
+        shell::szerokoscEkranuTest() = nullptr;
+    }
+
+    void firstStartSavesEveryDefault()
+    {
+        vtest::TestEnvironment env;
+        shell::szerokoscEkranuTest() = [] { return 640; };
+        TMGlowny window({});
+        platform::Registry registry;
+        QVERIFY(registry.openKeyReadOnly(shell::settingsKey()));
+        for (const shell::OpisUstawienia &o : shell::opisyUstawien()) {
+            for (int k = 0; k < o.ile; ++k)
+                QVERIFY2(registry.valueExists(o.nazwaWartosci(k)), qPrintable(o.nazwaWartosci(k)));
+        }
+        QCOMPARE(registry.readInteger("Konf_JednoUruchom"), 1);
+        QCOMPARE(registry.readInteger("Konf_PokazDodatki"), 0);
+        QCOMPARE(registry.readInteger("IDProgramu"), window.IDProgramu);
+        QCOMPARE(m_dialogs->calls.size(), 0);
+    }
+
+    void anOutOfRangeCodePageGivesNewDocumentsTheDefault()
+    {
+        vtest::TestEnvironment env;
+        { TMGlowny first({}); }
+        settingsKey().writeInteger("Konf_Kodowanie", 42);
+        settingsKey().writeInteger("KonfTab", 5);
+        TMGlowny window({});
+        QCOMPARE(window.Konf_Kodowanie, 1);
+        QCOMPARE(window.KonfTab, 5);
+        window.PrzejdzDoDokumentu(env.write("nowy.txt", "abc"), true);
+        QVERIFY(window.AktualnyDokument());
+        QCOMPARE(window.AktualnyDokument()->Kodowanie, 1);
+    }
+
+    void anEmptyKeyGivesEveryDefault()
+    {
+        vtest::TestEnvironment env;
+        shell::szerokoscEkranuTest() = [] { return 1280; };
+        settingsKey();  // the key exists, with no values: no first start
+        TMGlowny window({});
+        QCOMPARE(window.KonfCzcionka, QString("Courier new"));
+        QCOMPARE(window.Konf_PodpowiedziReak, 1500);
+        QVERIFY(window.Konf_PokazDodatki);
+        QCOMPARE(window.Wciecie, QString("  "));
+    }
+
+    void loadingTwiceKeepsOneItemPerLanguageFile()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QCOMPARE(itemsWithData(window.Jzyk1, "English.lng"), 1);
+        window.Wczytaj_Ustawienia();
+        window.Uaktywnij1->trigger();
+        QCOMPARE(itemsWithData(window.Jzyk1, "English.lng"), 1);
+        // The file items stand above the separator and the built-in item.
+        QCOMPARE(window.Jzyk1->actions().first()->text(), QString("English"));
+        QCOMPARE(window.Jzyk1->actions().last(), window.Polski1);
+        // "Jezyk" names no file: Polski1 stays checked.
+        QVERIFY(window.Polski1->isChecked());
+        QCOMPARE(window.AktualnyJezyk, window.Polski1);
+        QCOMPARE(window.NazwaJezyka, QString("polski"));
+    }
+
+    void jezykChecksItsFileItem()
+    {
+        vtest::TestEnvironment env;
+        settingsKey().writeString("Jezyk", "data\\ENGLISH.lng");
+        TMGlowny window({});
+        QVERIFY(!window.Polski1->isChecked());
+        QCOMPARE(window.AktualnyJezyk->data().toString(), QString("English.lng"));
+        QVERIFY(window.AktualnyJezyk->isChecked());
+        QCOMPARE(window.NazwaJezyka, QString("english"));
+    }
+
+    void aFailingSaveIsReported()
+    {
+        vtest::TestEnvironment env;
+        const QString blocker = env.write("plik", "not a folder");
+        qputenv("VORNIK_REGISTRY", (blocker + "/registry").toLocal8Bit());
+        {
+            TMGlowny window({});
+            m_dialogs->calls.clear();
+            QVERIFY(!window.Zapisz_Ustawienia());
+            QCOMPARE(m_dialogs->calls.size(), 1);
+            QCOMPARE(m_dialogs->calls[0].caption, window.Komunikat(6));
+            QVERIFY(!m_dialogs->calls[0].text.isEmpty());
+            // No key can exist there: loading gives every default.
+            window.KonfTab = 3;
+            window.Konf_Slownik.clear();
+            window.Wczytaj_Ustawienia();
+            QCOMPARE(window.KonfTab, 8);
+            QCOMPARE(window.Konf_Slownik, QString("polski"));
+        }
+        qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
+    }
+
+    void applyChangesEveryOpenEditor()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.PrzejdzDoDokumentu(env.write("a.html", "<p>"), true);
+        window.PrzejdzDoDokumentu(env.write("b.html", "<p>"), true);
+        QCOMPARE(window.IloscDokumentow(), 2);
+        window.KonfTab = 3;
+        window.KonfCzcionkaS = 17;
+        window.KonfMargVis = false;
+        window.KonfMargCyfr = 6;
+        window.Zatwierdz_Zmiany();
+        for (int i = 0; i < 2; ++i) {
+            TSynEdit *editor = window.Dokumenty(i)->Edytor;
+            QCOMPARE(editor->tabWidth(), 3);
+            QCOMPARE(editor->editorFont().pointSize(), 17);
+            QVERIFY(!editor->gutter().visible);
+            QCOMPARE(editor->gutter().digitCount, 6);
+        }
+    }
+
+    void applyShowsTheStatusBarOnlyWithDocuments()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.show();
+        window.Konf_PasekStatus = true;
+        window.Zatwierdz_Zmiany();
+        QVERIFY(!window.Status->isVisible());  // no document: left as it is
+        window.PrzejdzDoDokumentu(env.write("a.html", "<p>"), true);
+        window.Konf_PasekStatus = false;
+        window.Zatwierdz_Zmiany();
+        QVERIFY(!window.Status->isVisible());
+        window.Konf_PasekStatus = true;
+        window.Zatwierdz_Zmiany();
+        QVERIFY(window.Status->isVisible());
+        QCOMPARE(window.Status->palette().color(QPalette::Window),
+                 QGuiApplication::palette().color(QPalette::Button));  // 0xFF00000F: button face
+    }
+
+    void applyKeepsTheWindowOnTop()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.Konf_NaWierzchu = true;
+        window.Zatwierdz_Zmiany();
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        window.Konf_NaWierzchu = false;
+        window.Zatwierdz_Zmiany();
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void xhtmlModeSurvivesApplying_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void xhtmlModeSurvivesApplying()
+    {
+        QFETCH(bool, on);
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.XHTMLEnabled = on;
+        window.Zatwierdz_Zmiany();
+        QCOMPARE(window.XHTMLEnabled, on);
+        QCOMPARE(window.GMN97->isChecked(), on);
+        QCOMPARE(window.SufiksXHTML, on ? QString(" /") : QString());
+        window.GMN97->trigger();
+        QCOMPARE(window.XHTMLEnabled, !on);
+        QCOMPARE(window.GMN97->isChecked(), !on);
+    }
+
+    void hiddenReloadReadsTheRegistry()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QVERIFY(window.Uaktywnij1->isVisible());
+        for (const QMenu *menu : window.findChildren<QMenu *>())
+            QVERIFY(!menu->actions().contains(window.Uaktywnij1));
+        QCOMPARE(window.Uaktywnij1->shortcut(), QKeySequence("Ctrl+Shift+Alt+U"));
+        settingsKey().writeBool("Konf_WcieciaR", false);
+        settingsKey().writeInteger("KonfTab", 2);
+        window.Uaktywnij1->trigger();
+        QCOMPARE(window.KonfTab, 2);
+        QCOMPARE(window.Wciecie, QString());
+    }
+
+    void windowStateIsReadBackFromAnEmptyRegistry()
+    {
+        vtest::TestEnvironment env;
+        {
+            TMGlowny window({});
+            window.G01->setChecked(false);
+            window.KonfSzczegoly = true;
+            window.PodgladDyn = 123;
+            window.SzerokoscPaska = 234;
+            window.Suwak2 = 77;
+            window.Koniec3->trigger();
+        }
+        TMGlowny window({});
+        QVERIFY(!window.G01->isChecked());
+        QVERIFY(window.KonfSzczegoly);
+        QCOMPARE(window.PodgladDyn, 123);
+        QCOMPARE(window.SzerokoscPaska, 234);
+        QCOMPARE(window.Suwak2, 77);
+        QCOMPARE(window.Uruchomien, 1);
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindowSettings)
+#include "tst_main_window_settings.moc"

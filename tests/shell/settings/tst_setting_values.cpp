@@ -1,0 +1,147 @@
+// What the settings' values turn into: colours, fonts with their fallback, file captions of
+// the menus and the outside programs' menu items.
+#include "shell/settings/program_items.h"
+#include "shell/settings/settings_apply.h"
+#include "shell/settings/setting_colour.h"
+#include "shell/settings/setting_font.h"
+#include "shell/settings/settings_menus.h"
+#include "shell/settings/settings_record.h"
+#include "shell/settings/settings_store.h"
+#include "support/test_environment.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPalette>
+
+namespace {
+
+const shell::StanPozycji *item(const QList<shell::StanPozycji> &items, const QString &name)
+{
+    for (const shell::StanPozycji &i : items) {
+        if (i.nazwa == name)
+            return &i;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestSettingValues : public QObject {
+    Q_OBJECT
+private slots:
+    void colours()
+    {
+        QPalette palette;
+        palette.setColor(QPalette::Base, QColor(1, 2, 3));
+        palette.setColor(QPalette::Button, QColor(4, 5, 6));
+        palette.setColor(QPalette::ButtonText, QColor(7, 8, 9));
+        QCOMPARE(shell::kolorUstawien(int(0xFF000005u), palette), QColor(1, 2, 3));
+        QCOMPARE(shell::kolorUstawien(int(0xFF00000Fu), palette), QColor(4, 5, 6));
+        QCOMPARE(shell::kolorUstawien(int(0xFF000012u), palette), QColor(7, 8, 9));
+        QCOMPARE(shell::kolorUstawien(0x00FF8000, palette), QColor(0x00, 0x80, 0xFF));
+        QCOMPARE(shell::kolorUstawien(5, palette), QColor(5, 0, 0));
+    }
+
+    void unknownFontFallsBackToTheSystemFont_data()
+    {
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("fixed pitch") << true;
+        QTest::newRow("general") << false;
+    }
+    void unknownFontFallsBackToTheSystemFont()
+    {
+        QFETCH(bool, fixed);
+        const QFont font = shell::czcionkaUstawien("Vornik Brak Takiej Czcionki 77", 13, fixed);
+        QCOMPARE(font.pointSize(), 13);
+        const QFont system = QFontDatabase::systemFont(fixed ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
+        QCOMPARE(font.family(), system.family());
+        if (fixed)
+            QVERIFY(QFontInfo(font).fixedPitch());
+        // The setting keeps the name it holds.
+        shell::Ustawienia u = shell::ustawieniaDomyslne(1024);
+        u.KonfCzcionka = "Vornik Brak Takiej Czcionki 77";
+        shell::czcionkaUstawien(u.KonfCzcionka, u.KonfCzcionkaS, true);
+        QCOMPARE(u.KonfCzcionka, QString("Vornik Brak Takiej Czcionki 77"));
+    }
+
+    void fileCaptions()
+    {
+        QCOMPARE(shell::podpisPliku("polski.lng"), QString("Polski"));
+        QCOMPARE(shell::podpisPliku("ENGLISH.LNG"), QString("English"));
+        QCOMPARE(shell::podpisPliku("vornik v5.0 - STANDARD.exp"), QString("Vornik v5.0 - standard"));
+        QCOMPARE(shell::podpisPliku("łódź.lng"), QString("łódź"));  // A to Z only
+        QCOMPARE(shell::nazwaZPodpisu("&Eng&lish"), QString("english"));
+    }
+
+    void fileItemsGoToTheTopInReverseOrder()
+    {
+        QMenu menu;
+        menu.addSeparator();
+        QAction *builtIn = menu.addAction("Polski");
+        const QList<QAction *> items = shell::wstawPozycjePlikow(&menu, {"a.lng", "b.lng"});
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(menu.actions().size(), 4);
+        QCOMPARE(menu.actions()[0]->text(), QString("B"));
+        QCOMPARE(menu.actions()[1]->text(), QString("A"));
+        QCOMPARE(menu.actions()[1]->data().toString(), QString("a.lng"));
+        QCOMPARE(menu.actions()[3], builtIn);
+    }
+
+    void programItems()
+    {
+        shell::Ustawienia u = shell::ustawieniaDomyslne(1024);
+        u.Konf_PRGP[3] = "C:\\WINDOWS\\CMD.EXE";  // program 4 has no item
+        u.Konf_PRGP[1] = "/usr/bin/netscape";
+        u.Konf_PRGP[8] = "/opt/x3d";
+        u.Konf_PathMYSQL = "/usr/bin/";
+        u.Konf_Wlasne2Path = "c:\\narzedzia\\moj.exe";
+        const QList<shell::StanPozycji> items = shell::pozycjeProgramow(u);
+        QVERIFY(!item(items, "MN_O1")->on);
+        QVERIFY(!item(items, "MN_O3")->on);
+        QVERIFY(item(items, "MN_NETS")->on && item(items, "MN_NETS2")->on);
+        QVERIFY(!item(items, "MN_OPER")->on && !item(items, "MN_MOZ2")->on);
+        QVERIFY(item(items, "MN_O6")->on && item(items, "MN_O9")->on);
+        QVERIFY(!item(items, "MN_O15")->on);
+        QVERIFY(item(items, "MN_MYSQL")->on && item(items, "MN_MYSQL")->wlaczanie);
+        QVERIFY(item(items, "MN_MYSQLK")->on);
+        QVERIFY(!item(items, "MN_APACHE")->on);
+        QVERIFY(item(items, "MDodatki")->on);
+        QVERIFY(!item(items, "MN_USER1")->on);
+        QVERIFY(item(items, "MN_USER2")->on);
+        QCOMPARE(item(items, "MN_USER2")->podpis, QString("MOJ.EXE"));
+    }
+
+    void programItemsAppliedByName()
+    {
+        QMainWindow window;
+        QMenu *extras = new QMenu("Dodatk&i", &window);
+        extras->setObjectName("MDodatki");
+        auto named = [&](const char *name) {
+            auto *action = new QAction(name, &window);
+            action->setObjectName(name);
+            extras->addAction(action);
+            return action;
+        };
+        QAction *o1 = named("MN_O1");
+        QAction *o2 = named("MN_O2");
+        QAction *o3 = named("MN_O3");
+        QAction *user = named("MN_USER1");
+        QAction *mysql = named("MN_MYSQL");
+        shell::Ustawienia u = shell::ustawieniaDomyslne(640);
+        u.Konf_PRGP[5] = "/usr/bin/mc";
+        u.Konf_Wlasne1Path = "/home/u/bin/narzedzie";
+        shell::zastosujPozycjeProgramow(window, u);
+        QVERIFY(!o1->isVisible());
+        QVERIFY(o2->isVisible() && o3->isVisible());
+        QVERIFY(user->isVisible());
+        QCOMPARE(user->text(), QString("NARZEDZIE"));
+        QVERIFY(!mysql->isEnabled());
+        QVERIFY(!extras->menuAction()->isVisible());  // no "Dodatk&i" on a 640-pixel screen
+    }
+};
+
+VORNIK_TEST_MAIN(TestSettingValues)
+#include "tst_setting_values.moc"
