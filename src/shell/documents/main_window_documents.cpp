@@ -60,6 +60,7 @@ void TMGlowny::Wczytaj_plik(const QString &path)
         if (Konf_RozpoznajKod)
             shell::rozpoznajKodowanieWczytanego(*dokument, Konf_Kodowanie);
         dokument->OryginalneKodowanie = dokument->Kodowanie;
+        wielkoscTagowPoWczytaniu(*dokument);
         m_dokumenty->UstawObrazek(*dokument);
         UstawStatus();
         Zmien_Kodowanie(dokument->Kodowanie);
@@ -181,9 +182,14 @@ void TMGlowny::dokumentUtworzony()
     StanCzasu.newDocument();
     StanCzasu.relayoutSoon();
     pokazObszarDokumentow(true);
+    UstawEnabled(-1, true);
 }
 
-void TMGlowny::brakDokumentow() { pokazObszarDokumentow(false); }
+void TMGlowny::brakDokumentow()
+{
+    pokazObszarDokumentow(false);
+    UstawEnabled(-1, false);
+}
 
 void TMGlowny::pokazObszarDokumentow(bool dokumenty)
 {

@@ -22,6 +22,7 @@ const Komunikat kKomunikaty[] = {
     {27, "Wybrany plik jest niżej w strukturze katalogów. #13#10Wstawiona zostanie ścieżka bezwzględna."},
     {28, "Plik nie jest zapisany. #13#10Wstawiona zostanie ścieżka bezwzględna."},
     {37, "Tworzenie kopii pliku..."},
+    {64, "Błąd przy analizowaniu pliku."},
     {76, "Chcesz dodać nowy plik do Twojego projektu?"},
     {77, "Aby dodać plik do projektu trzeba go najpierw zapisać!\rCzy chcesz zapisać teraz ten plik?"},
     {83, "Czy zamknąć również projekt?"},

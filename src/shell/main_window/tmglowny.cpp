@@ -338,7 +338,8 @@ void TMGlowny::FormCreate()
         krok(22);  // the tag database and the DLL plug-ins load here once they exist
         krok(23);
         krok(24);
-        KodOperacji = 878925;  // the insertion buttons start disabled once they exist
+        KodOperacji = 878925;
+        UstawEnabled(-1, false);
         krok(25);
         otworzZapamietane();
         krok(26);

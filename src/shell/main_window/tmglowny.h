@@ -31,6 +31,7 @@ class TSynEdit;
 struct TEdytor;
 
 namespace authoring {
+class StronaProjektu;
 class THTMLParser;
 }
 namespace platform {
@@ -90,6 +91,17 @@ public:
     std::unique_ptr<authoring::THTMLParser> ParserHTML;
     // ParserHTML, created when missing.
     authoring::THTMLParser &parserHTML();
+
+    // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
+    // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
+    authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
+    QByteArray KodZnacznik(const QByteArray &text);  // "" with no document or a read-only one
+    void WstawTresc(const QByteArray &text);
+    void WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line);
+    void WstawHead(const QByteArray &text);
+    void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
+    void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
+    void UstawEnabled(int tag, bool value);
 
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
@@ -300,6 +312,7 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
+    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
 };
