@@ -9,6 +9,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
+#include "authoring/insertion/insertion_menus.h"
 #include "shell/main_window/close_policy.h"
 #include "shell/documents/documents.h"
 #include "shell/main_window/error_log.h"
@@ -148,6 +149,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
+    authoring::zbudujMenuWstawiania(*this);
 
     MNarzedzia = menuBar()->addMenu(QStringLiteral("Narzędzi&a"));
     MNarzedzia->setObjectName(QStringLiteral("Narzedzia1"));
@@ -182,6 +184,7 @@ void TMGlowny::zbudujUklad()
     PasekNarzedzi_Glowny->addActions({OpcNowy, OpcOtworz});
     PasekNarzedzi_Glowny->addSeparator();
     PasekNarzedzi_Glowny->addActions({OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+    authoring::zbudujPaskiWstawiania(*this);
 
     Suwak = new QSplitter(Qt::Horizontal, this);
     Suwak->setObjectName(QStringLiteral("Suwak"));
@@ -227,6 +230,7 @@ void TMGlowny::zbudujUklad()
     Tree3->setHeaderHidden(true);
     Tree3->setRootIsDecorated(false);
     PageControl2->addTab(Tree3, QStringLiteral("Tabele ASCII"));
+    authoring::podlaczTabeleAscii(*this);
     auto *folders = new QWidget;
     folders->setObjectName(QStringLiteral("ZakladkaKatalog"));
     PageControl2->addTab(folders, QStringLiteral("Katalog"));
