@@ -193,7 +193,7 @@ QByteArray tekst(const char *utf8)
 std::optional<Polecenie> wstawka(int tag, const QByteArray &sufiks)
 {
     const auto wiersz = std::find_if(std::begin(kWstawki), std::end(kWstawki),
-                                     [tag](const Wiersz &w) { return w.tag == tag || w.tag2 == tag; });
+                                     [tag](const Wiersz &w) { return w.tag == tag || (w.tag2 != 0 && w.tag2 == tag); });
     if (wiersz == std::end(kWstawki))
         return std::nullopt;
     Polecenie polecenie{tekst(wiersz->otwarcie), tekst(wiersz->zamkniecie), wiersz->kolumna, wiersz->cofnij,
