@@ -110,9 +110,31 @@ std::shared_ptr<DialogService> setDialogs(std::shared_ptr<DialogService> service
     return slot().set(std::move(service));
 }
 
-QString captionWarning() { return QStringLiteral("Uwaga!"); }
+namespace {
 
-QString captionError() { return QStringLiteral("Błąd!"); }
+QString &podpisUwagi()
+{
+    static QString caption = QStringLiteral("Uwaga!");
+    return caption;
+}
+
+QString &podpisBledu()
+{
+    static QString caption = QStringLiteral("Błąd!");
+    return caption;
+}
+
+}  // namespace
+
+QString captionWarning() { return podpisUwagi(); }
+
+QString captionError() { return podpisBledu(); }
+
+void setCaptions(const QString &warning, const QString &error)
+{
+    podpisUwagi() = warning;
+    podpisBledu() = error;
+}
 
 Answer askYesNoCancel(QWidget *parent, const QString &text)
 {

@@ -58,6 +58,8 @@ std::shared_ptr<DialogService> setDialogs(std::shared_ptr<DialogService> service
 // Shortcuts with the program's captions.
 QString captionWarning();  // "Uwaga!"
 QString captionError();    // "Błąd!"
+// The two captions in the interface language.
+void setCaptions(const QString &warning, const QString &error);
 Answer askYesNoCancel(QWidget *parent, const QString &text);
 Answer askYesNo(QWidget *parent, const QString &text);
 void showError(QWidget *parent, const QString &text);

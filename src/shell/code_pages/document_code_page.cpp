@@ -26,14 +26,4 @@ QByteArray poczatekTekstu(const TSynEdit &edytor, int bajty)
     return tekst;
 }
 
-void rozpoznajKodowanieWczytanego(TEdytor &dokument, int kodowanieNowych)
-{
-    const QByteArray tekst = dokument.Edytor ? dokument.Edytor->text() : QByteArray();
-    int kod = codepages::RozpoznajKodowanie(codepages::ProbkaWczytania(tekst), true);
-    dokument.KilkaKodowan = kod >= codepages::ZnacznikMieszania;
-    if (dokument.KilkaKodowan)
-        kod -= codepages::ZnacznikMieszania;
-    dokument.Kodowanie = kod > 0 ? kod : codepages::KodowanieWZakresie(kodowanieNowych);
-}
-
 }  // namespace shell

@@ -26,9 +26,4 @@ private:
 // At least the first `bajty` bytes of the editor's text (whole lines, joined by CR LF).
 QByteArray poczatekTekstu(const TSynEdit &edytor, int bajty);
 
-// The code page of a document just loaded, detected from the start and the end of its text: Kodowanie gets it, or
-// kodowanieNowych when the text holds no Polish letter; KilkaKodowan tells whether it mixes
-// code pages.
-void rozpoznajKodowanieWczytanego(TEdytor &dokument, int kodowanieNowych);
-
 }  // namespace shell

@@ -33,6 +33,14 @@ enum : int {
 
 constexpr int PanelKodowania = 3;
 
+// A UTF-8 document's panel names UTF-8 instead of a code page.
+cp::PanelKodowania opisPanelu(const TEdytor &dokument)
+{
+    if (dokument.UTF8)
+        return {QStringLiteral("UTF-8"), 100};
+    return cp::OpisPaneluKodowania(dokument.Kodowanie, dokument.OryginalneKodowanie);
+}
+
 int kodowanieLiter(const TEdytor *dokument)
 {
     return cp::KodowanieLiter(shell::ProbkaDokumentu(dokument).dokument());
@@ -90,16 +98,22 @@ void TMGlowny::Zmien_Kodowanie(int kodowanie)
         return;
     platform::OperationCode code(KodOperacji, KodZmienKodowanie);
     dokument->Kodowanie = cp::KodowanieWZakresie(kodowanie);
-    const cp::PanelKodowania panel = cp::OpisPaneluKodowania(dokument->Kodowanie, dokument->OryginalneKodowanie);
+    const cp::PanelKodowania panel = opisPanelu(*dokument);
     Status->setPanelText(PanelKodowania, panel.Tekst);
     Status->panel(PanelKodowania)->setMinimumWidth(panel.Szerokosc);
     ZnakiKodowania = cp::ZnakiKodowania(dokument->Kodowanie);
     ZnakiSlowa = cp::ZnakiSlowa(dokument->Kodowanie);
     for (QAction *item : GMN59->actions())
-        item->setChecked(shell::tag(item) == dokument->Kodowanie);
+        item->setChecked(!dokument->UTF8 && shell::tag(item) == dokument->Kodowanie);
 }
 
-void TMGlowny::ZmianaKodowania(QObject *sender) { Zmien_Kodowanie(shell::tag(sender)); }
+void TMGlowny::ZmianaKodowania(QObject *sender)
+{
+    // Naming a code page from the menu takes the text as that code page, UTF-8 or not.
+    if (TEdytor *dokument = AktualnyDokument())
+        dokument->UTF8 = false;
+    Zmien_Kodowanie(shell::tag(sender));
+}
 
 shell::codepages::KodySlowa TMGlowny::KodZnak(const QByteArray &word) const { return cp::KodZnak(word); }
 
@@ -107,5 +121,7 @@ QString TMGlowny::nazwaKodowania(int kodowanie) const
 {
     // The current document's panel keeps naming the code page it was loaded in.
     const TEdytor *dokument = AktualnyDokument();
+    if (dokument && dokument->UTF8)
+        return opisPanelu(*dokument).Tekst;
     return cp::OpisPaneluKodowania(kodowanie, dokument ? dokument->OryginalneKodowanie : -3).Tekst;
 }

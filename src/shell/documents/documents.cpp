@@ -6,6 +6,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/upload_wait.h"
+#include "shell/file_types/file_type_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -377,8 +378,7 @@ void Documents::AktywneOkno(int indeks)
         dokument->Edytor->setFocus();
         m_host.dokumentAktywny(*dokument);
         AktualizujElementy();
-        static const QList<int> typyXHTML = {1, 3, 4, 5, 11};
-        wlacz(QStringLiteral("GMN97"), typyXHTML.contains(dokument->TypPliku));
+        wlacz(QStringLiteral("GMN97"), PrzelacznikXHTMLDostepny(dokument->TypPliku));
         const int tryb = static_cast<int>(dokument->Edytor->selectionMode());
         const char *const pozycje[] = {"TZ1", "TZ2", "TZ3"};
         for (int i = 0; i < 3; ++i)
@@ -562,8 +562,7 @@ void Documents::UaktualnijMENU()
     }
     // "Dokument XHTML" keeps following the current document's type.
     if (TEdytor *dokument = m_lista.AktualnyDokument()) {
-        static const QList<int> typyXHTML = {1, 3, 4, 5, 11};
-        wlacz(QStringLiteral("GMN97"), typyXHTML.contains(dokument->TypPliku));
+        wlacz(QStringLiteral("GMN97"), PrzelacznikXHTMLDostepny(dokument->TypPliku));
     }
 }
 

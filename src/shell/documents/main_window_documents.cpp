@@ -12,7 +12,6 @@
 #include "shell/documents/document_save.h"
 #include "shell/documents/documents.h"
 #include "shell/file_types/file_type_names.h"
-#include "shell/language/message_defaults.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -37,8 +36,6 @@ TSynEdit *TMGlowny::AktualnyEdytor() const
     return dokument ? dokument->Edytor : nullptr;
 }
 
-QString TMGlowny::Komunikat(int slot) const { return shell::domyslnyKomunikat(slot); }
-
 QString TMGlowny::nazwaTypu(int typPliku) const { return shell::NazwaTypuPliku(typPliku, XHTMLEnabled); }
 
 bool TMGlowny::TestujPlik(const QString &)
@@ -57,8 +54,7 @@ void TMGlowny::Wczytaj_plik(const QString &path)
 {
     if (TEdytor *dokument = AktualnyDokument()) {
         shell::wczytajDokument(*dokument, path);
-        if (Konf_RozpoznajKod)
-            shell::rozpoznajKodowanieWczytanego(*dokument, Konf_Kodowanie);
+        Rozpoznaj_format();
         dokument->OryginalneKodowanie = dokument->Kodowanie;
         wielkoscTagowPoWczytaniu(*dokument);
         m_dokumenty->UstawObrazek(*dokument);
@@ -174,6 +170,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
     if (Autouzupelnianie)
         Autouzupelnianie->setEditor(dokument.Edytor);
     Zmien_Kodowanie(dokument.Kodowanie);
+    Zmien_TypPliku(dokument.TypPliku);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
 }
 

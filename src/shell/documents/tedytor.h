@@ -25,6 +25,7 @@ struct TEdytor {
     int Czas = 0;                   // seconds worked on
     int IloscZnakow = 0;            // characters typed
     bool KilkaKodowan = false;      // letters of several code pages found at load
+    bool UTF8 = false;              // loaded as valid UTF-8: kept as it is, never converted
     int ZaznaczonaLinia = -1;       // error line, -1 none
     int AktywnaLinia = -1;          // active line, -1 none
     QString FTPSerwer;

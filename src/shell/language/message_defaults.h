@@ -1,12 +1,14 @@
-// The Polish default texts of the message table slots in use so far.
+// The Polish default texts of the message table.
 #pragma once
 
 #include <QString>
 
 namespace shell {
 
-// The default text of a message slot, its "#13#10" turned into a line break; empty for a slot
-// without a default.
+// Slots 0 to 162 have a default text; the slots above are filled only from a language file.
+constexpr int kIloscDomyslnych = 163;
+
+// The default text of a slot as written, "#13#10" unconverted; empty for a slot without one.
 QString domyslnyKomunikat(int slot);
 
 }  // namespace shell

@@ -77,6 +77,8 @@ void TMGlowny::zbudujMenuDokumentu()
     GMN57 = nazwanaAkcja(this, "GMN57", "Podgląd dynamiczny", QKeySequence(Qt::CTRL | Qt::Key_L));
     GMN57->setCheckable(true);
     MDokument->addAction(GMN57);
+    zbudujMenuTypow();
+    MDokument->addMenu(GMN58);
     zbudujMenuKodowan();
     MDokument->addMenu(GMN59);
     // The command inverts the check mark itself: undo the toggle the trigger made.

@@ -11,6 +11,7 @@
 #include "authoring/insertion/ascii_table.h"
 #include "authoring/insertion/insertion_menus.h"
 #include "shell/main_window/close_policy.h"
+#include "shell/language/qt_translations.h"
 #include "shell/documents/documents.h"
 #include "shell/main_window/error_log.h"
 #include "shell/entry/hand_over.h"
@@ -69,6 +70,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujUklad();
     zbudujTray();
     zbudujMenuUstawien();
+    connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
@@ -291,6 +293,7 @@ void TMGlowny::FormCreate()
         Status->hide();
         krok(4);
         KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        AktualnyJezyk = Polski1;
         krok(5);
         parserHTML();
         SchowekSystemowy = QGuiApplication::clipboard();
@@ -304,7 +307,8 @@ void TMGlowny::FormCreate()
         StartMinimalizowany = shell::isMinimiseSwitch(first);
         KluczGlowny = shell::settingsRoot(Argumenty);
         krok(9);
-        KodOperacji = 878902;  // the message table's defaults come with the language files
+        KodOperacji = 878902;
+        DomyslneKomunikaty();
         krok(10);
         KodOperacji = 878905;  // the script plug-ins' menu comes with the plug-ins
         StartMaksymalizowany = true;
@@ -476,8 +480,10 @@ void TMGlowny::Napraw()
 void TMGlowny::FormShow()
 {
     platform::OperationCode code(KodOperacji, 10094);
-    // The language file's section and the tips are applied here once they exist.
+    ZaladujJezyk(this);
+    shell::ustawTlumaczenieQt(NazwaJezyka);
     UaktualnijMENU();
+    UstawTipsy();
 }
 
 void TMGlowny::FormActivate()

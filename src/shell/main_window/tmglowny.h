@@ -8,6 +8,8 @@
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
+#include "shell/language/message_table.h"
+#include "shell/language/tips.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
 
@@ -30,6 +32,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TSynAutoComplete;
 class TSynEdit;
+class TZmianaJezyka;
 struct TEdytor;
 
 namespace authoring {
@@ -42,6 +45,11 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class ListyUzupelnien;
+struct UstawieniaTypowPlikow;
+namespace highlighting {
+class ZestawKolorow;
+}
 }
 
 // The settings fields come from shell::Ustawienia, each named like its registry value.
@@ -135,6 +143,20 @@ public:
     void Zmien_Kodowanie(int kodowanie);
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
+
+    // ---- File types
+    QMenu *GMN58 = nullptr;  // "Rodzaj dokumentu"
+    // The colours of every highlighter (created when first needed); documents' editors follow them.
+    shell::highlighting::ZestawKolorow *KoloryKolorowania = nullptr;
+    shell::highlighting::ZestawKolorow &koloryKolorowania();
+    shell::UstawieniaTypowPlikow ustawieniaTypow() const;
+    // Detects the current document's type and code page and applies them as the settings say;
+    // true when letters of several code pages were found.
+    bool Rozpoznaj_format();
+    void Zmien_TypPliku(int typ);
+    void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
+    // Every open document gets its editor settings and its type anew (after a settings change).
+    void ZastosujTypyDokumentow();
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -267,8 +289,22 @@ public:
     static QString NazwaZaUkosnikiem(const QString &path);
     bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
 
-    // ---- Message table
+    // ---- Message table and language
+    shell::TablicaKomunikatow Komunikaty;
     QString Komunikat(int slot) const;
+    // The Polish defaults of the message table, the message captions and Qt's own texts.
+    void DomyslneKomunikaty();
+    // The text with "#13#10" turned into CR LF; an empty text converts the message table.
+    QString KonwertujTlumaczenie(const QString &text);
+    TZmianaJezyka *ZmianaJezyka = nullptr;  // the language-change window while it is shown
+    shell::TJvTipOfDay JvTip;           // the tips window's texts
+    // Applies the current language's section to a window (ZastosujJezyk with "Jezyk").
+    void ZaladujJezyk(QWidget *okno);
+    void ZastosujJezyk(const QString &path, QWidget *okno);
+    // Click handler of every item of the language menu.
+    void ZmienJezyk(QObject *sender);
+    // The tips window's texts in the current language.
+    void UstawTipsy();
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
     // Tells the test report (VORNIK_TEST_REPORT) that the document list changed.
     void ZglosZmianeDokumentow();
@@ -314,6 +350,7 @@ private:
     QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
     void zbudujMenuKodowan();
     void zbudujMenuDokumentu();
+    void zbudujMenuTypow();
     void zbudujMenuEkranu();
     void zbudujMenu();
     void zbudujUklad();
@@ -330,6 +367,7 @@ private:
     void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
+    shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
 };
 
 extern TMGlowny *MGlowny;

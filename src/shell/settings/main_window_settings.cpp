@@ -7,6 +7,7 @@
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
+#include "shell/highlighting/highlighter_registry.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/screen_width.h"
@@ -97,7 +98,7 @@ void TMGlowny::Wczytaj_Ustawienia()
     }
     zbudujPozycjeUstawien(jezyk);
     NazwaJezyka = shell::nazwaZPodpisu(AktualnyJezyk->text());
-    // The highlighters' colours are read here once the highlighters exist.
+    shell::highlighting::WczytajKolory(KluczGlowny, shell::settingsKey(), koloryKolorowania());
     platform::Registry registry(KluczGlowny);
     if (registry.openKeyReadOnly(shell::settingsKey())) {
         Historia = shell::wczytajHistorie(registry);
@@ -111,9 +112,9 @@ void TMGlowny::Wczytaj_Ustawienia()
 bool TMGlowny::Zapisz_Ustawienia()
 {
     platform::OperationCode code(KodOperacji, 10011);
-    // The highlighters' colours are written here once the highlighters exist.
     QString failure;
     try {
+        shell::highlighting::ZapiszKolory(KluczGlowny, shell::settingsKey(), koloryKolorowania());
         platform::Registry registry(KluczGlowny);
         if (registry.openKey(shell::settingsKey(), true))
             shell::zapiszUstawienia(registry, *this);
@@ -145,9 +146,8 @@ void TMGlowny::Zatwierdz_Zmiany()
     }
     shell::zastosujNaWierzchu(*this, Konf_NaWierzchu);
     // The autocorrect list is reloaded here once autocorrection exists.
-    // Every editor takes the settings; the file types re-apply their highlighters here.
-    for (int i = 0; i < IloscDokumentow(); ++i)
-        UstawieniaOkna(i);
+    // Every editor takes the settings, then its document's type with its highlighter.
+    ZastosujTypyDokumentow();
     // Servers, the "Dodatk&i" menu, the outside programs, its separators, the user programs.
     shell::zastosujPozycjeProgramow(*this, *this);
     // XHTML mode: the command inverts it back and sets the check, the suffix and the status text.

@@ -1,39 +1,45 @@
-// The shipped English language file has an entry for every named menu item, tab and tool button
-// of the main window, so a translation never leaves a Polish caption behind.
+// The shipped English language file has an entry for every named component of the main window
+// that shows a caption (menu items, tabs, labels, buttons), so a translation never leaves a
+// Polish caption behind; and it translates the whole message table.
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
 #include "platform/text/cp1250.h"
+#include "shell/language/component_roles.h"
+#include "shell/language/language_file.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/message_defaults.h"
 #include "shell/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QSet>
 #include <QTabWidget>
 
 namespace {
 
-// Lower-cased component names of one section's entries ("I:Nowy1=New" gives "nowy1").
+// Lower-cased component names of one section's entries, as the loader reads them.
 QSet<QString> sectionNames(const QString &section)
 {
     QList<QByteArray> lines;
     if (!platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines))
         return {};
     QSet<QString> names;
-    bool inside = false;
-    for (const QByteArray &raw : lines) {
-        const QString line = platform::cp1250::decode(raw).trimmed();
-        if (line.startsWith('[')) {
-            inside = line.compare("[" + section + "]", Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!inside || line.size() < 4 || line[2] != ':')
-            continue;
-        const QString rest = line.mid(3).trimmed();
-        names.insert(rest.left(rest.indexOf('=')).trimmed().toLower());
-    }
+    for (const shell::TElement &entry : shell::czytajSekcje(lines, section))
+        names.insert(entry.Nazwa);
     return names;
+}
+
+// The "%s" and "%d" of a text, in order.
+QStringList placeholders(const QString &text)
+{
+    QStringList out;
+    const QRegularExpression pattern(QStringLiteral("%[sd]"));
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        out << match.captured();
+    return out;
 }
 
 }  // namespace
@@ -55,22 +61,37 @@ private slots:
             if (!name.isEmpty() && !text.isEmpty() && !names.contains(name.toLower()))
                 missing << name + "=" + text;
         };
-        for (const QAction *action : window.findChildren<QAction *>()) {
-            if (!action->isSeparator() && !action->objectName().startsWith(QStringLiteral("OknoMenu")))
-                check(action, action->text());
-        }
-        for (const QMenu *menu : window.findChildren<QMenu *>())
-            check(menu, menu->title());
-        for (const QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->objectName() != QStringLiteral("Page"))
-                    check(tabs->widget(i), tabs->tabText(i));
+        // Document items and document tabs take their captions from the documents.
+        for (const QObject *component : shell::skladnikiOkna(&window)) {
+            const QString name = component->objectName();
+            if (!name.startsWith(QStringLiteral("OknoMenu")) && component->parent()->parent() != window.Page)
+                check(component, shell::podpisSkladnika(component));
         }
         missing.sort();
         for (const QString &entry : std::as_const(missing))
             qWarning("missing from [mglowny]: %s", qPrintable(entry));
         QVERIFY2(missing.isEmpty(), qPrintable(QString::number(missing.size()) + " components have no entry"));
         platform::setDialogs(nullptr);
+    }
+
+    // The [mglowny] section's O entries are the whole message table, named by slot in slot
+    // order, each with the placeholders of its Polish default.
+    void messagesAreTranslatedInSlotOrder()
+    {
+        vtest::TestEnvironment env;
+        QList<QByteArray> lines;
+        QVERIFY(platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines));
+        QList<shell::TElement> messages;
+        for (const shell::TElement &entry : shell::czytajSekcje(lines, QStringLiteral("mglowny")))
+            if (entry.Kod.startsWith('O'))
+                messages << entry;
+        QVERIFY(messages.size() >= shell::kIloscDomyslnych);
+        for (int slot = 0; slot < messages.size(); ++slot) {
+            const QString polish = shell::domyslnyKomunikat(slot);
+            QCOMPARE(messages[slot].Nazwa, QStringLiteral("komunikat") + QString::number(slot));
+            QCOMPARE(placeholders(messages[slot].Tekst), placeholders(polish));
+            QCOMPARE(messages[slot].Tekst.isEmpty(), polish.isEmpty());
+        }
     }
 };
 

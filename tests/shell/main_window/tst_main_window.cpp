@@ -346,13 +346,15 @@ private slots:
         TMGlowny window({});
         QVERIFY(window.Autouzupelnianie);
         QCOMPARE(window.Autouzupelnianie->parent(), &window);
-        window.Autouzupelnianie->setCompletionList({"[tab]", "<table>|</table>"});
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *first = window.AktualnyEdytor();
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *second = window.AktualnyEdytor();
         QVERIFY(first && second && first != second);
         QCOMPARE(window.Autouzupelnianie->editor(), second);
+        // Activating a document loads its type's list: this list is set after that.
+        const QList<QByteArray> list = {"[tab]", "<table>|</table>"};
+        window.Autouzupelnianie->setCompletionList(list);
 
         second->setText("tab");
         second->setCaretX(4);
@@ -361,6 +363,7 @@ private slots:
 
         window.AktywneOkno(0);
         QCOMPARE(window.Autouzupelnianie->editor(), first);
+        window.Autouzupelnianie->setCompletionList(list);
         first->setText("tab");
         first->setCaretX(4);
         QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);

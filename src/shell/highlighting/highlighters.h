@@ -1,0 +1,73 @@
+// The highlighters of the file types: which one a type gets, and the fourteen whose colours the
+// settings keep, each in its own subkey of the settings key.
+#pragma once
+
+#include <array>
+
+namespace shell::highlighting {
+
+enum class Kolorowanie {
+    Brak,   // plain text
+    XHTML,  // HTML with the scripts inside it coloured as their own languages
+    HTML,
+    PHP,
+    CSS,
+    JS,
+    PERL,
+    SQL,
+    JAVA,
+    VBS,
+    XML,
+    PAS,
+    CPP,
+    ASM,
+    BAS,
+    INI,
+};
+
+struct OpisKolorowania {
+    Kolorowanie rodzaj;
+    const char *komponent;  // the window's component name
+    const char *podklucz;   // subkey of the settings key holding its colours
+};
+
+inline constexpr int IloscKolorowanZKolorami = 14;
+
+// The fourteen highlighters with colours of their own, in the settings' order.
+inline constexpr std::array<OpisKolorowania, IloscKolorowanZKolorami> KolorowaniaZKolorami = {{
+    {Kolorowanie::PHP, "KolorowaniePHP", "PHP"},
+    {Kolorowanie::PERL, "KolorowaniePERL", "PERL"},
+    {Kolorowanie::CPP, "KolorowanieCPP", "CPP"},
+    {Kolorowanie::JS, "KolorowanieJS", "JAVASCRIPT"},
+    {Kolorowanie::HTML, "KolorowanieHTML", "HTML"},
+    {Kolorowanie::CSS, "KolorowanieCSS", "CSS"},
+    {Kolorowanie::BAS, "KolorowanieBAS", "BASIC"},
+    {Kolorowanie::ASM, "KolorowanieASM", "ASMEMBLER"},
+    {Kolorowanie::PAS, "KolorowaniePAS", "PASCAL"},
+    {Kolorowanie::SQL, "KolorowanieSQL", "SQL"},
+    {Kolorowanie::INI, "KolorowanieINI", "INI"},
+    {Kolorowanie::JAVA, "KolorowanieJAVA", "JAVA"},
+    {Kolorowanie::VBS, "KolorowanieVBS", "VBS"},
+    {Kolorowanie::XML, "KolorowanieXML", "XML"},
+}};
+
+// The highlighter of a file type 0 to 16; kolorujI: HTML and WML get the multi-language one.
+constexpr Kolorowanie KolorowanieTypu(int typ, bool kolorujI)
+{
+    constexpr std::array<Kolorowanie, 17> tabela = {
+        Kolorowanie::Brak, Kolorowanie::HTML, Kolorowanie::HTML, Kolorowanie::PHP,
+        Kolorowanie::CSS,  Kolorowanie::JS,   Kolorowanie::PHP,  Kolorowanie::PERL,
+        Kolorowanie::SQL,  Kolorowanie::JAVA, Kolorowanie::VBS,  Kolorowanie::XML,
+        Kolorowanie::PAS,  Kolorowanie::CPP,  Kolorowanie::ASM,  Kolorowanie::BAS,
+        Kolorowanie::INI,
+    };
+    if (typ < 0 || typ >= int(tabela.size()))
+        return Kolorowanie::Brak;
+    const Kolorowanie k = tabela[typ];
+    return k == Kolorowanie::HTML && kolorujI ? Kolorowanie::XHTML : k;
+}
+
+// The entry of one of the fourteen; nullptr for Brak and XHTML.
+const OpisKolorowania *OpisKolorowaniaZKolorami(Kolorowanie rodzaj);
+
+}  // namespace shell::highlighting

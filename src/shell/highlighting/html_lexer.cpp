@@ -1,0 +1,28 @@
+#include "shell/highlighting/html_lexer.h"
+
+namespace shell::highlighting {
+
+namespace {
+
+const char *const kSlowaWML =
+    "wml card do go noop onevent optgroup postfield prev refresh setvar timer anchor access "
+    "template fieldset ordered newcontext onenterforward onenterbackward ontimer onpick "
+    "sendreferer forua cache-control emptyok format iname ivalue localsrc mode domain path "
+    "xml:lang";
+
+}  // namespace
+
+TLexerHTML::TLexerHTML(bool wml, QObject *parent) : QsciLexerHTML(parent), m_wml(wml)
+{
+    if (m_wml)
+        m_slowa = QByteArray(QsciLexerHTML::keywords(1)) + ' ' + kSlowaWML;
+}
+
+const char *TLexerHTML::keywords(int set) const
+{
+    if (set == 1 && m_wml)
+        return m_slowa.constData();
+    return QsciLexerHTML::keywords(set);
+}
+
+}  // namespace shell::highlighting

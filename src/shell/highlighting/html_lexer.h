@@ -1,0 +1,23 @@
+// The HTML highlighter; for WML documents it also knows WML's own tags and attributes, so that
+// they are not marked as unknown.
+#pragma once
+
+#include <Qsci/qscilexerhtml.h>
+
+#include <QByteArray>
+
+namespace shell::highlighting {
+
+class TLexerHTML : public QsciLexerHTML {
+    Q_OBJECT
+public:
+    explicit TLexerHTML(bool wml, QObject *parent = nullptr);
+    const char *keywords(int set) const override;
+    bool wml() const { return m_wml; }
+
+private:
+    bool m_wml;
+    QByteArray m_slowa;
+};
+
+}  // namespace shell::highlighting

@@ -1,0 +1,123 @@
+#include "shell/language/language_loader.h"
+
+#include "platform/system/program_folder.h"
+#include "shell/language/component_roles.h"
+#include "shell/language/message_table.h"
+#include "shell/settings/settings_key.h"
+
+#include <QHash>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QWidget>
+
+namespace shell {
+
+namespace {
+
+const QString kJezyk = QStringLiteral("Jezyk");
+
+void dodajSkladniki(QObject *parent, QList<QObject *> &out)
+{
+    for (QObject *child : parent->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget->isWindow() && !qobject_cast<QMenu *>(widget))
+            continue;
+        out.append(child);
+        // A status bar's panels are parts of it, not components of the window.
+        if (!qobject_cast<QStatusBar *>(child))
+            dodajSkladniki(child, out);
+    }
+}
+
+}  // namespace
+
+QString wartoscJezyka(const QString &name) { return QStringLiteral("Data\\") + name + QStringLiteral(".lng"); }
+
+bool jezykWbudowany(const QString &value)
+{
+    return platform::normaliseRelative(value).compare(QLatin1String("Data/.lng"), Qt::CaseInsensitive) == 0;
+}
+
+QList<QObject *> skladnikiOkna(QWidget *window)
+{
+    QList<QObject *> out;
+    dodajSkladniki(window, out);
+    return out;
+}
+
+void zastosujWpisy(QWidget *window, const QList<TElement> &entries, QProgressBar *pasek)
+{
+    QHash<QString, QList<qsizetype>> byName;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i].Kod == QLatin1String("FC"))
+            ustawPodpisOkna(window, entries[i].Tekst);
+        else if (!entries[i].Nazwa.isEmpty())
+            byName[entries[i].Nazwa].append(i);
+    }
+    const QList<QObject *> components = skladnikiOkna(window);
+    if (pasek)
+        pasek->setMaximum(qMax(0, int(components.size()) - 1));
+    for (qsizetype index = 0; index < components.size(); ++index) {
+        if (pasek)
+            pasek->setValue(int(index));
+        QObject *component = components[index];
+        if (component->objectName().isEmpty())
+            continue;
+        const auto found = byName.constFind(component->objectName().toLower());
+        if (found == byName.constEnd())
+            continue;
+        for (qsizetype i : *found)
+            ustawTekst(component, entries[i].Kod, entries[i].Tekst);
+    }
+}
+
+void przywrocWbudowane(QWidget *window)
+{
+    przywrocTekst(window);
+    for (QObject *component : skladnikiOkna(window))
+        przywrocTekst(component);
+}
+
+void ZastosujJezyk(const QString &path, QWidget *window, TablicaKomunikatow &tablica, QProgressBar *pasek)
+{
+    if (jezykWbudowany(path)) {
+        przywrocWbudowane(window);
+        if (oknoGlowne(window->objectName()))
+            tablica.ustawDomyslne();
+        return;
+    }
+    if (path.isEmpty())
+        return;
+    const std::optional<QList<QByteArray>> lines = czytajPlikJezyka(platform::findInProgramFolder(path));
+    if (!lines)
+        return;
+    const QList<TElement> entries = czytajSekcje(*lines, window->objectName());
+    tablica.wpisz(window->objectName(), entries);
+    tablica.konwertuj();
+    zastosujWpisy(window, entries, pasek);
+}
+
+QString odczytajJezyk(platform::RegRoot root)
+{
+    platform::Registry registry(root);
+    QString value;
+    if (registry.openKeyReadOnly(settingsKey()))
+        registry.tryReadString(kJezyk, value);
+    return value;
+}
+
+bool zapiszJezyk(platform::RegRoot root, const QString &value)
+{
+    try {
+        platform::Registry registry(root);
+        if (!registry.openKey(settingsKey(), true))
+            return false;
+        registry.writeString(kJezyk, value);
+        return true;
+    } catch (const platform::RegistryError &) {
+        return false;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,60 @@
+#include "shell/language/message_table.h"
+
+#include "shell/language/message_defaults.h"
+
+namespace shell {
+
+namespace {
+
+const QString kZnakNowejLinii = QStringLiteral("#13#10");
+
+}  // namespace
+
+bool oknoGlowne(const QString &window) { return window.compare(QLatin1String("mglowny"), Qt::CaseInsensitive) == 0; }
+
+void TablicaKomunikatow::ustawDomyslne()
+{
+    for (int slot = 0; slot < kIloscSlotow; ++slot)
+        teksty[slot] = domyslnyKomunikat(slot);
+    IloscKomunikatow = kIloscDomyslnych;
+    m_slotyOkien.clear();
+    konwertuj();
+}
+
+void TablicaKomunikatow::konwertuj()
+{
+    for (int slot = 0; slot < kOstatniSlot; ++slot) {
+        QString &text = teksty[slot];
+        const qsizetype at = text.indexOf(kZnakNowejLinii);
+        if (at >= 0)
+            text.replace(at, kZnakNowejLinii.size(), QStringLiteral("\r\n"));
+    }
+}
+
+QString TablicaKomunikatow::tekst(int slot) const
+{
+    return slot >= 0 && slot < kIloscSlotow ? teksty[slot] : QString();
+}
+
+void TablicaKomunikatow::wpisz(const QString &window, const QList<TElement> &entries)
+{
+    const QString name = window.toLower();
+    int slot;
+    if (oknoGlowne(name)) {
+        m_slotyOkien.clear();
+        slot = 0;
+    } else {
+        slot = m_slotyOkien.value(name, IloscKomunikatow);
+        m_slotyOkien.insert(name, slot);
+    }
+    for (const TElement &entry : entries) {
+        if (!entry.Kod.startsWith(QLatin1Char('O')))
+            continue;
+        teksty[slot] = entry.Tekst;
+        if (slot < kOstatniSlot)
+            ++slot;
+    }
+    IloscKomunikatow = oknoGlowne(name) ? qMax(slot, kIloscDomyslnych) : qMax(IloscKomunikatow, slot);
+}
+
+}  // namespace shell

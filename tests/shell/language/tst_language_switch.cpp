@@ -1,0 +1,161 @@
+// Switching the language of the running program from the language menu, end to end in a
+// temporary program folder: the main window, the message table, "Jezyk", the tips and Qt's own
+// texts, to English and back to the built-in Polish, and what the next start shows.
+#include "platform/registry/registry.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/settings/settings_key.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QString jezyk()
+{
+    platform::Registry registry;
+    QString value = QStringLiteral("(none)");
+    if (registry.openKeyReadOnly(shell::settingsKey()))
+        registry.tryReadString(QStringLiteral("Jezyk"), value);
+    return value;
+}
+
+QAction *languageItem(TMGlowny &window, const QString &caption)
+{
+    for (QAction *item : window.Jzyk1->actions())
+        if (item->text().remove('&') == caption)
+            return item;
+    return nullptr;
+}
+
+QString qtYes()
+{
+    QMessageBox box(QMessageBox::Question, "x", "y", QMessageBox::Yes);
+    return box.button(QMessageBox::Yes)->text();
+}
+
+// What the main window shows in the language of a test case.
+struct Shown {
+    QString nowy, tab, message0, message54, tipsTitle, qtYes, warning, error;
+};
+
+Shown shown(TMGlowny &window)
+{
+    return {window.OpcNowy->text(), window.PageControl2->tabText(2), window.Komunikat(0), window.Komunikat(54),
+            window.JvTip.Title, qtYes(), platform::captionWarning(), platform::captionError()};
+}
+
+const Shown kPolish{"Nowy", "Tabele ASCII", "Bez nazwy", "Zamiana języka...", "Tipsy i Triki", "&Tak", "Uwaga!", "Błąd!"};
+const Shown kEnglish{"New", "ASCII table", "Untitled", "Changing the language...", "Tips and Tricks", "&Yes",
+                     "Warning!", "Error!"};
+
+void compare(const Shown &actual, const Shown &expected)
+{
+    QCOMPARE(actual.nowy, expected.nowy);
+    QCOMPARE(actual.tab, expected.tab);
+    QCOMPARE(actual.message0, expected.message0);
+    QCOMPARE(actual.message54, expected.message54);
+    QCOMPARE(actual.tipsTitle, expected.tipsTitle);
+    QCOMPARE(actual.qtYes, expected.qtYes);
+    QCOMPARE(actual.warning, expected.warning);
+    QCOMPARE(actual.error, expected.error);
+}
+
+}  // namespace
+
+class TestLanguageSwitch : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { platform::setDialogs(std::make_shared<platform::ScriptedDialogs>()); }
+    void cleanup() { platform::setDialogs(nullptr); }
+
+    void menuOffersTheShippedLanguageAboveTheBuiltInOne()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QAction *english = languageItem(window, QStringLiteral("English"));
+        QVERIFY(english);
+        QVERIFY(window.Polski1);
+        QCOMPARE(window.Polski1->text(), QStringLiteral("Polski"));
+        QVERIFY(window.Jzyk1->actions().indexOf(english) < window.Jzyk1->actions().indexOf(window.Polski1));
+        QCOMPARE(window.AktualnyJezyk, window.Polski1);
+        QVERIFY(window.Polski1->isChecked());
+        QCOMPARE(window.NazwaJezyka, QStringLiteral("polski"));
+    }
+
+    void toEnglishAndBack()
+    {
+        vtest::TestEnvironment env;
+        {
+            TMGlowny window({});
+            window.show();
+            compare(shown(window), kPolish);
+            QCOMPARE(window.JvTip.Tips.size() > 2, true);
+            const QStringList polishTips = window.JvTip.Tips;
+
+            languageItem(window, QStringLiteral("English"))->trigger();
+            QCOMPARE(jezyk(), QStringLiteral("Data\\English.lng"));
+            QCOMPARE(window.NazwaJezyka, QStringLiteral("english"));
+            QVERIFY(window.AktualnyJezyk->isChecked());
+            QVERIFY(!window.Polski1->isChecked());
+            QVERIFY(!window.ZmianaJezyka);
+            compare(shown(window), kEnglish);
+            QVERIFY(window.JvTip.Tips != polishTips);
+            QCOMPARE(window.Komunikat(74), QStringLiteral("Replace the word \"%s\"?"));
+            QCOMPARE(window.Komunikat(27), QStringLiteral("The chosen file lies lower in the folder structure. \r\n"
+                                                          "An absolute path will be inserted."));
+            QCOMPARE(window.Status->panelText(7), QStringLiteral("Zamiana języka..."));
+        }
+        {
+            // The next start shows English from its first showing on.
+            TMGlowny window({});
+            QCOMPARE(window.AktualnyJezyk, languageItem(window, QStringLiteral("English")));
+            window.show();
+            compare(shown(window), kEnglish);
+
+            // Back to Polski: the Polish texts come back at once.
+            window.Polski1->trigger();
+            QCOMPARE(jezyk(), QStringLiteral("Data\\.lng"));
+            QCOMPARE(window.NazwaJezyka, QStringLiteral("polski"));
+            QCOMPARE(window.AktualnyJezyk, window.Polski1);
+            compare(shown(window), kPolish);
+            QCOMPARE(window.Status->panelText(7), QStringLiteral("Changing the language..."));
+        }
+        {
+            TMGlowny window({});
+            window.show();
+            compare(shown(window), kPolish);
+            QVERIFY(window.Polski1->isChecked());
+        }
+    }
+
+    void aFileWithoutTheMainSectionKeepsTheMessages()
+    {
+        vtest::TestEnvironment env;
+        QDir(env.userFolder()).mkpath(QStringLiteral("Data"));
+        QFile file(env.userFolder() + QStringLiteral("/Data/Pusty.lng"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[inne]\r\nOC: x = Obcy\r\n");
+        file.close();
+        TMGlowny window({});
+        window.show();
+        QAction *item = languageItem(window, QStringLiteral("Pusty"));
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(jezyk(), QStringLiteral("Data\\Pusty.lng"));
+        QCOMPARE(window.Komunikat(0), QStringLiteral("Bez nazwy"));
+        QCOMPARE(window.OpcNowy->text(), QStringLiteral("Nowy"));
+        QVERIFY(window.JvTip.Tips.isEmpty());
+    }
+};
+
+VORNIK_TEST_MAIN_APP(TestLanguageSwitch, platform::Application)
+#include "tst_language_switch.moc"
