@@ -148,10 +148,9 @@ private:
         if (m_opcje.cudzyslowy) {
             if (q == '"')
                 return;
-            if (!value.contains('"'))
+            // A bare value that could not stand bare is a misread of broken markup: left alone.
+            if (q ? !value.contains('"') : bezpiecznyBezCudzyslowow(value))
                 zapisz(from, to, '"', value, suffix);
-            else if (!q && !value.contains('\''))
-                zapisz(from, to, '\'', value, suffix);
         } else if (q && suffix.isEmpty() && bezpiecznyBezCudzyslowow(value)) {
             zapisz(from, to, 0, value, {});
         }

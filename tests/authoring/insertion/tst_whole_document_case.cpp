@@ -79,6 +79,8 @@ private slots:
                                                << QByteArray("<html><a title=\"two words\">");
         QTest::newRow("value holding an apostrophe") << lowerBare << QByteArray("<HTML><A TITLE=\"Don't\">")
                                                      << QByteArray("<html><a title=\"Don't\">");
+        QTest::newRow("broken bare value") << upperQuoted << QByteArray("<html><a title=Don't>x</a><p>Rock'n</p>")
+                                           << QByteArray("<HTML><A TITLE=Don't>x</a><p>Rock'n</p>");
         QTest::newRow("stray less-than") << upperQuoted << QByteArray("<html><body>a < b, if (a<b) {x=\"y\";} <p>")
                                          << QByteArray("<HTML><BODY>a < b, if (a<b) {x=\"y\";} <p>");
         QTest::newRow("php inside a tag") << upperQuoted << QByteArray("<html><input <?php echo $Checked ?>>")
@@ -129,6 +131,23 @@ private slots:
         editor().undo();
         QCOMPARE(editor().text(), page);
         QVERIFY(!editor().canUndo());
+    }
+
+    void polishLettersKeepTheirBytesInTheEditor_data()
+    {
+        QTest::addColumn<QByteArray>("letters");
+        QTest::newRow("cp1250") << QByteArray("\xA5\x8F\x8C\xB9");  // ĄŹŚą
+        QTest::newRow("cp852") << QByteArray("\xA4\x8D\x97\xA5");   // ĄŹŚą
+    }
+    void polishLettersKeepTheirBytesInTheEditor()
+    {
+        QFETCH(QByteArray, letters);
+        const QByteArray page = "<html>\r\n<p title='" + letters + "' class=" + letters + ">" + letters
+            + "</p>\r\n<!-- " + letters + " -->\r\n</html>\r\n";
+        editor().loadText(page);
+        QCOMPARE(authoring::wielkoscTagow(m_fixture->document(), m_parser, upperQuoted), WynikWielkosci::Zmieniony);
+        QCOMPARE(editor().text(), "<HTML>\r\n<P TITLE=\"" + letters + "\" CLASS=\"" + letters + "\">" + letters
+                 + "</P>\r\n<!-- " + letters + " -->\r\n</HTML>\r\n");
     }
 
     void refusedAfterAnIncompleteParse()
