@@ -11,6 +11,7 @@
 #include "shell/documents/tedytor.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
+#include "authoring/insertion/insertion_menus.h"
 #include "shell/main_window/close_policy.h"
 #include "shell/language/qt_translations.h"
 #include "shell/documents/documents.h"
@@ -138,6 +139,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
+    authoring::zbudujMenuWstawiania(*this);
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
     MNarzedzia = pomoc.MNarzedzia;
     MPomoc = pomoc.MPomoc;
@@ -164,6 +166,8 @@ void TMGlowny::zbudujUklad()
     AnalizaOn = m_uklad.AnalizaOn;
     Tree3 = m_uklad.Tree3;
     Status = m_uklad.Status;
+    authoring::zbudujPaskiWstawiania(*this);
+    authoring::podlaczTabeleAscii(*this);
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
         if (Prawy_Pasek->isVisible())
             SzerokoscPaska = Prawy_Pasek->width();
