@@ -11,6 +11,7 @@
 #include "shell/documents/tedytor.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
+#include "authoring/insertion/insertion_menus.h"
 #include "shell/main_window/close_policy.h"
 #include "shell/language/qt_translations.h"
 #include "shell/documents/documents.h"
@@ -23,9 +24,9 @@
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
-#include "shell/main_window/window_layout.h"
 #include "tools/analyser/analyser_host.h"
 #include "tools/analyser/document_analyser.h"
+#include "shell/main_window/window_layout.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,9 +79,9 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
+    zbudujAnalizator();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
-    zbudujAnalizator();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction()) {
             KoniecSesjiBezPytan();
@@ -139,6 +140,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
+    authoring::zbudujMenuWstawiania(*this);
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
     MNarzedzia = pomoc.MNarzedzia;
     MPomoc = pomoc.MPomoc;
@@ -165,6 +167,8 @@ void TMGlowny::zbudujUklad()
     AnalizaOn = m_uklad.AnalizaOn;
     Tree3 = m_uklad.Tree3;
     Status = m_uklad.Status;
+    authoring::zbudujPaskiWstawiania(*this);
+    authoring::podlaczTabeleAscii(*this);
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
         if (Prawy_Pasek->isVisible())
             SzerokoscPaska = Prawy_Pasek->width();

@@ -2,6 +2,7 @@
 // tray icon and logs every failure that no handler caught. One instance, MGlowny.
 #pragma once
 
+#include "authoring/insertion/clipboard_slot_commands.h"
 #include "authoring/tag_database/hint_tables.h"
 #include "authoring/tag_database/tag_table.h"
 #include "platform/registry/registry.h"
@@ -33,6 +34,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TSynAutoComplete;
 class TSynEdit;
 class TZmianaJezyka;
@@ -131,6 +133,19 @@ public:
     void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
     void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
     void UstawEnabled(int tag, bool value);
+
+    // ---- Insertion commands by Tag (menu items, tool buttons, the ASCII table)
+    int TagPolecenia = 0;  // the Tag of a call without a sender (plug-ins, projects)
+    void WstawElement(QObject *sender);
+    bool PolecenieOkna(int tag);  // window and tool Tags; false: no document, the focus stays
+    void GMN14Click();            // "Zawartość pliku"
+    void Tree3DblClick(QTreeWidgetItem *item = nullptr);  // nullptr: the selected entry
+    void HEX1Click(QObject *sender);
+    void Tree3Enter();
+    void Tree3Exit();
+    std::unique_ptr<authoring::Schowki> SchowkiPrywatne = std::make_unique<authoring::SchowkiWPamieci>();
+    QAction *GMN14 = nullptr;
+    QMenu *PopupHex = nullptr;
 
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
@@ -427,11 +442,11 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
+    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
     void otworzOczekujace();  // the hand-overs that waited
     void zapiszStanOkna();    // the close-time values
     void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
     void zakoncz();           // the window is gone for good
-    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
     bool m_zamkniete = false;
     int m_zajete = 0;
     QStringList m_oczekujace;
