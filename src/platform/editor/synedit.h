@@ -296,6 +296,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;  // synedit_drop.cpp
     void dragMoveEvent(QDragMoveEvent *event) override;
+    bool dropFiles(QDropEvent *event);  // local files handed on by filesDropped
     void inputMethodEvent(QInputMethodEvent *event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void dropEvent(QDropEvent *event) override;

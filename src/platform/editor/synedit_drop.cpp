@@ -40,13 +40,12 @@ void TSynEdit::dragMoveEvent(QDragMoveEvent *event)
     QsciScintilla::dragMoveEvent(event);
 }
 
-void TSynEdit::dropEvent(QDropEvent *event)
+bool TSynEdit::dropFiles(QDropEvent *event)
 {
     const QStringList files = platform::droppedLocalFiles(event->mimeData());
-    if (files.isEmpty()) {
-        QsciScintilla::dropEvent(event);
-        return;
-    }
+    if (files.isEmpty())
+        return false;
     event->acceptProposedAction();
     emit filesDropped(files);
+    return true;
 }

@@ -389,6 +389,8 @@ void TSynEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TSynEdit::dropEvent(QDropEvent *event)
 {
+    if (dropFiles(event))
+        return;
     ChangeScope scope(this);
     QsciScintilla::dropEvent(event);
 }
