@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/registry/registry.h"
+#include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
@@ -42,6 +43,7 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class PasekSchowkow;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
 namespace highlighting {
@@ -282,6 +284,16 @@ public:
     // Tells the test report (VORNIK_TEST_REPORT) that the document list changed.
     void ZglosZmianeDokumentow();
 
+    // ---- Clipboard slots
+    shell::Schowki SchowkiPrywatne;
+    shell::PasekSchowkow *PasekSchowkow = nullptr;  // PasekNarzedzi_Schowki
+    void XWczytaj(QByteArray &slot, const QString &plik);
+    void XZapisz(const QByteArray &text, const QString &plik);
+    void StanSchowkow();
+    // Slot commands 8001 to 8030 on the current document; true when the Tag was one.
+    bool PolecenieSchowka(int tag);
+    void PodgladSchowkow();  // command 3007: the viewer TSchowek, modal
+
     // ---- DocumentHost
     QWidget *okno() override { return this; }
     int &kodOperacji() override { return KodOperacji; }
@@ -303,6 +315,7 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    bool schowekPusty(int slot) const override { return SchowkiPrywatne.pusty(slot); }
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -328,6 +341,7 @@ private:
     void zbudujMenu();
     void zbudujUklad();
     void zbudujTray();
+    void zbudujSchowki();
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
