@@ -27,9 +27,27 @@ void fillAsciiTable(QTreeWidget *tree)
 {
     tree->clear();
     QList<QTreeWidgetItem *> items;
-    for (const QString &entry : asciiEntries())
-        items << new QTreeWidgetItem(QStringList{entry});
+    int code = 0;
+    for (const QString &entry : asciiEntries()) {
+        auto *item = new QTreeWidgetItem(QStringList{entry});
+        item->setData(0, Qt::UserRole, code++);
+        items << item;
+    }
     tree->addTopLevelItems(items);
+}
+
+QByteArray asciiCodeText(int code, int choice)
+{
+    switch (choice) {
+    case 1:
+        return "&#" + QByteArray::number(code) + ';';
+    case 2:
+        return QByteArray::number(code);
+    case 3:
+        return QByteArray::number(code, 16).toUpper().rightJustified(2, '0');
+    default:
+        return {};
+    }
 }
 
 }  // namespace shell

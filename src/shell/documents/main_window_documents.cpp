@@ -56,6 +56,7 @@ void TMGlowny::Wczytaj_plik(const QString &path)
         shell::wczytajDokument(*dokument, path);
         Rozpoznaj_format();
         dokument->OryginalneKodowanie = dokument->Kodowanie;
+        wielkoscTagowPoWczytaniu(*dokument);
         m_dokumenty->UstawObrazek(*dokument);
         UstawStatus();
         Zmien_Kodowanie(dokument->Kodowanie);
@@ -178,9 +179,14 @@ void TMGlowny::dokumentUtworzony()
     StanCzasu.newDocument();
     StanCzasu.relayoutSoon();
     pokazObszarDokumentow(true);
+    UstawEnabled(-1, true);
 }
 
-void TMGlowny::brakDokumentow() { pokazObszarDokumentow(false); }
+void TMGlowny::brakDokumentow()
+{
+    pokazObszarDokumentow(false);
+    UstawEnabled(-1, false);
+}
 
 void TMGlowny::pokazObszarDokumentow(bool dokumenty)
 {

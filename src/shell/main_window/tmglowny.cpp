@@ -9,6 +9,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
+#include "authoring/insertion/insertion_menus.h"
 #include "shell/main_window/close_policy.h"
 #include "shell/clipboard_slots/slot_files.h"
 #include "shell/language/qt_translations.h"
@@ -152,6 +153,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
+    authoring::zbudujMenuWstawiania(*this);
 
     MNarzedzia = menuBar()->addMenu(QStringLiteral("Narzędzi&a"));
     MNarzedzia->setObjectName(QStringLiteral("Narzedzia1"));
@@ -186,6 +188,7 @@ void TMGlowny::zbudujUklad()
     PasekNarzedzi_Glowny->addActions({OpcNowy, OpcOtworz});
     PasekNarzedzi_Glowny->addSeparator();
     PasekNarzedzi_Glowny->addActions({OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+    authoring::zbudujPaskiWstawiania(*this);
 
     Suwak = new QSplitter(Qt::Horizontal, this);
     Suwak->setObjectName(QStringLiteral("Suwak"));
@@ -231,6 +234,7 @@ void TMGlowny::zbudujUklad()
     Tree3->setHeaderHidden(true);
     Tree3->setRootIsDecorated(false);
     PageControl2->addTab(Tree3, QStringLiteral("Tabele ASCII"));
+    authoring::podlaczTabeleAscii(*this);
     auto *folders = new QWidget;
     folders->setObjectName(QStringLiteral("ZakladkaKatalog"));
     PageControl2->addTab(folders, QStringLiteral("Katalog"));
@@ -345,7 +349,8 @@ void TMGlowny::FormCreate()
         krok(22);  // the tag database and the DLL plug-ins load here once they exist
         krok(23);
         krok(24);
-        KodOperacji = 878925;  // the insertion buttons start disabled once they exist
+        KodOperacji = 878925;
+        UstawEnabled(-1, false);
         krok(25);
         otworzZapamietane();
         krok(26);

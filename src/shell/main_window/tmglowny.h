@@ -2,6 +2,7 @@
 // tray icon and logs every failure that no handler caught. One instance, MGlowny.
 #pragma once
 
+#include "authoring/insertion/clipboard_slot_commands.h"
 #include "platform/registry/registry.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/code_pages/code_pages.h"
@@ -29,12 +30,14 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TSynAutoComplete;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
 
 namespace authoring {
+class StronaProjektu;
 class THTMLParser;
 }
 namespace platform {
@@ -100,6 +103,30 @@ public:
     std::unique_ptr<authoring::THTMLParser> ParserHTML;
     // ParserHTML, created when missing.
     authoring::THTMLParser &parserHTML();
+
+    // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
+    // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
+    authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
+    QByteArray KodZnacznik(const QByteArray &text);  // "" with no document or a read-only one
+    void WstawTresc(const QByteArray &text);
+    void WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line);
+    void WstawHead(const QByteArray &text);
+    void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
+    void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
+    void UstawEnabled(int tag, bool value);
+
+    // ---- Insertion commands by Tag (menu items, tool buttons, the ASCII table)
+    int TagPolecenia = 0;  // the Tag of a call without a sender (plug-ins, projects)
+    void WstawElement(QObject *sender);
+    bool PolecenieOkna(int tag);  // window and tool Tags; false: no document, the focus stays
+    void GMN14Click();            // "Zawartość pliku"
+    void Tree3DblClick(QTreeWidgetItem *item = nullptr);  // nullptr: the selected entry
+    void HEX1Click(QObject *sender);
+    void Tree3Enter();
+    void Tree3Exit();
+    std::unique_ptr<authoring::Schowki> SchowkiPrywatne = std::make_unique<authoring::SchowkiWPamieci>();
+    QAction *GMN14 = nullptr;
+    QMenu *PopupHex = nullptr;
 
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
@@ -351,6 +378,7 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
+    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object

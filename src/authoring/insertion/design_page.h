@@ -1,0 +1,19 @@
+// What insertion needs of the visual design page: while it shows, text goes into its page
+// instead of the code editor. No design page exists yet; callers pass none.
+#pragma once
+
+#include <QByteArray>
+
+namespace authoring {
+
+class StronaProjektu {
+public:
+    virtual ~StronaProjektu() = default;
+    virtual bool widoczna() const = 0;
+    // The selected HTML when the selection is text, else empty.
+    virtual QByteArray zaznaczonyHTML() const = 0;
+    // Pastes HTML over the current selection.
+    virtual void wklejHTML(const QByteArray &html) = 0;
+};
+
+}  // namespace authoring

@@ -1,0 +1,45 @@
+// The tag case and quoting of a whole page, rebuilt from the tokenizer's items. Only the name
+// and parameters of real tags are rewritten in place: blanks and line breaks inside tags, the
+// text between tags, comments, server scripts, the contents of script and style elements and
+// document-type declarations stay exactly as they are. A tag with a name or a parameter that
+// is no markup name (a stray "<", embedded server code) is left whole.
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+struct TEdytor;
+
+namespace authoring {
+
+class THTMLParser;
+
+struct OpcjeWielkosci {
+    bool wielkieTagi = true;       // tag names upper, else lower
+    bool cudzyslowy = true;        // values in double quotes, else bare where that stays valid
+    bool wielkieParametry = true;  // parameter names upper, else lower
+};
+
+// The rewritten text, or nothing when the parse stopped before the end. Memory: the parser's
+// items and one output text.
+std::optional<QByteArray> przepiszZnaczniki(THTMLParser &parser, const QByteArray &text,
+                                            const OpcjeWielkosci &opcje);
+
+enum class WynikWielkosci {
+    Pominiety,   // no document, read-only, empty, or not of types 1 to 4
+    BladAnalizy, // the parse stopped early: nothing changed
+    BezZmian,
+    Zmieniony,
+};
+
+// Rewrites the document's editor text as one change and one undo step; the caret, the top line
+// and the bookmarks keep their places.
+WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const OpcjeWielkosci &opcje);
+
+// The rewrite that loading applies for "Konf_ZNC_Wielkie" and XHTML mode: none for setting 0 or
+// other values with XHTML off. A document so rewritten stays unmodified: the text is what was
+// opened, in the configured case; undo gives the file's own text back.
+WynikWielkosci wielkoscTagowPoWczytaniu(TEdytor &dokument, THTMLParser &parser, int konfZncWielkie,
+                                        bool xhtml);
+
+}  // namespace authoring

@@ -1,0 +1,353 @@
+// The insertion commands by Tag through the real main window: snippet forms, the specials,
+// lists, routing, the slot commands, file contents and the ASCII table.
+#include "authoring/insertion/design_page.h"
+#include "authoring/insertion/dispatcher.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/clock.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tag.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+#include <optional>
+
+namespace {
+
+// A document holding text, with the given part selected (from its first occurrence).
+TSynEdit *editorWith(TMGlowny &window, const QByteArray &text, const QByteArray &selected = {})
+{
+    if (!window.AktualnyDokument())
+        window.OpcNowyExecute(window.OpcNowy);
+    TSynEdit *editor = window.AktualnyEdytor();
+    editor->setText(text);
+    const int at = selected.isEmpty() ? int(text.size()) : int(text.indexOf(selected));
+    editor->setCaretXY({1, at + 1});
+    if (!selected.isEmpty())
+        editor->setSelection({1, at + 1}, {1, at + 1 + int(selected.size())});
+    return editor;
+}
+
+QAction *item(TMGlowny &window, const QString &name)
+{
+    auto *action = window.findChild<QAction *>(name);
+    if (!action)
+        qFatal("no item %s", qPrintable(name));
+    return action;
+}
+
+// Runs the command of a Tag as its menu item or tool button does.
+void run(TMGlowny &window, int tag)
+{
+    QAction sender;
+    shell::setTag(&sender, tag);
+    window.WstawElement(&sender);
+}
+
+struct FakePage : authoring::StronaProjektu {
+    QByteArray pasted;
+    bool widoczna() const override { return true; }
+    QByteArray zaznaczonyHTML() const override { return "sel"; }
+    void wklejHTML(const QByteArray &html) override { pasted += html; }
+};
+
+}  // namespace
+
+class TestInsertionDispatcher : public QObject {
+    Q_OBJECT
+
+    std::optional<vtest::DialogScript> m_dialogs;
+
+private slots:
+    void init() { m_dialogs.emplace(); }
+    void cleanup() { m_dialogs.reset(); }
+
+    void snippetForms_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("xhtml");
+        QTest::addColumn<QByteArray>("selected");
+        QTest::addColumn<QByteArray>("result");
+        QTest::addColumn<int>("caretLine");
+        QTest::addColumn<int>("caretColumn");
+        // The program's own tag case is upper; XHTML mode gives lower.
+        QTest::newRow("wrap selection") << "MWst1008" << false << QByteArray("abc")
+                                        << QByteArray("x <B>abc</B> y") << 1 << 9;
+        QTest::newRow("empty element") << "MWst1030" << false << QByteArray()
+                                       << QByteArray("x  y<INPUT TYPE=\"text\" NAME=\"\" VALUE=\"\">") << 1 << 30;
+        QTest::newRow("empty element, XHTML") << "OPCJA31" << true << QByteArray()
+                                              << QByteArray("x  y<input type=\"text\" name=\"\" value=\"\" />") << 1 << 30;
+        QTest::newRow("after the text") << "MWst1000" << false << QByteArray() << QByteArray("x  y<BR>") << 1 << 9;
+        QTest::newRow("CR LF in close") << "MWst1048" << false << QByteArray()
+                                        << QByteArray("x  y<LI></LI>\r\n") << 1 << 9;
+        QTest::newRow("line") << "MWst1066" << true << QByteArray()
+                              << QByteArray("x  y<script language=\"JavaScript\">\r\n\r\n\r\n</script>") << 2 << 5;
+        QTest::newRow("back") << "MWst1075" << false << QByteArray()
+                              << QByteArray("x  ydo \r\n{\r\n\r\n} while ()") << 4 << 10;
+        QTest::newRow("same text in PHP") << "MWst1064" << false << QByteArray()
+                                          << QByteArray("x  ydo \r\n{\r\n\r\n} while ()") << 4 << 10;
+        QTest::newRow("entity") << "MWst1126" << false << QByteArray() << QByteArray("x  y&euro;") << 1 << 11;
+    }
+
+    void snippetForms()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, xhtml);
+        QFETCH(QByteArray, selected);
+        QFETCH(QByteArray, result);
+        QFETCH(int, caretLine);
+        QFETCH(int, caretColumn);
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        if (xhtml)
+            window.GMN97Click();
+        TSynEdit *editor = editorWith(window, selected.isEmpty() ? QByteArray("x  y") : "x " + selected + " y", selected);
+        ::item(window, item)->trigger();
+        QCOMPARE(editor->text(), result);
+        QCOMPARE(editor->caretXY(), (BufferCoord{caretLine, caretColumn}));
+        editor->undo();  // one step
+        QCOMPARE(editor->text(), selected.isEmpty() ? QByteArray("x  y") : "x " + selected + " y");
+    }
+
+    void specials()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        TSynEdit *editor = editorWith(window, "");
+        (*m_dialogs)->inputs << QStringLiteral("Hi");
+        item(window, "MWst1101")->trigger();
+        QCOMPARE(editor->text(), QByteArray("window.alert(\"Hi\");"));
+        QCOMPARE((*m_dialogs)->calls.last().caption, QString::fromUtf8("Wprowadź dane"));
+        QCOMPARE((*m_dialogs)->calls.last().text, QStringLiteral("Komunikat:"));
+        editor->setText("");
+        (*m_dialogs)->inputs << QStringLiteral("Q");
+        item(window, "OPCJA54")->trigger();
+        QCOMPARE(editor->text(), QByteArray("x=window.prompt(\"Q\",\"\");"));
+
+        auto clock = std::make_shared<platform::FixedClock>(QDateTime(QDate(2026, 3, 4), QTime(12, 34, 56)));
+        auto previous = platform::setClock(clock);
+        editor->setText("");
+        item(window, "MWst1128")->trigger();
+        platform::setClock(previous);
+        QVERIFY2(editor->text().endsWith("12:34:56"), editor->text().constData());
+        QCOMPARE(editor->caretX(), editor->text().size() + 1);
+
+        editor->setText("");
+        item(window, "MWst1171")->trigger();
+        QCOMPARE(editor->lineCount(), 5);
+        QVERIFY(editor->lines().line(1).startsWith("$mailto='"));
+        QCOMPARE(editor->lines().line(3), QByteArray("$mailbody = \"tresc maila \\n\";"));
+
+        // The PHP variable comes from the item's data, not from a translated caption.
+        editor->setText("");
+        QAction *variable = item(window, "ZmiennaPHP5");
+        variable->setText(QStringLiteral("Uploaded file name"));
+        variable->trigger();
+        QCOMPARE(editor->text(), QByteArray("$_FILES['userfile']['name']"));
+        item(window, "PopupZmiennePHP1")->trigger();
+        QCOMPARE(editor->text(), QByteArray("$_FILES['userfile']['name']$_GET"));
+        window.TagPolecenia = 1065;
+        window.WstawElement(nullptr);  // without a sender item
+        QCOMPARE(editor->text(), QByteArray("$_FILES['userfile']['name']$_GET"));
+    }
+
+    void lists_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("closeItems");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("numbered") << 2001 << false
+                                  << QByteArray("top\r\n<OL>\r\n<LI>one\r\n<LI>two\r\n\r\n</OL>\r\nend");
+        QTest::newRow("bulleted, closed items") << 2000 << true
+                                                << QByteArray("top\r\n<UL>\r\n<LI>one</LI>\r\n<LI>two\r\n\r\n</UL>\r\nend");
+    }
+
+    void lists()
+    {
+        QFETCH(int, tag);
+        QFETCH(bool, closeItems);
+        QFETCH(QByteArray, result);
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.Konf_POM[4] = closeItems;
+        const QByteArray text = "top\r\n  one\r\n\t<LI>two\r\n\r\nend";
+        TSynEdit *editor = editorWith(window, text);
+        editor->setSelection({2, 1}, {5, 1});  // three whole lines
+        window.OpcEdycjaUpdate();
+        run(window, tag);
+        QCOMPARE(editor->text(), result);
+        editor->undo();
+        QCOMPARE(editor->text(), text);
+
+        editor->setText("");
+        run(window, tag);
+        QCOMPARE(editor->text(), tag == 2000 ? QByteArray("<UL></UL>") : QByteArray("<OL></OL>"));
+        QCOMPARE(editor->caretX(), 5);
+
+        window.AktualnyDokument()->TylkoDoOdczytu = true;
+        editor->setText("a\r\nb");
+        editor->selectAll();
+        run(window, tag);
+        QCOMPARE(editor->text(), QByteArray("a\r\nb"));
+    }
+
+    void routing()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        run(window, 2000);  // no document: nothing, and no failure
+        run(window, 8021);
+        run(window, 3000);
+        TSynEdit *editor = editorWith(window, "");
+        for (int unused : {1044, 1049, 1104, 1129, 1152, 3031, 999, 1177, 8031, 0})
+            run(window, unused);
+        QCOMPARE(editor->text(), QByteArray());
+        // A component that is no menu item or button carries no command.
+        shell::setTag(window.Tree3, 1002);
+        window.WstawElement(window.Tree3);
+        QCOMPARE(editor->text(), QByteArray());
+        // Without a sender, the pending Tag.
+        window.TagPolecenia = 1002;
+        window.WstawElement(nullptr);
+        QCOMPARE(editor->text(), QByteArray("<P></P>"));
+        QCOMPARE(window.TagPolecenia, 1002);
+        // A read-only document takes no snippet.
+        window.AktualnyDokument()->TylkoDoOdczytu = true;
+        run(window, 1008);
+        QCOMPARE(editor->text(), QByteArray("<P></P>"));
+    }
+
+    void designPage()
+    {
+        struct Context : authoring::KontekstPolecen {
+            TEdytor *doc = nullptr;
+            FakePage page;
+            authoring::SchowkiWPamieci store;
+            QList<int> commands;
+            TEdytor *dokument() override { return doc; }
+            authoring::WielkoscLiter wielkosc() const override { return authoring::WielkoscLiter::Wielkie; }
+            QByteArray sufiks() const override { return {}; }
+            bool zamykajElementyListy() const override { return false; }
+            authoring::StronaProjektu *stronaProjektu() override { return &page; }
+            bool projektWidoczny() override { return doc; }
+            void polecenieProjektu(int number) override { commands << number; }
+            authoring::Schowki &schowki() override { return store; }
+            bool polecenieOkna(int) override { return true; }
+            void paleta() override {}
+            QWidget *rodzic() override { return nullptr; }
+        };
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        editorWith(window, "");
+        Context context;
+        context.doc = window.AktualnyDokument();
+        QVERIFY(!authoring::wykonajPolecenie(context, 1008, nullptr));
+        QVERIFY(!authoring::wykonajPolecenie(context, 2001, nullptr));
+        QCOMPARE(context.commands, (QList<int>{5000, 5030}));
+        QVERIFY(context.page.pasted.isEmpty());
+        QVERIFY(authoring::wykonajPolecenie(context, 1002, nullptr));  // other snippets go into the page
+        QCOMPARE(context.page.pasted, QByteArray("<p>sel</p>"));
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray());
+    }
+
+    void clipboardSlots()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        TSynEdit *editor = editorWith(window, "x abc y", "abc");
+        window.SchowkiPrywatne->ustaw(1, "<b>%Paste%</b>");
+        run(window, 8021);
+        QCOMPARE(editor->text(), QByteArray("x <b>abc</b> y"));  // no tag case
+        editor->setText("");
+        run(window, 8021);
+        QCOMPARE(editor->text(), QByteArray("<b></b>"));
+
+        editorWith(window, "x abc y", "abc");
+        run(window, 8002);
+        QCOMPARE(window.SchowkiPrywatne->tekst(2), QByteArray("abc"));
+        QCOMPARE(editor->text(), QByteArray("x abc y"));
+        editorWith(window, "x def y", "def");
+        run(window, 8013);
+        QCOMPARE(window.SchowkiPrywatne->tekst(3), QByteArray("def"));
+        QCOMPARE(editor->text(), QByteArray("x  y"));
+        run(window, 8030);  // an empty slot 10 changes nothing
+        QCOMPARE(editor->text(), QByteArray("x  y"));
+    }
+
+    void fileContents()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        // ISO 8859-2 letters go into a Windows-1250 document as its own letters.
+        const QString path = env.write("part.txt", "a\xB1\xB6\nb");
+        TSynEdit *editor = editorWith(window, "<p></p>");
+        window.AktualnyDokument()->Kodowanie = 2;
+        editor->setCaretXY({1, 4});
+        (*m_dialogs)->openResults << QStringList{path};
+        item(window, "GMN14")->trigger();
+        QCOMPARE(editor->text(), QByteArray("<p>a\xB9\x9C\r\nb\r\n</p>"));
+        item(window, "GMN14")->trigger();  // cancelled
+        QCOMPARE((*m_dialogs)->count("open"), 2);
+        QCOMPARE(editor->text(), QByteArray("<p>a\xB9\x9C\r\nb\r\n</p>"));
+    }
+
+    void asciiTable()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.show();
+        TSynEdit *editor = editorWith(window, "");
+        QTreeWidget *tree = window.Tree3;
+        QCOMPARE(tree->topLevelItemCount(), 256);
+        // A translated interface may show other captions; the code stays the item's.
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setText(0, QStringLiteral("Char ") + QString::number(i));
+        window.PageControl2->setCurrentWidget(tree);
+        QTreeWidgetItem *a = tree->topLevelItem(65);
+        tree->scrollToItem(a);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint where = tree->visualItemRect(a).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, where);
+        QCOMPARE(editor->text(), QByteArray("A"));
+
+        tree->setCurrentItem(tree->topLevelItem(9));
+        const QByteArray expected[] = {"&#9;", "9", "09"};
+        for (int choice = 1; choice <= 3; ++choice) {
+            editor->setText("");
+            item(window, QStringLiteral("HEX") + QString::number(choice))->trigger();
+            QCOMPARE(editor->text(), expected[choice - 1]);
+        }
+        tree->setFocus();
+        QVERIFY(window.FokusInspektora);
+        editor->setFocus();
+        QVERIFY(!window.FokusInspektora);
+    }
+
+    void everyInsertionItemCarriesItsTag()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        TSynEdit *editor = editorWith(window, "");
+        int count = 0;
+        for (QAction *action : window.findChildren<QAction *>()) {
+            const QString name = action->objectName();
+            if (!name.startsWith(QStringLiteral("MWst")) && !name.startsWith(QStringLiteral("OPCJA")))
+                continue;
+            const int tag = shell::tag(action);
+            if (tag == 0 || tag == 1054 || (tag >= 1101 && tag <= 1103))
+                continue;  // no text of their own, or asking first
+            editor->setText("");
+            action->trigger();
+            QVERIFY2(!editor->text().isEmpty(), qPrintable(name));
+            ++count;
+        }
+        QVERIFY(count > 150);
+    }
+};
+
+VORNIK_TEST_MAIN(TestInsertionDispatcher)
+#include "tst_insertion_dispatcher.moc"
