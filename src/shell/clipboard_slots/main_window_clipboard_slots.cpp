@@ -3,7 +3,6 @@
 #include "shell/main_window/tmglowny.h"
 
 #include "platform/services/errors.h"
-#include "shell/clipboard_slots/slot_commands.h"
 #include "shell/clipboard_slots/slot_files.h"
 #include "shell/clipboard_slots/slot_menus.h"
 #include "shell/clipboard_slots/slot_toolbar.h"
@@ -19,8 +18,9 @@ void TMGlowny::zbudujSchowki()
         if (tag == shell::PolecenieSchowki)
             PodgladSchowkow();
         else
-            PolecenieSchowka(tag);
+            WstawElement(sender);
     };
+    SchowkiPrywatne->poZmianie([this] { StanSchowkow(); });
     PasekSchowkow = new shell::PasekSchowkow(this, polecenie);
     shell::dodajMenuSchowkow(MEdycja, polecenie);
     shell::dodajMenuSchowkowEkranu(PopupEkran, polecenie);
@@ -41,21 +41,13 @@ void TMGlowny::XZapisz(const QByteArray &text, const QString &plik)
 void TMGlowny::StanSchowkow()
 {
     if (PasekSchowkow)
-        PasekSchowkow->StanSchowkow(SchowkiPrywatne);
-}
-
-bool TMGlowny::PolecenieSchowka(int tag)
-{
-    const shell::WynikPolecenia wynik = shell::wykonajPolecenieSchowka(SchowkiPrywatne, AktualnyEdytor(), tag);
-    if (wynik == shell::WynikPolecenia::Zmieniony)
-        StanSchowkow();
-    return wynik != shell::WynikPolecenia::Brak;
+        PasekSchowkow->StanSchowkow(*SchowkiPrywatne);
 }
 
 void TMGlowny::PodgladSchowkow()
 {
     {
-        TSchowek okno(SchowkiPrywatne, SchowekSystemowy, this);
+        TSchowek okno(*SchowkiPrywatne, SchowekSystemowy, this);
         okno.exec();
     }
     StanSchowkow();

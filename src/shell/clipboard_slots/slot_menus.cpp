@@ -1,7 +1,6 @@
 #include "shell/clipboard_slots/slot_menus.h"
 
 #include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/clipboard_slots/slot_commands.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 
@@ -10,6 +9,11 @@
 namespace shell {
 
 namespace {
+
+// The items' Tags: the group's number + slot number.
+constexpr int PolecenieKopiuj = authoring::PierwszySlot - 1;
+constexpr int PolecenieWytnij = PolecenieKopiuj + Schowki::Ilosc;
+constexpr int PolecenieWklej = PolecenieWytnij + Schowki::Ilosc;
 
 struct Podmenu {
     const char *nazwa;

@@ -2,7 +2,6 @@
 
 #include "platform/text/cp1250.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/clipboard_slots/slot_commands.h"
 #include "shell/language/component_roles.h"
 #include "shell/main_window/tag.h"
 
@@ -36,7 +35,7 @@ PasekSchowkow::PasekSchowkow(QMainWindow *okno, std::function<void(QObject *)> p
         button->setText(QString::number(k));
         button->setAutoRaise(true);
         button->setEnabled(false);
-        setTag(button, PolecenieWklej + k);
+        setTag(button, authoring::PierwszySlot + 19 + k);  // 8021 to 8030: paste slot k
         ustawKodKlasy(button, 'S');
         m_pasek->addWidget(button);
         QObject::connect(button, &QToolButton::clicked, button, [button, polecenie] { polecenie(button); });

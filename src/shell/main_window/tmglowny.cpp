@@ -326,7 +326,7 @@ void TMGlowny::FormCreate()
             TestujPlik(Muzyka);
         krok(15);
         KodOperacji = 878909;  // the list starts empty
-        SchowkiPrywatne.oproznij();
+        SchowkiPrywatne->oproznij();
         krok(16);
         Autouzupelnianie = new TSynAutoComplete(this);
         Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
@@ -366,9 +366,9 @@ void TMGlowny::FormCreate()
         ustawPomocIProgramy();
         krok(31);
         for (int k = 1; k <= shell::Schowki::Ilosc; ++k) {
-            QByteArray text = SchowkiPrywatne.tekst(k);
+            QByteArray text = SchowkiPrywatne->tekst(k);
             XWczytaj(text, shell::plikSchowka(k));
-            SchowkiPrywatne.wczytany(k, text);
+            SchowkiPrywatne->wczytany(k, text);
         }
         StanSchowkow();
     } catch (...) {
@@ -600,8 +600,8 @@ void TMGlowny::FormClose()
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
     for (int k = 1; k <= shell::Schowki::Ilosc; ++k)
-        if (SchowkiPrywatne.zmieniony(k))
-            XZapisz(SchowkiPrywatne.tekst(k), shell::plikSchowka(k));
+        if (SchowkiPrywatne->zmieniony(k))
+            XZapisz(SchowkiPrywatne->tekst(k), shell::plikSchowka(k));
     // The project and the toolbar layout are saved here, and the FTP client disconnected, once
     // they exist.
     Uchwyt->close();

@@ -124,7 +124,6 @@ public:
     void HEX1Click(QObject *sender);
     void Tree3Enter();
     void Tree3Exit();
-    std::unique_ptr<authoring::Schowki> SchowkiPrywatne = std::make_unique<authoring::SchowkiWPamieci>();
     QAction *GMN14 = nullptr;
     QMenu *PopupHex = nullptr;
 
@@ -312,13 +311,11 @@ public:
     void ZglosZmianeDokumentow();
 
     // ---- Clipboard slots
-    shell::Schowki SchowkiPrywatne;
+    std::unique_ptr<shell::Schowki> SchowkiPrywatne = std::make_unique<shell::Schowki>();
     shell::PasekSchowkow *PasekSchowkow = nullptr;  // PasekNarzedzi_Schowki
     void XWczytaj(QByteArray &slot, const QString &plik);
     void XZapisz(const QByteArray &text, const QString &plik);
     void StanSchowkow();
-    // Slot commands 8001 to 8030 on the current document; true when the Tag was one.
-    bool PolecenieSchowka(int tag);
     void PodgladSchowkow();  // command 3007: the viewer TSchowek, modal
 
     // ---- DocumentHost
@@ -342,7 +339,7 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
-    bool schowekPusty(int slot) const override { return SchowkiPrywatne.pusty(slot); }
+    bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();

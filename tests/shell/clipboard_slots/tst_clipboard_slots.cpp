@@ -1,9 +1,6 @@
-// The ten schowki without a window: their files, which schowki are written back, and the copy, cut
-// and paste commands on a real editor.
-#include "platform/editor/synedit.h"
+// The ten slots without a window: their files and which slots are written back.
 #include "platform/system/program_folder.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/clipboard_slots/slot_commands.h"
 #include "shell/clipboard_slots/slot_files.h"
 #include "support/test_environment.h"
 
@@ -24,13 +21,6 @@ QByteArray allBytes()
     for (int b = 128; b < 256; ++b)
         bytes += char(b);
     return bytes;
-}
-
-// An editor holding text with the bytes [from, to) selected.
-void select(TSynEdit &editor, const QByteArray &text, int from, int to)
-{
-    editor.loadText(text);
-    editor.setSelection({1, from + 1}, {1, to + 1});
 }
 
 }  // namespace
@@ -85,88 +75,22 @@ private slots:
     void onlyChangedSlotsCount()
     {
         shell::Schowki schowki;
+        int reported = 0;
+        schowki.poZmianie([&] { ++reported; });
         schowki.wczytany(2, "from file");
         QVERIFY(!schowki.zmieniony(2));
         schowki.ustaw(2, "from file");  // the same text is no change
         QVERIFY(!schowki.zmieniony(2));
+        QCOMPARE(reported, 0);
         schowki.ustaw(2, QByteArray());
         QVERIFY(schowki.zmieniony(2));
+        QCOMPARE(reported, 1);
         QVERIFY(schowki.pusty(2));
         schowki.ustaw(11, "out of range");
         QVERIFY(schowki.tekst(11).isEmpty());
         QVERIFY(schowki.pusty(0));
         schowki.oproznij();
         QVERIFY(!schowki.zmieniony(2));
-    }
-
-    void pasteMarker_data()
-    {
-        QTest::addColumn<QByteArray>("slot");
-        QTest::addColumn<QByteArray>("selection");
-        QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("wraps") << QByteArray("<b>%paste%</b>") << QByteArray("x") << QByteArray("<b>x</b>");
-        QTest::newRow("any case, second kept")
-            << QByteArray("[%PaStE%|%PASTE%]") << QByteArray("x") << QByteArray("[x|%PASTE%]");
-        QTest::newRow("no selection") << QByteArray("<i>%PASTE%</i>") << QByteArray() << QByteArray("<i></i>");
-        QTest::newRow("no marker") << QByteArray("plain") << QByteArray("x") << QByteArray("plain");
-        QTest::newRow("selection holds a marker")
-            << QByteArray("(%paste%)") << QByteArray("%paste%") << QByteArray("(%paste%)");
-    }
-    void pasteMarker()
-    {
-        QFETCH(QByteArray, slot);
-        QFETCH(QByteArray, selection);
-        QFETCH(QByteArray, expected);
-        QCOMPARE(shell::tekstWklejany(slot, selection), expected);
-    }
-
-    void copyCutAndPasteCommands()
-    {
-        shell::Schowki schowki;
-        TSynEdit editor;
-        select(editor, "abc\xb9\xe6 def", 0, 5);
-        QCOMPARE(shell::wykonajPolecenieSchowka(schowki, &editor, 8003), shell::WynikPolecenia::Zmieniony);
-        QCOMPARE(schowki.tekst(3), QByteArray("abc\xb9\xe6"));
-        QCOMPARE(editor.text(), QByteArray("abc\xb9\xe6 def"));
-
-        select(editor, "abc def", 4, 7);
-        QCOMPARE(shell::wykonajPolecenieSchowka(schowki, &editor, 8020), shell::WynikPolecenia::Zmieniony);
-        QCOMPARE(schowki.tekst(10), QByteArray("def"));
-        QCOMPARE(editor.text(), QByteArray("abc "));
-        editor.undo();
-        QCOMPARE(editor.text(), QByteArray("abc def"));
-
-        schowki.ustaw(1, "<b>%paste%</b>");
-        select(editor, "1 x 2", 2, 3);
-        QCOMPARE(shell::wykonajPolecenieSchowka(schowki, &editor, 8021), shell::WynikPolecenia::Wklejony);
-        QCOMPARE(editor.text(), QByteArray("1 <b>x</b> 2"));
-        editor.undo();
-        QCOMPARE(editor.text(), QByteArray("1 x 2"));
-
-        // Copying with nothing selected empties the slot.
-        editor.setCaretXY({1, 1});
-        shell::wykonajPolecenieSchowka(schowki, &editor, 8003);
-        QVERIFY(schowki.pusty(3));
-    }
-
-    void commandsOutsideTheRangeOrWithoutAnEditor()
-    {
-        shell::Schowki schowki;
-        schowki.ustaw(1, "kept");
-        TSynEdit editor;
-        QCOMPARE(shell::wykonajPolecenieSchowka(schowki, &editor, 8000), shell::WynikPolecenia::Brak);
-        QCOMPARE(shell::wykonajPolecenieSchowka(schowki, &editor, 8031), shell::WynikPolecenia::Brak);
-        shell::wykonajPolecenieSchowka(schowki, nullptr, 8001);
-        QCOMPARE(schowki.tekst(1), QByteArray("kept"));
-        // An empty slot pastes nothing, and a read-only editor takes nothing.
-        select(editor, "keep me", 0, 4);
-        shell::wykonajPolecenieSchowka(schowki, &editor, 8022);
-        QCOMPARE(editor.text(), QByteArray("keep me"));
-        editor.setReadOnly(true);
-        shell::wykonajPolecenieSchowka(schowki, &editor, 8021);
-        shell::wykonajPolecenieSchowka(schowki, &editor, 8012);
-        QCOMPARE(editor.text(), QByteArray("keep me"));
-        QCOMPARE(schowki.tekst(2), QByteArray("keep"));
     }
 };
 
