@@ -5,6 +5,7 @@
 //
 //   bench_editor_load            runs every way and prints the table
 //   bench_editor_load <way>      one way: floor, floor-notices, floor-qstring, load, set-text
+#include "editor_bench_support.h"
 #include "platform/text/cp1250.h"
 #include "platform/editor/synedit.h"
 
@@ -19,39 +20,15 @@ namespace {
 constexpr qsizetype kTextSize = 50LL * 1024 * 1024;
 constexpr int kRounds = 3;
 
-long statusKb(const char *field)
-{
-    QFile file("/proc/self/status");
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-QByteArray htmlText()
-{
-    const QByteArray row = platform::cp1250::encode(QString::fromUtf8(
-        "  <tr><td class=\"nazwa\">Zażółć gęślą jaźń</td><td>ŁÓDŹ &amp; Kraków</td>"
-        "<td><a href=\"strona.html#kotwica\">odnośnik</a></td></tr>\r\n"));
-    QByteArray text = "<html>\r\n<head><title>Test</title></head>\r\n<body>\r\n<table>\r\n";
-    text.reserve(kTextSize + row.size());
-    while (text.size() < kTextSize)
-        text += row;
-    text.truncate(kTextSize);
-    return text;
-}
-
 int runWay(const QString &way)
 {
     TSynEdit editor;
     editor.resize(800, 600);
     editor.show();
     QApplication::processEvents();
-    const long baseKb = statusKb("VmRSS:");
+    const long baseKb = bench::statusKb("VmRSS:");
 
-    const QByteArray bytes = htmlText();
+    const QByteArray bytes = bench::htmlText(kTextSize);
     QByteArray utf8;
     QString unicode;
     const bool floor = way == "floor" || way == "floor-notices";
@@ -105,7 +82,7 @@ int runWay(const QString &way)
         best = best < 0 ? ms : std::min(best, ms);
         QApplication::processEvents();
     }
-    const long peakKb = statusKb("VmHWM:");
+    const long peakKb = bench::statusKb("VmHWM:");
     std::printf("%s %lld %ld %ld %lld %d\n", qPrintable(way), static_cast<long long>(best), peakKb, baseKb,
                 static_cast<long long>(readSize), same ? 1 : 0);
     return same ? 0 : 1;

@@ -1,7 +1,21 @@
 // The editor control of every document, hint pane and script pane: a QsciScintilla that takes
 // and gives 8-bit Windows-1250 text, holds UTF-8 inside, and counts lines and columns from 1
 // in characters. Every byte, NUL included, survives the trip in and out.
+//
+// No edit costs time in proportion to where it happens: the control's own text-change notices
+// (whose accessibility hook counts characters from the start of the text) stay off; changes
+// are seen through the notices that come before them, and changed() is sent once when the
+// operation that made them ends. Screen readers get the text through our own accessible
+// interface, which finds character offsets from a line index.
+//
+// The control is split by concern: synedit.cpp (construction, change notices, undo, flags),
+// synedit_lines.cpp (the line list and text in and out), synedit_selection.cpp (positions,
+// caret and selection), synedit_keys.cpp (keys, input methods, mouse, context menu),
+// synedit_search.cpp (search and replace, bookmarks), synedit_appearance.cpp (fonts, gutter,
+// caret shapes, options, tokens), synedit_painting.cpp (line colours, transient painting).
 #pragma once
+
+#include "platform/editor/synedit_letters.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -43,7 +57,7 @@ public:
     void setText(const QByteArray &text);
     bool loadFromFile(const QString &path);  // the file's bytes as they stand; undo history cleared
     bool saveToFile(const QString &path) const;
-    // The lines of a text as the editor counts them: CR LF, LF or CR end a line.
+    // The lines of a text as the editor counts them (platform::splitLines).
     static QList<QByteArray> split(const QByteArray &text);
 
 private:
@@ -78,6 +92,7 @@ public:
         Replace = 0x20,
         ReplaceAll = 0x40,
         Prompt = 0x80,        // replaceText() is asked for each match
+        TypedText = 0x100,    // search and replacement are typed text, mapped by letters().typed
     };
     Q_DECLARE_FLAGS(SearchOptions, SearchOption)
 
@@ -105,8 +120,11 @@ public:
     // Replaces the text and starts a fresh undo history, as when a file is opened.
     void loadText(const QByteArray &text);
     QByteArray lineText() const;  // the caret line
+    // Rewrites the caret line; the caret keeps its column, clamped to the new line's end.
     void setLineText(const QByteArray &text);
     int lineCount() const { return lines().count(); }
+    // Characters in the text, line ends as the control holds them; found from the line index.
+    qint64 characterCount() const;
 
     // Caret and selection
     int caretX() const;
@@ -210,8 +228,15 @@ public:
 
     // Search and bookmarks
     // Runs one search or replace; returns the replacements made, or 1 when a plain search found
-    // a match (which is then selected), 0 otherwise.
+    // a match (which is then selected), 0 otherwise. A run that replaces is one undo step and
+    // sends changed() once, at its end.
     int searchReplace(const QByteArray &search, const QByteArray &replacement, SearchOptions options);
+    // The letters of the document's code page: case folding and word characters of search, and
+    // how typed Windows-1250 text is written in the document. Windows-1250 until set.
+    const TSynEditLetters &letters() const { return m_letters; }
+    void setLetters(const TSynEditLetters &letters) { m_letters = letters; }
+    // Typed Windows-1250 text as the document's bytes.
+    QByteArray typedText(const QByteArray &text) const;
     void setBookmark(int number, const BufferCoord &pos);
     void clearBookmark(int number);
     bool getBookmark(int number, BufferCoord &pos) const;
@@ -222,6 +247,17 @@ public:
     void removeKeystroke(QKeyCombination keys);
     void executeCommand(int command) { emit userCommand(command); }
 
+    // Character offsets (from 0) of byte positions of the control, from the line index.
+    qint64 characterOffsetOf(long position) const;
+    long positionOfCharacter(qint64 offset) const;
+
+public slots:
+    // Each sends changed() at its end when it changed the text.
+    void undo() override;
+    void redo() override;
+    void cut() override;
+    void paste() override;
+
 signals:
     void changed();
     void clicked();
@@ -229,8 +265,12 @@ signals:
     void gutterClicked(int line);
     void keyDown(int &key, Qt::KeyboardModifiers modifiers);  // key 0: the editor ignores it
     void keyUp(int &key, Qt::KeyboardModifiers modifiers);
-    // A typed character as its Windows-1250 byte: change it to type another, 0 to swallow it.
+    // A typed character (a key or an input method's commit) as its Windows-1250 byte: change it
+    // to type another, 0 to swallow it. The byte left is stored as it stands.
     void keyPressed(char &key);
+    // Right before the context menu shows: the place clicked (viewport coordinates; the caret's
+    // place when the menu key opened it), so the owner can fill the menu in time.
+    void popupMenuRequested(QPoint pos);
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void mouseMoved(Qt::KeyboardModifiers modifiers, QPoint pos);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -251,9 +291,39 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     friend class TSynEditLines;
+
+    // Held while an operation edits: changed() goes out once, when the outermost one ends.
+    class ChangeScope {
+    public:
+        explicit ChangeScope(const TSynEdit *editor);
+        ~ChangeScope();
+        ChangeScope(const ChangeScope &) = delete;
+        ChangeScope &operator=(const ChangeScope &) = delete;
+
+    private:
+        TSynEdit *m_editor;
+    };
+    struct AccessibleChange {
+        bool insert = true;
+        qint64 offset = 0;
+        long position = 0;  // of a pending insertion, whose text is read once it is in
+        long length = 0;
+        QString text;
+    };
+    void textAboutToChange(long position, int type, long length);
+    void takePendingInsertion();
+    void flushChanges();
+    void notifyAccessibleCaret();
+    bool typeCharacter(QChar typed, QKeyEvent *event);
+    void insertTypedByte(char byte, QKeyEvent *event);
+    bool extendSelectionByKey(QKeyEvent *event);
+    void snapToLines();
 
     long docLength() const;
     long lineStart(int line) const;  // line from 1, clamped
@@ -272,6 +342,7 @@ private:
     void removeCollidingKeys();
     void applyCaretShape();
     void applyGutter();
+    void updateGutterWidth();
     void applyPlainStyles();
     void setStyleFont(int style, const QFont &font);
     void refreshVisibleLines();
@@ -302,6 +373,20 @@ private:
     bool m_lastModified = false;
     bool m_lastInsertMode = true;
     bool m_lastReadOnly = false;
+    TSynEditLetters m_letters = TSynEditLetters::windows1250();
+    int m_gutterDigits = -1;
+    int m_changeDepth = 0;
+    bool m_changePending = false;
+    bool m_flushQueued = false;
+    QList<AccessibleChange> m_accessibleChanges;
+    qint64 m_accessibleCaret = -1;
+    // The line selection being extended by keys: its anchor line and logical caret.
+    struct LineSelection {
+        int anchorLine = 0;
+        BufferCoord caret;
+        long selAnchor = -1;  // the control's selection as set, to tell whether it still stands
+        long selCaret = -1;
+    } m_lineSelection;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TSynEdit::Options)

@@ -1,6 +1,7 @@
 #include "platform/registry/registry_text.h"
 
 #include "platform/registry/registry_tree.h"
+#include "platform/text/line_ends.h"
 
 #include <QStringList>
 
@@ -25,18 +26,7 @@ QString decodeFile(const QByteArray &text)
 QStringList splitAnyLineEnd(const QString &text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
+    forEachLine(text, [&](qsizetype start, qsizetype length) { lines.append(text.mid(start, length)); });
     return lines;
 }
 

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+// The lines of a text, as platform::forEachLine (line_ends.h) finds them.
 QList<QByteArray> splitLines(const QByteArray &text);
 // Each line followed by lineEnd, so splitLines gives the same lines back.
 QByteArray joinLines(const QList<QByteArray> &lines, const QByteArray &lineEnd = "\r\n");

@@ -7,6 +7,7 @@
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/code_pages/code_page_detection.h"
 #include "shell/code_pages/document_code_page.h"
+#include "shell/code_pages/editor_letters.h"
 #include "shell/code_pages/letter_case.h"
 #include "shell/code_pages/selection_conversion.h"
 #include "shell/main_window/tag.h"
@@ -103,6 +104,8 @@ void TMGlowny::Zmien_Kodowanie(int kodowanie)
     Status->panel(PanelKodowania)->setMinimumWidth(panel.Szerokosc);
     ZnakiKodowania = cp::ZnakiKodowania(dokument->Kodowanie);
     ZnakiSlowa = cp::ZnakiSlowa(dokument->Kodowanie);
+    if (dokument->Edytor)
+        dokument->Edytor->setLetters(cp::LiteryEdytora(dokument->Kodowanie));
     for (QAction *item : GMN59->actions())
         item->setChecked(!dokument->UTF8 && shell::tag(item) == dokument->Kodowanie);
 }

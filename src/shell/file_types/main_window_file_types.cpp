@@ -95,8 +95,8 @@ void TMGlowny::Zmien_TypPliku(int typ)
     k.ustawienia = ustawieniaTypow();
     k.kolory = &koloryKolorowania();
     k.listy = m_listyUzupelnien;
-    // The function-hint tables (ZaladujHintPomoc) come with the tag database.
     shell::ZmienTypPliku(*dokument, typ, k);
+    ZaladujHintPomoc(dokument->TypPliku);  // the type's function-hint table, once
 }
 
 void TMGlowny::ZamianaTypuPliku(QObject *sender)

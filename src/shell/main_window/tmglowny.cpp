@@ -23,6 +23,8 @@
 #include "shell/settings/settings_key.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/window_state.h"
+#include "tools/analyser/analyser_host.h"
+#include "tools/analyser/document_analyser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,6 +84,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
+    zbudujAnalizator();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction()) {
             WMQueryEndSession();
@@ -98,6 +101,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
 TMGlowny::~TMGlowny()
 {
     platform::setErrorHook(nullptr);
+    delete Analizator;
     if (MGlowny == this)
         MGlowny = nullptr;
 }
@@ -346,7 +350,8 @@ void TMGlowny::FormCreate()
         ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
         Wczytaj_Ustawienia();
-        krok(22);  // the tag database and the DLL plug-ins load here once they exist
+        krok(22);  // the DLL plug-ins load here once they exist
+        WczytajTAGI();
         krok(23);
         krok(24);
         KodOperacji = 878925;
@@ -556,7 +561,7 @@ bool TMGlowny::FormCloseQuery()
         OpcZamknijWszystkieExecute(this);
         if (TrybNowego() != shell::TrybBezczynny)
             return false;
-        // A running analysis is stopped here once the analyser exists.
+        Analizator->Zatrzymaj();
         return true;
     }
     OpcZamknijWszystkieExecute(this);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "authoring/insertion/clipboard_slot_commands.h"
+#include "authoring/tag_database/hint_tables.h"
+#include "authoring/tag_database/tag_table.h"
 #include "platform/registry/registry.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/code_pages/code_pages.h"
@@ -39,6 +41,10 @@ struct TEdytor;
 namespace authoring {
 class StronaProjektu;
 class THTMLParser;
+}
+namespace tools {
+class AnalyserHost;
+class DocumentAnalyser;
 }
 namespace platform {
 class TStatusBar;
@@ -104,6 +110,17 @@ public:
     // ParserHTML, created when missing.
     authoring::THTMLParser &parserHTML();
 
+    // ---- Tag database, tags tree and function hints
+    QList<authoring::TGrupa> Znaczniki;  // the tags of "data\tags.dat", in file order
+    int IloscZnacznikow() const { return int(Znaczniki.size()); }
+    authoring::TabeleHintow HintPomoc;   // function hints, tables 1 to 15
+    QList<QByteArray> FunkcjeJS;         // JavaScript members of "Data\jsc.dat"
+    int IloscFunkcjiJS() const { return int(FunkcjeJS.size()); }
+    QTreeWidget *Tree = nullptr;         // the tags tree on "Inspektor tagów"
+    void WczytajTAGI();
+    void ZaladujHintPomoc(int typPliku);
+    void TreeDblClick(QObject *sender = nullptr);
+
     // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
     // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
     authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
@@ -158,6 +175,21 @@ public:
     void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
     // Every open document gets its editor settings and its type anew (after a settings change).
     void ZastosujTypyDokumentow();
+
+    // ---- Document analyser (its results, written by the main thread only)
+    QStringList ListaFunkcji;    // classes and their members, at most 200
+    QStringList ListaObiektow;   // variables and their objects, at most 200
+    QStringList ListaZmiennych;  // function heads, at most 600
+    int IloscFunkcji = 0;
+    int IloscObiektow = 0;
+    int IloscZmiennych = 0;
+    bool BlokadaAnalizy = false;  // all documents are being closed
+    QAction *OpcAnalizator = nullptr;
+    tools::DocumentAnalyser *Analizator = nullptr;
+    void AnalizaDokumentu();
+    void AnalizaONClick();
+    void AnalizaBlokadaClick();
+    void Tree2DblClick();
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -340,6 +372,8 @@ public:
     void dokumentUtworzony() override;
     void brakDokumentow() override;
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
+    void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
+    void analizaDokumentu() override { AnalizaDokumentu(); }
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -366,6 +400,7 @@ private:
     void zbudujUklad();
     void zbudujTray();
     void zbudujSchowki();
+    void zbudujAnalizator();
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -379,6 +414,7 @@ private:
     bool m_zamkniete = false;
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
+    std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
 };
 
 extern TMGlowny *MGlowny;

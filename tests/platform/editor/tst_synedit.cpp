@@ -1,10 +1,18 @@
 // The editor control, offscreen: bytes in and out, columns, undo steps, bookmarks, search and
-// replace, column blocks, typed-key hooks, completion and the key bindings left to the program.
+// replace, column blocks, typed-key hooks, input methods, selection modes, the context-menu
+// hook, change notices, search by code page, the accessible text, completion and the key
+// bindings left to the program.
 #include "platform/text/cp1250.h"
 #include "platform/editor/synautocomplete.h"
 #include "platform/editor/synedit.h"
+#include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/editor_letters.h"
 #include "support/test_environment.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QScrollBar>
@@ -28,6 +36,24 @@ void type(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
     }
+}
+
+// Commits text as an input method does, with no key event.
+void commit(QWidget *widget, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The owner's typing hook: typed Windows-1250 letters become the document's.
+void mapTypedLetters(TSynEdit &editor, QList<char> *seen = nullptr)
+{
+    QObject::connect(&editor, &TSynEdit::keyPressed, &editor, [&editor, seen](char &key) {
+        if (seen)
+            seen->append(key);
+        key = char(editor.letters().typed[static_cast<unsigned char>(key)]);
+    });
 }
 
 }  // namespace
@@ -511,6 +537,273 @@ private slots:
         m_editor->setText("(a[b]c)");
         QCOMPARE(m_editor->matchingBracket({1, 1}), std::optional<BufferCoord>(BufferCoord{1, 7}));
         QVERIFY(!m_editor->matchingBracket({1, 2}));
+    }
+
+    void inputMethodCommitsStoreTheDocumentsByte_data()
+    {
+        QTest::addColumn<int>("codePage");
+        QTest::newRow("Windows-1250") << int(shell::codepages::Windows1250);
+        QTest::newRow("CP852") << int(shell::codepages::Ibm852);
+    }
+    void inputMethodCommitsStoreTheDocumentsByte()
+    {
+        QFETCH(int, codePage);
+        namespace cp = shell::codepages;
+        m_editor->setLetters(cp::LiteryEdytora(codePage));
+        QList<char> seen;
+        mapTypedLetters(*m_editor, &seen);
+        QSignalSpy changes(m_editor.get(), &TSynEdit::changed);
+        const QString letters = QString::fromUtf8("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+        QByteArray expected;
+        QList<char> typed;
+        for (int c = 0; c < cp::IloscLiter; ++c) {
+            commit(m_editor.get(), letters.mid(c, 1));
+            expected += char(cp::LiteryKodowan[codePage][c]);
+            typed.append(char(cp::LiteryKodowan[cp::Windows1250][c]));
+            QCOMPARE(m_editor->text(), expected);
+        }
+        QCOMPARE(seen, typed);  // the hook saw each letter as its Windows-1250 byte
+        QCOMPARE(m_editor->caretX(), cp::IloscLiter + 1);
+        QCOMPARE(changes.size(), cp::IloscLiter);
+
+        // The hook may swallow a commit or type something else; a commit of several characters
+        // goes through it one by one, and each is undone on its own.
+        m_editor->loadText({});
+        disconnect(m_editor.get(), &TSynEdit::keyPressed, nullptr, nullptr);
+        connect(m_editor.get(), &TSynEdit::keyPressed, this, [](char &key) {
+            if (key == 'x')
+                key = 0;
+            else if (key == 'q')
+                key = 'Q';
+        });
+        commit(m_editor.get(), "axq");
+        QCOMPARE(m_editor->text(), QByteArray("aQ"));
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), QByteArray("a"));
+    }
+
+    void caretStaysWhenItsLineIsRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("throughLines");
+        QTest::addColumn<int>("column");
+        QTest::newRow("longer line") << QByteArray("<p class=\"x\">tekst</p>") << false << 9;
+        QTest::newRow("longer, through the line list") << QByteArray("<p class=\"x\">tekst</p>") << true << 9;
+        QTest::newRow("shorter line: at its end") << QByteArray("<p>") << false << 4;
+        QTest::newRow("shorter, through the line list") << QByteArray("<p>") << true << 4;
+    }
+    void caretStaysWhenItsLineIsRewritten()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, throughLines);
+        QFETCH(int, column);
+        m_editor->loadText("first\r\n<p>tekst</p>\r\nlast");
+        m_editor->setCaretXY({2, 9});
+        if (throughLines)
+            m_editor->lines().setLine(2, line);
+        else
+            m_editor->setLineText(line);
+        QCOMPARE(m_editor->lines().line(2), line);
+        QCOMPARE(m_editor->caretXY(), (BufferCoord{2, column}));
+        // Another line rewritten leaves the caret where it stands too.
+        m_editor->lines().setLine(1, "a much longer first line");
+        QCOMPARE(m_editor->caretXY(), (BufferCoord{2, column}));
+    }
+
+    void contextMenuHookRunsBeforeTheMenu()
+    {
+        QMenu menu;
+        QAction *item = menu.addAction("placeholder");
+        m_editor->setPopupMenu(&menu);
+        QList<QPoint> asked;
+        bool shownBeforeHook = false;
+        connect(m_editor.get(), &TSynEdit::popupMenuRequested, this, [&](QPoint pos) {
+            asked.append(pos);
+            shownBeforeHook = menu.isVisible();
+            item->setText(QString::fromLatin1(m_editor->wordAtRowCol(m_editor->coordAtPixel(pos))));
+        });
+        QSignalSpy shown(&menu, &QMenu::aboutToShow);
+        m_editor->loadText("alpha beta gamma");
+        const QPoint at = m_editor->pixelPosOf({1, 8}) + QPoint(2, m_editor->lineHeight() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_editor->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_editor->viewport(), &event);
+        QCOMPARE(asked, QList<QPoint>{at});
+        QVERIFY(!shownBeforeHook);
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(item->text(), QString("beta"));  // built for the word clicked, in time
+        menu.close();
+
+        // The menu key asks at the caret.
+        m_editor->setCaretXY({1, 3});
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), m_editor->mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(m_editor.get(), &key);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.last(), m_editor->caretPixelPos());
+        menu.close();
+    }
+
+    void shiftKeysFollowTheSelectionMode()
+    {
+        m_editor->loadText(cp("abcdef\r\nąęśćżź\r\nab\r\nuvwxyz"));
+        m_editor->setSelectionMode(TSynEdit::SelectionMode::Column);
+        m_editor->setCaretXY({1, 2});
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down})
+            QTest::keyClick(m_editor.get(), key, Qt::ShiftModifier);
+        QVERIFY(m_editor->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE));
+        QCOMPARE(m_editor->selStart(), (BufferCoord{1, 2}));
+        QCOMPARE(m_editor->selEnd(), (BufferCoord{4, 4}));
+        QCOMPARE(m_editor->selText(), cp("bc\r\nęś\r\nb\r\nvw"));
+        QTest::keyClick(m_editor.get(), Qt::Key_End, Qt::ShiftModifier);
+        QVERIFY(m_editor->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE));
+
+        m_editor->setSelectionMode(TSynEdit::SelectionMode::Line);
+        m_editor->setCaretXY({2, 3});
+        QTest::keyClick(m_editor.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(m_editor->selText(), cp("ąęśćżź\r\n"));
+        QTest::keyClick(m_editor.get(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(m_editor->selText(), cp("ąęśćżź\r\nab\r\n"));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(m_editor.get(), Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(m_editor->selText(), cp("abcdef\r\nąęśćżź\r\n"));
+        QTest::keyClick(m_editor.get(), Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(m_editor->selText(), cp("ąęśćżź\r\nab\r\nuvwxyz"));
+        QVERIFY(!m_editor->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE));
+
+        // Normal mode keeps the stream selection.
+        m_editor->setSelectionMode(TSynEdit::SelectionMode::Normal);
+        m_editor->setCaretXY({1, 2});
+        QTest::keyClick(m_editor.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(m_editor.get(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(m_editor->selText(), cp("bcdef\r\nąę"));
+    }
+
+    void searchFollowsTheCodePage_data()
+    {
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("typed");  // Windows-1250, as typed in a search box
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("found");  // column of the match, 0 for none
+        namespace pages = shell::codepages;
+        using O = TSynEdit;
+        const int anyCase = O::TypedText;
+        QTest::newRow("CP852: 'ą' finds 'Ą'") << int(pages::Ibm852) << QByteArray("x \xA4 y") << cp("ą") << anyCase << 3;
+        QTest::newRow("CP852: 'Ą' finds 'ą'") << int(pages::Ibm852) << QByteArray("x \xA5 y") << cp("Ą") << anyCase << 3;
+        QTest::newRow("CP852: 'ą' does not fold to a box sign") << int(pages::Ibm852) << QByteArray("x \xB9 y") << cp("ą")
+                                                             << anyCase << 0;
+        QTest::newRow("CP852: match case") << int(pages::Ibm852) << QByteArray("x \xA4 \xA5") << cp("ą")
+                                           << (anyCase | O::MatchCase) << 5;
+        QTest::newRow("CP852: 'Ą' is a word character") << int(pages::Ibm852) << QByteArray("\xA4la la") << QByteArray("la")
+                                                        << (anyCase | O::WholeWord) << 5;
+        QTest::newRow("Mazovia: 'ż' finds 'Ż'") << int(pages::Mazovia) << QByteArray("\xA1") + "aba" << cp("żaba") << anyCase << 1;
+        QTest::newRow("Windows-1250: 'ą' finds 'Ą'") << int(pages::Windows1250) << cp("x Ą y") << cp("ą") << anyCase << 3;
+        QTest::newRow("ISO 8859-2: 'ś' finds 'Ś'") << int(pages::Iso88592) << QByteArray("\xA6wit") << cp("świt") << anyCase << 1;
+    }
+    void searchFollowsTheCodePage()
+    {
+        QFETCH(int, codePage);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, options);
+        QFETCH(int, found);
+        m_editor->setLetters(shell::codepages::LiteryEdytora(codePage));
+        m_editor->loadText(text);
+        QCOMPARE(m_editor->searchReplace(typed, {}, TSynEdit::SearchOptions(options) | TSynEdit::EntireScope), found > 0);
+        if (found > 0)
+            QCOMPARE(m_editor->selStart(), (BufferCoord{1, found}));
+    }
+
+    void replaceAllIsOneStepAndOneChange()
+    {
+        QByteArray text;
+        for (int i = 0; i < 2000; ++i)
+            text += "<td class=\"nazwa\">Nazwa " + QByteArray::number(i) + "</td>\r\n";
+        m_editor->loadText(text);
+        m_editor->setCaretXY({1000, 3});
+        QSignalSpy changes(m_editor.get(), &TSynEdit::changed);
+        QCOMPARE(m_editor->searchReplace("nazwa", "nazwisko", TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope),
+                 4000);
+        QCOMPARE(changes.size(), 1);
+        QByteArray expected = text;
+        expected.replace("nazwa", "nazwisko").replace("Nazwa", "nazwisko");
+        QCOMPARE(m_editor->text(), expected);
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), text);
+        QVERIFY(!m_editor->canUndo());
+        QCOMPARE(changes.size(), 2);
+    }
+
+    void replaceAllKeepsBookmarks()
+    {
+        m_editor->loadText("a x\r\nb x\r\nc x x");
+        m_editor->setBookmark(3, {2, 1});
+        m_editor->setBookmark(5, {3, 2});
+        QCOMPARE(m_editor->searchReplace("x", "yy", TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope), 4);
+        QCOMPARE(m_editor->text(), QByteArray("a yy\r\nb yy\r\nc yy yy"));
+        BufferCoord pos;
+        QVERIFY(m_editor->getBookmark(3, pos));
+        QCOMPARE(pos, (BufferCoord{2, 1}));
+        QVERIFY(m_editor->getBookmark(5, pos));
+        QCOMPARE(pos, (BufferCoord{3, 2}));
+        QCOMPARE(m_editor->caretXY(), (BufferCoord{3, 8}));  // after the last replacement
+    }
+
+    void inputMethodsSeeTheCaretLine()
+    {
+        m_editor->loadText(cp("pierwsza\r\nżółw i jeż\r\nostatnia"));
+        m_editor->setCaretXY({2, 6});
+        QWidget *widget = m_editor.get();
+        QCOMPARE(widget->inputMethodQuery(Qt::ImSurroundingText).toString(), QString::fromUtf8("żółw i jeż"));
+        QCOMPARE(widget->inputMethodQuery(Qt::ImCursorPosition).toInt(), 5);
+        QCOMPARE(widget->inputMethodQuery(Qt::ImTextBeforeCursor).toString(), QString::fromUtf8("żółw "));
+        QCOMPARE(widget->inputMethodQuery(Qt::ImTextAfterCursor).toString(), QString::fromUtf8("i jeż"));
+    }
+
+    void changedComesOnceAfterEachEdit()
+    {
+        m_editor->loadText("abc");
+        QList<QByteArray> seen;
+        connect(m_editor.get(), &TSynEdit::changed, this, [&] { seen.append(m_editor->text()); });
+        QTest::keyClicks(m_editor.get(), "x");
+        m_editor->setSelection({1, 1}, {1, 3});
+        m_editor->setSelText("AB");
+        m_editor->undo();
+        m_editor->lines().add("d");
+        QCOMPARE(seen, (QList<QByteArray>{"xabc", "ABbc", "xabc", "xabc\r\nd"}));
+        // A command of the control run directly is heard once the event loop runs.
+        m_editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        m_editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "!");
+        QTRY_COMPARE(seen.size(), 5);
+        QCOMPARE(seen.last(), QByteArray("xabc\r\nd!"));
+    }
+
+    void accessibleTextCountsCharacters()
+    {
+        m_editor->loadText(cp("zażółć\r\ngęślą jaźń\r\nkoniec"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_editor.get());
+        QVERIFY(accessible);
+        QAccessibleTextInterface *text = accessible->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 6 + 2 + 10 + 2 + 6);
+        QCOMPARE(text->text(8, 13), QString::fromUtf8("gęślą"));
+        m_editor->setCaretXY({2, 7});
+        QCOMPARE(text->cursorPosition(), 14);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(15, QAccessible::WordBoundary, &start, &end), QString::fromUtf8("jaźń"));
+        QCOMPARE(start, 14);
+        QCOMPARE(end, 18);
+        QCOMPARE(text->textAtOffset(22, QAccessible::LineBoundary, &start, &end), QString::fromUtf8("koniec"));
+        QCOMPARE(start, 20);
+        text->setSelection(0, 2, 6);
+        QCOMPARE(m_editor->selText(), cp("żółć"));
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 2);
+        QCOMPARE(end, 6);
+        m_editor->setCaretXY({3, 1});
+        m_editor->setSelText(cp("ł"));
+        QCOMPARE(text->characterCount(), 27);
+        QCOMPARE(text->text(20, 22), QString::fromUtf8("łk"));
     }
 };
 

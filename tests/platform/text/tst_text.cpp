@@ -1,5 +1,6 @@
 // 8-bit text: the Windows-1250 table and line-based files.
 #include "platform/text/cp1250.h"
+#include "platform/text/line_ends.h"
 #include "platform/text/text_lines.h"
 #include "support/test_environment.h"
 
@@ -104,6 +105,13 @@ private slots:
         QFETCH(Lines, lines);
         QCOMPARE(platform::splitLines(text), lines);
         QCOMPARE(platform::splitLines(platform::joinLines(lines)), lines);
+        // Unicode text splits where its bytes do: one splitter serves both.
+        const QString unicode = QString::fromLatin1(text);
+        QStringList unicodeLines;
+        platform::forEachLine(unicode, [&](qsizetype start, qsizetype length) { unicodeLines.append(unicode.mid(start, length)); });
+        QCOMPARE(unicodeLines.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(unicodeLines[i], QString::fromLatin1(lines[i]));
     }
 
     void lineJoins()

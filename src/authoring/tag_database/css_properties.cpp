@@ -1,0 +1,23 @@
+#include "authoring/tag_database/css_properties.h"
+
+#include "authoring/tag_database/line_reader.h"
+#include "platform/text/cp1250.h"
+
+namespace authoring {
+
+QStringList wczytajWlasciwosciCSS(const QString &path)
+{
+    QStringList nazwy;
+    CzytajLinie czytaj(path);
+    QByteArray linia;
+    while (czytaj(linia)) {
+        if (linia.startsWith('#'))
+            continue;
+        const qsizetype sep = linia.indexOf(" - ");
+        if (sep >= 0)
+            nazwy.append(platform::cp1250::decode(linia.left(sep)));
+    }
+    return nazwy;
+}
+
+}  // namespace authoring

@@ -1,0 +1,37 @@
+// The tag database "data\tags.dat": tags with their typed attributes, read by the tag inspector.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace authoring {
+
+inline constexpr int kMaksZnacznikow = 500;  // tags kept; later sections are ignored
+inline constexpr int kMaksAtrybutow = 40;    // attributes kept per tag; later lines are ignored
+
+struct TAtrybut {
+    QString Nazwa;  // upper case
+    QString Typ;    // keyword upper case, ";", the argument as written
+};
+
+struct TGrupa {
+    QString Nazwa;  // the tag name as written
+    QList<TAtrybut> Atrybuty;
+    int Ilosc() const { return int(Atrybuty.size()); }
+};
+
+// An attribute type split into its keyword and argument.
+struct TypAtrybutu {
+    enum Rodzaj { Nieznany, Tekst, Wybor, TakNie, Plik };
+    Rodzaj rodzaj = Nieznany;
+    QString argument;
+    QStringList wybory() const;  // CHOICE: the argument's pieces between commas, empty ones skipped
+};
+
+// "TEXT;", "CHOICE;a,b", "BOOL;", "FILE;Obrazy|*.gif": a type without ";" matches no keyword.
+TypAtrybutu rozbierzTyp(const QString &typ);
+
+// Reads a tags.dat; a missing file gives no tags. Names are decoded from Windows-1250.
+QList<TGrupa> wczytajZnaczniki(const QString &path);
+
+}  // namespace authoring

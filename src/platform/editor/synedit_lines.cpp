@@ -1,0 +1,241 @@
+#include "platform/editor/synedit.h"
+
+#include "platform/editor/synedit_internal.h"
+#include "platform/text/cp1250_utf8.h"
+#include "platform/text/text_lines.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QSaveFile>
+
+using namespace synedit;
+
+// ---- the line list ----
+
+QList<QByteArray> TSynEditLines::split(const QByteArray &text)
+{
+    return platform::splitLines(text);
+}
+
+int TSynEditLines::count() const
+{
+    const long len = m_editor->docLength();
+    if (len == 0)
+        return 0;
+    const int n = int(m_editor->SendScintilla(Sci::SCI_GETLINECOUNT));
+    return m_editor->lineStart(n) == len ? n - 1 : n;
+}
+
+QByteArray TSynEditLines::line(int i) const
+{
+    if (i < 1 || i > count())
+        return {};
+    return m_editor->range(m_editor->lineStart(i), m_editor->lineEnd(i));
+}
+
+void TSynEditLines::setLine(int i, const QByteArray &text)
+{
+    if (i < 1 || i > count())
+        return;
+    TSynEdit::ChangeScope scope(m_editor);
+    // Rewriting the caret's line keeps the caret's column, clamped to the new line's end.
+    const BufferCoord caret = m_editor->caretXY();
+    const bool caretLine = caret.line == i;
+    m_editor->beginUndoBlock();
+    m_editor->replaceRange(m_editor->lineStart(i), m_editor->lineEnd(i), platform::cp1250::toUtf8(text));
+    m_editor->endUndoBlock();
+    if (caretLine)
+        m_editor->setCaretXY({i, std::min(caret.column, int(text.size()) + 1)});
+}
+
+void TSynEditLines::add(const QByteArray &text)
+{
+    const long len = m_editor->docLength();
+    const int n = int(m_editor->SendScintilla(Sci::SCI_GETLINECOUNT));
+    const QByteArray utf8 = platform::cp1250::toUtf8(text);
+    TSynEdit::ChangeScope scope(m_editor);
+    m_editor->beginUndoBlock();
+    if (len > 0 && m_editor->lineStart(n) == len)
+        m_editor->replaceRange(len, len, utf8 + m_editor->eol());
+    else if (len == 0)
+        m_editor->replaceRange(0, 0, utf8);
+    else
+        m_editor->replaceRange(len, len, m_editor->eol() + utf8);
+    m_editor->endUndoBlock();
+}
+
+void TSynEditLines::insert(int i, const QByteArray &text)
+{
+    if (i > count()) {
+        add(text);
+        return;
+    }
+    const long at = m_editor->lineStart(std::max(i, 1));
+    TSynEdit::ChangeScope scope(m_editor);
+    m_editor->beginUndoBlock();
+    m_editor->replaceRange(at, at, platform::cp1250::toUtf8(text) + m_editor->eol());
+    m_editor->endUndoBlock();
+}
+
+void TSynEditLines::remove(int i)
+{
+    if (i < 1 || i > count())
+        return;
+    const int n = int(m_editor->SendScintilla(Sci::SCI_GETLINECOUNT));
+    TSynEdit::ChangeScope scope(m_editor);
+    m_editor->beginUndoBlock();
+    if (i < n)
+        m_editor->replaceRange(m_editor->lineStart(i), m_editor->lineStart(i + 1), {});
+    else
+        m_editor->replaceRange(i > 1 ? m_editor->lineEnd(i - 1) : 0, m_editor->docLength(), {});
+    m_editor->endUndoBlock();
+}
+
+void TSynEditLines::clear()
+{
+    m_editor->setText({});
+}
+
+QByteArray TSynEditLines::text() const
+{
+    return m_editor->text();
+}
+
+void TSynEditLines::setText(const QByteArray &text)
+{
+    m_editor->setText(text);
+}
+
+bool TSynEditLines::loadFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    m_editor->loadText(bytes);
+    return true;
+}
+
+bool TSynEditLines::saveToFile(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = m_editor->text();
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+// ---- bytes in and out of the control ----
+QByteArray TSynEdit::rangeUtf8(long from, long to) const
+{
+    if (to <= from)
+        return {};
+    const auto *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
+    return QByteArray(p, to - from);
+}
+
+QByteArray TSynEdit::range(long from, long to) const
+{
+    QByteArray out;
+    if (to <= from)
+        return out;
+    const auto *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
+    platform::cp1250::appendFromUtf8(p, to - from, out);
+    return out;
+}
+
+void TSynEdit::replaceRange(long from, long to, const QByteArray &utf8)
+{
+    SendScintilla(SCI_SETTARGETRANGE, from, to);
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+}
+
+// Whole texts go in without notices at all, in pieces; the change is noted once for the whole.
+void TSynEdit::appendChunked(const QByteArray &bytes)
+{
+    const long at = docLength();
+    const bool accessible = QAccessible::isActive();
+    const qint64 offset = accessible ? characterOffsetOf(at) : 0;
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(at + bytes.size() + bytes.size() / 8 + 1024));
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
+    QByteArray piece;
+    for (qsizetype from = 0; from < bytes.size();) {
+        qsizetype n = std::min(kChunk, bytes.size() - from);
+        // Keep CR LF pairs whole, so the control never sees half a line end.
+        if (from + n < bytes.size() && bytes[from + n - 1] == '\r')
+            ++n;
+        piece.clear();
+        platform::cp1250::appendUtf8(bytes.constData() + from, n, piece);
+        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.constData());
+        from += n;
+    }
+    SendScintilla(SCI_SETMODEVENTMASK, kModificationNotices);
+    m_changePending = true;
+    if (accessible && docLength() > at) {
+        takePendingInsertion();
+        AccessibleChange change;
+        change.offset = offset;
+        change.position = at;
+        change.length = docLength() - at;
+        m_accessibleChanges.append(change);
+    }
+}
+
+QByteArray TSynEdit::eol() const
+{
+    switch (eolMode()) {
+    case EolUnix: return "\n";
+    case EolMac: return "\r";
+    default: return "\r\n";
+    }
+}
+// ---- text ----
+
+QByteArray TSynEdit::text() const
+{
+    QByteArray out;
+    const long len = docLength();
+    const auto *p = reinterpret_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    platform::cp1250::appendFromUtf8(p, len, out);
+    return out;
+}
+
+void TSynEdit::setText(const QByteArray &text)
+{
+    ChangeScope scope(this);
+    beginUndoBlock();
+    SendScintilla(SCI_CLEARALL);
+    appendChunked(text);
+    endUndoBlock();
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+void TSynEdit::loadText(const QByteArray &text)
+{
+    ChangeScope scope(this);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_CLEARALL);
+    appendChunked(text);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0L);
+    setModified(false);
+}
+
+QByteArray TSynEdit::lineText() const
+{
+    return lines().line(caretY());
+}
+
+void TSynEdit::setLineText(const QByteArray &text)
+{
+    ChangeScope scope(this);
+    if (lines().count() == 0)
+        lines().add(text);
+    else
+        lines().setLine(caretY(), text);
+}

@@ -1,0 +1,20 @@
+// Letters, words and sentences of a text, with the word characters of its code page.
+#pragma once
+
+#include "shell/code_pages/code_pages.h"
+
+#include <QByteArrayView>
+#include <atomic>
+#include <optional>
+
+namespace tools {
+
+struct Statystyki;
+
+// Letters are the characters in the set; a word is a letter after a character of code 32 or
+// less (or at the start); sentences are every "." and every ";" not directly after a ".".
+// Nothing when a stop request ended the count.
+std::optional<Statystyki> policzStatystyki(QByteArrayView tekst, const shell::codepages::ZbiorZnakow &znaki,
+                                           const std::atomic_bool &stop);
+
+}  // namespace tools

@@ -1,0 +1,233 @@
+// The tags tree built from the shipped files, and inserting from it into a real editor.
+#include "authoring/tag_database/library_value_chooser.h"
+#include "authoring/tag_database/tag_database.h"
+#include "authoring/tag_database/tags_tree.h"
+#include "authoring/tag_database/tree_insertion.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/test_environment.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace authoring;
+
+namespace {
+
+QTreeWidgetItem *child(QTreeWidgetItem *parent, const QString &text)
+{
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->child(i)->text(0) == text)
+            return parent->child(i);
+    return nullptr;
+}
+
+QTreeWidgetItem *root(QTreeWidget &tree, const QString &text)
+{
+    const auto found = tree.findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// Runs `answer` on the chooser once it shows modally.
+void whenChooserShows(std::function<void(TZBiblioteki &)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *chooser = qobject_cast<TZBiblioteki *>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        answer(*chooser);
+    });
+}
+
+struct Fixture {
+    vtest::TestEnvironment env;
+    QTreeWidget tree;
+    TSynEdit editor;
+    QString library;
+    Fixture()
+    {
+        library = env.write("lib/Moja.lib", "#Vornik#\r\n[Tekst]\r\nColor=kolor:1:red|_green|blue\r\n"
+                                            "Tlo=obraz:2:\r\nZwykly=nic\r\n");
+        BazaTagow baza;
+        baza.saTagi = baza.saCSS = true;
+        baza.Znaczniki = {TGrupa{QStringLiteral("table"), {}}};
+        baza.WlasciwosciCSS = {QStringLiteral("COLOR")};
+        Biblioteka b;
+        QVERIFY(wczytajBiblioteke(library, b));
+        baza.Biblioteki = {b};
+        wypelnijDrzewoTagow(&tree, baza);
+    }
+    QTreeWidgetItem *entry(const QString &key) { return child(child(root(tree, "MOJA"), "TEKST"), key); }
+};
+
+}  // namespace
+
+class TestTagsTree : public QObject {
+    Q_OBJECT
+private slots:
+    void treeFromTheShippedFiles()
+    {
+        vtest::TestEnvironment env;
+        const BazaTagow baza = wczytajBazeTagow();
+        QTreeWidget tree;
+        wypelnijDrzewoTagow(&tree, baza);
+        QTreeWidgetItem *html = root(tree, "HTML");
+        QTreeWidgetItem *css = root(tree, "CSS");
+        QVERIFY(html && css);
+        QCOMPARE(tree.topLevelItemCount(), 2 + int(baza.Biblioteki.size()));
+        QVERIFY(baza.Biblioteki.size() >= 3);
+        QCOMPARE(html->childCount(), int(baza.Znaczniki.size()));
+        QCOMPARE(css->childCount(), int(baza.WlasciwosciCSS.size()));
+        QCOMPARE(obrazekWezla(html), kObrazekKorzenia);
+
+        QTreeWidgetItem *a = child(html, "A");
+        QVERIFY(a);
+        QCOMPARE(rodzajWezla(a), RodzajWezla::Znacznik);
+        QCOMPARE(obrazekWezla(a), kObrazekZnacznika);
+        QCOMPARE(obrazekWybranyWezla(a), kObrazekWybrany);
+        QCOMPARE(rodzajWezla(child(css, "BACKGROUND-COLOR")), RodzajWezla::WlasciwoscCSS);
+
+        for (const Biblioteka &b : baza.Biblioteki) {
+            QTreeWidgetItem *lib = root(tree, b.Nazwa);
+            QVERIFY(lib);
+            QCOMPARE(rodzajWezla(lib), RodzajWezla::KorzenBiblioteki);
+            QVERIFY(lib->childCount() > 0);
+            QTreeWidgetItem *section = lib->child(0);
+            QCOMPARE(rodzajWezla(section), RodzajWezla::SekcjaBiblioteki);
+            QCOMPARE(rodzajWezla(section->child(0)), RodzajWezla::WpisBiblioteki);
+            // The real path travels with the node.
+            QCOMPARE(sciezkaBiblioteki(section->child(0)), b.Sciezka);
+            QVERIFY(QFileInfo(b.Sciezka).isFile());
+        }
+    }
+
+    void tagsAndPropertiesInsert()
+    {
+        Fixture f;
+        UslugiDrzewa uslugi;
+        uslugi.kodZnacznik = [](const QByteArray &t) { return t.toUpper(); };
+        QVERIFY(wstawZDrzewa(child(root(f.tree, "HTML"), "TABLE"), &f.editor, false, uslugi));
+        QVERIFY(wstawZDrzewa(child(root(f.tree, "CSS"), "COLOR"), &f.editor, false, uslugi));
+        // A section inserts as a tag too.
+        QVERIFY(wstawZDrzewa(child(root(f.tree, "MOJA"), "TEKST"), &f.editor, false, uslugi));
+        QCOMPARE(f.editor.text(), QByteArray("<TABLE>color<TEKST>"));
+
+        // Roots, a read-only document and no editor insert nothing.
+        QVERIFY(!wstawZDrzewa(root(f.tree, "HTML"), &f.editor, false, uslugi));
+        QVERIFY(!wstawZDrzewa(child(root(f.tree, "HTML"), "TABLE"), &f.editor, true, uslugi));
+        QVERIFY(!wstawZDrzewa(child(root(f.tree, "HTML"), "TABLE"), nullptr, false, uslugi));
+        f.editor.setReadOnly(true);
+        QVERIFY(!wstawZDrzewa(child(root(f.tree, "HTML"), "TABLE"), &f.editor, false, uslugi));
+        QCOMPARE(f.editor.text(), QByteArray("<TABLE>color<TEKST>"));
+    }
+
+    void choiceEntryOffersItsValues()
+    {
+        Fixture f;
+        QStringList shown;
+        QString preselected;
+        whenChooserShows([&](TZBiblioteki &chooser) {
+            QCOMPARE(chooser.windowTitle(), QStringLiteral("COLOR"));
+            for (int i = 0; i < chooser.ComboBox1->count(); ++i)
+                shown << chooser.ComboBox1->itemText(i);
+            preselected = chooser.ComboBox1->currentText();
+            chooser.ComboBox1->setCurrentIndex(2);
+            chooser.SpeedButton1->click();
+        });
+        QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
+        QCOMPARE(shown, (QStringList{"red", "green", "blue"}));
+        QCOMPARE(preselected, QStringLiteral("green"));
+        QCOMPARE(f.editor.text(), QByteArray("Color: blue;"));
+
+        // The default as it stands, then Esc: only the first inserts.
+        whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
+        QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
+        whenChooserShows([](TZBiblioteki &chooser) {
+            QTest::keyClick(chooser.ComboBox1, Qt::Key_Escape);
+            if (chooser.isVisible())
+                QTest::keyClick(&chooser, Qt::Key_Escape);
+        });
+        QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
+        QCOMPARE(f.editor.text(), QByteArray("Color: blue;Color: green;"));
+    }
+
+    void pictureEntryAndPlainEntry()
+    {
+        Fixture f;
+        UslugiDrzewa uslugi;
+        QString picked = f.env.write("site/img/a.gif", "GIF89a");
+        uslugi.wybierzRysunek = [&picked] { return picked; };
+        uslugi.sciezka = [&f](const QString &path) { return QDir(f.env.file("site")).relativeFilePath(path); };
+        QVERIFY(wstawZDrzewa(f.entry("TLO"), &f.editor, false, uslugi));
+        picked.clear();  // cancelled: nothing
+        QVERIFY(wstawZDrzewa(f.entry("TLO"), &f.editor, false, uslugi));
+        QVERIFY(wstawZDrzewa(f.entry("ZWYKLY"), &f.editor, false, uslugi));
+        QCOMPARE(f.editor.text(), QByteArray("Tlo: url(img/a.gif);Zwykly"));
+
+        // A library that went away inserts nothing.
+        QVERIFY(QFile::remove(f.library));
+        QVERIFY(wstawZDrzewa(f.entry("ZWYKLY"), &f.editor, false, uslugi));
+        QCOMPARE(f.editor.text(), QByteArray("Tlo: url(img/a.gif);Zwykly"));
+    }
+
+    void mainWindowLoadsAndInserts()
+    {
+        vtest::TestEnvironment env;
+        platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
+        TMGlowny window({});
+        QVERIFY(window.Tree);
+        QCOMPARE(window.Tree->objectName(), QStringLiteral("Tree"));
+        QCOMPARE(window.Tree->parentWidget()->objectName(), QStringLiteral("ZakladkaTagi"));
+        QVERIFY(window.IloscZnacznikow() > 100);
+        QVERIFY(root(*window.Tree, "HTML") && root(*window.Tree, "CSS"));
+
+        QTreeWidgetItem *table = child(root(*window.Tree, "HTML"), "TABLE");
+        window.Tree->setCurrentItem(table);
+        window.TreeDblClick(window.Tree);  // no document: nothing
+        window.OpcNowy->trigger();
+        QVERIFY(window.AktualnyEdytor());
+        window.Konf_ZNC_Wielkie = 1;
+        window.XHTMLEnabled = false;
+        emit window.Tree->itemDoubleClicked(table, 0);
+        window.XHTMLEnabled = true;  // XHTML mode writes tags in lower case whatever the setting
+        emit window.Tree->itemDoubleClicked(table, 0);
+        window.Tree->setCurrentItem(child(root(*window.Tree, "CSS"), "FONT-SIZE"));
+        window.TreeDblClick(window.Tree);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-size"));
+
+        // A library entry with its default goes into the document through the chooser.
+        QTreeWidgetItem *lib = root(*window.Tree, "CSS_WARTOSCI");
+        QVERIFY(lib);
+        window.Tree->setCurrentItem(child(child(lib, "TEKST"), "FONT-STYLE"));
+        whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
+        window.TreeDblClick(window.Tree);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-sizefont-style: normal;"));
+    }
+
+    void fileTypesFillTheirHintTables()
+    {
+        vtest::TestEnvironment env;
+        platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
+        TMGlowny window({});
+        window.Konf_Podpowiedzi = true;
+        window.OpcNowy->trigger();  // a new HTML document: PHP and the JavaScript members
+        QVERIFY(window.HintPomoc[5].Ilosc() > 1000);
+        QVERIFY(window.IloscFunkcjiJS() > 200);
+        const int js = window.IloscFunkcjiJS();
+        window.Zmien_TypPliku(12);  // Pascal keeps the JavaScript members
+        QVERIFY(window.HintPomoc[12].Ilosc() > 100);
+        QCOMPARE(window.IloscFunkcjiJS(), js);
+        window.Zmien_TypPliku(13);
+        QVERIFY(window.HintPomoc[13].Ilosc() > 100);
+        QCOMPARE(window.IloscFunkcjiJS(), js);
+        platform::setDialogs(nullptr);
+        platform::setDialogs(nullptr);
+    }
+};
+
+VORNIK_TEST_MAIN(TestTagsTree)
+#include "tst_tags_tree.moc"

@@ -1,0 +1,186 @@
+// The analyser through the real main window: a run fills the shown tree and the hint lists in
+// the background, an unchanged run keeps the tree but follows moved lines, a double click jumps
+// to a definition, and a stop at close applies nothing.
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tag.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/test_environment.h"
+#include "tools/analyser/document_analyser.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QByteArray kStrona = "<?php\n"
+                           "include 'lib.php';\n"
+                           "class Sklep extends Baza {\n"
+                           "  function kup($ile) {\n"
+                           "  }\n"
+                           "}\n"
+                           "$s = new Sklep;\n";
+
+struct Okno {
+    explicit Okno(const vtest::TestEnvironment &env) : window({})
+    {
+        window.Prawy_Pasek->show();
+        window.PageControl2->setCurrentWidget(window.ZakladkaAnal);
+        window.AnalizaTrwa = false;  // past the start-up hold
+        env.write("site/lib.php", "<?php\nfunction pomoc($x) {}\n");
+        window.PrzejdzDoDokumentu(env.write("site/index.php", kStrona), true);
+    }
+    bool analizuj()
+    {
+        QSignalSpy spy(window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        window.AnalizaDokumentu();
+        return window.AnalizaTrwa && spy.wait(10000) && QTest::qWaitFor([this] { return !window.AnalizaTrwa; });
+    }
+    QTreeWidget *drzewo() { return window.findChild<QTreeWidget *>("Tree22"); }
+    TMGlowny window;
+};
+
+QStringList teksty(const QTreeWidget *tree)
+{
+    QStringList t;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
+        t << QString((*it)->parent() ? "  " : "") + (*it)->text(0);
+    return t;
+}
+
+}  // namespace
+
+class TestDocumentAnalyser : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { platform::setDialogs(std::make_shared<platform::ScriptedDialogs>()); }
+    void cleanup() { platform::setDialogs(nullptr); }
+
+    void runFillsTreeAndHintLists()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        QVERIFY(o.analizuj());
+        QCOMPARE(teksty(o.drzewo()), QStringList({"Sklep : Baza", "  kup($ile)", "$s : sklep", "lib.php",
+                                                 "  pomoc($x)"}));
+        QCOMPARE(o.window.ListaFunkcji, QStringList({"Sklep", "@kup(  );"}));
+        QCOMPARE(o.window.IloscZmiennych, 2);
+        QCOMPARE(o.window.ListaObiektow, QStringList({"s:sklep"}));
+        QVERIFY(!o.window.findChild<QWidget *>("PanelAnaliza")->isVisibleTo(&o.window));
+    }
+
+    void unchangedNamesKeepTheTreeAndFollowLines()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        QVERIFY(o.analizuj());
+        QTreeWidgetItem *klasa = o.drzewo()->topLevelItem(0);
+        klasa->setExpanded(true);
+        TSynEdit *e = o.window.AktualnyEdytor();
+        e->setCaretXY({1, 1});
+        e->setSelText("// one\n// two\n// three\n");
+        QVERIFY(o.analizuj());
+        QCOMPARE(o.drzewo()->topLevelItem(0), klasa);
+        QVERIFY(klasa->isExpanded());
+
+        o.drzewo()->setCurrentItem(klasa->child(0));
+        o.window.Tree2DblClick();
+        QCOMPARE(e->caretY(), 7);
+        QCOMPARE(e->caretX(), 5);
+
+        // A rename replaces the tree.
+        e->setText(QByteArray(kStrona).replace("kup", "sprzedaj"));
+        QVERIFY(o.analizuj());
+        QCOMPARE(o.drzewo()->topLevelItem(0)->child(0)->text(0), QStringLiteral("sprzedaj($ile)"));
+    }
+
+    void jumpIntoAnIncludedFile()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        QVERIFY(o.analizuj());
+        o.drzewo()->setCurrentItem(o.drzewo()->topLevelItem(2)->child(0));
+        o.window.Tree2DblClick();
+        QCOMPARE(o.window.IloscDokumentow(), 2);
+        QVERIFY(o.window.AktualnyDokument()->NazwaPliku.endsWith("site/lib.php"));
+        QCOMPARE(o.window.AktualnyEdytor()->caretY(), 2);
+    }
+
+    void whatStartsNoScan()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        // An empty document starts nothing.
+        o.window.AktualnyEdytor()->setText("");
+        o.window.AnalizaDokumentu();
+        QVERIFY(!o.window.AnalizaTrwa);
+        // Switched off: the statistics panel shows and counts, the tree keeps its content.
+        o.window.AktualnyEdytor()->setText("Ala ma kota. Kot ma Ale.");
+        QSignalSpy spy(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        o.window.AnalizaONClick();
+        QCOMPARE(shell::tag(o.window.AnalizaOn), 1);
+        QVERIFY(spy.wait(10000));
+        QVERIFY(o.window.findChild<QWidget *>("PanelAnaliza")->isVisibleTo(&o.window));
+        QCOMPARE(o.window.findChild<QLabel *>("ANR5")->text(), QStringLiteral("6"));
+        QCOMPARE(o.window.findChild<QLabel *>("ANR6")->text(), QStringLiteral("2"));
+        QCOMPARE(o.window.findChild<QLabel *>("ANR1")->text(), QStringLiteral("index.php"));
+        QCOMPARE(o.drzewo()->topLevelItemCount(), 0);
+    }
+
+    void lockKeepsTheTreeForOtherDocuments()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        QVERIFY(o.analizuj());
+        auto *blokada = o.window.findChild<QCheckBox *>("AnalizaBlokada");
+        blokada->click();
+        o.window.PrzejdzDoDokumentu(env.write("site/other.php", "<?php function inna() {}\n"), true);
+        o.analizuj();
+        QCOMPARE(o.drzewo()->topLevelItem(0)->text(0), QStringLiteral("Sklep : Baza"));
+        // A root node jumps in the locked document.
+        o.drzewo()->setCurrentItem(o.drzewo()->topLevelItem(1));
+        o.window.Tree2DblClick();
+        QVERIFY(o.window.AktualnyDokument()->NazwaPliku.endsWith("site/index.php"));
+        QCOMPARE(o.window.AktualnyEdytor()->caretY(), 7);
+    }
+
+    void resultForAClosedDocumentIsDropped()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        QSignalSpy spy(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        o.window.AnalizaDokumentu();
+        QVERIFY(o.window.AnalizaTrwa);
+        o.window.OpcZamknijExecute();
+        QCOMPARE(o.window.IloscDokumentow(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return !o.window.AnalizaTrwa; }));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(o.drzewo()->topLevelItemCount(), 0);
+    }
+
+    void stopAtCloseAppliesNothing()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        QByteArray duzy = "<?php\n";
+        while (duzy.size() < 8'000'000)
+            duzy += "function f() {} $a = new B; $b = 1;\n";
+        o.window.AktualnyEdytor()->setText(duzy);
+        QSignalSpy spy(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        o.window.AnalizaDokumentu();
+        QVERIFY(o.window.AnalizaTrwa);
+        o.window.Analizator->Zatrzymaj();
+        QVERIFY(!o.window.AnalizaTrwa);
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(o.drzewo()->topLevelItemCount(), 0);
+    }
+};
+
+VORNIK_TEST_MAIN(TestDocumentAnalyser)
+#include "tst_document_analyser.moc"
