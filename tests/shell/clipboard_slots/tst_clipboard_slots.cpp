@@ -3,27 +3,10 @@
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/clipboard_slots/slot_files.h"
 #include "support/test_environment.h"
+#include "slot_file_bytes.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QByteArray allBytes()
-{
-    QByteArray bytes;
-    for (int b = 128; b < 256; ++b)
-        bytes += char(b);
-    return bytes;
-}
-
-}  // namespace
 
 class TestClipboardSlots : public QObject {
     Q_OBJECT
@@ -32,7 +15,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("final line break") << QByteArray("one\r\ntwo\r\n");
-        QTest::newRow("bytes 128-255") << allBytes();
+        QTest::newRow("bytes 128-255") << vtest::highBytes();
         QTest::newRow("leading empty lines") << QByteArray("\r\n\r\nthird\n");
         QTest::newRow("lone CR and LF") << QByteArray("a\rb\nc");
         QTest::newRow("NUL inside") << QByteArray("a\0b", 3);
@@ -42,7 +25,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         vtest::TestEnvironment env;
         shell::XZapisz(bytes, shell::plikSchowka(4));
-        QCOMPARE(fileBytes(env.userFolder() + "/Data/Schowek3.txt"), bytes);
+        QCOMPARE(vtest::fileBytes(env.userFolder() + "/Data/Schowek3.txt"), bytes);
         QByteArray slot = "old";
         shell::XWczytaj(slot, shell::plikSchowka(4));
         QCOMPARE(slot, bytes);
@@ -69,7 +52,7 @@ private slots:
         blocker.write("file");
         blocker.close();
         shell::XZapisz("x", shell::plikSchowka(1));
-        QCOMPARE(fileBytes(env.userFolder() + "/Data"), QByteArray("file"));
+        QCOMPARE(vtest::fileBytes(env.userFolder() + "/Data"), QByteArray("file"));
     }
 
     void onlyChangedSlotsCount()

@@ -6,6 +6,7 @@
 #include "shell/clipboard_slots/tschowek.h"
 #include "shell/main_window/tmglowny.h"
 #include "support/test_environment.h"
+#include "slot_file_bytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,12 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -87,8 +82,8 @@ private slots:
             QVERIFY(button(window, 10)->isEnabled());
             window.FormClose();
         }
-        QCOMPARE(fileBytes(data + "Schowek2.txt"), QByteArray("\xb9\xe6"));
-        QCOMPARE(fileBytes(data + "Schowek9.txt"), QByteArray("me"));
+        QCOMPARE(vtest::fileBytes(data + "Schowek2.txt"), QByteArray("\xb9\xe6"));
+        QCOMPARE(vtest::fileBytes(data + "Schowek9.txt"), QByteArray("me"));
         QVERIFY(!QFile::exists(data + "Schowek0.txt"));  // never filled: no file
 
         TMGlowny second({});
@@ -114,8 +109,8 @@ private slots:
         trigger(window, "SS_C2");  // copying nothing empties the slot
         QVERIFY(!button(window, 2)->isEnabled());
         window.FormClose();
-        QCOMPARE(fileBytes(data + "Schowek0.txt"), QByteArray("kept\r\n"));
-        QCOMPARE(fileBytes(data + "Schowek1.txt"), QByteArray());
+        QCOMPARE(vtest::fileBytes(data + "Schowek0.txt"), QByteArray("kept\r\n"));
+        QCOMPARE(vtest::fileBytes(data + "Schowek1.txt"), QByteArray());
     }
 
     void failedStartLeavesTheFiles()
@@ -130,7 +125,7 @@ private slots:
         TMGlowny window({});
         QVERIFY(window.SchowkiPrywatne->pusty(5));
         window.FormClose();
-        QCOMPARE(fileBytes(data + "Schowek4.txt"), QByteArray("survives"));
+        QCOMPARE(vtest::fileBytes(data + "Schowek4.txt"), QByteArray("survives"));
     }
 
     void viewerEmptiesASlotAndTheButtonFollows()
