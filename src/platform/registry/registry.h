@@ -1,4 +1,4 @@
-// Typed settings store in place of the Windows registry: roots, keys with "\" paths,
+// The typed settings store: roots, keys with "\" paths,
 // integer/string/expandable-string/binary values. Each root is one .reg-format text file
 // under $XDG_CONFIG_HOME/vornik/ (or $VORNIK_REGISTRY). Names compare without regard to case.
 #pragma once
@@ -38,7 +38,7 @@ QString rootName(RegRoot root);
 // The root of that name (any case); *ok false (and CurrentUser) when there is none.
 RegRoot rootFromName(const QString &name, bool *ok = nullptr);
 
-// One registry session, like a TRegistry object: a root and at most one open key.
+// One session on the store: a root and at most one open key.
 // Key paths use "\"; a path starting with "\" is absolute, otherwise it is relative
 // to the open key (or the root when none is open). Trailing "\" is ignored.
 class Registry {
@@ -70,7 +70,7 @@ public:
     // Throwing reads: RegistryError when missing or of another type.
     qint32 readInteger(const QString &name) const;
     bool readBool(const QString &name) const;  // any non-zero is true
-    // Missing reads as "" (as the Windows class does); another type throws.
+    // Missing reads as ""; another type throws.
     QString readString(const QString &name) const;
     QByteArray readBinary(const QString &name) const;
 

@@ -2,15 +2,20 @@
 
 #include "platform/registry/registry_text.h"
 #include "platform/registry/registry_tree.h"
+#include "platform/services/errors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QMutex>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <map>
 #include <memory>
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::registry_store {
 
@@ -21,6 +26,7 @@ constexpr int kLockWaitMs = 10000;
 // What tells a changed file: every save replaces the file, so the inode alone mostly does.
 struct FileStamp {
     bool exists = false;
+    bool regular = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -30,7 +36,7 @@ struct FileStamp {
 
 FileStamp stampFrom(const struct stat &st)
 {
-    return FileStamp{true, st.st_dev, st.st_ino, st.st_size,
+    return FileStamp{true, S_ISREG(st.st_mode), st.st_dev, st.st_ino, st.st_size,
                      static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
@@ -48,6 +54,35 @@ FileStamp stampOf(int fd)
     if (::fstat(fd, &st) != 0)
         return {};
     return stampFrom(st);
+}
+
+// Renames the file to the first free "<name>.unreadable", "<name>.unreadable-2" ...; the new
+// name, empty when it could not be renamed.
+QString setAside(const QString &path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString target = path + QStringLiteral(".unreadable") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        // link + unlink never replaces an existing target.
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0) {
+            ::unlink(QFile::encodeName(path).constData());
+            return target;
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+// A failed write is reported once a root file, not at every later write.
+void reportWriteFailure(const QString &path, const QString &message)
+{
+    static QSet<QString> reported;
+    if (reported.contains(path))
+        return;
+    reported.insert(path);
+    reportError(message);
 }
 
 struct Hive {
@@ -81,6 +116,12 @@ void refresh(Hive &hive, const QString &path, bool strict)
         hive.loaded = true;
         return;
     }
+    if (!now.regular) {
+        // A pipe or a device would block the read or never end.
+        if (strict)
+            throw RegistryError(QStringLiteral("Cannot read %1: not a regular file").arg(path));
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (strict)
@@ -95,6 +136,21 @@ void refresh(Hive &hive, const QString &path, bool strict)
         return;
     }
     auto tree = std::make_unique<RegKeyNode>();
+    if (!isRegistryText(text)) {
+        // Never replaced without a word: the file is kept aside and the store starts empty.
+        file.close();
+        const QString kept = setAside(path);
+        reportError(kept.isEmpty()
+                        ? QStringLiteral("The settings file %1 cannot be read as settings.").arg(path)
+                        : QStringLiteral("The settings file %1 cannot be read as settings; it was kept as %2.")
+                              .arg(path, kept));
+        if (kept.isEmpty() && strict)
+            throw RegistryError(QStringLiteral("Cannot read %1 as settings").arg(path));
+        hive.tree = std::move(tree);
+        hive.stamp = stampOf(path);
+        hive.loaded = true;
+        return;
+    }
     parseRegistryText(text, *tree);
     hive.tree = std::move(tree);
     hive.stamp = opened;
@@ -118,8 +174,11 @@ void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change)
 {
     const QString path = rootFile(root);
     QMutexLocker locker(&storeMutex());
-    if (!QDir().mkpath(registryFolder()))
-        throw RegistryError(QStringLiteral("Cannot create the folder %1").arg(registryFolder()));
+    if (!QDir().mkpath(registryFolder())) {
+        const QString message = QStringLiteral("Cannot create the folder %1").arg(registryFolder());
+        reportWriteFailure(path, QStringLiteral("The settings cannot be saved: %1.").arg(message));
+        throw RegistryError(message);
+    }
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs))
         throw RegistryError(QStringLiteral("Cannot lock %1").arg(path));
@@ -133,7 +192,9 @@ void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change)
     const QByteArray text = formatRegistryText(*hive.tree, rootName(root));
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         hive.loaded = false;  // the tree holds a change the file does not
-        throw RegistryError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        const QString message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        reportWriteFailure(path, QStringLiteral("The settings cannot be saved: %1.").arg(message));
+        throw RegistryError(message);
     }
     hive.stamp = stampOf(path);
 }

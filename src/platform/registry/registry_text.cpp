@@ -1,6 +1,7 @@
 #include "platform/registry/registry_text.h"
 
 #include "platform/registry/registry_tree.h"
+#include "platform/text/cp1250.h"
 #include "platform/text/line_ends.h"
 
 #include <QStringList>
@@ -12,15 +13,70 @@ namespace {
 const QString kHeader = QStringLiteral("Windows Registry Editor Version 5.00");
 constexpr int kLineWidth = 78;
 
+// Length of the well-formed UTF-8 sequence at p (at most n bytes), 0 when there is none.
+int utf8Sequence(const unsigned char *p, qsizetype n)
+{
+    const unsigned char b = p[0];
+    int length = 0;
+    char32_t least = 0;
+    if (b < 0x80)
+        return 1;
+    if ((b & 0xE0) == 0xC0) {
+        length = 2;
+        least = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        length = 3;
+        least = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        length = 4;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (n < length)
+        return 0;
+    char32_t code = b & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// UTF-8, with every byte that is not part of a well-formed sequence read as Windows-1250, so a
+// file written by another program in the interface's code page keeps its letters.
+QString decodeUtf8Lossless(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype run = 0;  // start of the well-formed run being collected
+    qsizetype i = 0;
+    while (i < n) {
+        const int length = utf8Sequence(p + i, n - i);
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        out += QString::fromUtf8(bytes.constData() + run, i - run);
+        out += cp1250::toUnicode(p[i]);
+        run = ++i;
+    }
+    out += QString::fromUtf8(bytes.constData() + run, n - run);
+    return out;
+}
+
 QString decodeFile(const QByteArray &text)
 {
     if (text.startsWith("\xFF\xFE")) {
         const QByteArray body = text.mid(2);
         return QString::fromUtf16(reinterpret_cast<const char16_t *>(body.constData()), body.size() / 2);
     }
-    if (text.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(text.mid(3));
-    return QString::fromUtf8(text);
+    return decodeUtf8Lossless(text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text);
 }
 
 QStringList splitAnyLineEnd(const QString &text)
@@ -258,6 +314,20 @@ void appendKey(QString &out, const RegKeyNode &node, const QString &path, bool i
 }
 
 }  // namespace
+
+bool isRegistryText(const QByteArray &text)
+{
+    const QString decoded = decodeFile(text);
+    if (decoded.trimmed().isEmpty())
+        return true;
+    for (const QString &line : splitAnyLineEnd(decoded)) {
+        const QString first = line.trimmed();
+        if (first.isEmpty())
+            continue;
+        return first == kHeader || first == QLatin1String("REGEDIT4");
+    }
+    return true;
+}
 
 void parseRegistryText(const QByteArray &text, RegKeyNode &root)
 {

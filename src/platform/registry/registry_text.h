@@ -15,6 +15,9 @@ namespace platform {
 
 class RegKeyNode;
 
+// Whether the bytes are a registry file (its header line first) or empty. Bytes that are not
+// UTF-8 are read as Windows-1250, so nothing read is lost.
+bool isRegistryText(const QByteArray &text);
 // Reads the text into `root` (which should be empty). Lines it cannot read are skipped; the
 // first component of each key path (the root's name) is dropped.
 void parseRegistryText(const QByteArray &text, RegKeyNode &root);

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class TStatusBar;
@@ -18,9 +19,11 @@ inline constexpr int kBackupStatusPanel = 7;
 QString backupCopyPath(const QString &documentName);
 
 // Shows `statusText` (message slot 37) in status panel 7 at once, then saves the editor's
-// text, unconverted, line by line with CR LF. False when nothing was written; the caller
+// text, unconverted, line by line with CR LF. A copy whose target is the file of an open
+// document (one of openFiles) is not written. False when nothing was written; the caller
 // ignores it.
 bool writeBackupCopy(const QString &documentName, const QByteArray &editorText,
-                     platform::TStatusBar *status, const QString &statusText);
+                     platform::TStatusBar *status, const QString &statusText,
+                     const QStringList &openFiles);
 
 }  // namespace shell

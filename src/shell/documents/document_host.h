@@ -33,13 +33,13 @@ public:
     virtual bool pasekStatusuWlaczony() const = 0;        // Konf_PasekStatus
     virtual QString nazwaTypu(int typPliku) const = 0;    // with " (XHTML)" where it applies
     virtual QString nazwaKodowania(int kodowanie) const = 0;
-    // Zapisz_plik: true when the file was written (false when it failed or its dialog was
-    // cancelled).
-    virtual bool zapiszPlik(const QString &sciezka) = 0;
+    // Zapisz_plik of this document: true when the file was written (false when it failed or its
+    // dialog was cancelled).
+    virtual bool zapiszPlik(TEdytor &dokument, const QString &sciezka) = 0;
 
     virtual QIcon obrazek(int) const { return {}; }       // the window's image list
     virtual QMenu *menuEkranu() { return nullptr; }       // PopupEkran
-    virtual bool zapiszAktualny() { return false; }       // OpcZapiszExecute
+    virtual bool zapiszDokument(TEdytor &) { return false; }  // OpcZapiszExecute on it
     virtual bool projektOtwarty() const { return false; }
     virtual void dodajDoProjektu() {}                     // PR2Click
     virtual void zamknijProjekt() {}                      // ZAMPRJClick

@@ -33,6 +33,14 @@ TEdytor *DocumentList::Dokument(int indeks) const
     return indeks >= 0 && indeks < IloscDokumentow() ? m_dokumenty[indeks].get() : nullptr;
 }
 
+int DocumentList::indeks(const TEdytor *dokument) const
+{
+    for (int i = 0; i < IloscDokumentow(); ++i)
+        if (m_dokumenty[i].get() == dokument)
+            return i;
+    return -1;
+}
+
 QString DocumentList::nazwaNowego(const QString &tekstBezNazwy) const
 {
     const QString nazwa = NazwaZaUkosnikiem(NazwaNowego);

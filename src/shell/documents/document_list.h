@@ -40,6 +40,8 @@ public:
     TEdytor *AktualnyDokument() const { return m_aktualnyDokument; }
     int LicznikDokumentow() const { return m_licznik; }
     TEdytor *Dokument(int indeks) const;
+    // Index of the record in the list, -1 when it is not there (any more).
+    int indeks(const TEdytor *dokument) const;
     bool pelna() const { return IloscDokumentow() >= MaksDokumentow; }
 
     // Counts one more document created since start and answers its number for the names.

@@ -4,15 +4,17 @@
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synedit.h"
+#include "shell/documents/apply_editor_settings.h"
+#include "shell/documents/document_file.h"
 #include "shell/documents/document_host.h"
+#include "shell/documents/status_texts.h"
+#include "shell/documents/text_size.h"
 #include "shell/documents/upload_wait.h"
 #include "shell/file_types/file_type_table.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLocale>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,72 +50,6 @@ enum : int {
 constexpr int PoczatkowyMaxLeftChar = 800;
 constexpr int MaxCofniec = 256;
 
-// --- the editor ---------------------------------------------------------------------------
-
-// Length of the whole text with every line ended by CR LF, without reading the text out.
-qint64 dlugoscTekstu(const TSynEdit *edytor)
-{
-    auto *e = const_cast<TSynEdit *>(edytor);
-    const long dlugosc = e->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const long znaki = e->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0, dlugosc);
-    const long linie = e->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
-    long konceLinii = 0;
-    for (long i = 0; i + 1 < linie; ++i)
-        konceLinii += e->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, i + 1)
-                      - e->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, i);
-    return qint64(znaki) - konceLinii + 2 * qint64(edytor->lineCount());
-}
-
-// Caret codes of the settings: 0 block, 1 half block, 2 horizontal line, 3 vertical line.
-TSynEdit::CaretShape ksztaltKursora(int kod)
-{
-    switch (kod) {
-    case 0: return TSynEdit::CaretShape::Block;
-    case 1: return TSynEdit::CaretShape::HalfBlock;
-    case 2: return TSynEdit::CaretShape::HorizontalLine;
-    default: return TSynEdit::CaretShape::VerticalLine;
-    }
-}
-
-void zastosujUstawienia(TSynEdit *e, const UstawieniaEdytora &u)
-{
-    e->setReadOnly(false);
-    e->setExtraLineSpacing(u.KonfOdsLinie);
-    e->setEditorFont(czcionkaUstawien(u.KonfCzcionka, u.KonfCzcionkaS, true));
-    TSynEdit::Gutter margines = e->gutter();
-    margines.color = kolorUstawien(u.KonfMargMKolor);
-    margines.digitCount = u.KonfMargCyfr;
-    margines.leftOffset = u.KonfMargMarg;
-    margines.visible = u.KonfMargVis;
-    margines.showLineNumbers = u.KonfMargNumer;
-    margines.leadingZeros = u.KonfMargOdZera;
-    margines.zeroStart = u.KonfMargZeraW;
-    margines.font = czcionkaUstawien(u.KonfMargCzci, u.KonfMargSize, true);
-    margines.fontColor = kolorUstawien(u.KonfMargKolor);
-    e->setGutter(margines);
-    e->setInsertCaret(ksztaltKursora(u.KonfMargKursor1));
-    e->setOverwriteCaret(ksztaltKursora(u.KonfMargKursor2));
-    TSynEdit::Options opcje = e->options();
-    opcje.setFlag(TSynEdit::ScrollHint, u.KonfPasHint);
-    opcje.setFlag(TSynEdit::DragDropEditing, u.KonfPrzeciagnij);
-    opcje |= TSynEdit::AltSetsColumnMode | TSynEdit::WantTabs;
-    opcje &= ~TSynEdit::Options(TSynEdit::GroupUndo);
-    e->setOptions(opcje);
-    e->setTabWidth(u.KonfTab);
-    e->setRightEdge(u.KonfPMargVis ? u.KonfPMargSize : 1024);
-    e->setRightEdgeColor(kolorUstawien(u.KonfPMargVis ? u.KonfPMargKolor : u.KonfKolor));
-    e->setSelectedColors(kolorUstawien(u.KonfSelKolor), kolorUstawien(u.KonfSelTlo));
-    e->setBackgroundColor(kolorUstawien(u.KonfKolor));
-}
-
-// ------------------------------------------------------------------------------------------
-
-QString rozmiarTekst(qint64 s)
-{
-    if (s >= 1024)
-        return QLocale::system().toString(double(s) / 1024.0, 'f', 2) + QStringLiteral(" KB");
-    return QString::number(s) + QStringLiteral(" B");
-}
 
 // Runs a step whose failure the document commands pass over.
 template <typename F>
@@ -125,67 +61,10 @@ void cicho(F &&krok)
     }
 }
 
-struct Wlaczanie {
-    QStringList nazwy;
-    bool (*warunek)(const struct StanEdycji &);
-};
-
-struct StanEdycji {
-    bool dokument = false;
-    int typ = 0;
-    bool tylkoDoOdczytu = false;
-    bool zaznaczenie = false;
-    bool cofnij = false;
-    bool powtorz = false;
-    bool wklej = false;
-    bool projekt = false;  // the design page shows
-};
-
-bool kopiowanie(const StanEdycji &s) { return (s.dokument && s.zaznaczenie) || s.projekt; }
-bool zapisywalny(const StanEdycji &s) { return s.dokument && !s.tylkoDoOdczytu; }
-
-const Wlaczanie tabelaEdycji[] = {
-    {{"OpcAnalizator"}, [](const StanEdycji &s) { return s.dokument && s.typ >= 1 && s.typ <= 6; }},
-    {{"OpcPowtorz"}, [](const StanEdycji &s) { return (s.dokument && s.powtorz) || s.projekt; }},
-    {{"OpcCofnij"}, [](const StanEdycji &s) { return (s.dokument && s.cofnij) || s.projekt; }},
-    {{"SSWklej", "SS_Wklej2"}, zapisywalny},
-    {{"OpcWklej", "WklejJako", "WklejJako2"},
-     [](const StanEdycji &s) { return zapisywalny(s) && (s.wklej || s.projekt); }},
-    {{"OpcKopiuj", "SSKopiuj", "SS_Kopiuj2"}, kopiowanie},
-    {{"OpcWytnij", "OpcUsun", "SSWytnij", "SS_Wytnij2", "MNZmienLitery", "MNZmienLitery2"},
-     [](const StanEdycji &s) { return kopiowanie(s) && zapisywalny(s); }},
-};
-
-// Toolbar menu items and the toolbars whose visibility they show.
-const char *const paskiNarzedzi[][2] = {
-    {"G1", "PasekNarzedzi_Glowny"}, {"G2", "PasekNarzedzi_HTML"},   {"G3", "PasekNarzedzi_HTML2"},
-    {"G5", "PasekNarzedzi_JS"},     {"G6", "PasekNarzedzi_PHP"},    {"G7", "PasekNarzedzi_Tekst"},
-    {"G8", "PasekNarzedzi_Schowki"}, {"G9", "PasekNarzedzi_WML"},
-};
-
-constexpr int IloscSchowkow = 10;
-constexpr int StronaProjektu = 2;  // OgolnaZak's third page
-
-void ustawWlaczenie(QObject *o, bool wlaczony)
-{
-    if (auto *a = qobject_cast<QAction *>(o))
-        a->setEnabled(wlaczony);
-    else if (auto *w = qobject_cast<QWidget *>(o))
-        w->setEnabled(wlaczony);
-}
-
-void ustawWidocznosc(QObject *o, bool widoczny)
-{
-    if (auto *a = qobject_cast<QAction *>(o))
-        a->setVisible(widoczny);
-    else if (auto *w = qobject_cast<QWidget *>(o))
-        w->setVisible(widoczny);
-}
-
 }  // namespace
 
 Documents::Documents(DocumentHost &host, QTabWidget *page, QMenu *menu, QObject *parent)
-    : QObject(parent), m_host(host), m_page(page), m_menu(menu)
+    : QObject(parent), m_host(host), m_page(page), m_menu(menu), m_akcje(host.okno())
 {
     if (m_page)
         connect(m_page, &QTabWidget::currentChanged, this, &Documents::PageChange);
@@ -268,7 +147,7 @@ bool Documents::OpcNowyExecute(bool zAkcji)
     m_lista.NazwaNowego.clear();
 
     if (m_host.projektOtwarty() && m_lista.TrybNowego != TrybNowyBezPytania)
-        pytanieOProjekt();
+        pytanieOProjekt(dokument);
 
     m_lista.TrybNowego = TrybBezczynny;
     m_host.ustawFocus();
@@ -306,6 +185,7 @@ bool Documents::utworzDokument(const QString &nazwa)
 
         auto *edytor = new TSynEdit(strona);
         edytor->setObjectName(QStringLiteral("OknoEdytor%1").arg(numer));
+        new RozmiarTekstu(edytor);
         edytor->setMaxLeftChar(PoczatkowyMaxLeftChar);
         edytor->setMaxUndo(MaxCofniec);
         edytor->setPopupMenu(m_host.menuEkranu());
@@ -333,7 +213,7 @@ bool Documents::utworzDokument(const QString &nazwa)
     return true;
 }
 
-void Documents::pytanieOProjekt()
+void Documents::pytanieOProjekt(TEdytor *dokument)
 {
     QWidget *okno = m_host.okno();
     const QString tytul = m_host.komunikat(SlotUwaga);
@@ -342,8 +222,7 @@ void Documents::pytanieOProjekt()
         != platform::Answer::Yes)
         return;
     for (;;) {
-        TEdytor *dokument = m_lista.AktualnyDokument();
-        if (!dokument)
+        if (!dokument || m_lista.indeks(dokument) < 0)
             return;
         if (!bezNazwy(dokument->NazwaPliku, m_host.komunikat(SlotBezNazwy))) {
             m_host.dodajDoProjektu();
@@ -353,7 +232,9 @@ void Documents::pytanieOProjekt()
                                     platform::Buttons::YesNo, platform::MessageKind::Warning)
             != platform::Answer::Yes)
             return;
-        m_host.zapiszAktualny();
+        if (m_lista.indeks(dokument) < 0)
+            return;
+        m_host.zapiszDokument(*dokument);
     }
 }
 
@@ -404,24 +285,23 @@ void Documents::UstawStatus()
 {
     TEdytor *dokument = m_lista.AktualnyDokument();
     platform::TStatusBar *status = m_host.pasekStatusu();
-    if (!dokument || m_lista.IloscDokumentow() == 0 || !status)
+    if (!dokument || !dokument->Edytor || m_lista.IloscDokumentow() == 0 || !status)
         return;
     platform::OperationCode kod(m_host.kodOperacji(), KodStatus);
     TSynEdit *e = dokument->Edytor;
     const int kolumna = e->caretX();
-    status->setPanelText(0, QString::asprintf("%6d:%3d", e->caretY(), kolumna));
-    status->setPanelText(1, dokument->TylkoDoOdczytu ? QStringLiteral("Read Only")
-                            : e->insertMode()        ? QStringLiteral("Insert")
-                                                     : QStringLiteral("Overwrite"));
+    status->setPanelText(0, tekstPozycji(e->caretY(), kolumna));
+    status->setPanelText(1, tekstTrybu(dokument->TylkoDoOdczytu, e->insertMode()));
     status->setPanelText(2, m_host.nazwaTypu(dokument->TypPliku));
     status->setPanelText(3, m_host.nazwaKodowania(dokument->Kodowanie));
     status->setPanelText(4, QStringLiteral("SCROLL"));
     status->setPanelText(5, QStringLiteral("NUM"));
     status->setPanelText(6, QStringLiteral("CAPS"));
-    const QString rozmiar = rozmiarTekst(std::max<qint64>(0, dlugoscTekstu(e) - 2));
-    const QString nazwa = dokument->zFTP() ? dokument->FTPSciezka + dokument->NazwaPliku
-                                           : dokument->NazwaPliku;
-    status->setPanelText(7, QStringLiteral("(%1) %2").arg(rozmiar, nazwa));
+    qint64 bajty = 0;
+    if (const auto *rozmiar = e->findChild<RozmiarTekstu *>(QString(), Qt::FindDirectChildrenOnly))
+        bajty = rozmiar->bajty();
+    const QString rozmiar = tekstRozmiaru(std::max<qint64>(0, bajty - 2));
+    status->setPanelText(7, tekstRozmiaruINazwy(rozmiar, *dokument));
     m_host.rozmiarDokumentu(rozmiar);
     if (kolumna > e->maxLeftChar() - 100)
         e->setMaxLeftChar(kolumna + 100);
@@ -442,22 +322,25 @@ bool Documents::OpcZamknijExecute()
     TEdytor *dokument = m_lista.AktualnyDokument();
     if (!dokument)
         return false;
+    // The question and the save run the event loop: everything below acts on this document,
+    // wherever it stands in the list afterwards.
     if (dokument->Modyfikowany) {
         const QString pytanie = m_host.komunikat(SlotZapisacZmiany) + QStringLiteral(" \"")
                                 + dokument->NazwaPliku + QLatin1Char('"');
         const platform::Answer odp = platform::dialogs().ask(
             m_host.okno(), m_host.komunikat(SlotUwaga), pytanie, platform::Buttons::YesNoCancel,
             platform::MessageKind::Warning);
+        if (m_lista.indeks(dokument) < 0)
+            return false;  // closed meanwhile
         if (odp == platform::Answer::Yes) {
             // A failed or cancelled save keeps the document and its changes.
-            if (!m_host.zapiszPlik(dokument->NazwaPliku)) {
+            if (!m_host.zapiszPlik(*dokument, dokument->NazwaPliku)) {
                 m_lista.TrybNowego = TrybAnulowano;
                 return false;
             }
             if (dokument->zFTP())
                 czekajNaKoniec([this] { return m_host.wysylanieTrwa(); }, LimitWysylania);
-            dokument = m_lista.AktualnyDokument();  // the save may have run events
-            if (!dokument)
+            if (m_lista.indeks(dokument) < 0)
                 return false;
         } else if (odp != platform::Answer::No) {
             m_lista.TrybNowego = TrybAnulowano;
@@ -465,11 +348,14 @@ bool Documents::OpcZamknijExecute()
         }
     }
 
-    const int indeks = m_lista.AktualnyIndeks();
+    const int indeks = m_lista.indeks(dokument);
+    TEdytor *aktualny = m_lista.AktualnyDokument();
     ++m_zmianaListy;
     cicho([&] { m_host.usunTemp(*dokument); });
     cicho([&] { zamknijWidzety(*dokument); });
     std::unique_ptr<TEdytor> zamkniety = m_lista.usun(indeks);
+    if (aktualny != dokument)
+        m_lista.ustawAktualny(m_lista.indeks(aktualny));
     --m_zmianaListy;
     zamkniety.reset();
 
@@ -532,6 +418,11 @@ void Documents::OpcZamknijWszystkieExecute(bool zNadawcy)
 void Documents::PrzejdzDoDokumentu(const QString &sciezka, bool bezPytania)
 {
     platform::OperationCode kod(m_host.kodOperacji(), KodPrzejdz);
+    const SprawdzeniePliku plik = sprawdzPlikDokumentu(sciezka);
+    if (plik.stan == StanPliku::Odmowa) {
+        platform::showError(m_host.okno(), plik.powod);
+        return;
+    }
     if (m_host.testujPlik(sciezka))
         return;
     if (const int indeks = m_lista.znajdz(sciezka); indeks >= 0) {
@@ -547,19 +438,7 @@ void Documents::PrzejdzDoDokumentu(const QString &sciezka, bool bezPytania)
 void Documents::UaktualnijMENU()
 {
     platform::OperationCode kod(m_host.kodOperacji(), KodMenu);
-    QWidget *okno = m_host.okno();
-    if (!okno)
-        return;
-    const bool jest = m_lista.IloscDokumentow() > 0;
-    static const QRegularExpression nazwa(QStringLiteral("^GMN(T?)([1-9][0-9]{0,2})$"));
-    for (QObject *o : okno->findChildren<QObject *>()) {
-        const QRegularExpressionMatch m = nazwa.match(o->objectName());
-        if (!m.hasMatch())
-            continue;
-        const int numer = m.captured(2).toInt();
-        if (numer <= (m.captured(1).isEmpty() ? 120 : 10))
-            ustawWlaczenie(o, jest);
-    }
+    wlaczPozycjeDokumentu(m_host.okno(), m_lista.IloscDokumentow() > 0);
     // "Dokument XHTML" keeps following the current document's type.
     if (TEdytor *dokument = m_lista.AktualnyDokument()) {
         wlacz(QStringLiteral("GMN97"), PrzelacznikXHTMLDostepny(dokument->TypPliku));
@@ -569,21 +448,6 @@ void Documents::UaktualnijMENU()
 void Documents::OpcEdycjaUpdate()
 {
     platform::OperationCode kod(m_host.kodOperacji(), KodEdycja);
-    QWidget *okno = m_host.okno();
-    if (!okno)
-        return;
-    QHash<QString, QObject *> obiekty;
-    for (QObject *o : okno->findChildren<QObject *>())
-        if (!o->objectName().isEmpty())
-            obiekty.insert(o->objectName(), o);
-
-    for (const auto &para : paskiNarzedzi) {
-        auto *pozycja = qobject_cast<QAction *>(obiekty.value(QLatin1String(para[0])));
-        auto *pasek = qobject_cast<QWidget *>(obiekty.value(QLatin1String(para[1])));
-        if (pozycja && pasek)
-            pozycja->setChecked(!pasek->isHidden());
-    }
-
     StanEdycji stan;
     if (TEdytor *dokument = m_lista.AktualnyDokument(); dokument && dokument->Edytor) {
         stan.dokument = true;
@@ -595,21 +459,8 @@ void Documents::OpcEdycjaUpdate()
         stan.powtorz = e->canRedo();
         stan.wklej = e->canPaste();
     }
-    if (auto *ogolna = qobject_cast<QTabWidget *>(obiekty.value(QStringLiteral("OgolnaZak"))))
-        stan.projekt = ogolna->currentIndex() == StronaProjektu;
-
-    for (const Wlaczanie &w : tabelaEdycji) {
-        const bool wlaczony = w.warunek(stan);
-        for (const QString &nazwa : w.nazwy)
-            if (QObject *o = obiekty.value(nazwa))
-                ustawWlaczenie(o, wlaczony);
-    }
-    for (int slot = 1; slot <= IloscSchowkow; ++slot) {
-        const bool pelny = !m_host.schowekPusty(slot);
-        for (const QString &prefiks : {QStringLiteral("SS_W"), QStringLiteral("SS_A")})
-            if (QObject *o = obiekty.value(prefiks + QString::number(slot)))
-                ustawWlaczenie(o, pelny);
-    }
+    stan.projekt = m_akcje.stronaProjektu();
+    m_akcje.aktualizuj(stan, [this](int slot) { return m_host.schowekPusty(slot); });
 }
 
 void Documents::UstawieniaOkna(int indeks)
@@ -618,7 +469,7 @@ void Documents::UstawieniaOkna(int indeks)
     if (!dokument || !dokument->Edytor)
         return;
     platform::OperationCode kod(m_host.kodOperacji(), KodUstawienia);
-    zastosujUstawienia(dokument->Edytor, m_host.ustawieniaEdytora());
+    zastosujUstawieniaEdytora(*dokument->Edytor, m_host.ustawieniaEdytora());
     // A read-only document stays read-only under new settings.
     dokument->Edytor->setReadOnly(dokument->TylkoDoOdczytu);
     AktualizujElementy();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/documents/document_list.h"
+#include "shell/documents/edit_actions.h"
 
 #include <QObject>
 #include <QPointer>
@@ -56,7 +57,7 @@ public:
 private:
     bool utworzDokument(const QString &nazwa);
     void zamknijWidzety(TEdytor &dokument);
-    void pytanieOProjekt();
+    void pytanieOProjekt(TEdytor *dokument);
     QObject *nazwany(const QString &nazwa) const;
     void wlacz(const QString &nazwa, bool wlaczony) const;
 
@@ -64,6 +65,7 @@ private:
     QPointer<QTabWidget> m_page;
     QPointer<QMenu> m_menu;
     DocumentList m_lista;
+    AkcjeEdycji m_akcje;
     int m_zmianaListy = 0;  // tab changes made here are not the user's
 };
 

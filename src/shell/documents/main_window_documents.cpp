@@ -7,6 +7,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/editor/synautocomplete.h"
 #include "shell/code_pages/document_code_page.h"
+#include "shell/documents/document_file.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/document_load.h"
 #include "shell/documents/document_save.h"
@@ -14,7 +15,7 @@
 #include "shell/file_types/file_type_names.h"
 
 #include <QLabel>
-#include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -44,55 +45,105 @@ bool TMGlowny::TestujPlik(const QString &)
     return false;
 }
 
+namespace {
+
+// Holds the window busy for a command's length.
+class Zajete {
+public:
+    explicit Zajete(TMGlowny &okno) : m_okno(okno) { m_okno.zajecie(+1); }
+    ~Zajete() { m_okno.zajecie(-1); }
+    Zajete(const Zajete &) = delete;
+    Zajete &operator=(const Zajete &) = delete;
+
+private:
+    TMGlowny &m_okno;
+};
+
+}  // namespace
+
 void TMGlowny::OpcNowyExecute(QObject *sender)
 {
+    Zajete zajete(*this);
     m_dokumenty->OpcNowyExecute(sender != nullptr && sender == OpcNowy);
-    ZglosZmianeDokumentow();
+    emit dokumentyZmienione();
+}
+
+TMGlowny::Otwarcie TMGlowny::OtworzDokument(const QString &path)
+{
+    Zajete zajete(*this);
+    const shell::SprawdzeniePliku plik = shell::sprawdzPlikDokumentu(path);
+    if (plik.stan == shell::StanPliku::Odmowa) {
+        platform::showError(this, plik.powod);
+        return Otwarcie::Odmowa;
+    }
+    if (TestujPlik(path))
+        return Otwarcie::Przejety;
+    TrybNowego() = shell::TrybNowyZPytaniem;
+    NazwaNowego() = path;
+    // A refused new document (the list is full) must not load over the current one.
+    if (!m_dokumenty->OpcNowyExecute(false))
+        return Otwarcie::Odmowa;
+    TEdytor *dokument = AktualnyDokument();
+    Wczytaj_plik(path);
+    return m_dokumenty->lista().indeks(dokument) >= 0 ? Otwarcie::Otwarty : Otwarcie::Odmowa;
 }
 
 void TMGlowny::Wczytaj_plik(const QString &path)
 {
-    if (TEdytor *dokument = AktualnyDokument()) {
-        shell::wczytajDokument(*dokument, path);
-        Rozpoznaj_format();
-        dokument->OryginalneKodowanie = dokument->Kodowanie;
-        wielkoscTagowPoWczytaniu(*dokument);
-        m_dokumenty->UstawObrazek(*dokument);
-        UstawStatus();
-        Zmien_Kodowanie(dokument->Kodowanie);
+    TEdytor *dokument = AktualnyDokument();
+    if (!dokument)
+        return;
+    QString powod;
+    if (!shell::wczytajDokument(*dokument, path, &powod)) {
+        // A document made for this file and never loaded goes again; one being reloaded stays.
+        if (dokument->OryginalneKodowanie == -3 && !dokument->Modyfikowany && dokument->Edytor->lineCount() == 0)
+            m_dokumenty->OpcZamknijExecute();
+        platform::showError(this, powod);
+        emit dokumentyZmienione();
+        return;
     }
-    ZglosZmianeDokumentow();
+    Rozpoznaj_format();
+    dokument->OryginalneKodowanie = dokument->Kodowanie;
+    wielkoscTagowPoWczytaniu(*dokument);
+    m_dokumenty->UstawObrazek(*dokument);
+    UstawStatus();
+    Zmien_Kodowanie(dokument->Kodowanie);
+    emit dokumentyZmienione();
 }
 
 bool TMGlowny::Zapisz_plik(const QString &path)
 {
     TEdytor *dokument = AktualnyDokument();
-    if (!dokument)
-        return false;
-    const shell::WynikZapisu wynik = shell::zapiszDokument(*dokument, path, Komunikat(0), this, Page);
+    return dokument && Zapisz_plik(*dokument, path);
+}
+
+bool TMGlowny::Zapisz_plik(TEdytor &dokument, const QString &path)
+{
+    Zajete zajete(*this);
+    const shell::WynikZapisu wynik = shell::zapiszDokument(dokument, path, Komunikat(0), this, Page);
     if (wynik == shell::WynikZapisu::Blad)
         platform::showError(this, Komunikat(SlotBladZapisu));
     if (wynik != shell::WynikZapisu::Zapisany)
         return false;
-    m_dokumenty->UstawObrazek(*dokument);
-    UstawStatus();
-    ZglosZmianeDokumentow();
+    if (m_dokumenty->lista().indeks(&dokument) >= 0) {
+        m_dokumenty->UstawObrazek(dokument);
+        if (AktualnyDokument() == &dokument)
+            UstawStatus();
+    }
+    emit dokumentyZmienione();
     return true;
 }
 
-bool TMGlowny::zapiszAktualny()
-{
-    TEdytor *dokument = AktualnyDokument();
-    return dokument && Zapisz_plik(dokument->NazwaPliku);
-}
+bool TMGlowny::zapiszDokument(TEdytor &dokument) { return Zapisz_plik(dokument, dokument.NazwaPliku); }
 
 void TMGlowny::OpcOtworzExecute()
 {
+    Zajete zajete(*this);
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Otwórz");
     request.multiple = true;
     for (const QString &file : platform::dialogs().openFiles(this, request)) {
-        if (!OtworzDokument(file))
+        if (OtworzDokument(file) == Otwarcie::Przejety)
             break;  // the first file taken over ends the command
     }
     AktualizujElementy();
@@ -100,14 +151,23 @@ void TMGlowny::OpcOtworzExecute()
 
 void TMGlowny::OpcZamknijExecute()
 {
+    Zajete zajete(*this);
     m_dokumenty->OpcZamknijExecute();
-    ZglosZmianeDokumentow();
+    emit dokumentyZmienione();
 }
 
 void TMGlowny::OpcZamknijWszystkieExecute(QObject *sender)
 {
+    Zajete zajete(*this);
     m_dokumenty->OpcZamknijWszystkieExecute(sender != nullptr);
-    ZglosZmianeDokumentow();
+    emit dokumentyZmienione();
+}
+
+void TMGlowny::zajecie(int zmiana)
+{
+    m_zajete += zmiana;
+    if (m_zajete == 0 && !m_oczekujace.isEmpty())
+        QTimer::singleShot(0, this, &TMGlowny::otworzOczekujace);
 }
 
 void TMGlowny::PrzejdzDoDokumentu(const QString &path, bool bezPytania)
@@ -188,8 +248,4 @@ void TMGlowny::brakDokumentow()
     UstawEnabled(-1, false);
 }
 
-void TMGlowny::pokazObszarDokumentow(bool dokumenty)
-{
-    if (auto *area = qobject_cast<QStackedWidget *>(Panel1->parentWidget()))
-        area->setCurrentWidget(dokumenty ? static_cast<QWidget *>(Page) : Panel1);
-}
+void TMGlowny::pokazObszarDokumentow(bool dokumenty) { shell::pokazObszarDokumentow(m_uklad, dokumenty); }

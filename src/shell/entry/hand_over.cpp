@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <memory>
+#include <optional>
 
 namespace shell {
 
@@ -15,6 +18,7 @@ namespace {
 constexpr quint32 kMagic = 0x564F524E;  // "VORN"
 constexpr qsizetype kMaxText = 1 << 20;
 constexpr char kConfirm = 'K';
+constexpr char kLeftToYou = 'A';
 
 int g_serial = 0;
 
@@ -58,8 +62,35 @@ QString HandOverServer::name() const
 
 void HandOverServer::take(QLocalSocket *socket)
 {
+    if (m_open >= kMaxConnections) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++m_open;
+    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+    auto *limit = new QTimer(socket);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    limit->start(m_limitMs);
+    // received: the frame was read and the receipt sent; the text waits for the sender's answer.
+    auto received = std::make_shared<std::optional<std::pair<qint32, QString>>>();
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
+        if (*received) {
+            char answer = 0;
+            if (socket->read(&answer, 1) != 1)
+                return;
+            const auto [message, text] = **received;
+            received->reset();
+            socket->disconnectFromServer();
+            if (answer == kLeftToYou)
+                QTimer::singleShot(0, this, [this, message, text] { emit messageReceived(message, text); });
+            return;
+        }
         QDataStream in(socket);
         in.setVersion(QDataStream::Qt_6_4);
         in.startTransaction();
@@ -70,6 +101,7 @@ void HandOverServer::take(QLocalSocket *socket)
         if (in.status() == QDataStream::Ok && (magic != kMagic || length < 0 || length > kMaxText)) {
             in.abortTransaction();
             socket->abort();
+            socket->deleteLater();
             return;
         }
         QByteArray utf8;
@@ -80,11 +112,11 @@ void HandOverServer::take(QLocalSocket *socket)
         }
         if (!in.commitTransaction())
             return;  // the rest is still on its way
+        *received = std::make_pair(message, QString::fromUtf8(utf8));
         socket->write(&kConfirm, 1);
         socket->flush();
-        socket->disconnectFromServer();
-        const QString text = QString::fromUtf8(utf8);
-        QTimer::singleShot(0, this, [this, message, text] { emit messageReceived(message, text); });
+        if (socket->bytesAvailable() > 0)
+            QTimer::singleShot(0, socket, [socket] { emit socket->readyRead(); });
     });
 }
 
@@ -112,7 +144,22 @@ bool sendHandOver(const QString &serverName, int message, const QString &text, i
             return false;
     }
     char reply = 0;
-    return socket.read(&reply, 1) == 1 && reply == kConfirm;
+    if (socket.read(&reply, 1) != 1 || reply != kConfirm)
+        return false;
+    // From here on the running instance opens it: this process must not.
+    socket.write(&kLeftToYou, 1);
+    return socket.waitForBytesWritten(timeoutMs) || socket.bytesToWrite() == 0;
+}
+
+QStringList handOverAddresses()
+{
+    const QDir folder(platform::NamedMutex::runtimeFolder());
+    QStringList addresses;
+    const QFileInfoList entries = folder.entryInfoList({QStringLiteral("vornik-*.sock")}, QDir::System,
+                                                       QDir::Time);
+    for (const QFileInfo &entry : entries)
+        addresses << entry.absoluteFilePath();
+    return addresses;
 }
 
 }  // namespace shell

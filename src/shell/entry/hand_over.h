@@ -1,6 +1,9 @@
 // The channel between a second start and the running instance: the running one listens on a
 // local socket whose name it stores as "Handle"; a second start connects, sends the message
-// number with the hand-over text and waits for the confirmation.
+// number with the hand-over text, waits for the receipt and answers that it leaves the text to
+// the running instance. Only a text whose sender answered is acted on, so a sender that gave up
+// and opens the file itself never sees it opened twice. A connection that does not complete its
+// frame in time is dropped, and only so many are served at once.
 #pragma once
 
 #include <QObject>
@@ -16,7 +19,13 @@ constexpr int kHandOverMessage = 1337;
 class HandOverServer : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kConnectionLimitMs = 5000;  // frame and answer
+    static constexpr int kMaxConnections = 16;
+
     explicit HandOverServer(QObject *parent = nullptr);
+    // Time a connection may take to complete (tests shorten it).
+    void setConnectionLimit(int ms) { m_limitMs = ms; }
+    int openConnections() const { return m_open; }
     ~HandOverServer() override;
 
     // Listens under a name of its own in the runtime folder. False when that fails.
@@ -33,9 +42,14 @@ signals:
 private:
     void take(QLocalSocket *socket);
     QLocalServer *m_server;
+    int m_limitMs = kConnectionLimitMs;
+    int m_open = 0;
 };
 
-// True when the instance behind serverName took the message within timeoutMs.
+// True when the instance behind serverName took the message within timeoutMs (each step).
 bool sendHandOver(const QString &serverName, int message, const QString &text, int timeoutMs = 3000);
+
+// The listening addresses of this user's instances in the runtime folder, newest first.
+QStringList handOverAddresses();
 
 }  // namespace shell

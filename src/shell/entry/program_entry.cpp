@@ -60,16 +60,24 @@ bool handOverToRunningInstance(platform::RegRoot root, const QStringList &argume
         platform::Registry registry(root);
         if (!registry.openKey(settingsKey(), false))
             return false;
-        if (registry.tryReadString(QStringLiteral("Handle"), handle) != platform::RegRead::Ok
-            || registry.tryReadInteger(QStringLiteral("Konf_JednoUruchom"), single) != platform::RegRead::Ok)
+        if (registry.tryReadInteger(QStringLiteral("Konf_JednoUruchom"), single) != platform::RegRead::Ok)
             return false;
+        registry.tryReadString(QStringLiteral("Handle"), handle);
         text = handOverText(arguments, QDir::currentPath());
         registry.writeString(QStringLiteral("HKom"), text);
     } catch (const std::exception &) {
         return false;
     }
-    // No listener or a stale "Handle": this process starts on its own.
-    return single != 0 && sendHandOver(handle, kHandOverMessage, text);
+    if (single == 0)
+        return false;
+    if (sendHandOver(handle, kHandOverMessage, text))
+        return true;
+    // "Handle" may name an instance that has gone while another still runs.
+    for (const QString &address : handOverAddresses()) {
+        if (address != handle && sendHandOver(address, kHandOverMessage, text))
+            return true;
+    }
+    return false;
 }
 
 bool splashWanted(platform::RegRoot root)
@@ -104,13 +112,14 @@ int runGuarded(const std::function<int()> &body, const std::function<int()> &cur
 
 int runProgram(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (isNoneSwitch(arguments.value(0)))
+    if (argc > 1 && isNoneSwitch(QString::fromLocal8Bit(argv[1])))
         return 0;
 
     platform::Application app(argc, argv);
+    // Taken after Qt has removed its own options ("-session", "-style" ...).
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (isNoneSwitch(arguments.value(0)))
+        return 0;
     QApplication::setApplicationName(QStringLiteral("Vornik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vornik"));
     // The window may hide into the tray; the program ends when the main window closes for good.
@@ -127,7 +136,8 @@ int runProgram(int argc, char **argv)
     return runGuarded(
         [&] {
             window = std::make_unique<TMGlowny>(arguments);
-            QObject::connect(window.get(), &TMGlowny::programEnds, &app, &QCoreApplication::quit,
+            // exit(), not quit(): quit() asks the windows to close once more.
+            QObject::connect(window.get(), &TMGlowny::programEnds, &app, [&app] { app.exit(0); },
                              Qt::QueuedConnection);
             return app.exec();
         },

@@ -4,9 +4,11 @@
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
-#include "platform/services/launcher.h"
-#include "platform/system/program_folder.h"
+#include "platform/system/termination_signal.h"
 #include "platform/widgets/status_bar.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/backup_copy.h"
+#include "shell/documents/tedytor.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
 #include "authoring/insertion/insertion_menus.h"
@@ -16,36 +18,31 @@
 #include "shell/documents/documents.h"
 #include "shell/main_window/error_log.h"
 #include "shell/entry/hand_over.h"
-#include "shell/main_window/main_window_items.h"
-#include "shell/main_window/named_action.h"
+#include "shell/main_window/main_menu.h"
 #include "shell/documents/open_files_list.h"
 #include "shell/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "shell/main_window/tag.h"
+#include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
 #include "tools/analyser/analyser_host.h"
 #include "tools/analyser/document_analyser.h"
+#include "shell/main_window/window_layout.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QRandomGenerator>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSplitter>
-#include <QStackedWidget>
-#include <QStyle>
-#include <QSystemTrayIcon>
-#include <QTabWidget>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 TMGlowny *MGlowny = nullptr;
 
@@ -53,7 +50,6 @@ namespace {
 
 const QString kTytul = QStringLiteral("Vornik v5.0");
 
-using shell::nazwanaAkcja;
 
 }  // namespace
 
@@ -85,9 +81,11 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
+    connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
+            &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction()) {
-            WMQueryEndSession();
+            KoniecSesjiBezPytan();
             return;
         }
         const bool mayEnd = WMQueryEndSession();
@@ -113,26 +111,19 @@ authoring::THTMLParser &TMGlowny::parserHTML()
     return *ParserHTML;
 }
 
-// ---- Layout
+// ---- Layout: the units build, the window wires their items to its commands
 
 void TMGlowny::zbudujMenu()
 {
-    MPlik = menuBar()->addMenu(QStringLiteral("&Plik"));
-    MPlik->setObjectName(QStringLiteral("Plik1"));
-    OpcNowy = nazwanaAkcja(this, "OpcNowy", "Nowy", QKeySequence(Qt::CTRL | Qt::Key_N));
-    OpcOtworz = nazwanaAkcja(this, "OpcOtworz", "Otwórz", QKeySequence(Qt::Key_F3));
-    OpcZamknij = nazwanaAkcja(this, "OpcZamknij", "&Zamknij");
-    OpcZamknij->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    OpcZamknijWszystkie = nazwanaAkcja(this, "OpcZamknijWszystkie", "Zamknij wszystkie");
-    Uruchomkopie1 = nazwanaAkcja(this, "Uruchomkopie1", "Uruchom kopie");
-    MinimalizujdoTraya1 = nazwanaAkcja(this, "MinimalizujdoTraya1", "Minimalizuj do Traya");
-    Koniec1 = nazwanaAkcja(this, "Koniec1", "Koniec", QKeySequence(Qt::ALT | Qt::Key_X));
-    shell::setTag(Koniec1, 0);
-    MPlik->addActions({OpcNowy, OpcOtworz, OpcZamknij, OpcZamknijWszystkie});
-    MPlik->addSeparator();
-    MPlik->addActions({Uruchomkopie1, MinimalizujdoTraya1});
-    MPlik->addSeparator();
-    MPlik->addAction(Koniec1);
+    const shell::MenuPlik plik = shell::zbudujMenuPliku(menuBar(), this);
+    MPlik = plik.menu;
+    OpcNowy = plik.OpcNowy;
+    OpcOtworz = plik.OpcOtworz;
+    OpcZamknij = plik.OpcZamknij;
+    OpcZamknijWszystkie = plik.OpcZamknijWszystkie;
+    Uruchomkopie1 = plik.Uruchomkopie1;
+    MinimalizujdoTraya1 = plik.MinimalizujdoTraya1;
+    Koniec1 = plik.Koniec1;
     connect(OpcNowy, &QAction::triggered, this, [this] { OpcNowyExecute(OpcNowy); });
     connect(OpcOtworz, &QAction::triggered, this, &TMGlowny::OpcOtworzExecute);
     connect(OpcZamknij, &QAction::triggered, this, &TMGlowny::OpcZamknijExecute);
@@ -143,43 +134,19 @@ void TMGlowny::zbudujMenu()
 
     zbudujMenuEdycji();
     menuBar()->addMenu(MEdycja);
-
-    MWidok = menuBar()->addMenu(QStringLiteral("Widok"));
-    MWidok->setObjectName(QStringLiteral("Widok1"));
-    QMenu *panel = MWidok->addMenu(QStringLiteral("Pokaż panel"));
-    panel->setObjectName(QStringLiteral("Pokazpanel1"));
-    G01 = nazwanaAkcja(this, "G01", "Pokaż panel");
-    G01->setCheckable(true);
-    G01->setChecked(true);
-    panel->addAction(G01);
+    const shell::MenuWidoku widok = shell::zbudujMenuWidoku(menuBar(), this);
+    MWidok = widok.menu;
+    G01 = widok.G01;
     connect(G01, &QAction::toggled, this, [this](bool on) { Prawy_Pasek->setVisible(on); });
-
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
     authoring::zbudujMenuWstawiania(*this);
-
-    MNarzedzia = menuBar()->addMenu(QStringLiteral("Narzędzi&a"));
-    MNarzedzia->setObjectName(QStringLiteral("Narzedzia1"));
-    MPomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
-    MPomoc->setObjectName(QStringLiteral("MPomoc"));
-    for (const shell::HelpItem &item : shell::helpItems()) {
-        QAction *action = nazwanaAkcja(this, item.name, item.caption, QKeySequence(item.shortcut));
-        MPomoc->addAction(action);
-        // Opens the page directly until the help viewer takes the items over.
-        connect(action, &QAction::triggered, this, [item] {
-            const QString file = shell::existingHelpFile(item);
-            if (!file.isEmpty())
-                platform::launcher().open(file);
-        });
-    }
-    for (const shell::CompanionProgram &program : shell::companionPrograms()) {
-        QAction *action = nazwanaAkcja(this, program.name, program.caption, QKeySequence(program.shortcut));
-        shell::setTag(action, program.tag);
-        action->setEnabled(program.inHelpMenu);
-        (program.inHelpMenu ? MPomoc : MNarzedzia)->addAction(action);
-        connect(action, &QAction::triggered, this, &TMGlowny::MorlikClick);
-    }
+    const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
+    MNarzedzia = pomoc.MNarzedzia;
+    MPomoc = pomoc.MPomoc;
+    for (QAction *program : pomoc.programy)
+        connect(program, &QAction::triggered, this, &TMGlowny::MorlikClick);
     // The edit actions' enabled state is brought up to date before a menu shows.
     for (QMenu *menu : findChildren<QMenu *>())
         connect(menu, &QMenu::aboutToShow, this, &TMGlowny::OpcEdycjaUpdate);
@@ -187,98 +154,39 @@ void TMGlowny::zbudujMenu()
 
 void TMGlowny::zbudujUklad()
 {
-    PasekNarzedzi_Glowny = addToolBar(QStringLiteral("Główny"));
-    PasekNarzedzi_Glowny->setObjectName(QStringLiteral("PasekNarzedzi_Glowny"));
-    PasekNarzedzi_Glowny->addActions({OpcNowy, OpcOtworz});
-    PasekNarzedzi_Glowny->addSeparator();
-    PasekNarzedzi_Glowny->addActions({OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+    m_uklad = shell::zbudujUkladOkna(
+        *this, {OpcNowy, OpcOtworz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+    PasekNarzedzi_Glowny = m_uklad.PasekNarzedzi_Glowny;
+    Suwak = m_uklad.Suwak;
+    ObszarEdycji = m_uklad.ObszarEdycji;
+    Panel1 = m_uklad.Panel1;
+    Page = m_uklad.Page;
+    Panel2 = m_uklad.Panel2;
+    Prawy_Pasek = m_uklad.Prawy_Pasek;
+    PageControl2 = m_uklad.PageControl2;
+    ZakladkaAnal = m_uklad.ZakladkaAnal;
+    AnalizaOn = m_uklad.AnalizaOn;
+    Tree3 = m_uklad.Tree3;
+    Status = m_uklad.Status;
     authoring::zbudujPaskiWstawiania(*this);
-
-    Suwak = new QSplitter(Qt::Horizontal, this);
-    Suwak->setObjectName(QStringLiteral("Suwak"));
-    ObszarEdycji = new QSplitter(Qt::Vertical, Suwak);
-    ObszarEdycji->setObjectName(QStringLiteral("ObszarEdycji"));
-    auto *documents = new QStackedWidget(ObszarEdycji);
-    documents->setObjectName(QStringLiteral("ObszarDokumentow"));
-    Panel1 = new QLabel(documents);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Page = new QTabWidget(documents);
-    Page->setObjectName(QStringLiteral("Page"));
-    documents->addWidget(Panel1);
-    documents->addWidget(Page);
-    Panel2 = new QWidget(ObszarEdycji);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->hide();
-    ObszarEdycji->addWidget(documents);
-    ObszarEdycji->addWidget(Panel2);
-    ObszarEdycji->handle(1)->setObjectName(QStringLiteral("Odstep"));
-
-    Prawy_Pasek = new QWidget(Suwak);
-    Prawy_Pasek->setObjectName(QStringLiteral("Prawy_Pasek"));
-    auto *side = new QVBoxLayout(Prawy_Pasek);
-    side->setContentsMargins(0, 0, 0, 0);
-    PageControl2 = new QTabWidget(Prawy_Pasek);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    side->addWidget(PageControl2);
-    auto *inspector = new QWidget;
-    inspector->setObjectName(QStringLiteral("ZakladkaTagi"));
-    PageControl2->addTab(inspector, QStringLiteral("Inspektor tagów"));
-    ZakladkaAnal = new QWidget;
-    ZakladkaAnal->setObjectName(QStringLiteral("ZakladkaAnal"));
-    auto *analysis = new QVBoxLayout(ZakladkaAnal);
-    AnalizaOn = new QToolButton(ZakladkaAnal);
-    AnalizaOn->setObjectName(QStringLiteral("AnalizaOn"));
-    shell::setTag(AnalizaOn, 0);
-    analysis->addWidget(AnalizaOn);
-    analysis->addStretch();
-    PageControl2->addTab(ZakladkaAnal, QStringLiteral("Analizator HTML/PHP/JS"));
-    Tree3 = new QTreeWidget;
-    Tree3->setObjectName(QStringLiteral("Tree3"));
-    Tree3->setHeaderHidden(true);
-    Tree3->setRootIsDecorated(false);
-    PageControl2->addTab(Tree3, QStringLiteral("Tabele ASCII"));
     authoring::podlaczTabeleAscii(*this);
-    auto *folders = new QWidget;
-    folders->setObjectName(QStringLiteral("ZakladkaKatalog"));
-    PageControl2->addTab(folders, QStringLiteral("Katalog"));
-    Suwak->setStretchFactor(0, 1);
-    Suwak->setStretchFactor(1, 0);
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
         if (Prawy_Pasek->isVisible())
             SzerokoscPaska = Prawy_Pasek->width();
     });
-    setCentralWidget(Suwak);
-
-    Status = new platform::TStatusBar({80, 60, 100, 100, 50, 35, 40, 0}, this);
-    Status->setObjectName(QStringLiteral("Status"));
-    Status->setPanelText(4, QStringLiteral("SCROLL"));
-    Status->setPanelText(5, QStringLiteral("NUM"));
-    Status->setPanelText(6, QStringLiteral("CAPS"));
-    setStatusBar(Status);
 }
 
 void TMGlowny::zbudujTray()
 {
-    Tray = new QSystemTrayIcon(this);
-    Tray->setObjectName(QStringLiteral("Tray"));
-    Tray->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Tray->setToolTip(kTytul);
-    MenuTry = new QMenu(this);
-    MenuTry->setObjectName(QStringLiteral("MenuTry"));
-    Maksymalizuj2 = nazwanaAkcja(this, "Maksymalizuj2", "Maksymalizuj");
-    Koniec3 = nazwanaAkcja(this, "Koniec3", "Koniec");
-    MenuTry->addActions({Maksymalizuj2, Koniec3});
+    TrayIkona = new shell::TrayIcon(this, kTytul, Koniec1);
+    Tray = TrayIkona->Tray;
+    MenuTry = TrayIkona->MenuTry;
+    Maksymalizuj2 = TrayIkona->Maksymalizuj2;
+    Koniec3 = TrayIkona->Koniec3;
+    PopupTray = TrayIkona->PopupTray;
     connect(Maksymalizuj2, &QAction::triggered, this, &TMGlowny::Maksymalizuj2Click);
     connect(Koniec3, &QAction::triggered, this, &TMGlowny::Koniec3Click);
-    Tray->setContextMenu(MenuTry);
-    connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            Maksymalizuj2Click();
-    });
-    PopupTray = new QMenu(this);
-    PopupTray->setObjectName(QStringLiteral("PopupTray"));
-    PopupTray->addAction(Koniec1);
+    connect(TrayIkona, &shell::TrayIcon::podwojneKlikniecie, this, &TMGlowny::Maksymalizuj2Click);
 }
 
 // ---- Start-up
@@ -342,10 +250,7 @@ void TMGlowny::FormCreate()
         setWindowTitle(kTytul);
         Panel1->setText(kTytul);
         krok(19);
-        for (const shell::CompanionProgram &program : shell::companionPrograms()) {
-            if (!program.inHelpMenu)
-                findChild<QAction *>(program.name)->setEnabled(platform::programFileExists(program.program));
-        }
+        shell::ustawProgramyTowarzyszace(this);
         krok(20);
         ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
@@ -368,7 +273,7 @@ void TMGlowny::FormCreate()
         KodOperacji = 878923;
         Prawy_Pasek->setVisible(G01->isChecked());
         krok(30);
-        ustawPomocIProgramy();
+        shell::ustawPozycjePomocy(this);
         krok(31);
         for (int k = 1; k <= shell::Schowki::Ilosc; ++k) {
             QByteArray text = SchowkiPrywatne->tekst(k);
@@ -380,10 +285,24 @@ void TMGlowny::FormCreate()
         LogException(platform::exceptionMessage(std::current_exception()));
     }
     RozneCzas->start();
-    if (TrayDostepny())
-        Tray->show();
-    ZglosZmianeDokumentow();
+    TrayIkona->pokaz();
 }
+
+namespace {
+
+// The screens' available areas, the primary screen's first.
+QList<QRect> availableScreenAreas()
+{
+    QList<QRect> areas;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        areas << primary->availableGeometry();
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas << screen->availableGeometry();
+    return areas;
+}
+
+}  // namespace
 
 void TMGlowny::stanOknaStart()
 {
@@ -423,7 +342,8 @@ void TMGlowny::stanOknaStart()
     SzerokoscPaska = state.Suwak;
     Suwak2 = state.Suwak2;
     if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
-        setGeometry(state.Left, state.Top, state.Width, state.Height);
+        setGeometry(shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height),
+                                          availableScreenAreas()));
     else
         wysrodkuj();
     if (SzerokoscPaska > 0)
@@ -459,25 +379,8 @@ void TMGlowny::otworzZLiniiPolecen()
     QString path = Argumenty.join(QLatin1Char(' '));
     if (QDir::isRelativePath(path))
         path = QDir::current().absoluteFilePath(path);
-    if (OtworzDokument(path))
+    if (OtworzDokument(path) == Otwarcie::Otwarty)
         AktualizujElementy();
-}
-
-bool TMGlowny::OtworzDokument(const QString &path)
-{
-    if (TestujPlik(path))
-        return false;
-    TrybNowego() = shell::TrybNowyZPytaniem;
-    NazwaNowego() = path;
-    OpcNowyExecute();
-    Wczytaj_plik(path);
-    return true;
-}
-
-void TMGlowny::ustawPomocIProgramy()
-{
-    for (const shell::HelpItem &item : shell::helpItems())
-        findChild<QAction *>(item.name)->setVisible(!shell::existingHelpFile(item).isEmpty());
 }
 
 void TMGlowny::Napraw()
@@ -528,17 +431,29 @@ void TMGlowny::AppMessage(int message, const QString &text)
     StanCzasu.startFlash();
     // The text comes with the message ("HKom" holds the same), so two quick second starts
     // cannot overwrite each other's file.
-    if (text.isEmpty() || !OtworzDokument(text))
+    if (text.isEmpty())
         return;
-    AktualizujElementy();
-    if (WTrayu()) {
-        Maksymalizuj2Click();
-    } else {
-        if (isMinimized())
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        activateWindow();
+    m_oczekujace << text;
+    otworzOczekujace();
+}
+
+void TMGlowny::otworzOczekujace()
+{
+    // Inside a dialog or a close the "current document" is not to change under the command.
+    while (!m_oczekujace.isEmpty() && !zajete() && !m_zamkniete && !QApplication::activeModalWidget()) {
+        platform::OperationCode code(KodOperacji, 10006);
+        if (OtworzDokument(m_oczekujace.takeFirst()) != Otwarcie::Otwarty)
+            continue;
+        AktualizujElementy();
+        if (WTrayu()) {
+            Maksymalizuj2Click();
+        } else {
+            if (isMinimized())
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        }
     }
 }
 
@@ -555,6 +470,8 @@ void TMGlowny::zapiszOtwartePliki()
 bool TMGlowny::FormCloseQuery()
 {
     platform::OperationCode code(KodOperacji, 10059);
+    zajecie(+1);
+    const auto wolne = qScopeGuard([this] { zajecie(-1); });
     if (shell::decideClose(shell::tag(Koniec1), Konf_Zamykanie) == shell::CloseOutcome::EndProgram) {
         zapiszOtwartePliki();
         TrybNowego() = shell::TrybBezczynny;
@@ -573,32 +490,7 @@ void TMGlowny::FormClose()
 {
     platform::OperationCode code(KodOperacji, 10058);
     try {
-        platform::Registry registry(KluczGlowny);
-        if (registry.openKey(shell::settingsKey(), true)) {
-            const bool whole = isMaximized() || isMinimized();
-            const QRect place = whole ? normalGeometry() : geometry();
-            shell::WindowState state;
-            state.State = isMaximized();
-            state.AnalizaOn = shell::tag(AnalizaOn);
-            state.Left = place.x();
-            state.Top = place.y();
-            state.Width = place.width();
-            state.Height = place.height();
-            state.Muzyka = Muzyka;
-            state.Wyrownanie = Konf_Wyrownanie;
-            state.Path = KatalogProgramu;
-            state.PathOkno = SciezkaOkna;
-            state.KonfSzczegoly = KonfSzczegoly;
-            state.PodgladDyn = PodgladDyn;
-            state.PageControl2 = PageControl2->currentIndex();
-            state.Data = QLocale::system().toString(platform::clock().now().date(), QLocale::ShortFormat);
-            state.Suwak = SzerokoscPaska;
-            state.Suwak2 = Suwak2;
-            state.XHTMLEnabled = XHTMLEnabled;
-            state.PrawyPasek = G01->isChecked();
-            state.Uruchomien = Uruchomien + 1;
-            shell::writeCloseState(registry, state);
-        }
+        zapiszStanOkna();
         setAcceptDrops(false);
         SchowekSystemowy = nullptr;
     } catch (const std::exception &) {
@@ -609,21 +501,100 @@ void TMGlowny::FormClose()
             XZapisz(SchowkiPrywatne->tekst(k), shell::plikSchowka(k));
     // The project and the toolbar layout are saved here, and the FTP client disconnected, once
     // they exist.
+    zwolnijUchwyt();
+}
+
+void TMGlowny::zapiszStanOkna()
+{
+    platform::Registry registry(KluczGlowny);
+    if (!registry.openKey(shell::settingsKey(), true))
+        return;
+    const bool whole = isMaximized() || isMinimized();
+    const QRect place = whole ? normalGeometry() : geometry();
+    shell::WindowState state;
+    state.State = isMaximized();
+    state.AnalizaOn = shell::tag(AnalizaOn);
+    state.Left = place.x();
+    state.Top = place.y();
+    state.Width = place.width();
+    state.Height = place.height();
+    state.Muzyka = Muzyka;
+    state.Wyrownanie = Konf_Wyrownanie;
+    state.Path = KatalogProgramu;
+    state.PathOkno = SciezkaOkna;
+    state.KonfSzczegoly = KonfSzczegoly;
+    state.PodgladDyn = PodgladDyn;
+    state.PageControl2 = PageControl2->currentIndex();
+    state.Data = QLocale::system().toString(platform::clock().now().date(), QLocale::ShortFormat);
+    state.Suwak = SzerokoscPaska;
+    state.Suwak2 = Suwak2;
+    state.XHTMLEnabled = XHTMLEnabled;
+    state.PrawyPasek = G01->isChecked();
+    state.Uruchomien = Uruchomien + 1;  // the same however often the state is written
+    shell::writeCloseState(registry, state);
+}
+
+void TMGlowny::zwolnijUchwyt()
+{
+    const QString name = Uchwyt->name();
     Uchwyt->close();
+    if (name.isEmpty())
+        return;
+    try {
+        platform::Registry registry(KluczGlowny);
+        QString handle;
+        if (registry.openKey(shell::settingsKey(), false)
+            && registry.tryReadString(QStringLiteral("Handle"), handle) == platform::RegRead::Ok && handle == name)
+            registry.deleteValue(QStringLiteral("Handle"));
+    } catch (const std::exception &) {
+    }
 }
 
 void TMGlowny::closeEvent(QCloseEvent *event)
 {
-    if (m_zamkniete || !FormCloseQuery()) {
+    if (m_zamkniete) {
+        event->accept();  // gone for good already
+        return;
+    }
+    if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
     FormClose();
+    event->accept();
+    zakoncz();
+}
+
+void TMGlowny::zakoncz()
+{
     m_zamkniete = true;
     RozneCzas->stop();
-    Tray->hide();
-    event->accept();
+    TrayIkona->ukryj();
     emit programEnds();
+}
+
+void TMGlowny::KoniecSesjiBezPytan()
+{
+    const QStringList open = OtwarteDokumenty();
+    for (int i = 0; i < IloscDokumentow(); ++i) {
+        const TEdytor *dokument = Dokumenty(i);
+        if (dokument->Modyfikowany && dokument->Edytor)
+            shell::writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), nullptr, QString(), open);
+    }
+    zapiszOtwartePliki();
+    try {
+        zapiszStanOkna();
+    } catch (const std::exception &) {
+    }
+}
+
+void TMGlowny::ZakonczNaSygnal()
+{
+    if (m_zamkniete)
+        return;
+    KoniecSesjiBezPytan();
+    zwolnijUchwyt();
+    zakoncz();
 }
 
 bool TMGlowny::WMQueryEndSession()
@@ -652,9 +623,9 @@ void TMGlowny::changeEvent(QEvent *event)
 
 // ---- Tray and menu commands
 
-bool TMGlowny::TrayDostepny() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TMGlowny::TrayDostepny() const { return TrayIkona->dostepny(); }
 
-bool TMGlowny::WTrayu() const { return TrayDostepny() && Tray->isVisible(); }
+bool TMGlowny::WTrayu() const { return TrayIkona->widoczny(); }
 
 void TMGlowny::Koniec1Click()
 {
@@ -675,42 +646,19 @@ void TMGlowny::Maksymalizuj2Click()
     show();
     raise();
     activateWindow();
-    Tray->hide();
+    TrayIkona->ukryj();
 }
 
 void TMGlowny::MinimalizujdoTraya1Click()
 {
     if (shell::hideTarget(TrayDostepny()) == shell::HideTarget::Tray) {
         hide();
-        Tray->show();
+        TrayIkona->pokaz();
     } else {
         showMinimized();
     }
 }
 
-void TMGlowny::Uruchomkopie1Click()
-{
-    platform::launcher().start(QCoreApplication::applicationFilePath(), {}, QString());
-}
+void TMGlowny::Uruchomkopie1Click() { shell::uruchomKopie(); }
 
-void TMGlowny::MorlikClick()
-{
-    const shell::CompanionProgram *program = shell::companionByTag(shell::tag(sender()));
-    if (program)
-        platform::launcher().start(platform::readPath(program->program), {}, QString());
-}
-
-// ---- Test report
-
-void TMGlowny::ZglosZmianeDokumentow()
-{
-    const QString path = qEnvironmentVariable("VORNIK_TEST_REPORT");
-    if (path.isEmpty())
-        return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    for (const QString &name : OtwarteDokumenty())
-        file.write(name.toUtf8() + '\n');
-    file.commit();
-}
+void TMGlowny::MorlikClick() { shell::uruchomProgramTowarzyszacy(shell::tag(sender())); }

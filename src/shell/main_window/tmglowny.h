@@ -11,6 +11,7 @@
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
+#include "shell/main_window/window_layout.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
 #include "shell/settings/settings_record.h"
@@ -53,6 +54,7 @@ namespace shell {
 class Documents;
 class HandOverServer;
 class PasekSchowkow;
+class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
 namespace highlighting {
@@ -238,6 +240,7 @@ public:
     QAction *Maksymalizuj2 = nullptr;
     QAction *Koniec3 = nullptr;
     QMenu *PopupTray = nullptr;
+    shell::TrayIcon *TrayIkona = nullptr;  // Tray, MenuTry and PopupTray
     QTimer *RozneCzas = nullptr;
     QTimer *Timer1 = nullptr;  // the one-second timer, switched on by the re-layout
     shell::HandOverServer *Uchwyt = nullptr;  // this instance's hand-over address ("Handle")
@@ -255,6 +258,11 @@ public:
     void AppMessage(int message, const QString &text);
     // End of the desktop session: the save questions come first; false when one was cancelled.
     bool WMQueryEndSession();
+    // End of the session without interaction: nothing is asked or closed; the modified
+    // documents' backup copies, "openfiles.dat" and the window state are written.
+    void KoniecSesjiBezPytan();
+    // SIGTERM: the same, then the program ends.
+    void ZakonczNaSygnal();
     void RozneCzasTimer();
     void GMN57Click();  // "Podgląd dynamiczny": the live-preview pane on or off
     void FormResize();
@@ -287,11 +295,13 @@ public:
 
     // ---- Documents: the opening hand-shake and the list
     bool TestujPlik(const QString &path);  // true when the file is taken over (not opened as text)
-    // The opening hand-shake for a new document (mode 5); false when TestujPlik took the file over.
-    bool OtworzDokument(const QString &path);
+    // The opening hand-shake for a new document (mode 5).
+    enum class Otwarcie { Otwarty, Przejety, Odmowa };  // opened; TestujPlik took it over; refused
+    Otwarcie OtworzDokument(const QString &path);
     void OpcNowyExecute(QObject *sender = nullptr);
     void Wczytaj_plik(const QString &path);
-    bool Zapisz_plik(const QString &path);  // true when the file was written
+    bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
+    bool Zapisz_plik(TEdytor &dokument, const QString &path);
     void OpcOtworzExecute();
     void OpcZamknijExecute();
     void OpcZamknijWszystkieExecute(QObject *sender);
@@ -339,8 +349,10 @@ public:
     // The tips window's texts in the current language.
     void UstawTipsy();
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
-    // Tells the test report (VORNIK_TEST_REPORT) that the document list changed.
-    void ZglosZmianeDokumentow();
+    // A command that may run a dialog (and with it the event loop) holds the window busy:
+    // hand-overs that arrive meanwhile wait and open when it is over.
+    void zajecie(int zmiana);
+    bool zajete() const { return m_zajete > 0; }
 
     // ---- Clipboard slots
     std::unique_ptr<shell::Schowki> SchowkiPrywatne = std::make_unique<shell::Schowki>();
@@ -360,9 +372,9 @@ public:
     bool pasekStatusuWlaczony() const override { return Konf_PasekStatus; }
     QString nazwaTypu(int typPliku) const override;
     QString nazwaKodowania(int kodowanie) const override;
-    bool zapiszPlik(const QString &sciezka) override { return Zapisz_plik(sciezka); }
+    bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return Zapisz_plik(dokument, sciezka); }
     QMenu *menuEkranu() override { return PopupEkran; }
-    bool zapiszAktualny() override;
+    bool zapiszDokument(TEdytor &dokument) override;
     bool projektOtwarty() const override { return ProjektOtwarty(); }
     bool testujPlik(const QString &sciezka) override { return TestujPlik(sciezka); }
     void wczytajPlik(const QString &sciezka) override { Wczytaj_plik(sciezka); }
@@ -381,6 +393,8 @@ public:
 signals:
     // The window closed for good: the program ends.
     void programEnds();
+    // A document was opened, loaded, saved or closed.
+    void dokumentyZmienione();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -406,12 +420,18 @@ private:
     void stanOknaStart();
     void otworzZapamietane();
     void otworzZLiniiPolecen();
-    void ustawPomocIProgramy();
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
     void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
+    void otworzOczekujace();  // the hand-overs that waited
+    void zapiszStanOkna();    // the close-time values
+    void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
+    void zakoncz();           // the window is gone for good
     bool m_zamkniete = false;
+    int m_zajete = 0;
+    QStringList m_oczekujace;
+    shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;

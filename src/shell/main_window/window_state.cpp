@@ -106,4 +106,23 @@ void writeCloseState(platform::Registry &registry, const WindowState &state)
     registry.commitBatch();
 }
 
+QRect placeOnScreens(const QRect &stored, const QList<QRect> &available)
+{
+    if (available.isEmpty())
+        return stored;
+    // Enough of the title bar to take hold of.
+    constexpr int kGrip = 40;
+    const QRect title(stored.left(), stored.top(), stored.width(), kGrip);
+    for (const QRect &area : available) {
+        const QRect shown = title.intersected(area);
+        if (shown.width() >= kGrip && shown.top() == stored.top())
+            return stored;
+    }
+    const QRect &area = available.first();
+    const QSize size = stored.size().boundedTo(area.size());
+    return QRect(QPoint(area.left() + (area.width() - size.width()) / 2,
+                        area.top() + (area.height() - size.height()) / 2),
+                 size);
+}
+
 }  // namespace shell

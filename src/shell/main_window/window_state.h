@@ -1,6 +1,8 @@
 // The window-state values of the settings key: read at start, written at the final close.
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 
 namespace platform {
@@ -48,5 +50,10 @@ int readStartState(const platform::Registry &registry, WindowState &state);
 // "_PodgladDyn", "_PageControl2", "Data", "Suwak", "Suwak2", "XHTMLEnabled", "PrawyPasek",
 // "Uruchomien" (as held: the caller counts the start), as one batch. Throws platform::RegistryError.
 void writeCloseState(platform::Registry &registry, const WindowState &state);
+
+// Where a stored window goes: where it was when its title bar still lies on one of the screens'
+// available areas (the first is the primary screen's), else centred on the first, no larger
+// than it.
+QRect placeOnScreens(const QRect &stored, const QList<QRect> &available);
 
 }  // namespace shell

@@ -62,7 +62,7 @@ void TMGlowny::RozneCzasTimer()
         }
         if (a.writeBackup)
             shell::writeBackupCopy(AktualnyDokument()->NazwaPliku, AktualnyEdytor()->text(), Status,
-                                   Komunikat(SlotKopia));
+                                   Komunikat(SlotKopia), OtwarteDokumenty());
         // a.refreshPreview: the live-preview pane shows nothing yet.
         if (a.focusEditor)
             UstawFocus();
@@ -77,6 +77,8 @@ void TMGlowny::RozneCzasTimer()
             Status->setPanelRaised(PanelScroll, a.lockPanels->scroll);
         }
         OpcEdycjaUpdate();  // the action updates run at idle
+        if (!zajete())
+            otworzOczekujace();
     } catch (...) {
         // A failure skips the rest of the tick.
     }

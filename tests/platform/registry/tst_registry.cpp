@@ -1,7 +1,10 @@
 // The registry store: typed values through the .reg files, names without regard to case,
 // keys and listings, and a second process writing while this one has the key open.
 #include "platform/registry/registry.h"
+#include "platform/services/errors.h"
 #include "support/test_environment.h"
+
+#include <sys/stat.h>
 
 #include <QProcess>
 
@@ -397,6 +400,81 @@ private slots:
             QVERIFY(fresh.openKeyReadOnly(kKey));
             QCOMPARE(fresh.valueNames().size(), 2 * count);
         });
+    }
+
+    void unparseableFileIsKeptAsideAndReported()
+    {
+        vtest::TestEnvironment env;
+        QStringList reported;
+        platform::setErrorHook([&](const QString &message) { reported << message; });
+        const QString path = env.registryFolder() + "/HKEY_CURRENT_USER.reg";
+        const QByteArray junk = "\x01 this is no settings file\r\n[not]\r\n";
+        for (int round = 1; round <= 2; ++round) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(junk);
+            f.close();
+            Registry registry;
+            QVERIFY(!registry.keyExists(kKey));
+            QVERIFY(registry.openKey(kKey, true));
+            registry.writeInteger("Nowy", round);
+            const QString kept = path + (round == 1 ? ".unreadable" : ".unreadable-2");
+            QFile keptFile(kept);
+            QVERIFY2(keptFile.open(QIODevice::ReadOnly), qPrintable(kept));
+            QCOMPARE(keptFile.readAll(), junk);  // never overwritten
+            QCOMPARE(reported.size(), round);
+            QVERIFY(reported.last().contains(kept));
+            QVERIFY(fileText(env).startsWith("Windows Registry Editor Version 5.00"));
+        }
+        platform::setErrorHook(nullptr);
+    }
+
+    void bytesThatAreNotUtf8AreKept()
+    {
+        vtest::TestEnvironment env;
+        QFile f(env.registryFolder() + "/HKEY_CURRENT_USER.reg");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // "Jezyk" written by another program in Windows-1250; "Inny" in UTF-8.
+        f.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Taskel\\Vornik5.0]\r\n"
+                "\"Jezyk\"=\"Data\\\\J\xEAzyk.lng\"\r\n\"Inny\"=\"\xC5\xBC\xC3\xB3\xC5\x82w\"\r\n");
+        f.close();
+        Registry registry;
+        QVERIFY(registry.openKey(kKey, false));
+        QCOMPARE(registry.readString("Jezyk"), QStringLiteral("Data\\Język.lng"));
+        QCOMPARE(registry.readString("Inny"), QStringLiteral("żółw"));
+        registry.writeInteger("Zapis", 1);  // rewritten: the letters stay
+        fromCopy(env, [] {
+            Registry again;
+            QVERIFY(again.openKey(kKey, false));
+            QCOMPARE(again.readString("Jezyk"), QStringLiteral("Data\\Język.lng"));
+            QCOMPARE(again.readString("Inny"), QStringLiteral("żółw"));
+        });
+    }
+
+    void aPipeAsTheSettingsFileDoesNotBlock()
+    {
+        vtest::TestEnvironment env;
+        const QString path = env.registryFolder() + "/HKEY_CURRENT_USER.reg";
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        Registry registry;
+        QVERIFY(!registry.keyExists(kKey));
+        QVERIFY(!registry.openKey(kKey, true));  // nothing is written over it
+    }
+
+    void failedWriteIsReportedOnce()
+    {
+        vtest::TestEnvironment env;
+        QStringList reported;
+        platform::setErrorHook([&](const QString &message) { reported << message; });
+        const QString plain = env.write("plain.txt", "x");
+        qputenv("VORNIK_REGISTRY", (plain + "/registry").toLocal8Bit());  // below a regular file
+        Registry registry;
+        QVERIFY(!registry.openKey(kKey, true));
+        QVERIFY(!registry.openKey(kKey, true));
+        QVERIFY_THROWS_EXCEPTION(RegistryError, registry.writeInteger("x", 1));
+        QCOMPARE(reported.size(), 1);
+        qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
+        platform::setErrorHook(nullptr);
     }
 
     void batchWritesOnceAtCommit()

@@ -39,7 +39,7 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             if (shell::RozneCzasTick(state, in).writeBackup) {
                 QVERIFY(shell::writeBackupCopy(QStringLiteral("/srv/site/index.htm"), editor->text().toLatin1(),
-                                               status, kSlot37));
+                                               status, kSlot37, {}));
                 ++written;
             }
         }
@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, document);
         QFETCH(QString, file);
         vtest::TestEnvironment env;
-        const bool ok = shell::writeBackupCopy(document, "x\ny", nullptr, kSlot37);
+        const bool ok = shell::writeBackupCopy(document, "x\ny", nullptr, kSlot37, {});
         QCOMPARE(ok, !file.isEmpty());
         if (ok)
             QCOMPARE(readFile(env.userFolder() + QLatin1Char('/') + file), QByteArray("x\r\ny\r\n"));
@@ -75,9 +75,22 @@ private slots:
     void sameNameOverwrites()
     {
         vtest::TestEnvironment env;
-        QVERIFY(shell::writeBackupCopy(QStringLiteral("/one/index.htm"), "first", nullptr, kSlot37));
-        QVERIFY(shell::writeBackupCopy(QStringLiteral("/two/index.htm"), "second", nullptr, kSlot37));
+        QVERIFY(shell::writeBackupCopy(QStringLiteral("/one/index.htm"), "first", nullptr, kSlot37, {}));
+        QVERIFY(shell::writeBackupCopy(QStringLiteral("/two/index.htm"), "second", nullptr, kSlot37, {}));
         QCOMPARE(readFile(env.userFolder() + QStringLiteral("/Kopia/index.htm")), QByteArray("second\r\n"));
+    }
+
+    void copyOfAnOpenDocumentsFileIsSkipped()
+    {
+        vtest::TestEnvironment env;
+        // "Kopia/index.htm" opened to recover it; the document of that name is copied on.
+        const QString copy = env.userFolder() + QStringLiteral("/Kopia/index.htm");
+        QVERIFY(shell::writeBackupCopy(QStringLiteral("/site/index.htm"), "recovered", nullptr, kSlot37, {}));
+        const QStringList open{QStringLiteral("/site/index.htm"), env.userFolder() + QStringLiteral("/Kopia/../Kopia/index.htm")};
+        QVERIFY(!shell::writeBackupCopy(QStringLiteral("/site/index.htm"), "newer", nullptr, kSlot37, open));
+        QVERIFY(!shell::writeBackupCopy(copy, "edited", nullptr, kSlot37, open));
+        QCOMPARE(readFile(copy), QByteArray("recovered\r\n"));
+        QVERIFY(shell::writeBackupCopy(QStringLiteral("/site/about.htm"), "other", nullptr, kSlot37, open));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/documents.h"
+#include "shell/documents/status_texts.h"
+#include "shell/documents/text_size.h"
 #include "shell/settings/settings_store.h"
 #include "support/test_environment.h"
 
@@ -64,16 +66,15 @@ public:
     bool pasekStatusuWlaczony() const override { return true; }
     QString nazwaTypu(int typ) const override { return typ == 1 ? "HTML" : "Zwykły plik"; }
     QString nazwaKodowania(int kod) const override { return kod == 2 ? "Windows-1250" : "?"; }
-    bool zapiszPlik(const QString &path) override
+    bool zapiszPlik(TEdytor &, const QString &path) override
     {
         saved << path;
         return saveResult;
     }
-    bool zapiszAktualny() override
+    bool zapiszDokument(TEdytor &dokument) override
     {
         saved << "current";
-        if (docs && docs->AktualnyDokument())
-            docs->AktualnyDokument()->NazwaPliku = "/p/saved.htm";
+        dokument.NazwaPliku = "/p/saved.htm";
         return true;
     }
     bool projektOtwarty() const override { return project; }
@@ -333,6 +334,61 @@ private slots:
         QCOMPARE(f.host.status->panelText(7), size + "/p/strona.htm");
         f.docs.OpcTylkoDoOdczytuExecute();
         QCOMPARE(f.host.status->panelText(1), QString("Read Only"));
+    }
+
+    void sizeFollowsTheChangesWithoutRecounting()
+    {
+        Fixture f;
+        TEdytor *d = f.open("/p/duza.htm");
+        QByteArray text;
+        for (int i = 0; i < 20000; ++i)
+            text += "<p>linia \xb9\xea</p>\r\n";
+        d->Edytor->loadText(text);
+        auto *size = d->Edytor->findChild<shell::RozmiarTekstu *>();
+        QVERIFY(size);
+        // What the status bar counts: every line with CR LF, less 2.
+        const auto counted = [&] {
+            shell::RozmiarTekstu fresh(d->Edytor);
+            return fresh.bajty();
+        };
+        QCOMPARE(size->bajty(), qint64(text.size()));
+        const int recounts = size->przeliczenia();
+        for (int i = 0; i < 50; ++i) {
+            d->Edytor->setCaretXY({1 + i % 5, 1 + i});
+            f.docs.UstawStatus();
+        }
+        d->Edytor->setCaretXY({3, 7});
+        d->Edytor->setSelText("nowe \xb3\r\nlinie");
+        d->Edytor->setSelection({1, 2}, {4, 5});
+        d->Edytor->setSelText("");
+        d->Edytor->undo();
+        d->Edytor->redo();
+        f.docs.UstawStatus();
+        QCOMPARE(size->przeliczenia(), recounts);
+        QCOMPARE(size->bajty(), counted());
+        const QString expected = shell::tekstRozmiaru(counted() - 2);
+        QCOMPARE(f.host.status->panelText(7), "(" + expected + ") /p/duza.htm");
+        // A whole new text comes without change notices: counted once.
+        d->Edytor->setText("ab\ncd");
+        QCOMPARE(size->bajty(), qint64(8));
+    }
+
+    void sizeTexts_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("polish");
+        QTest::newRow("bytes") << qint64(1023) << "1023 B" << "1023 B";
+        QTest::newRow("one kilobyte") << qint64(1024) << "1.00 KB" << "1,00 KB";
+        QTest::newRow("20 MB, no group separator") << qint64(20945480) << "20454.57 KB" << "20454,57 KB";
+    }
+    void sizeTexts()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, english);
+        QFETCH(QString, polish);
+        QCOMPARE(shell::tekstRozmiaru(bytes, QLocale(QLocale::English, QLocale::UnitedStates)), english);
+        QCOMPARE(shell::tekstRozmiaru(bytes, QLocale(QLocale::Polish, QLocale::Poland)), polish);
     }
 
     void editActions_data()

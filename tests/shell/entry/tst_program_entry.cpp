@@ -1,7 +1,10 @@
-// The real program started as separate processes: the "/none" switch and the single-instance
-// hand-over between two instances.
-#include "platform/system/named_mutex.h"
+// The real program started as separate processes: the "/none" switch, the single-instance
+// hand-over between instances, and the end on SIGTERM. What an instance had open is read from
+// the "openfiles.dat" it writes when SIGTERM ends it.
 #include "platform/registry/registry.h"
+#include "platform/system/named_mutex.h"
+#include "shell/documents/open_files_list.h"
+#include "shell/entry/hand_over.h"
 #include "shell/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "support/test_environment.h"
@@ -9,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -18,17 +22,13 @@ private:
     std::unique_ptr<vtest::TestEnvironment> m_env;
     std::vector<std::unique_ptr<QProcess>> m_running;
 
-    QString runtimeFolder() const { return m_env->root() + "/../runtime"; }
+    QString runtimeFolder() const { return QDir(m_env->root() + "/../runtime").absolutePath(); }
 
-    QProcess *start(const QStringList &arguments, const QString &report = QString())
+    QProcess *start(const QStringList &arguments)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", QDir(runtimeFolder()).absolutePath());
+        environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        if (!report.isEmpty())
-            environment.insert("VORNIK_TEST_REPORT", report);
-        else
-            environment.remove("VORNIK_TEST_REPORT");
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(m_env->root());
@@ -39,19 +39,42 @@ private:
         return m_running.back().get();
     }
 
-    // Starts an instance and waits until it has finished starting (its report exists).
-    QProcess *startRunning(const QStringList &arguments, const QString &report)
+    // The hand-over address of a running instance; empty while it has none.
+    QString addressOf(QProcess *process) const
     {
-        QProcess *process = start(arguments, report);
-        for (int i = 0; i < 400 && !QFile::exists(report) && process->state() == QProcess::Running; ++i)
+        const QStringList found = QDir(runtimeFolder()).entryList(
+            {QStringLiteral("vornik-%1-*.sock").arg(process->processId())}, QDir::System);
+        return found.isEmpty() ? QString() : runtimeFolder() + "/" + found.first();
+    }
+
+    // Starts an instance and waits until it listens for hand-overs and "Handle" names it.
+    QProcess *startRunning(const QStringList &arguments)
+    {
+        QProcess *process = start(arguments);
+        for (int i = 0; i < 400 && process->state() == QProcess::Running; ++i) {
+            const QString address = addressOf(process);
+            if (!address.isEmpty() && setting("Handle") == address)
+                break;
             process->waitForFinished(50);
+        }
         return process;
     }
 
-    static QString reportOf(const QString &path)
+    // Returns once the instance has acted on every hand-over delivered before: its event loop
+    // has answered a later (empty) one.
+    static bool settled(const QString &address)
     {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return shell::sendHandOver(address, shell::kHandOverMessage, QString());
+    }
+
+    // Ends the instance with SIGTERM and answers the documents it had open.
+    QStringList terminate(QProcess *process)
+    {
+        process->terminate();
+        if (!process->waitForFinished(20000) || process->exitStatus() != QProcess::NormalExit
+            || process->exitCode() != 0)
+            return {QStringLiteral("<did not end cleanly>")};
+        return shell::readOpenFiles();
     }
 
     static void writeSetting(const QString &name, const QVariant &value)
@@ -64,16 +87,28 @@ private:
             registry.writeInteger(name, value.toInt());
     }
 
+    static QString setting(const QString &name)
+    {
+        platform::Registry registry;
+        QString value;
+        if (registry.openKeyReadOnly(shell::settingsKey()))
+            registry.tryReadString(name, value);
+        return value;
+    }
+
 private slots:
     void init()
     {
         m_env = std::make_unique<vtest::TestEnvironment>();
         QDir().mkpath(runtimeFolder());
         QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder().toLocal8Bit());
     }
     void cleanup()
     {
         for (auto &process : m_running) {
+            if (process->state() != QProcess::NotRunning)
+                ::kill(pid_t(process->processId()), SIGCONT);
             process->kill();
             process->waitForFinished();
         }
@@ -103,46 +138,43 @@ private slots:
     void secondInstanceHandsItsFileOver()
     {
         QVERIFY(QDir(m_env->registryFolder()).isEmpty());
-        const QString firstReport = m_env->file("first.txt");
-        QProcess *first = startRunning({}, firstReport);
-        QVERIFY(QFile::exists(firstReport));
+        QProcess *first = startRunning({});
+        QVERIFY(!addressOf(first).isEmpty());
         m_env->write("doc.html", "<p>");
-        QProcess *second = start({"doc.html"}, m_env->file("second.txt"));  // relative to its folder
+        QProcess *second = start({"doc.html"});  // relative to its folder
         QVERIFY(second->waitForFinished(20000));
         QCOMPARE(second->exitCode(), 0);
         const QString expected = QDir(m_env->root()).absoluteFilePath("doc.html");
-        QTRY_COMPARE_WITH_TIMEOUT(reportOf(firstReport), expected + "\n", 10000);
-        QVERIFY(!QFile::exists(m_env->file("second.txt")));
-        QCOMPARE(first->state(), QProcess::Running);
-        platform::Registry registry;
-        QVERIFY(registry.openKeyReadOnly(shell::settingsKey()));
-        QCOMPARE(registry.readString("HKom"), expected);
+        QCOMPARE(setting("HKom"), expected);
+        QVERIFY(settled(addressOf(first)));
+        QCOMPARE(terminate(first), QStringList{expected});
     }
 
     void withSingleModeOffSecondRunsOnItsOwn()
     {
         writeSetting("Konf_JednoUruchom", 0);
-        const QString firstReport = m_env->file("first.txt");
-        QProcess *first = startRunning({}, firstReport);
+        QProcess *first = startRunning({});
         const QString doc = m_env->write("own.html", "<p>");
-        const QString secondReport = m_env->file("second.txt");
-        QProcess *second = startRunning({doc}, secondReport);
-        QTRY_COMPARE_WITH_TIMEOUT(reportOf(secondReport), doc + "\n", 10000);
+        QProcess *second = startRunning({doc});
         QCOMPARE(second->state(), QProcess::Running);
         QCOMPARE(first->state(), QProcess::Running);
-        QCOMPARE(reportOf(firstReport), QString());
+        QCOMPARE(terminate(second), QStringList{doc});
+        QCOMPARE(terminate(first), QStringList());
     }
 
     void crashedInstanceLeavesNoStaleLock()
     {
-        QProcess *first = startRunning({}, m_env->file("first.txt"));
+        QProcess *first = startRunning({});
         first->kill();
         QVERIFY(first->waitForFinished());
+        {
+            const platform::NamedMutex probe(shell::instanceMutexName(), runtimeFolder());
+            QVERIFY(probe.acquired());  // nobody else holds it
+        }
         const QString doc = m_env->write("after.html", "<p>");
-        const QString report = m_env->file("second.txt");
-        QProcess *second = startRunning({doc}, report);
-        QTRY_COMPARE_WITH_TIMEOUT(reportOf(report), doc + "\n", 10000);
+        QProcess *second = startRunning({doc});
         QCOMPARE(second->state(), QProcess::Running);
+        QCOMPARE(terminate(second), QStringList{doc});
     }
 
     void failedDeliveryStartsAnIndependentInstance()
@@ -153,10 +185,75 @@ private slots:
         platform::NamedMutex held(shell::instanceMutexName(), runtimeFolder());
         QVERIFY(held.acquired());
         const QString doc = m_env->write("mine.html", "<p>");
-        const QString report = m_env->file("report.txt");
-        QProcess *process = startRunning({doc}, report);
-        QTRY_COMPARE_WITH_TIMEOUT(reportOf(report), doc + "\n", 10000);
+        QProcess *process = startRunning({doc});
         QCOMPARE(process->state(), QProcess::Running);
+        QCOMPARE(terminate(process), QStringList{doc});
+    }
+
+    void staleHandleFindsTheLiveInstance()
+    {
+        writeSetting("Konf_JednoUruchom", 1);
+        QProcess *first = startRunning({});
+        writeSetting("Handle", runtimeFolder() + "/vornik-1-1.sock");  // an instance that has gone
+        const QString doc = m_env->write("found.html", "<p>");
+        QProcess *second = start({doc});
+        QVERIFY(second->waitForFinished(20000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(settled(addressOf(first)));
+        QCOMPARE(terminate(first), QStringList{doc});
+    }
+
+    void closingInstanceClearsItsHandle()
+    {
+        writeSetting("Konf_JednoUruchom", 0);
+        QProcess *first = startRunning({});
+        QProcess *second = startRunning({});
+        const QString secondAddress = addressOf(second);
+        QCOMPARE(setting("Handle"), secondAddress);
+        QCOMPARE(terminate(second), QStringList());
+        QVERIFY(setting("Handle").isEmpty());
+        // A later start in single-instance mode reaches the instance still running.
+        writeSetting("Konf_JednoUruchom", 1);
+        const QString doc = m_env->write("later.html", "<p>");
+        QProcess *third = start({doc});
+        QVERIFY(third->waitForFinished(20000));
+        QCOMPARE(third->exitCode(), 0);
+        QVERIFY(settled(addressOf(first)));
+        QCOMPARE(terminate(first), QStringList{doc});
+    }
+
+    void senderThatGaveUpOpensTheFileAlone()
+    {
+        writeSetting("Konf_JednoUruchom", 1);
+        QProcess *first = startRunning({});
+        const QString address = addressOf(first);
+        ::kill(pid_t(first->processId()), SIGSTOP);  // busy: it takes the connection but answers nothing
+        const QString doc = m_env->write("once.html", "<p>");
+        QProcess *second = startRunning({doc});
+        QVERIFY(!addressOf(second).isEmpty());
+        ::kill(pid_t(first->processId()), SIGCONT);
+        QVERIFY(settled(address));
+        QCOMPARE(terminate(first), QStringList());
+        QCOMPARE(terminate(second), QStringList{doc});
+    }
+
+    void qtOptionsAreNoFileNames()
+    {
+        writeSetting("Konf_JednoUruchom", 0);
+        const QString doc = m_env->write("styled.html", "<p>");
+        QProcess *process = startRunning({"-style", "fusion", doc});
+        QCOMPARE(terminate(process), QStringList{doc});
+    }
+
+    void sigtermWritesTheCloseState()
+    {
+        QProcess *process = startRunning({});
+        QVERIFY(!addressOf(process).isEmpty());
+        QCOMPARE(terminate(process), QStringList());
+        platform::Registry registry;
+        QVERIFY(registry.openKeyReadOnly(shell::settingsKey()));
+        QCOMPARE(registry.readInteger("Uruchomien"), 1);
+        QVERIFY(QFile::exists(m_env->userFolder() + "/openfiles.dat"));
     }
 };
 

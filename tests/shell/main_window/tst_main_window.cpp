@@ -15,6 +15,9 @@
 #include "shell/settings/settings_key.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tmglowny.h"
+#include "shell/main_window/tray.h"
+#include "shell/documents/document_file.h"
+#include "platform/services/launcher.h"
 #include "support/test_environment.h"
 #include "shell/documents/tedytor.h"
 
@@ -26,6 +29,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <future>
+#include <sys/stat.h>
 #include <QLabel>
 
 namespace {
@@ -57,12 +61,15 @@ private slots:
     {
         m_dialogs = std::make_shared<platform::ScriptedDialogs>();
         platform::setDialogs(m_dialogs);
+        shell::setTrayCheck([] { return false; });
     }
     void cleanup()
     {
         TMGlowny::KrokStartuTest() = nullptr;
         platform::setDialogs(nullptr);
         platform::setClock(nullptr);
+        platform::setLauncher(nullptr);
+        shell::setTrayCheck(nullptr);
     }
 
     void startupWithFailingStepStillStartsTimer()
@@ -82,8 +89,16 @@ private slots:
         QTRY_VERIFY(window.isVisible());
     }
 
+    void closeBoxWithHideOnCloseLeavesOpenFiles_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("into the tray") << true;
+        QTest::newRow("no tray: minimised") << false;
+    }
     void closeBoxWithHideOnCloseLeavesOpenFiles()
     {
+        QFETCH(bool, tray);
+        shell::setTrayCheck([tray] { return tray; });
         vtest::TestEnvironment env;
         const QByteArray before = "/gdzies/stary.html\r\n";
         {
@@ -98,9 +113,226 @@ private slots:
         window.show();
         QVERIFY(!window.close());
         QCOMPARE(window.IloscDokumentow(), 0);
-        QVERIFY(!window.isVisible() || window.isMinimized());
+        QCOMPARE(window.isVisible(), !tray);
+        QCOMPARE(window.isMinimized(), !tray);
+        QCOMPARE(window.WTrayu(), tray);
         QCOMPARE(ends.count(), 0);
         QCOMPARE(readAll(platform::readPath("openfiles.dat")), before);
+    }
+
+    void minimiseToTray_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray") << false;
+    }
+    void minimiseToTray()
+    {
+        QFETCH(bool, tray);
+        shell::setTrayCheck([tray] { return tray; });
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QTRY_VERIFY(window.isVisible());  // the first tick shows it
+        QVERIFY(!window.WTrayu());
+        window.MinimalizujdoTraya1->trigger();
+        QCOMPARE(window.isVisible(), !tray);
+        QCOMPARE(window.isMinimized(), !tray);
+        QCOMPARE(window.WTrayu(), tray);
+        window.Maksymalizuj2->trigger();
+        QVERIFY(window.isVisible() && !window.isMinimized());
+        QVERIFY(!window.WTrayu());
+    }
+
+    void handOverBringsTheWindowBackFromTheTray()
+    {
+        shell::setTrayCheck([] { return true; });
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QTRY_VERIFY(window.isVisible());
+        window.MinimalizujdoTraya1->trigger();
+        QVERIFY(!window.isVisible() && window.WTrayu());
+        // An empty hand-over only flashes: the window stays in the tray.
+        window.AppMessage(shell::kHandOverMessage, QString());
+        QVERIFY(!window.isVisible() && window.WTrayu());
+        const QString doc = env.write("back.html", "<p>");
+        window.AppMessage(shell::kHandOverMessage, doc);
+        QCOMPARE(window.OtwarteDokumenty(), QStringList{doc});
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.WTrayu());
+    }
+
+    void commandsStartTheRightPrograms()
+    {
+        vtest::TestEnvironment env;
+        for (const QString &file : {QStringLiteral("Morlik.exe"), QStringLiteral("VornPomoc/kursphp/php.htm")}) {
+            QFile f(platform::writePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        auto launcher = std::make_shared<platform::RecordingLauncher>();
+        platform::setLauncher(launcher);
+        TMGlowny window({});
+        window.Uruchomkopie1->trigger();
+        window.findChild<QAction *>("MNP4")->trigger();
+        window.findChild<QAction *>("Morlik")->trigger();
+        window.findChild<QAction *>("VornUpdate1")->trigger();
+        QCOMPARE(launcher->calls.size(), 4);
+        QCOMPARE(launcher->calls[0].kind, QStringLiteral("start"));
+        QCOMPARE(launcher->calls[0].program, QCoreApplication::applicationFilePath());
+        QCOMPARE(launcher->calls[0].arguments, QStringList());
+        QCOMPARE(launcher->calls[1].kind, QStringLiteral("open"));
+        QCOMPARE(launcher->calls[1].program, platform::readPath("VornPomoc/kursphp/php.htm"));
+        QCOMPARE(launcher->calls[2].kind, QStringLiteral("start"));
+        QCOMPARE(launcher->calls[2].program, platform::readPath("Morlik.exe"));
+        QCOMPARE(launcher->calls[2].arguments, QStringList());
+        QCOMPARE(launcher->calls[3].program, platform::readPath("VornUpdate.exe"));
+    }
+
+    void handOverDuringTheCloseQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Tak") << int(platform::Answer::Yes);
+        QTest::newRow("Nie") << int(platform::Answer::No);
+    }
+    void handOverDuringTheCloseQuestion()
+    {
+        QFETCH(int, answer);
+        vtest::TestEnvironment env;
+        // The question runs the event loop; a second start's file arrives before the answer.
+        struct Dialogs : platform::ScriptedDialogs {
+            std::function<void()> before;
+            platform::Answer ask(QWidget *parent, const QString &caption, const QString &text,
+                                 platform::Buttons buttons, platform::MessageKind kind) override
+            {
+                if (auto run = std::exchange(before, nullptr))
+                    run();
+                return ScriptedDialogs::ask(parent, caption, text, buttons, kind);
+            }
+        };
+        auto dialogs = std::make_shared<Dialogs>();
+        platform::setDialogs(dialogs);
+        TMGlowny window({});
+        const QString x = env.write("x.html", "X as saved");
+        const QString y = env.write("y.html", "Y text");
+        window.PrzejdzDoDokumentu(x, true);
+        window.AktualnyEdytor()->setText("X edited");
+        QVERIFY(window.AktualnyDokument()->Modyfikowany);
+        dialogs->answers << platform::Answer(answer);
+        dialogs->before = [&] { window.AppMessage(shell::kHandOverMessage, y); };
+        window.OpcZamknijExecute();
+        QCOMPARE(readAll(x), QByteArray(answer == int(platform::Answer::Yes) ? "X edited" : "X as saved"));
+        QCOMPARE(readAll(y), QByteArray("Y text"));
+        QTRY_COMPARE(window.OtwarteDokumenty(), QStringList{y});
+        window.UstawStatus();
+        window.RozneCzasTimer();
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("Y text"));
+    }
+
+    void refusedNewDocumentLeavesTheCurrentOne()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        for (int i = 0; i < 101; ++i)
+            window.OpcNowyExecute(window.OpcNowy);
+        QCOMPARE(window.IloscDokumentow(), 101);
+        window.AktualnyEdytor()->setText("unsaved");
+        const int messages = m_dialogs->count("message");
+        const QString file = env.write("more.html", "more");
+        QCOMPARE(window.OtworzDokument(file), TMGlowny::Otwarcie::Odmowa);
+        window.AppMessage(shell::kHandOverMessage, file);
+        QCOMPARE(window.IloscDokumentow(), 101);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("unsaved"));
+        QVERIFY(window.AktualnyDokument()->Modyfikowany);
+        QVERIFY(!window.OtwarteDokumenty().contains(file));
+        QCOMPARE(m_dialogs->count("message"), messages + 2);
+    }
+
+    void filesThatAreNotOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("device") << "device";
+        QTest::newRow("too large") << "large";
+        QTest::newRow("below a regular file") << "below";
+        QTest::newRow("NUL in the name") << "nul";
+        QTest::newRow("line break in the name") << "break";
+    }
+    void filesThatAreNotOpened()
+    {
+        QFETCH(QString, kind);
+        vtest::TestEnvironment env;
+        QString path;
+        if (kind == "folder") {
+            path = env.file("folder");
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "fifo") {
+            path = env.file("pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "device") {
+            path = "/dev/zero";
+        } else if (kind == "large") {
+            path = env.write("large.html", "x");
+            QFile file(path);
+            QVERIFY(file.resize(shell::MaksRozmiarDokumentu + 1));  // sparse
+        } else if (kind == "below") {
+            path = env.write("plain.txt", "x") + "/index.html";
+        } else if (kind == "nul") {
+            path = env.write("s1.html", "x") + QChar(0) + "/etc/passwd";
+        } else {
+            path = env.write("s2.html", "x") + "\n/etc/passwd";
+        }
+        TMGlowny window({});
+        QCOMPARE(window.OtworzDokument(path), TMGlowny::Otwarcie::Odmowa);
+        window.AppMessage(shell::kHandOverMessage, path);  // handed over to the running instance
+        QCOMPARE(window.IloscDokumentow(), 0);
+        QCOMPARE(m_dialogs->count("message"), 2);
+        // A name that does not exist yet still makes a new file.
+        const QString fresh = env.file("new.html");
+        QCOMPARE(window.OtworzDokument(fresh), TMGlowny::Otwarcie::Otwarty);
+        QCOMPARE(window.OtwarteDokumenty(), QStringList{fresh});
+    }
+
+    void endOfSessionWithoutInteractionKeepsEverything()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QSignalSpy ends(&window, &TMGlowny::programEnds);
+        const QString doc = env.write("work.html", "saved");
+        window.PrzejdzDoDokumentu(doc, true);
+        window.AktualnyEdytor()->setText("typed since");
+        window.KoniecSesjiBezPytan();
+        QCOMPARE(m_dialogs->calls.size(), 0);
+        QCOMPARE(window.OtwarteDokumenty(), QStringList{doc});
+        QCOMPARE(ends.count(), 0);
+        QCOMPARE(readAll(env.userFolder() + "/Kopia/work.html"), QByteArray("typed since\r\n"));
+        QCOMPARE(readAll(doc), QByteArray("saved"));
+        QCOMPARE(shell::readOpenFiles(), QStringList{doc});
+        // SIGTERM does the same, then the program ends.
+        window.AktualnyEdytor()->setText("typed later");
+        window.ZakonczNaSygnal();
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(m_dialogs->calls.size(), 0);
+        QCOMPARE(readAll(env.userFolder() + "/Kopia/work.html"), QByteArray("typed later\r\n"));
+        QCOMPARE(registryInteger("Uruchomien"), 1);
+    }
+
+    void closingClearsTheHandleThatNamesIt()
+    {
+        vtest::TestEnvironment env;
+        {
+            TMGlowny window({});
+            window.Koniec3->trigger();
+        }
+        platform::Registry registry;
+        QVERIFY(registry.openKeyReadOnly(shell::settingsKey()));
+        QVERIFY(!registry.valueExists("Handle"));
+        // Another instance's "Handle" stays.
+        TMGlowny window({});
+        registry.closeKey();
+        QVERIFY(registry.openKey(shell::settingsKey(), false));
+        registry.writeString("Handle", "/run/elsewhere.sock");
+        window.Koniec3->trigger();
+        QCOMPARE(registry.readString("Handle"), QStringLiteral("/run/elsewhere.sock"));
     }
 
     void koniecInTrayMenuEnds()
@@ -205,14 +437,28 @@ private slots:
         QCOMPARE(window.OtwarteDokumenty(), opened);
     }
 
-    void minimisedStartNeverHidesWithoutTray()
+    void minimisedStart_data()
     {
-        if (QSystemTrayIcon::isSystemTrayAvailable())
-            QSKIP("this desktop has a tray");
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray: minimised, never hidden") << false;
+    }
+    void minimisedStart()
+    {
+        QFETCH(bool, tray);
+        shell::setTrayCheck([tray] { return tray; });
         vtest::TestEnvironment env;
         TMGlowny window({"/min"});
         QVERIFY(window.StartMinimalizowany);
-        QTRY_VERIFY(window.isMinimized());
+        if (tray) {
+            for (int i = 0; i < 5; ++i)
+                window.RozneCzasTimer();
+            QVERIFY(!window.isVisible());
+            QVERIFY(window.WTrayu());
+        } else {
+            QTRY_VERIFY(window.isMinimized());
+            QVERIFY(!window.WTrayu());
+        }
     }
 
     void handOverOpensDocument()

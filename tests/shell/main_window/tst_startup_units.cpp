@@ -77,10 +77,24 @@ private slots:
         QCOMPARE(shell::decideClose(mark, hideOnClose) == shell::CloseOutcome::EndProgram, ends);
     }
 
-    void hideNeverIntoAMissingTray()
+    void storedWindowComesBackOntoAScreen_data()
     {
-        QCOMPARE(shell::hideTarget(true), shell::HideTarget::Tray);
-        QCOMPARE(shell::hideTarget(false), shell::HideTarget::Minimised);
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("placed");
+        const QRect inside(100, 80, 800, 600);
+        QTest::newRow("on the primary screen") << inside << inside;
+        QTest::newRow("on the second screen") << QRect(2000, 100, 800, 600) << QRect(2000, 100, 800, 600);
+        QTest::newRow("partly off, title bar shown") << QRect(1500, 500, 800, 600) << QRect(1500, 500, 800, 600);
+        QTest::newRow("right of every screen") << QRect(5000, 100, 800, 600) << QRect(560, 240, 800, 600);
+        QTest::newRow("above the screens") << QRect(100, -900, 800, 600) << QRect(560, 240, 800, 600);
+        QTest::newRow("larger than the screen") << QRect(-4000, 0, 3000, 2000) << QRect(0, 0, 1920, 1080);
+    }
+    void storedWindowComesBackOntoAScreen()
+    {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, placed);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(shell::placeOnScreens(stored, screens), placed);
     }
 
     void windowStateReadBackAfterClose()

@@ -1,0 +1,106 @@
+#include "shell/main_window/main_menu.h"
+
+#include "platform/services/launcher.h"
+#include "platform/system/program_folder.h"
+#include "shell/main_window/main_window_items.h"
+#include "shell/main_window/named_action.h"
+#include "shell/main_window/tag.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace shell {
+
+MenuPlik zbudujMenuPliku(QMenuBar *bar, QObject *owner)
+{
+    MenuPlik m;
+    m.menu = bar->addMenu(QStringLiteral("&Plik"));
+    m.menu->setObjectName(QStringLiteral("Plik1"));
+    m.OpcNowy = nazwanaAkcja(owner, "OpcNowy", "Nowy", QKeySequence(Qt::CTRL | Qt::Key_N));
+    m.OpcOtworz = nazwanaAkcja(owner, "OpcOtworz", "Otwórz", QKeySequence(Qt::Key_F3));
+    m.OpcZamknij = nazwanaAkcja(owner, "OpcZamknij", "&Zamknij");
+    m.OpcZamknij->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    m.OpcZamknijWszystkie = nazwanaAkcja(owner, "OpcZamknijWszystkie", "Zamknij wszystkie");
+    m.Uruchomkopie1 = nazwanaAkcja(owner, "Uruchomkopie1", "Uruchom kopie");
+    m.MinimalizujdoTraya1 = nazwanaAkcja(owner, "MinimalizujdoTraya1", "Minimalizuj do Traya");
+    m.Koniec1 = nazwanaAkcja(owner, "Koniec1", "Koniec", QKeySequence(Qt::ALT | Qt::Key_X));
+    setTag(m.Koniec1, 0);
+    m.menu->addActions({m.OpcNowy, m.OpcOtworz, m.OpcZamknij, m.OpcZamknijWszystkie});
+    m.menu->addSeparator();
+    m.menu->addActions({m.Uruchomkopie1, m.MinimalizujdoTraya1});
+    m.menu->addSeparator();
+    m.menu->addAction(m.Koniec1);
+    return m;
+}
+
+MenuWidoku zbudujMenuWidoku(QMenuBar *bar, QObject *owner)
+{
+    MenuWidoku m;
+    m.menu = bar->addMenu(QStringLiteral("Widok"));
+    m.menu->setObjectName(QStringLiteral("Widok1"));
+    QMenu *panel = m.menu->addMenu(QStringLiteral("Pokaż panel"));
+    panel->setObjectName(QStringLiteral("Pokazpanel1"));
+    m.G01 = nazwanaAkcja(owner, "G01", "Pokaż panel");
+    m.G01->setCheckable(true);
+    m.G01->setChecked(true);
+    panel->addAction(m.G01);
+    return m;
+}
+
+MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner)
+{
+    MenuNarzedziIPomocy m;
+    m.MNarzedzia = bar->addMenu(QStringLiteral("Narzędzi&a"));
+    m.MNarzedzia->setObjectName(QStringLiteral("Narzedzia1"));
+    m.MPomoc = bar->addMenu(QStringLiteral("&Pomoc"));
+    m.MPomoc->setObjectName(QStringLiteral("MPomoc"));
+    for (const HelpItem &item : helpItems()) {
+        QAction *action = nazwanaAkcja(owner, item.name, item.caption, QKeySequence(item.shortcut));
+        m.MPomoc->addAction(action);
+        // Opens the page directly until the help viewer takes the items over.
+        QObject::connect(action, &QAction::triggered, action, [item] {
+            const QString file = existingHelpFile(item);
+            if (!file.isEmpty())
+                platform::launcher().open(file);
+        });
+    }
+    for (const CompanionProgram &program : companionPrograms()) {
+        QAction *action = nazwanaAkcja(owner, program.name, program.caption, QKeySequence(program.shortcut));
+        setTag(action, program.tag);
+        action->setEnabled(program.inHelpMenu);
+        (program.inHelpMenu ? m.MPomoc : m.MNarzedzia)->addAction(action);
+        m.programy << action;
+    }
+    return m;
+}
+
+void ustawPozycjePomocy(const QObject *root)
+{
+    for (const HelpItem &item : helpItems())
+        if (auto *action = root->findChild<QAction *>(item.name))
+            action->setVisible(!existingHelpFile(item).isEmpty());
+}
+
+void ustawProgramyTowarzyszace(const QObject *root)
+{
+    for (const CompanionProgram &program : companionPrograms()) {
+        if (program.inHelpMenu)
+            continue;
+        if (auto *action = root->findChild<QAction *>(program.name))
+            action->setEnabled(platform::programFileExists(program.program));
+    }
+}
+
+bool uruchomProgramTowarzyszacy(int tag)
+{
+    const CompanionProgram *program = companionByTag(tag);
+    return program && platform::launcher().start(platform::readPath(program->program), {}, QString());
+}
+
+bool uruchomKopie()
+{
+    return platform::launcher().start(QCoreApplication::applicationFilePath(), {}, QString());
+}
+
+}  // namespace shell

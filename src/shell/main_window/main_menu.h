@@ -1,0 +1,54 @@
+// The main window's File, View, Tools and Help menus. The Edit and "Dokument" menus and the
+// editors' context menu are in main_window_menus.cpp.
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QObject;
+
+namespace shell {
+
+struct MenuPlik {
+    QMenu *menu = nullptr;  // "Plik1"
+    QAction *OpcNowy = nullptr;
+    QAction *OpcOtworz = nullptr;
+    QAction *OpcZamknij = nullptr;
+    QAction *OpcZamknijWszystkie = nullptr;
+    QAction *Uruchomkopie1 = nullptr;
+    QAction *MinimalizujdoTraya1 = nullptr;
+    QAction *Koniec1 = nullptr;  // its Tag is the final-close mark, 0 at start
+};
+
+struct MenuWidoku {
+    QMenu *menu = nullptr;  // "Widok1"
+    QAction *G01 = nullptr; // "Pokaż panel", checked at start
+};
+
+struct MenuNarzedziIPomocy {
+    QMenu *MNarzedzia = nullptr;
+    QMenu *MPomoc = nullptr;
+    QList<QAction *> programy;  // the companion programs' items; each Tag names its program
+};
+
+// The actions belong to owner; the menus go into the bar.
+MenuPlik zbudujMenuPliku(QMenuBar *bar, QObject *owner);
+MenuWidoku zbudujMenuWidoku(QMenuBar *bar, QObject *owner);
+// The help items open their page when one of its files exists.
+MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner);
+
+// The help items are visible only when one of their files exists; the Tools menu's companion
+// items are enabled only when their program is in the program folder. Items are found by name
+// below root.
+void ustawPozycjePomocy(const QObject *root);
+void ustawProgramyTowarzyszace(const QObject *root);
+
+// Starts the companion program of a Tag from the program folder; false when no item carries it
+// or it could not be started.
+bool uruchomProgramTowarzyszacy(int tag);
+// Starts the program's own executable again, without arguments.
+bool uruchomKopie();
+
+}  // namespace shell

@@ -1,0 +1,73 @@
+#include "shell/main_window/tray.h"
+
+#include "shell/main_window/named_action.h"
+
+#include <QMenu>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace shell {
+
+namespace {
+
+TrayCheck &check()
+{
+    static TrayCheck current;
+    return current;
+}
+
+}  // namespace
+
+TrayCheck setTrayCheck(TrayCheck replacement)
+{
+    TrayCheck previous = std::move(check());
+    check() = std::move(replacement);
+    return previous;
+}
+
+bool trayAvailable()
+{
+    return check() ? check()() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+TrayIcon::TrayIcon(QWidget *window, const QString &toolTip, QAction *koniec1) : QObject(window)
+{
+    setObjectName(QStringLiteral("TrayIcon"));
+    Tray = new QSystemTrayIcon(window);
+    Tray->setObjectName(QStringLiteral("Tray"));
+    Tray->setIcon(window->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Tray->setToolTip(toolTip);
+    MenuTry = new QMenu(window);
+    MenuTry->setObjectName(QStringLiteral("MenuTry"));
+    Maksymalizuj2 = nazwanaAkcja(window, "Maksymalizuj2", "Maksymalizuj");
+    Koniec3 = nazwanaAkcja(window, "Koniec3", "Koniec");
+    MenuTry->addActions({Maksymalizuj2, Koniec3});
+    Tray->setContextMenu(MenuTry);
+    connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            emit podwojneKlikniecie();
+    });
+    PopupTray = new QMenu(window);
+    PopupTray->setObjectName(QStringLiteral("PopupTray"));
+    PopupTray->addAction(koniec1);
+}
+
+bool TrayIcon::widoczny() const { return m_widoczny && dostepny(); }
+
+bool TrayIcon::pokaz()
+{
+    if (!dostepny())
+        return false;
+    m_widoczny = true;
+    Tray->show();
+    return true;
+}
+
+void TrayIcon::ukryj()
+{
+    m_widoczny = false;
+    Tray->hide();
+}
+
+}  // namespace shell
