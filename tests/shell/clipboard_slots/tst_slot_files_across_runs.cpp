@@ -1,5 +1,6 @@
 // The real program started twice over the same home: the slot files it finds, with a final line
 // break, leading empty lines and bytes 128-255, are there byte for byte after each run.
+#include "shell/entry/hand_over.h"
 #include "support/test_environment.h"
 #include "slot_file_bytes.h"
 
@@ -13,32 +14,36 @@ class TestSlotFilesAcrossRuns : public QObject {
 private:
     std::unique_ptr<vtest::TestEnvironment> m_env;
 
-    // One run of the program: started, waited for until it has finished starting, then ended.
+    // One run of the program: started, waited for until its event loop answers a hand-over
+    // (start-up is over), then ended with SIGTERM, which closes it as the user would.
     void run()
     {
-        const QString report = m_env->file("report.txt");
-        QFile::remove(report);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString runtime = m_env->file("runtime");
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment.insert("XDG_RUNTIME_DIR", runtime);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("VORNIK_TEST_REPORT", report);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_env->root());
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(vtest::vornikBinary(), {});
         QVERIFY(process.waitForStarted());
-        for (int i = 0; i < 400 && !QFile::exists(report) && process.state() == QProcess::Running; ++i)
-            process.waitForFinished(50);
-        QVERIFY2(QFile::exists(report), "the program did not finish starting");
-        process.terminate();
-        if (!process.waitForFinished(20000)) {
-            process.kill();
-            process.waitForFinished();
+        bool running = false;
+        for (int i = 0; i < 400 && !running && process.state() == QProcess::Running; ++i) {
+            const QStringList found = QDir(runtime).entryList(
+                {QStringLiteral("vornik-%1-*.sock").arg(process.processId())}, QDir::System);
+            running = !found.isEmpty()
+                && shell::sendHandOver(runtime + "/" + found.first(), shell::kHandOverMessage, QString());
+            if (!running)
+                process.waitForFinished(50);
         }
+        QVERIFY2(running, "the program did not finish starting");
+        process.terminate();
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
     }
 
 private slots:
