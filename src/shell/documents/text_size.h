@@ -21,13 +21,18 @@ public:
     int przeliczenia() const { return m_przeliczenia; }
 
 private:
-    void zmiana(int typ, const char *tekst, int dlugosc);
+    void zmiana(int typ, const char *tekst, int dlugosc, int pozycja);
     void przelicz() const;
+    const char *zakres(int pozycja, int dlugosc) const;
+    void policzOczekujace() const;
 
     TSynEdit *m_edytor;
     mutable qint64 m_znaki = 0;    // characters that are not line-end characters
     mutable qint64 m_dlugosc = 0;  // the editor's length in bytes that m_znaki belongs to; -1 unknown
     mutable int m_przeliczenia = 0;
+    // An insertion announced without its text, counted once it is in.
+    mutable int m_oczekujacaPozycja = 0;
+    mutable int m_oczekujacaDlugosc = 0;
 };
 
 }  // namespace shell
