@@ -13,6 +13,7 @@
 #include "authoring/insertion/ascii_table.h"
 #include "authoring/insertion/insertion_menus.h"
 #include "shell/main_window/close_policy.h"
+#include "shell/clipboard_slots/slot_files.h"
 #include "shell/language/qt_translations.h"
 #include "shell/documents/documents.h"
 #include "shell/main_window/error_log.h"
@@ -68,6 +69,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujUklad();
     zbudujMenuHistorii();
     zbudujTray();
+    zbudujSchowki();
     zbudujMenuUstawien();
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
@@ -236,7 +238,8 @@ void TMGlowny::FormCreate()
         if (!Muzyka.isEmpty())
             TestujPlik(Muzyka);
         krok(15);
-        KodOperacji = 878909;  // the list starts empty; the clipboard slots are emptied here once they exist
+        KodOperacji = 878909;  // the list starts empty
+        SchowkiPrywatne->oproznij();
         krok(16);
         Autouzupelnianie = new TSynAutoComplete(this);
         Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
@@ -272,7 +275,13 @@ void TMGlowny::FormCreate()
         Prawy_Pasek->setVisible(G01->isChecked());
         krok(30);
         shell::ustawPozycjePomocy(this);
-        krok(31);  // the clipboard slots are read here once they exist
+        krok(31);
+        for (int k = 1; k <= shell::Schowki::Ilosc; ++k) {
+            QByteArray text = SchowkiPrywatne->tekst(k);
+            XWczytaj(text, shell::plikSchowka(k));
+            SchowkiPrywatne->wczytany(k, text);
+        }
+        StanSchowkow();
     } catch (...) {
         LogException(platform::exceptionMessage(std::current_exception()));
     }
@@ -487,8 +496,12 @@ void TMGlowny::FormClose()
         SchowekSystemowy = nullptr;
     } catch (const std::exception &) {
     }
-    // The project, the toolbar layout and the clipboard slots are saved here, and the FTP
-    // client disconnected, once they exist.
+    // Only slots changed in this run are written: a run whose start failed leaves the files.
+    for (int k = 1; k <= shell::Schowki::Ilosc; ++k)
+        if (SchowkiPrywatne->zmieniony(k))
+            XZapisz(SchowkiPrywatne->tekst(k), shell::plikSchowka(k));
+    // The project and the toolbar layout are saved here, and the FTP client disconnected, once
+    // they exist.
     zwolnijUchwyt();
 }
 

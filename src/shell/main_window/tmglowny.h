@@ -6,6 +6,7 @@
 #include "authoring/tag_database/hint_tables.h"
 #include "authoring/tag_database/tag_table.h"
 #include "platform/registry/registry.h"
+#include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
@@ -54,6 +55,7 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class PasekSchowkow;
 class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
@@ -143,7 +145,6 @@ public:
     void HEX1Click(QObject *sender);
     void Tree3Enter();
     void Tree3Exit();
-    std::unique_ptr<authoring::Schowki> SchowkiPrywatne = std::make_unique<authoring::SchowkiWPamieci>();
     QAction *GMN14 = nullptr;
     QMenu *PopupHex = nullptr;
 
@@ -374,6 +375,14 @@ public:
     void zajecie(int zmiana);
     bool zajete() const { return m_zajete > 0; }
 
+    // ---- Clipboard slots
+    std::unique_ptr<shell::Schowki> SchowkiPrywatne = std::make_unique<shell::Schowki>();
+    shell::PasekSchowkow *PasekSchowkow = nullptr;  // PasekNarzedzi_Schowki
+    void XWczytaj(QByteArray &slot, const QString &plik);
+    void XZapisz(const QByteArray &text, const QString &plik);
+    void StanSchowkow();
+    void PodgladSchowkow();  // command 3007: the viewer TSchowek, modal
+
     // ---- DocumentHost
     QWidget *okno() override { return this; }
     int &kodOperacji() override { return KodOperacji; }
@@ -395,6 +404,7 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
 
@@ -433,6 +443,7 @@ private:
     void wstawZnacznik(TEdytor &dokument, const QString &markup);
     void zbudujUklad();
     void zbudujTray();
+    void zbudujSchowki();
     void zbudujAnalizator();
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);

@@ -1,0 +1,28 @@
+#include "shell/clipboard_slots/slot_files.h"
+
+#include "platform/system/program_folder.h"
+#include "platform/text/text_lines.h"
+
+namespace shell {
+
+QString plikSchowka(int k) { return QStringLiteral("Data\\Schowek%1.txt").arg(k - 1); }
+
+void XWczytaj(QByteArray &slot, const QString &plik)
+{
+    const QString path = platform::findInProgramFolder(plik);
+    if (path.isEmpty())
+        return;
+    QByteArray bytes;
+    if (platform::readBytes(path, bytes))
+        slot = bytes;
+}
+
+void XZapisz(const QByteArray &text, const QString &plik)
+{
+    try {
+        platform::writeBytes(platform::writePath(plik), text);
+    } catch (const std::exception &) {
+    }
+}
+
+}  // namespace shell

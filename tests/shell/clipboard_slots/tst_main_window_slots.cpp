@@ -1,0 +1,160 @@
+// The slots in the main window: filled and pasted through their menu items and buttons, kept
+// across two windows through their files, and edited in the viewer.
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "shell/clipboard_slots/tschowek.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/test_environment.h"
+#include "slot_file_bytes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+TSynEdit *editorWith(TMGlowny &window, const QByteArray &text, const QByteArray &selected = {})
+{
+    if (!window.AktualnyDokument())
+        window.OpcNowyExecute(window.OpcNowy);
+    TSynEdit *editor = window.AktualnyEdytor();
+    editor->setText(text);
+    const int at = selected.isEmpty() ? int(text.size()) : int(text.indexOf(selected));
+    editor->setCaretXY({1, at + 1});
+    if (!selected.isEmpty())
+        editor->setSelection({1, at + 1}, {1, at + 1 + int(selected.size())});
+    return editor;
+}
+
+void trigger(TMGlowny &window, const QString &name)
+{
+    auto *action = window.findChild<QAction *>(name);
+    QVERIFY2(action, qPrintable(name));
+    action->trigger();
+}
+
+QToolButton *button(TMGlowny &window, int slot)
+{
+    return window.findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(slot + 1));
+}
+
+}  // namespace
+
+class TestMainWindowSlots : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { platform::setDialogs(std::make_shared<platform::ScriptedDialogs>()); }
+    void cleanup()
+    {
+        TMGlowny::KrokStartuTest() = nullptr;
+        platform::setDialogs(nullptr);
+    }
+
+    void slotsFilledInOneWindowComeBackInTheNext()
+    {
+        vtest::TestEnvironment env;
+        const QString data = env.userFolder() + "/Data/";
+        {
+            TMGlowny window({});
+            for (int k = 1; k <= 10; ++k)
+                QVERIFY(!button(window, k)->isEnabled());
+            TSynEdit *editor = editorWith(window, "one \xb9\xe6 two", "\xb9\xe6");
+            trigger(window, "SS_K3");
+            QVERIFY(button(window, 3)->isEnabled());
+            QVERIFY(!button(window, 3)->toolTip().isEmpty());
+            editorWith(window, "cut me", "me");
+            trigger(window, "SS_X10");  // the context menu's items do the same: SS_T10
+            QCOMPARE(editor->text(), QByteArray("cut "));
+            QVERIFY(button(window, 10)->isEnabled());
+            window.FormClose();
+        }
+        QCOMPARE(vtest::fileBytes(data + "Schowek2.txt"), QByteArray("\xb9\xe6"));
+        QCOMPARE(vtest::fileBytes(data + "Schowek9.txt"), QByteArray("me"));
+        QVERIFY(!QFile::exists(data + "Schowek0.txt"));  // never filled: no file
+
+        TMGlowny second({});
+        QVERIFY(button(second, 3)->isEnabled());
+        QVERIFY(!button(second, 1)->isEnabled());
+        TSynEdit *editor = editorWith(second, "[x]", "x");
+        button(second, 3)->click();
+        QCOMPARE(editor->text(), QByteArray("[\xb9\xe6]"));
+        trigger(second, "SS_A10");
+        QCOMPARE(editor->text(), QByteArray("[\xb9\xe6me]"));
+    }
+
+    void slotEmptiedInARunEmptiesItsFile()
+    {
+        vtest::TestEnvironment env;
+        const QString data = env.userFolder() + "/Data/";
+        writeFile(data + "Schowek0.txt", "kept\r\n");
+        writeFile(data + "Schowek1.txt", "emptied");
+        TMGlowny window({});
+        QCOMPARE(window.SchowkiPrywatne->tekst(1), QByteArray("kept\r\n"));
+        QVERIFY(button(window, 2)->isEnabled());
+        editorWith(window, "nothing selected");
+        trigger(window, "SS_C2");  // copying nothing empties the slot
+        QVERIFY(!button(window, 2)->isEnabled());
+        window.FormClose();
+        QCOMPARE(vtest::fileBytes(data + "Schowek0.txt"), QByteArray("kept\r\n"));
+        QCOMPARE(vtest::fileBytes(data + "Schowek1.txt"), QByteArray());
+    }
+
+    void failedStartLeavesTheFiles()
+    {
+        vtest::TestEnvironment env;
+        const QString data = env.userFolder() + "/Data/";
+        writeFile(data + "Schowek4.txt", "survives");
+        TMGlowny::KrokStartuTest() = [](int step) {
+            if (step == 20)
+                throw platform::Error(QStringLiteral("start failed"));
+        };
+        TMGlowny window({});
+        QVERIFY(window.SchowkiPrywatne->pusty(5));
+        window.FormClose();
+        QCOMPARE(vtest::fileBytes(data + "Schowek4.txt"), QByteArray("survives"));
+    }
+
+    void viewerEmptiesASlotAndTheButtonFollows()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        editorWith(window, "text", "text");
+        trigger(window, "SS_K5");
+        QVERIFY(button(window, 5)->isEnabled());
+        bool seen = false;
+        QTimer::singleShot(0, &window, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *viewer = qobject_cast<TSchowek *>(top);
+                if (!viewer || !viewer->isVisible())
+                    continue;
+                seen = true;
+                viewer->Page->setCurrentIndex(5);
+                QCOMPARE(viewer->Edytor->text(), QByteArray("text"));
+                viewer->Edytor->setText(QByteArray());
+                viewer->close();
+            }
+        });
+        trigger(window, "Zawartocschowkw1");
+        QVERIFY(seen);
+        QVERIFY(window.SchowkiPrywatne->pusty(5));
+        QVERIFY(!button(window, 5)->isEnabled());
+        QVERIFY(button(window, 5)->toolTip().isEmpty());
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindowSlots)
+#include "tst_main_window_slots.moc"
