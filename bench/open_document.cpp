@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include "editor_bench_support.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,29 +23,9 @@ namespace {
 
 constexpr qsizetype kTextSize = 20LL * 1024 * 1024;
 
-long statusKb(const char *field)
-{
-    QFile file("/proc/self/status");
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
+using bench::statusKb;
 
-QByteArray htmlText()
-{
-    const QByteArray row = platform::cp1250::encode(QString::fromUtf8(
-        "  <tr><td class=\"nazwa\">Zażółć gęślą jaźń</td><td>ŁÓDŹ &amp; Kraków</td>"
-        "<td><a href=\"strona.html#kotwica\">odnośnik</a></td></tr>\r\n"));
-    QByteArray text = "<html>\r\n<head><title>Test</title></head>\r\n<body>\r\n<table>\r\n";
-    text.reserve(kTextSize + row.size());
-    while (text.size() < kTextSize)
-        text += row;
-    text.truncate(kTextSize);
-    return text;
-}
+QByteArray htmlText() { return bench::htmlText(kTextSize); }
 
 // Paints until the editor has styled its visible lines.
 void showPainted(TSynEdit *editor)

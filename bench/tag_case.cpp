@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include "editor_bench_support.h"
+
 #include <QFile>
 #include <QProcess>
 #include <cstdio>
@@ -21,16 +23,7 @@ namespace {
 
 constexpr qsizetype kTextSize = 20LL * 1024 * 1024;
 
-long statusKb(const char *field)
-{
-    QFile file("/proc/self/status");
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
+using bench::statusKb;
 
 QByteArray page()
 {
