@@ -7,6 +7,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tmglowny.h"
+#include "support/main_window_text.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -17,19 +18,7 @@
 
 namespace {
 
-// A document holding text, with the given part selected (from its first occurrence).
-TSynEdit *editorWith(TMGlowny &window, const QByteArray &text, const QByteArray &selected = {})
-{
-    if (!window.AktualnyDokument())
-        window.OpcNowyExecute(window.OpcNowy);
-    TSynEdit *editor = window.AktualnyEdytor();
-    editor->setText(text);
-    const int at = selected.isEmpty() ? int(text.size()) : int(text.indexOf(selected));
-    editor->setCaretXY({1, at + 1});
-    if (!selected.isEmpty())
-        editor->setSelection({1, at + 1}, {1, at + 1 + int(selected.size())});
-    return editor;
-}
+using vtest::editorWith;
 
 QAction *item(TMGlowny &window, const QString &name)
 {

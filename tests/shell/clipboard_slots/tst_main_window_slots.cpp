@@ -5,6 +5,7 @@
 #include "platform/services/errors.h"
 #include "shell/clipboard_slots/tschowek.h"
 #include "shell/main_window/tmglowny.h"
+#include "support/main_window_text.h"
 #include "support/test_environment.h"
 #include "slot_file_bytes.h"
 
@@ -27,18 +28,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
         file.write(bytes);
 }
 
-TSynEdit *editorWith(TMGlowny &window, const QByteArray &text, const QByteArray &selected = {})
-{
-    if (!window.AktualnyDokument())
-        window.OpcNowyExecute(window.OpcNowy);
-    TSynEdit *editor = window.AktualnyEdytor();
-    editor->setText(text);
-    const int at = selected.isEmpty() ? int(text.size()) : int(text.indexOf(selected));
-    editor->setCaretXY({1, at + 1});
-    if (!selected.isEmpty())
-        editor->setSelection({1, at + 1}, {1, at + 1 + int(selected.size())});
-    return editor;
-}
+using vtest::editorWith;
 
 void trigger(TMGlowny &window, const QString &name)
 {
