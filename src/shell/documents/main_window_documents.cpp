@@ -175,6 +175,7 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     TSynEdit *edytor = dokument.Edytor;
     connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
+    podlaczAutokorekte(dokument);
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
         StanCzasu.textChanged();
         StanCzasu.hint.textChanged();
@@ -200,6 +201,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
 
 void TMGlowny::dokumentUtworzony()
 {
+    CofnietoKorekte = false;
     StanCzasu.newDocument();
     StanCzasu.relayoutSoon();
     pokazObszarDokumentow(true);
