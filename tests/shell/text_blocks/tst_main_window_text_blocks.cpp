@@ -224,6 +224,9 @@ private slots:
         editor->undo();
         QCOMPARE(editor->text(), text);
         QVERIFY(!editor->canUndo());
+        editor->setText("\r\n\r\n");  // nothing left
+        trigger(window, "OPCJA11");
+        QCOMPARE(editor->text(), QByteArray());
     }
 
     void pasteAs_data()
