@@ -79,7 +79,7 @@ void TMGlowny::WprowadzPoleHint()
         }
         // Attribute names and keywords take the tag case; anchors, map names and values do not.
         const authoring::WielkoscLiter wielkosc = authoring::wielkoscZnacznikow(Konf_ZNC_Wielkie, XHTMLEnabled);
-        const QByteArray e = PoleHint->wybranySlowem() ? authoring::zastosujWielkosc(wpis, wielkosc) : wpis;
+        const QByteArray e = PoleHint->wybranySlowem() ? authoring::wielkoscSlowa(wpis, wielkosc) : wpis;
         zapisz(authoring::wstawAtrybutWpisu(linia, p, e, int(TekstPodpowiedzi.size())));
         UkryjPoleHint();
         PoleHint->Hint.clear();

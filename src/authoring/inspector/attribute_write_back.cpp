@@ -133,8 +133,8 @@ WynikZapisu zapiszAtrybut(const QByteArray &linia, int caretX, const ZapisAtrybu
     QByteArray g = stary;
 
     const bool tak = takZnaczy(zapis.wartosc);
-    const QByteArray nazwa = zastosujWielkosc(zapis.nazwa, zapis.wielkosc);
-    const QByteArray wartosc = zapis.slowoKluczowe ? zastosujWielkosc(zapis.wartosc, zapis.wielkosc) : zapis.wartosc;
+    const QByteArray nazwa = wielkoscSlowa(zapis.nazwa, zapis.wielkosc);
+    const QByteArray wartosc = zapis.slowoKluczowe ? wielkoscSlowa(zapis.wartosc, zapis.wielkosc) : zapis.wartosc;
     const int miejsce = miejsceAtrybutu(g, zapis.nazwa);
 
     if (miejsce < 0) {

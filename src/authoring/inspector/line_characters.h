@@ -1,6 +1,8 @@
 // Bounds-checked looks at a line of 8-bit text by 1-based column, as the caret counts.
 #pragma once
 
+#include "authoring/insertion/tag_case.h"
+
 #include <QByteArray>
 
 namespace authoring {
@@ -33,6 +35,14 @@ inline void usunW(QByteArray &linia, int i, int n)
 {
     const int od = qBound(0, i - 1, int(linia.size()));
     linia.remove(od, qBound(0, n, int(linia.size()) - od));
+}
+
+// Every ASCII letter of a word in the tag case (a name or keyword, not markup).
+inline QByteArray wielkoscSlowa(QByteArray slowo, WielkoscLiter wielkosc)
+{
+    for (char &c : slowo)
+        c = zmienLitere(c, wielkosc);
+    return slowo;
 }
 
 }  // namespace authoring
