@@ -1,6 +1,7 @@
 #include "authoring/inspector/document_anchors.h"
 
 #include "authoring/tokenizer/html_parser.h"
+#include "authoring/tokenizer/html_search.h"
 #include "platform/editor/synedit.h"
 
 namespace authoring {
@@ -22,7 +23,8 @@ void dodaj(QList<QByteArray> &lista, QByteArray nazwa)
 NazwyStrony czytajNazwyStrony(THTMLParser &parser, const QByteArray &tekst)
 {
     NazwyStrony wynik;
-    parser.LoadFromData(tekst);
+    // A page fragment (an included part, a template) is read as markup too.
+    parser.LoadFromData(IsHTMLText(tekst.constData(), tekst.size()) ? tekst : "<html>" + tekst);
     parser.Parse();
     for (const THTMLItem *item : parser.Items()) {
         if (item->kind() != THTMLItem::Kind::Tag)
