@@ -173,7 +173,8 @@ public:
     // ---- Insertion commands by Tag (menu items, tool buttons, the ASCII table)
     int TagPolecenia = 0;  // the Tag of a call without a sender (plug-ins, projects)
     void WstawElement(QObject *sender);
-    bool PolecenieOkna(int tag);  // window and tool Tags; false: no document, the focus stays
+    // Window and tool Tags; zNadawca: from a menu item or button. False: no document, the focus stays.
+    bool PolecenieOkna(int tag, bool zNadawca = true);
     void GMN14Click();            // "Zawartość pliku"
     void Tree3DblClick(QTreeWidgetItem *item = nullptr);  // nullptr: the selected entry
     void HEX1Click(QObject *sender);
