@@ -2,6 +2,7 @@
 // the panel's alignment and layout, and the "Katalog" tab.
 #include "shell/main_window/tmglowny.h"
 
+#include "authoring/inspector/inspector_rows.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
@@ -221,6 +222,9 @@ void TMGlowny::SuwakMoved()
         SzerokoscPaska = Prawy_Pasek->width();
     if (QWidget *panel = ZakladkaAnal->findChild<QWidget *>(QStringLiteral("PanelAnaliza")))
         tools::rozlozPanelStatystyk(panel, panel->width());
+    // The tag inspector's rows take the same split.
+    if (auto *ramka = findChild<authoring::PanelInspektora *>())
+        ramka->rozmiescWiersze();
 }
 
 void TMGlowny::FormResize()
