@@ -63,6 +63,23 @@ public:
     }
 };
 
+// An open page on disk, with the reload question scripted.
+struct OtwartaStrona {
+    OtwartaStrona()
+    {
+        platform::setDialogs(dialogi);
+        plik = env.write(QStringLiteral("strona.html"), "<p>stara</p>");
+        otwarcie = o.window.OtworzDokument(plik);
+    }
+    ~OtwartaStrona() { platform::setDialogs(nullptr); }
+    int pytania() const { return dialogi->count(QStringLiteral("question")); }
+    vtest::TestEnvironment env;
+    std::shared_ptr<PytanieZTykaniem> dialogi = std::make_shared<PytanieZTykaniem>();
+    Okno o;
+    QString plik;
+    TMGlowny::Otwarcie otwarcie;
+};
+
 }  // namespace
 
 class TestSidePanel : public QObject {
@@ -238,12 +255,9 @@ private slots:
 
     void fileChangedByAnotherProcessReloadsOnce()
     {
-        vtest::TestEnvironment env;
-        auto dialogi = std::make_shared<PytanieZTykaniem>();
-        platform::setDialogs(dialogi);
-        Okno o;
-        const QString plik = env.write(QStringLiteral("strona.html"), "<p>stara</p>");
-        QCOMPARE(o.window.OtworzDokument(plik), TMGlowny::Otwarcie::Otwarty);
+        OtwartaStrona s;
+        auto &[env, dialogi, o, plik, otwarcie] = s;
+        QCOMPARE(otwarcie, TMGlowny::Otwarcie::Otwarty);
         o.tyknij();
         QCOMPARE(dialogi->count(QStringLiteral("question")), 0);
 
@@ -274,17 +288,12 @@ private slots:
         QVERIFY(!dokument->Modyfikowany);
         o.tyknij();
         QCOMPARE(dialogi->count(QStringLiteral("question")), 2);
-        platform::setDialogs(nullptr);
     }
 
     void reloadKeepsTheDocumentWhenTheFileVanished()
     {
-        vtest::TestEnvironment env;
-        auto dialogi = std::make_shared<PytanieZTykaniem>();
-        platform::setDialogs(dialogi);
-        Okno o;
-        const QString plik = env.write(QStringLiteral("strona.html"), "<p>stara</p>");
-        o.window.OtworzDokument(plik);
+        OtwartaStrona s;
+        auto &[env, dialogi, o, plik, otwarcie] = s;
         zmienInnymProcesem(env, plik, "<p>nowa</p>");
         dialogi->answers << platform::Answer::Yes;
         dialogi->wTrakcie = [&] { QFile::remove(plik); };
@@ -293,7 +302,6 @@ private slots:
         QCOMPARE(o.window.IloscDokumentow(), 1);
         QCOMPARE(o.window.AktualnyEdytor()->text(), QByteArray("<p>stara</p>"));
         QCOMPARE(o.window.AktualnyDokument()->NazwaPliku, plik);
-        platform::setDialogs(nullptr);
     }
 
     void folderTabOpensAFile()
