@@ -255,6 +255,25 @@ WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const Opcje
     return WynikWielkosci::Zmieniony;
 }
 
+WynikWielkosci wielkoscTagowTekstu(QByteArray &tekst, int typPliku, int konfZncWielkie, bool xhtml)
+{
+    const WielkoscLiter wielkosc = wielkoscZnacznikow(konfZncWielkie, xhtml);
+    if (wielkosc == WielkoscLiter::Bez || typPliku < 1 || typPliku > 4 || tekst.isEmpty())
+        return WynikWielkosci::Pominiety;
+    const bool wielkie = wielkosc == WielkoscLiter::Wielkie;
+    std::optional<QByteArray> nowy;
+    {
+        THTMLParser parser;
+        nowy = przepiszZnaczniki(parser, tekst, {wielkie, true, wielkie});
+    }
+    if (!nowy)
+        return WynikWielkosci::BladAnalizy;
+    if (*nowy == tekst)
+        return WynikWielkosci::BezZmian;
+    tekst = std::move(*nowy);
+    return WynikWielkosci::Zmieniony;
+}
+
 WynikWielkosci wielkoscTagowPoWczytaniu(TEdytor &dokument, THTMLParser &parser, int konfZncWielkie, bool xhtml)
 {
     const WielkoscLiter wielkosc = wielkoscZnacznikow(konfZncWielkie, xhtml);

@@ -42,4 +42,9 @@ WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const Opcje
 WynikWielkosci wielkoscTagowPoWczytaniu(TEdytor &dokument, THTMLParser &parser, int konfZncWielkie,
                                         bool xhtml);
 
+// The same rewrite on a file's bytes before they go into the editor, for a document of type
+// typPliku: no copy of the editor's text and no undo step for the whole page. A parser of its
+// own, so the items of a large page do not stay behind in the shared one.
+WynikWielkosci wielkoscTagowTekstu(QByteArray &tekst, int typPliku, int konfZncWielkie, bool xhtml);
+
 }  // namespace authoring

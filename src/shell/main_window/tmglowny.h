@@ -40,6 +40,7 @@ class TSynAutoComplete;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
+Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
 class StronaProjektu;
@@ -416,6 +417,10 @@ signals:
     void programEnds();
     // A document was opened, loaded, saved or closed.
     void dokumentyZmienione();
+    // A file was loaded into the document (after its tag case, before its analysis): the file
+    // panel's folder list shows its folder, the preview browsers navigate anew and a shown
+    // preview page is refreshed.
+    void dokumentWczytany(TEdytor *dokument);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -453,7 +458,7 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
-    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
+    void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
     void otworzOczekujace();  // the hand-overs that waited
     void zapiszStanOkna();    // the close-time values
     void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
