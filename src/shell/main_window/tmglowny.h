@@ -43,6 +43,7 @@ struct TEdytor;
 Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
+struct RozwinietySzablon;
 class StronaProjektu;
 class THTMLParser;
 }
@@ -320,6 +321,12 @@ public:
     QMenu *PopupOtworz = nullptr;             // entries 1 to 5 on the Open button
     QAction *WczytajPlik2 = nullptr;          // "Wczytaj plik" of PopupEkran
     QAction *GMN83 = nullptr;                 // "Zapisz jako szablon"
+
+    // Page templates (src/authoring/templates/main_window_templates.cpp).
+    void ProstySzablon(QObject *sender);       // new document from template number sender's Tag
+    void DokumentPERL2Click(QObject *sender);  // that template at the caret of the current document
+    void Zszablonu();                          // the template picker TSzablony, modal
+    QAction *Zszablonu1 = nullptr;             // "Z szablonu"
     QAction *MNWSK = nullptr;                 // "Otwórz:" / "Utwórz:" of PopupEkran
     QAction *MNWSK1 = nullptr;                // its separator
     QStringList ListaOdtwarzania;             // the playlist, entry 1 first (IloscUtworow its size)
@@ -440,6 +447,9 @@ private:
     void zbudujMenuEkranu();
     void zbudujMenu();
     void zbudujMenuHistorii();
+    void zbudujMenuSzablonow();
+    authoring::RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);
+    void otworzSzablonJakoNowy(const QString &sciezka);  // a ".thtm" from the picker, untitled
     // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
     bool wczytajDoDokumentu(TEdytor &dokument, const QString &path);
     // Markup for a file dropped on a document; false when the remaining files should be skipped.

@@ -314,11 +314,12 @@ private slots:
         window.OtworzDokument(page);
         TSynEdit *editor = window.AktualnyEdytor();
         window.Konf_PrzeciagnijWklej = true;
-        editor->setCaretXY({1, 2});
+        editor->setCaretXY({2, 1});  // the line after "<html>"
         drop(editor->viewport(), {picture}, withText);
         QCOMPARE(window.IloscDokumentow(), 1);
+        // In the default tag case (upper), the loaded page's and the markup's.
         const QByteArray text = editor->text();
-        QVERIFY2(text.contains("<IMG SRC=\"img/Logo.png\" WIDTH=\"3\" HEIGHT=\"2\" BORDER=\"0\" ALT=\"\">\r\n"), text);
+        QCOMPARE(text, QByteArray("<HTML>\r\n<IMG SRC=\"img/Logo.png\" WIDTH=\"3\" HEIGHT=\"2\" BORDER=\"0\" ALT=\"\">\r\n"));
         QVERIFY(!text.contains("file:"));
         drop(editor->viewport(), {other}, withText);  // not markup: opened as a document
         QCOMPARE(window.IloscDokumentow(), 2);
@@ -343,7 +344,8 @@ private slots:
         QCOMPARE(window.IloscDokumentow(), 1);
         drop(&window, {sound}, false);
         const QByteArray text = window.AktualnyEdytor()->text();
-        QVERIFY2(text.contains("<EMBED SRC=\"" + sound.toUtf8() + "\" LOOP=\"true\""), text.constData());
+        QCOMPARE(text, "<EMBED SRC=\"" + sound.toUtf8()
+                           + "\" LOOP=\"true\" AUTOSTART=\"true\" HIDDEN=\"true\" WIDTH=\"1\" HEIGHT=\"1\">\r\na");
         window.Konf_PrzeciagnijWklej = false;
         const QString b = env.write("b.htm", "b");
         drop(&window, {b}, false);
