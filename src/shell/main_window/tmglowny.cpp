@@ -70,6 +70,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenu();
     zbudujUklad();
     zbudujMenuHistorii();
+    zbudujMenuSzablonow();
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();

@@ -41,10 +41,12 @@ class TSynAutoComplete;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
+Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
+struct RozwinietySzablon;
 class StronaProjektu;
 class THTMLParser;
 class TPoleHint;
@@ -366,6 +368,12 @@ public:
     QMenu *PopupOtworz = nullptr;             // entries 1 to 5 on the Open button
     QAction *WczytajPlik2 = nullptr;          // "Wczytaj plik" of PopupEkran
     QAction *GMN83 = nullptr;                 // "Zapisz jako szablon"
+
+    // Page templates (src/authoring/templates/main_window_templates.cpp).
+    void ProstySzablon(QObject *sender);       // new document from template number sender's Tag
+    void DokumentPERL2Click(QObject *sender);  // that template at the caret of the current document
+    void Zszablonu();                          // the template picker TSzablony, modal
+    QAction *Zszablonu1 = nullptr;             // "Z szablonu"
     QAction *MNWSK = nullptr;                 // "Otwórz:" / "Utwórz:" of PopupEkran
     QAction *MNWSK1 = nullptr;                // its separator
     QStringList ListaOdtwarzania;             // the playlist, entry 1 first (IloscUtworow its size)
@@ -488,6 +496,10 @@ signals:
     void programEnds();
     // A document was opened, loaded, saved or closed.
     void dokumentyZmienione();
+    // A file was loaded into the document (after its tag case, before its analysis): the file
+    // panel's folder list shows its folder, the preview browsers navigate anew and a shown
+    // preview page is refreshed.
+    void dokumentWczytany(TEdytor *dokument);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -507,6 +519,9 @@ private:
     void zbudujMenuEkranu();
     void zbudujMenu();
     void zbudujMenuHistorii();
+    void zbudujMenuSzablonow();
+    authoring::RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);
+    void otworzSzablonJakoNowy(const QString &sciezka);  // a ".thtm" from the picker, untitled
     // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
     bool wczytajDoDokumentu(TEdytor &dokument, const QString &path);
     // Markup for a file dropped on a document; false when the remaining files should be skipped.
@@ -530,7 +545,7 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
-    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
+    void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
     void otworzOczekujace();  // the hand-overs that waited
     void zapiszStanOkna();    // the close-time values
     void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
