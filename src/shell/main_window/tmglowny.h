@@ -38,6 +38,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TSynAutoComplete;
+class TMapiSendMail;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
@@ -353,6 +354,32 @@ public:
     void Wczytaj_plik(const QString &path);
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
     bool Zapisz_plik(TEdytor &dokument, const QString &path);
+    // ---- Saving (src/shell/saving/main_window_saving.cpp)
+    // The preview copy of a document (its path then in NazwaTemp): lines 0 to lastLine, with
+    // every " />" turned into ">" when dropSlash is set. False when none was written (no
+    // document, a ".thtm" template, a failure); failures are never reported.
+    static constexpr int WszystkieLinie = 99999999;
+    bool ZapiszTemp(TEdytor *dokument, int lastLine = WszystkieLinie, bool dropSlash = false);
+    void UsunTemp(TEdytor *dokument);  // deletes the preview copy and empties NazwaTemp
+    void OpcZapiszExecute();    // "&Zapisz": the current document under its name
+    void GMN68Click();          // "Zapisz &jako"
+    void GMN69Click();          // "Zapisz &wszystkie": every modified document
+    void EksportRTFClick();     // "Dokument RTF"
+    void DokumentHTML1Click();  // "Dokument HTML"
+    void WyslijMaila(QObject *sender);  // the sender's Tag: 1 as the body, 2 as an attachment
+    QAction *OpcZapisz = nullptr;
+    QAction *GMN68 = nullptr;
+    QAction *GMN69 = nullptr;
+    QAction *EksportRTF = nullptr;
+    QAction *DokumentHTML1 = nullptr;
+    TMapiSendMail *Mail = nullptr;
+    QString NazwaFTP;  // NazwaPliku of the document whose upload is running; the uploader clears it
+    // The upload of a document opened over FTP, once its local copy is written (the FTP
+    // save-back fills it in); while it is empty such a save writes the local copy only.
+    std::function<void(TEdytor &dokument, const QString &kopia)> WyslijFTP;
+    // The META refresh before saving an HTML or WML document with "Konf_UaktualniacMETA" on
+    // (filled in by the META wizard).
+    std::function<void(TEdytor &dokument)> OdswiezMETA;
     void OpcOtworzExecute();
     // ---- Opening (src/shell/opening/main_window_opening.cpp)
     void WczytajPlik2Click();                 // load another file into the current document
@@ -483,6 +510,8 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
+    bool wysylanieTrwa() const override { return !NazwaFTP.isEmpty(); }
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
@@ -517,6 +546,9 @@ private:
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
+    void zbudujMenuZapisu();
+    // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
+    void eksportuj(const QString &format);
     void zbudujMenu();
     void zbudujMenuHistorii();
     void zbudujMenuSzablonow();
