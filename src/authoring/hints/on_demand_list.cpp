@@ -82,65 +82,59 @@ QByteArray funkcjaNaZadanie(QByteArray prototyp)
     return prototyp;
 }
 
-QList<QByteArray> wpisyCSS(const QString &plik)
-{
-    QList<QByteArray> wpisy;
-    CzytajLinie czytaj(plik);
-    QByteArray l;
-    while (czytaj(l)) {
-        const qsizetype i = l.indexOf(" - ");
-        if (!l.startsWith('#') && i >= 0)
-            wpisy.append(l.left(i).toUpper());
-    }
-    return wpisy;
-}
-
-QList<QByteArray> wpisyPHP(const QString &plik)
+// The entries a file's lines give: `wpis` turns a line into an entry, or empty to skip it.
+QList<QByteArray> czytajWpisy(const QString &plik, const std::function<QByteArray(QByteArray)> &wpis)
 {
     QList<QByteArray> wpisy;
     CzytajLinie czytaj(plik);
     QByteArray l;
     while (czytaj(l))
-        if (!l.isEmpty() && !l.startsWith('!') && !l.startsWith('#') && !l.startsWith(';'))
-            wpisy.append(funkcjaNaZadanie(l));
+        if (QByteArray w = wpis(l); !w.isEmpty())
+            wpisy.append(std::move(w));
     return wpisy;
+}
+
+QList<QByteArray> wpisyCSS(const QString &plik)
+{
+    return czytajWpisy(plik, [](const QByteArray &l) {
+        const qsizetype i = l.indexOf(" - ");
+        return !l.startsWith('#') && i >= 0 ? l.left(i).toUpper() : QByteArray();
+    });
+}
+
+QList<QByteArray> wpisyPHP(const QString &plik)
+{
+    return czytajWpisy(plik, [](const QByteArray &l) {
+        return l.isEmpty() || l.startsWith('!') || l.startsWith('#') || l.startsWith(';') ? QByteArray()
+                                                                                          : funkcjaNaZadanie(l);
+    });
 }
 
 QList<QByteArray> wpisyJS(const QString &plik)
 {
-    QList<QByteArray> wpisy;
-    CzytajLinie czytaj(plik);
-    QByteArray l;
-    while (czytaj(l)) {
-        if (l.isEmpty())
-            continue;
+    return czytajWpisy(plik, [](QByteArray l) {
         if (l.startsWith('@'))
             l.remove(0, 1);
         if (l.startsWith('['))
-            continue;
+            return QByteArray();
         // The blank pair marks the caret's place inside the brackets; the entry leaves the caret
         // there by its brackets, so the pair goes. Other blanks stay.
         if (const qsizetype para = l.indexOf("  "); para >= 0 && l.lastIndexOf('(', para) >= 0)
             l.remove(para, 2);
         if (l.contains('('))
             l.append(';');
-        if (!l.isEmpty())
-            wpisy.append(l);
-    }
-    return wpisy;
+        return l;
+    });
 }
 
 QList<QByteArray> wpisyZnacznikow(const QString &plik)
 {
-    QList<QByteArray> wpisy;
-    CzytajLinie czytaj(plik);
-    QByteArray l;
-    while (czytaj(l))
-        if (l.startsWith('[')) {
-            const qsizetype koniec = l.indexOf(']');
-            wpisy.append("<" + l.mid(1, koniec < 0 ? -1 : koniec - 1).toUpper() + ">");
-        }
-    return wpisy;
+    return czytajWpisy(plik, [](const QByteArray &l) {
+        if (!l.startsWith('['))
+            return QByteArray();
+        const qsizetype koniec = l.indexOf(']');
+        return "<" + l.mid(1, koniec < 0 ? -1 : koniec - 1).toUpper() + ">";
+    });
 }
 
 QList<QByteArray> listaNaZadanie(const BlokiPrzedKursorem &bloki, const QList<QByteArray> &wlasneFunkcje)

@@ -8,6 +8,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tmglowny.h"
 #include "support/dialog_script.h"
+#include "support/main_window_text.h"
 #include "support/test_environment.h"
 
 #include <QtTest>
@@ -25,15 +26,6 @@ TSynEdit *documentWith(TMGlowny &window, vtest::TestEnvironment &env, const QStr
     editor->setCaretXY({editor->lineCount(), int(editor->lines().line(editor->lineCount()).size()) + 1});
     window.AnalizaTAG();
     return editor;
-}
-
-void focusEditor(TMGlowny &window)
-{
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.AktualnyEdytor()->setFocus();
-    QTRY_VERIFY(window.AktualnyEdytor()->hasFocus());
 }
 
 void pause(TMGlowny &window)
@@ -207,7 +199,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n");
-        focusEditor(window);
+        vtest::focusEditor(window);
         QTest::keyClicks(editor, "echo strlen(");
         pause(window);
         QVERIFY(!window.Podpowiedz->isHidden());
@@ -222,7 +214,7 @@ private slots:
         TMGlowny window({});
         window.ListaZmiennych = {QStringLiteral("moja_funkcja($a, $b)")};
         TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n$x = moj");
-        focusEditor(window);
+        vtest::focusEditor(window);
         QTest::keyClick(editor, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
         authoring::TPoleHint &list = *window.PoleHint;
         QVERIFY(!list.isHidden());
