@@ -177,6 +177,7 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     connect(edytor, &TSynEdit::keyDown, this,
             [this, edytor](int &key, Qt::KeyboardModifiers shift) { SynEditKeyDown(edytor, key, shift); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
+    podlaczAutokorekte(dokument);
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
         StanCzasu.textChanged();
         StanCzasu.hint.textChanged();
@@ -205,6 +206,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
 
 void TMGlowny::dokumentUtworzony()
 {
+    CofnietoKorekte = false;
     StanCzasu.newDocument();
     StanCzasu.relayoutSoon();
     pokazObszarDokumentow(true);
