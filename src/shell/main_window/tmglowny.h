@@ -48,6 +48,8 @@ class THTMLParser;
 namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
+class PodgladDynamiczny;
+class StronaPodgladu;
 }
 namespace platform {
 class TStatusBar;
@@ -194,6 +196,22 @@ public:
     void AnalizaONClick();
     void AnalizaBlokadaClick();
     void Tree2DblClick();
+
+    // ---- Preview (src/tools/preview): the preview page, the live-preview pane, outside browsers
+    QTabWidget *OgolnaZak = nullptr;  // pages "Dokument" (Page), "Podgląd" (TabSheet2), "Design"
+    QWidget *TabSheet2 = nullptr;
+    tools::StronaPodgladu *Podglad = nullptr;      // the preview page's controls and its browser Web
+    tools::PodgladDynamiczny *Podglad2 = nullptr;  // the live-preview pane's browser Web2
+    QAction *GMN88 = nullptr;                      // "Podgląd" (Ctrl+B)
+    QToolButton *GMNT6 = nullptr;                  // "Podgląd dokumentu", its menu PopupIE
+    QMenu *PopupIE = nullptr;
+    void WebOpcje(QObject *sender);
+    void GMN88Click();
+    void AdresKeyPress();
+    // Writes the text, converted as the save settings ask for the document, ended by CR LF.
+    bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
+    void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
+    void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -445,6 +463,11 @@ private:
     void zbudujTray();
     void zbudujSchowki();
     void zbudujAnalizator();
+    void zbudujPodglad();
+    QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
+    QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
+    void pokazPodglad(TEdytor &dokument);
+    bool m_przelaczaniePodgladu = false;
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
