@@ -322,6 +322,13 @@ public:
     void Wczytaj_plik(const QString &path);
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
     bool Zapisz_plik(TEdytor &dokument, const QString &path);
+    // ---- Saving (src/shell/saving/main_window_saving.cpp)
+    // The preview copy of a document (its path then in NazwaTemp): lines 0 to lastLine, with
+    // every " />" turned into ">" when dropSlash is set. False when none was written (no
+    // document, a ".thtm" template, a failure); failures are never reported.
+    static constexpr int WszystkieLinie = 99999999;
+    bool ZapiszTemp(TEdytor *dokument, int lastLine = WszystkieLinie, bool dropSlash = false);
+    void UsunTemp(TEdytor *dokument);  // deletes the preview copy and empties NazwaTemp
     void OpcOtworzExecute();
     // ---- Opening (src/shell/opening/main_window_opening.cpp)
     void WczytajPlik2Click();                 // load another file into the current document
@@ -422,6 +429,7 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
