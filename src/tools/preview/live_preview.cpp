@@ -13,6 +13,9 @@ namespace tools {
 PodgladDynamiczny::PodgladDynamiczny(QWidget *panel, QSplitter *splitter, QObject *parent)
     : QObject(parent), m_panel(panel), m_splitter(splitter)
 {
+    // A change of the window's size goes to the documents; the pane keeps its height.
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
         if (m_panel->isVisible() && m_panel->height() != m_wysokosc) {
             m_wysokosc = m_panel->height();

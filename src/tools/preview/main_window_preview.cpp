@@ -24,10 +24,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#if __has_include("shell/saving/preview_copy.h")
-#define VORNIK_PREVIEW_COPY 1
-#endif
-
 namespace {
 
 enum : int {
@@ -119,9 +115,7 @@ void TMGlowny::zbudujPodglad()
 
 QString TMGlowny::kopiaPodgladu(TEdytor &dokument)
 {
-#ifdef VORNIK_PREVIEW_COPY
     ZapiszTemp(&dokument);
-#endif
     return dokument.NazwaTemp;
 }
 
@@ -201,10 +195,7 @@ void TMGlowny::AdresKeyPress()
 bool TMGlowny::Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument)
 {
     platform::OperationCode code(KodOperacji, KodZapisz);
-    QByteArray bajty = tekst;
-    if (const auto k = tools::konwersjaPodgladu(Konf_ZapiszKonwertuj, dokument))
-        bajty = Konwertuj(k->zrodlo, k->cel, bajty);
-    return tools::zapiszPlikPodgladu(plik, tools::tekstZCRLF(bajty));
+    return tools::zapiszPlikPodgladu(plik, tools::tekstPodgladu(tekst, dokument, Konf_ZapiszKonwertuj));
 }
 
 void TMGlowny::OdswiezPodgladDynamiczny()

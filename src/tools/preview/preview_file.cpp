@@ -1,37 +1,24 @@
 #include "tools/preview/preview_file.h"
 
-#include "platform/text/line_ends.h"
 #include "shell/documents/tedytor.h"
+#include "shell/saving/preview_copy.h"
+#include "shell/saving/save_conversion.h"
 
 #include <QSaveFile>
 
 namespace tools {
 
-std::optional<KonwersjaPodgladu> konwersjaPodgladu(int zapiszKonwertuj, const TEdytor &dokument)
+QByteArray tekstPodgladu(const QByteArray &tekst, const TEdytor &dokument, int zapiszKonwertuj)
 {
-    if (zapiszKonwertuj < 0 || dokument.OryginalneKodowanie == -3 || dokument.UTF8)
-        return std::nullopt;
-    if (zapiszKonwertuj == 0)
-        return KonwersjaPodgladu{dokument.Kodowanie, dokument.OryginalneKodowanie};
-    return KonwersjaPodgladu{dokument.Kodowanie, zapiszKonwertuj - 1};
-}
-
-QByteArray tekstZCRLF(const QByteArray &tekst)
-{
-    QByteArray wynik;
-    wynik.reserve(tekst.size() + tekst.size() / 16 + 4);
-    bool pierwsza = true;
-    platform::forEachLine(tekst, [&](qsizetype start, qsizetype length) {
-        if (!pierwsza)
-            wynik.append("\r\n");
-        pierwsza = false;
-        wynik.append(tekst.constData() + start, length);
-    });
-    // A final line end closes an empty last line; the write adds one line end of its own.
-    if (tekst.endsWith('\n') || tekst.endsWith('\r'))
-        wynik.append("\r\n");
-    wynik.append("\r\n");
-    return wynik;
+    shell::FormaZapisu forma;
+    forma.zrodlo = dokument.Kodowanie;
+    forma.cel = shell::kodowanieZapisu(shell::stanKodowania(dokument), zapiszKonwertuj, shell::CelZapisu::Plik);
+    forma.koniecLinii = "\r\n";
+    QByteArray bajty = shell::tekstZapisu(tekst, forma);
+    // Every line got its line end; a text ending in one has an empty last line, which gets its own.
+    if (tekst.isEmpty() || tekst.endsWith('\n') || tekst.endsWith('\r'))
+        bajty.append("\r\n");
+    return bajty;
 }
 
 bool zapiszPlikPodgladu(const QString &plik, const QByteArray &bajty)

@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QUrl>
 
-Q_DECLARE_METATYPE(std::optional<tools::KonwersjaPodgladu>)
-
 class TestPreviewAddress : public QObject {
     Q_OBJECT
 private slots:
@@ -149,50 +147,37 @@ private slots:
         QCOMPARE(widths, QStringList({"", "640", "800", "1024", "1152"}));
     }
 
-    void conversion_data()
+    void previewText_data()
     {
         QTest::addColumn<int>("setting");
         QTest::addColumn<int>("original");
         QTest::addColumn<bool>("utf8");
-        QTest::addColumn<std::optional<tools::KonwersjaPodgladu>>("conversion");
-        using K = tools::KonwersjaPodgladu;
-        // The document's own code page is 3 throughout.
-        QTest::newRow("none asked") << -1 << 5 << false << std::optional<K>();
-        QTest::newRow("back to the code page at load") << 0 << 5 << false << std::optional<K>(K{3, 5});
-        QTest::newRow("to code page n - 1") << 2 << 5 << false << std::optional<K>(K{3, 1});
-        QTest::newRow("never loaded") << 0 << -3 << false << std::optional<K>();
-        QTest::newRow("never loaded, n") << 4 << -3 << false << std::optional<K>();
-        QTest::newRow("UTF-8 kept as it is") << 0 << 5 << true << std::optional<K>();
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("written");
+        // The editor holds Windows-1250 (code page 2); "\xb9" is its a-ogonek, ISO 8859-2's "\xb1".
+        QTest::newRow("empty") << 0 << -3 << false << QByteArray() << QByteArray("\r\n");
+        QTest::newRow("one line") << 0 << -3 << false << QByteArray("a") << QByteArray("a\r\n");
+        QTest::newRow("LF lines") << 0 << -3 << false << QByteArray("a\nb") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("final line end") << 0 << -3 << false << QByteArray("a\r\n") << QByteArray("a\r\n\r\n");
+        QTest::newRow("CR alone") << 0 << -3 << false << QByteArray("a\rb") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("back to the code page at load") << 0 << 1 << false << QByteArray("\xb9") << QByteArray("\xb1\r\n");
+        QTest::newRow("to code page n - 1") << 2 << 2 << false << QByteArray("\xb9") << QByteArray("\xb1\r\n");
+        QTest::newRow("none asked") << -1 << 1 << false << QByteArray("\xb9") << QByteArray("\xb9\r\n");
+        QTest::newRow("never loaded") << 2 << -3 << false << QByteArray("\xb9") << QByteArray("\xb9\r\n");
+        QTest::newRow("UTF-8 kept as it is") << 0 << 1 << true << QByteArray("\xc4\x85") << QByteArray("\xc4\x85\r\n");
     }
-    void conversion()
+    void previewText()
     {
         QFETCH(int, setting);
         QFETCH(int, original);
         QFETCH(bool, utf8);
-        QFETCH(std::optional<tools::KonwersjaPodgladu>, conversion);
-        TEdytor d;
-        d.Kodowanie = 3;
-        d.OryginalneKodowanie = original;
-        d.UTF8 = utf8;
-        QCOMPARE(tools::konwersjaPodgladu(setting, d), conversion);
-    }
-
-    void lineEnds_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QByteArray>("written");
-        QTest::newRow("empty") << QByteArray() << QByteArray("\r\n");
-        QTest::newRow("one line") << QByteArray("a") << QByteArray("a\r\n");
-        QTest::newRow("LF lines") << QByteArray("a\nb") << QByteArray("a\r\nb\r\n");
-        QTest::newRow("CR LF lines") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n");
-        QTest::newRow("final line end") << QByteArray("a\r\n") << QByteArray("a\r\n\r\n");
-        QTest::newRow("CR alone") << QByteArray("a\rb\n") << QByteArray("a\r\nb\r\n\r\n");
-    }
-    void lineEnds()
-    {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, written);
-        QCOMPARE(tools::tekstZCRLF(text), written);
+        TEdytor d;
+        d.Kodowanie = 2;
+        d.OryginalneKodowanie = original;
+        d.UTF8 = utf8;
+        QCOMPARE(tools::tekstPodgladu(text, d, setting), written);
     }
 
     void previewFileFailsQuietly()
