@@ -475,6 +475,7 @@ private:
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
     QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
     void pokazPodglad(TEdytor &dokument);
+    void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
     bool m_przelaczaniePodgladu = false;
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);

@@ -174,6 +174,16 @@ void TMGlowny::pokazPodglad(TEdytor &dokument)
     UstawFocus();
 }
 
+void TMGlowny::podgladPoWczytaniu(TEdytor &dokument)
+{
+    if (AktualnyDokument() != &dokument)
+        return;
+    if (Podglad2)
+        Podglad2->naNowo();
+    if (OgolnaZak && OgolnaZak->currentIndex() == StronaPodgladu)
+        WebOpcje(OgolnaZak);
+}
+
 void TMGlowny::GMN88Click()
 {
     if (!OgolnaZak)

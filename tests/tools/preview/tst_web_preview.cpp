@@ -120,9 +120,8 @@ private slots:
         QCOMPARE(web->url(), QUrl::fromLocalFile(copy));
         QCOMPARE(web->history()->count(), entries);
 
-        // Another document navigates: the history grows.
-        o.otworz("site/inna.html", strona("Inna", "Kot"));
-        QVERIFY(loads(web, [&] { o.window.WebOpcje(o.window.OgolnaZak); }));
+        // A document opened while the preview page shows is previewed at once: a navigation.
+        QVERIFY(loads(web, [&] { o.otworz("site/inna.html", strona("Inna", "Kot")); }));
         QCOMPARE(web->title(), QString("Inna"));
         QCOMPARE(web->history()->count(), entries + 1);
         // Back returns to the first document's page.
