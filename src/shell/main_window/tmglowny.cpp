@@ -146,6 +146,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
+    zbudujMenuZapisu();
     authoring::zbudujMenuWstawiania(*this);
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
     MNarzedzia = pomoc.MNarzedzia;
@@ -160,7 +161,7 @@ void TMGlowny::zbudujMenu()
 void TMGlowny::zbudujUklad()
 {
     m_uklad = shell::zbudujUkladOkna(
-        *this, {OpcNowy, OpcOtworz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+        *this, {OpcNowy, OpcOtworz, OpcZapisz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
     PasekNarzedzi_Glowny = m_uklad.PasekNarzedzi_Glowny;
     Suwak = m_uklad.Suwak;
     ObszarEdycji = m_uklad.ObszarEdycji;

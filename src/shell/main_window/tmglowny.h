@@ -38,6 +38,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TSynAutoComplete;
+class TMapiSendMail;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
@@ -364,6 +365,25 @@ public:
     static constexpr int WszystkieLinie = 99999999;
     bool ZapiszTemp(TEdytor *dokument, int lastLine = WszystkieLinie, bool dropSlash = false);
     void UsunTemp(TEdytor *dokument);  // deletes the preview copy and empties NazwaTemp
+    void OpcZapiszExecute();    // "&Zapisz": the current document under its name
+    void GMN68Click();          // "Zapisz &jako"
+    void GMN69Click();          // "Zapisz &wszystkie": every modified document
+    void EksportRTFClick();     // "Dokument RTF"
+    void DokumentHTML1Click();  // "Dokument HTML"
+    void WyslijMaila(QObject *sender);  // the sender's Tag: 1 as the body, 2 as an attachment
+    QAction *OpcZapisz = nullptr;
+    QAction *GMN68 = nullptr;
+    QAction *GMN69 = nullptr;
+    QAction *EksportRTF = nullptr;
+    QAction *DokumentHTML1 = nullptr;
+    TMapiSendMail *Mail = nullptr;
+    QString NazwaFTP;  // NazwaPliku of the document whose upload is running; the uploader clears it
+    // The upload of a document opened over FTP, once its local copy is written (the FTP
+    // save-back fills it in); while it is empty such a save writes the local copy only.
+    std::function<void(TEdytor &dokument, const QString &kopia)> WyslijFTP;
+    // The META refresh before saving an HTML or WML document with "Konf_UaktualniacMETA" on
+    // (filled in by the META wizard).
+    std::function<void(TEdytor &dokument)> OdswiezMETA;
     void OpcOtworzExecute();
     // ---- Opening (src/shell/opening/main_window_opening.cpp)
     void WczytajPlik2Click();                 // load another file into the current document
@@ -489,6 +509,7 @@ public:
     void dokumentUtworzony() override;
     void brakDokumentow() override;
     void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
+    bool wysylanieTrwa() const override { return !NazwaFTP.isEmpty(); }
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
@@ -518,6 +539,9 @@ private:
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
+    void zbudujMenuZapisu();
+    // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
+    void eksportuj(const QString &format);
     void zbudujMenu();
     void zbudujMenuHistorii();
     // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
