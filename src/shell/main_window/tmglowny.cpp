@@ -86,6 +86,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
     zbudujPodglad();
+    zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {

@@ -55,6 +55,7 @@ class AnalyserHost;
 class DocumentAnalyser;
 class PodgladDynamiczny;
 class StronaPodgladu;
+class PanelKatalogu;
 }
 namespace platform {
 class TStatusBar;
@@ -248,6 +249,16 @@ public:
     bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
     void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
     void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
+    // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
+    void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
+    void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
+    void SuwakMoved();
+    void G01Click();
+    void G01x2Click(QObject *sender);   // both alignment items
+    void ListaPlikowDblClick();
+    QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
+    QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
+    tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -513,6 +524,7 @@ public:
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
+    void rozmiarDokumentu(const QString &rozmiar) override;  // ANR2
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -562,6 +574,9 @@ private:
     void pokazPodglad(TEdytor &dokument);
     void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
     bool m_przelaczaniePodgladu = false;
+    void zbudujPanelNarzedzi();
+    void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
+    void przeladujZDysku(TEdytor &dokument);
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();

@@ -112,8 +112,3 @@ void TMGlowny::GMN57Click()
     if (pane.paneVisible && Podglad2)
         Podglad2->ustawWysokosc(PodgladDyn);  // "_PodgladDyn"
 }
-
-void TMGlowny::FormResize()
-{
-    // The side panel's rows are laid out here once the analysis page has them.
-}

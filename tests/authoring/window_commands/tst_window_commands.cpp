@@ -158,6 +158,16 @@ bool konwerterTestowy(const QString &bmp, const QString &wbmp)
     return true;
 }
 
+// A preview page's browser: counts its reloads.
+class Przegladarka : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    int przeladowania = 0;
+public slots:
+    void reload() { ++przeladowania; }
+};
+
 QList<int> tagiTabeli()
 {
     QList<int> tagi;
@@ -520,6 +530,25 @@ private slots:
         window.WstawElement(&polecenie);
         QCOMPARE(otwarte, QStringLiteral("TSchowek"));
         QVERIFY(window.findChildren<TSchowek *>().isEmpty());
+    }
+
+    void converterButtonRefreshesThePreviewPage()
+    {
+        OknaTestowe okna;
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        auto *ogolna = new QTabWidget(&window);
+        ogolna->setObjectName(QStringLiteral("OgolnaZak"));
+        ogolna->addTab(new QWidget, QStringLiteral("Kod"));
+        auto *strona = new QWidget;
+        auto *przegladarka = new Przegladarka(strona);
+        ogolna->addTab(strona, QStringLiteral("Podgląd"));
+        QVERIFY(window.PolecenieOkna(3014));
+        QCOMPARE(g_utworzone.tagi, QList<int>{3014});  // the code page: the converter
+        ogolna->setCurrentIndex(1);
+        QVERIFY(window.PolecenieOkna(3014));
+        QCOMPARE(przegladarka->przeladowania, 1);
+        QCOMPARE(g_utworzone.tagi, QList<int>{3014});
     }
 
     void tableDialogNeedsADocumentOnTheMainWindow()
