@@ -12,6 +12,7 @@
 #include "shell/documents/documents.h"
 #include "shell/main_window/busy_window.h"
 #include "shell/file_types/file_type_names.h"
+#include "tools/preview/live_preview.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -157,6 +158,8 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
     Zmien_Kodowanie(dokument.Kodowanie);
     Zmien_TypPliku(dokument.TypPliku);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
+    if (Podglad2)
+        Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
 }
 
 void TMGlowny::dokumentUtworzony()

@@ -86,6 +86,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
+    zbudujPodglad();
     zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);

@@ -55,6 +55,8 @@ class TPoleHint;
 namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
+class PodgladDynamiczny;
+class StronaPodgladu;
 class PanelKatalogu;
 }
 namespace platform {
@@ -239,6 +241,21 @@ public:
     void AnalizaBlokadaClick();
     void Tree2DblClick();
 
+    // ---- Preview (src/tools/preview): the preview page, the live-preview pane, outside browsers
+    QTabWidget *OgolnaZak = nullptr;  // pages "Dokument" (Page), "Podgląd" (TabSheet2), "Design"
+    QWidget *TabSheet2 = nullptr;
+    tools::StronaPodgladu *Podglad = nullptr;      // the preview page's controls and its browser Web
+    tools::PodgladDynamiczny *Podglad2 = nullptr;  // the live-preview pane's browser Web2
+    QAction *GMN88 = nullptr;                      // "Podgląd" (Ctrl+B)
+    QToolButton *GMNT6 = nullptr;                  // "Podgląd dokumentu", its menu PopupIE
+    QMenu *PopupIE = nullptr;
+    void WebOpcje(QObject *sender);
+    void GMN88Click();
+    void AdresKeyPress();
+    // Writes the text, converted as the save settings ask for the document, ended by CR LF.
+    bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
+    void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
+    void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
     // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
     void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
     void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
@@ -571,6 +588,12 @@ private:
     void zbudujTray();
     void zbudujSchowki();
     void zbudujAnalizator();
+    void zbudujPodglad();
+    QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
+    QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
+    void pokazPodglad(TEdytor &dokument);
+    void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
+    bool m_przelaczaniePodgladu = false;
     void zbudujPanelNarzedzi();
     void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
     void przeladujZDysku(TEdytor &dokument);

@@ -197,6 +197,7 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
     dokument.Edytor->setFocus();
     usunTemp(dokument);
     emit dokumentWczytany(&dokument);
+    podgladPoWczytaniu(dokument);
     AnalizaDokumentu();
     return true;
 }
