@@ -111,6 +111,9 @@ void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers 
             if (ctrl && !alt && vk == platform::VK_OEM_7)
                 e->setSelText(zShiftem ? "\"" : "'");
         }
+        // Alt+digit and Shift+Alt+digit are the private slots' keys (on key up): nothing typed.
+        if (alt && !ctrl && authoring::slotKlawisza(vk) > 0)
+            key = 0;
         // Ctrl+Enter and Shift+Enter put the line-break tag in on key up, instead of the
         // editor's own line break.
         if (enter(key) && !alt && ctrl != zShiftem)
