@@ -87,6 +87,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
+    zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {

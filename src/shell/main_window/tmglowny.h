@@ -52,6 +52,7 @@ class TPoleHint;
 namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
+class PanelKatalogu;
 }
 namespace platform {
 class TStatusBar;
@@ -191,7 +192,8 @@ public:
     // ---- Insertion commands by Tag (menu items, tool buttons, the ASCII table)
     int TagPolecenia = 0;  // the Tag of a call without a sender (plug-ins, projects)
     void WstawElement(QObject *sender);
-    bool PolecenieOkna(int tag);  // window and tool Tags; false: no document, the focus stays
+    // Window and tool Tags; zNadawca: from a menu item or button. False: no document, the focus stays.
+    bool PolecenieOkna(int tag, bool zNadawca = true);
     void GMN14Click();            // "Zawartość pliku"
     void Tree3DblClick(QTreeWidgetItem *item = nullptr);  // nullptr: the selected entry
     void HEX1Click(QObject *sender);
@@ -246,6 +248,17 @@ public:
     void AnalizaONClick();
     void AnalizaBlokadaClick();
     void Tree2DblClick();
+
+    // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
+    void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
+    void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
+    void SuwakMoved();
+    void G01Click();
+    void G01x2Click(QObject *sender);   // both alignment items
+    void ListaPlikowDblClick();
+    QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
+    QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
+    tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -483,6 +496,7 @@ public:
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
+    void rozmiarDokumentu(const QString &rozmiar) override;  // ANR2
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -523,6 +537,9 @@ private:
     void zbudujTray();
     void zbudujSchowki();
     void zbudujAnalizator();
+    void zbudujPanelNarzedzi();
+    void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
+    void przeladujZDysku(TEdytor &dokument);
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
