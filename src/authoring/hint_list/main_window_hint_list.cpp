@@ -112,7 +112,7 @@ void TMGlowny::PoleHintDblClick()
     UstawFocus();
 }
 
-void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift)
+void TMGlowny::KlawiszeListyPodpowiedzi(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift)
 {
     platform::OperationCode code(KodOperacji, KodKlawiszEdytora);
     if (!PoleHint || sender != AktualnyEdytor())

@@ -245,6 +245,12 @@ public:
     bool getBookmark(int number, BufferCoord &pos) const;
     bool gotoBookmark(int number);
 
+    // The key whose keyDown() or keyUp() is being sent: its Windows virtual-key code by its place
+    // on the keyboard (platform::virtualKey; 0 for other keys), and whether the press or release
+    // is an auto-repeat.
+    int keyVirtualKey() const { return m_keyVirtualKey; }
+    bool keyAutoRepeat() const { return m_keyAutoRepeat; }
+
     // Commands bound to keystrokes; executeCommand() raises userCommand().
     void addKeystroke(QKeyCombination keys, int command);
     void removeKeystroke(QKeyCombination keys);
@@ -266,6 +272,7 @@ signals:
     void clicked();
     void doubleClicked();
     void gutterClicked(int line);
+    // While these two are sent, keyVirtualKey() and keyAutoRepeat() describe the key.
     void keyDown(int &key, Qt::KeyboardModifiers modifiers);  // key 0: the editor ignores it
     void keyUp(int &key, Qt::KeyboardModifiers modifiers);
     // A typed character (a key or an input method's commit) as its Windows-1250 byte: change it
@@ -373,6 +380,8 @@ private:
     bool m_forcedModified = false;
     QMenu *m_popupMenu = nullptr;
     QHash<QKeyCombination, int> m_keystrokes;
+    int m_keyVirtualKey = 0;
+    bool m_keyAutoRepeat = false;
     std::array<int, BookmarkCount> m_bookmarkColumns{};
     QList<QRgb> m_backgroundMarkers;  // colour of each line-colour marker in use
     bool m_mouseMoved = false;

@@ -1,5 +1,6 @@
 #include "platform/editor/synedit.h"
 
+#include "platform/editor/virtual_keys.h"
 #include "platform/text/cp1250.h"
 
 #include <Qsci/qscicommand.h>
@@ -74,6 +75,8 @@ void TSynEdit::keyPressEvent(QKeyEvent *event)
     ChangeScope scope(this);
     int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    m_keyVirtualKey = platform::virtualKey(*event);
+    m_keyAutoRepeat = event->isAutoRepeat();
     emit keyDown(key, mods);
     if (key == 0) {
         event->accept();
@@ -321,6 +324,8 @@ void TSynEdit::snapToLines()
 void TSynEdit::keyReleaseEvent(QKeyEvent *event)
 {
     int key = event->key();
+    m_keyVirtualKey = platform::virtualKey(*event);
+    m_keyAutoRepeat = event->isAutoRepeat();
     emit keyUp(key, event->modifiers() & ~Qt::KeypadModifier);
     if (key == 0) {
         event->accept();

@@ -33,15 +33,9 @@ void TMGlowny::AutoKorekta(TEdytor &dokument)
     }
 }
 
-void TMGlowny::podlaczAutokorekte(TEdytor &dokument)
+void TMGlowny::podlaczAutokorekte(TEdytor &)
 {
-    TSynEdit *edytor = dokument.Edytor;
-    // Backspace, and undo by key, take the last correction back: it is not made again at once.
-    connect(edytor, &TSynEdit::keyDown, this, [this](int &key, Qt::KeyboardModifiers mods) {
-        if (key == Qt::Key_Backspace || (key == Qt::Key_Z && (mods & Qt::ControlModifier)))
-            CofnietoKorekte = true;
-    });
-    connect(edytor, &TSynEdit::keyUp, this, [this, &dokument](int &, Qt::KeyboardModifiers) { AutoKorekta(dokument); });
+    // Undo takes the last correction back, as Backspace does (in the key-down handler).
     if (OpcCofnij)
         connect(OpcCofnij, &QAction::triggered, this, &TMGlowny::korektaCofnieta, Qt::UniqueConnection);
 }

@@ -6,6 +6,7 @@
 #include "platform/services/errors.h"
 #include "platform/editor/synedit.h"
 #include "platform/editor/synautocomplete.h"
+#include "authoring/editor_keys/editor_bindings.h"
 #include "shell/code_pages/document_code_page.h"
 #include "shell/documents/document_file.h"
 #include "shell/documents/document_list.h"
@@ -134,6 +135,7 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
             [this, edytor](int &key, Qt::KeyboardModifiers shift) { SynEditKeyDown(edytor, key, shift); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
     podlaczAutokorekte(dokument);
+    authoring::podlaczKlawiszeEdytora(*this, dokument);
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
         StanCzasu.textChanged();
         StanCzasu.hint.textChanged();

@@ -24,6 +24,7 @@
 #include "shell/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "shell/text_blocks/text_block_menus.h"
+#include "authoring/editor_keys/editor_bindings.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
@@ -75,6 +76,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujSchowki();
     zbudujMenuUstawien();
     shell::zbudujPoleceniaTekstu(*this);
+    authoring::zbudujPozycjeMenuEkranu(*this);
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);

@@ -157,10 +157,26 @@ public:
     void PoleHintDblClick();
     void UkryjPoleHint();         // hidden, held back and emptied
     void UmiescPoleHint();        // under the caret of the current editor
-    // The editor's key down: the hint-list steps (Enter, Up, Down, Page Down, the keys that
+    // The hint-list steps of the editor's key down (Enter, Up, Down, Page Down, the keys that
     // close the list, Ctrl+Shift+Space for the list on demand); key 0 stops the editor's own
     // handling.
+    void KlawiszeListyPodpowiedzi(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
+
+    // ---- Editor keys and the context menu (src/authoring/editor_keys)
     void SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
+    void SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers shift);
+    void SynEditMouseDown(TEdytor &dokument, Qt::MouseButton button);
+    // Any button's release; the right button's runs when the context menu is about to show.
+    void SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button);
+    void ZnajdzPom1Click(QObject *sender);  // the help item: Tag 1 PHP, 2 HTML tag, 3 spelling
+    QAction *ZnajdzPom1 = nullptr;  // help or spelling item at the top of PopupEkran
+    QAction *ZnajdzPom2 = nullptr;  // its separator
+    QAction *Sep = nullptr;
+    int IloscSugestii = 0;          // spelling suggestions shown (none until there is a dictionary)
+    // Seams to the line analysis until it is in: the inline previews refreshed after a click,
+    // and the preview panel hidden by Esc.
+    std::function<void(TEdytor &)> PodgladyPoKliknieciu;
+    std::function<void()> UkryjPanelRysunek;
     // The hint step after the tag step (automatic hints).
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
