@@ -109,9 +109,18 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     const bool replacing = options & Replace;
     bool replaceAll = options & ReplaceAll;
     bool prompt = options & Prompt;
-    const long main = SendScintilla(SCI_GETMAINSELECTION);
-    const long selFrom = SendScintilla(SCI_GETSELECTIONNSTART, main);
-    const long selTo = SendScintilla(SCI_GETSELECTIONNEND, main);
+    long selFrom = 0;
+    long selTo = 0;
+    if (SendScintilla(SCI_SELECTIONISRECTANGLE)) {
+        // A column block: the stream between its corners.
+        const auto [first, last] = selectionBounds();
+        selFrom = positionOf(first);
+        selTo = std::max(positionOf(last), selFrom);
+    } else {
+        const long main = SendScintilla(SCI_GETMAINSELECTION);
+        selFrom = SendScintilla(SCI_GETSELECTIONNSTART, main);
+        selTo = SendScintilla(SCI_GETSELECTIONNEND, main);
+    }
     const bool inSelection = (options & SelectedOnly) && selFrom != selTo;
     const long lo = inSelection ? selFrom : 0;
     const long hi = inSelection ? selTo : docLength();
@@ -182,6 +191,8 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
         const long mEnd = SendScintilla(SCI_POSITIONRELATIVE, m, long(finder.needleSize()));
         ++found;
         if (!replacing || prompt) {
+            // The match is a stream selection, also after a column block.
+            SendScintilla(SCI_SETEMPTYSELECTION, m);
             SendScintilla(SCI_SETSELECTION, backwards ? m : mEnd, backwards ? mEnd : m);
             SendScintilla(SCI_SCROLLCARET);
         }

@@ -14,6 +14,7 @@
 #include "shell/main_window/window_layout.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
+#include "shell/search/search_state.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
 
@@ -36,6 +37,7 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TConfirmReplaceDialog;
 class TSynAutoComplete;
 class TSynEdit;
 class TZmianaJezyka;
@@ -345,6 +347,32 @@ public:
     void OpcKopiujExecute();
     void OpcWklejExecute();
     void OpcUsunExecute();
+    void GMN55Click();  // "Zaznacz wszystko"
+
+    // ---- Search and replace, go to line, bookmarks (src/shell/search)
+    shell::StanSzukania Szukanie;
+    QAction *OpcZnajdz = nullptr;
+    QAction *OpcZastap = nullptr;
+    QAction *GMN55 = nullptr;
+    QAction *GMN64 = nullptr;   // "Znajdź następny"
+    QAction *GMN100 = nullptr;  // "Znajdź poprzedni"
+    QAction *GMN66 = nullptr;   // "Skocz do linii"
+    QMenu *GMN60 = nullptr;     // "Zakładki" of the Edit menu
+    QMenu *MN_Zakladka1 = nullptr;  // "Zakładki" of the editors' context menu
+    TConfirmReplaceDialog *PotwierdzenieZamiany = nullptr;  // during one replace run at most
+    void OpcZnajdzExecute();
+    void OpcZastapExecute();
+    void GMN64Click();
+    void GMN100Click();
+    void GMN66Click();
+    void ShowSearchReplaceDialog(bool zamiana);
+    void DoSearchReplaceText(bool zamiana, bool wstecz);
+    // The replace-text event of a document's editor: asks about one match.
+    void SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement,
+                              int line, int column, int &action);  // action: a TSynEdit::ReplaceAction
+    void UstawZakladke(QObject *sender);   // the sender's Tag 1 to 10: bookmark 0 to 9
+    void SkoczDoZakladki(QObject *sender);
+    void UsunZakladke(QObject *sender);
 
     // ---- Services for dialogs
     void UstawFocus();
@@ -433,6 +461,9 @@ private:
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
+    void zbudujMenuSzukania();
+    QMenu *zbudujMenuZakladek(QWidget *parent, const QString &name);
+    bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
     void zbudujMenu();
     void zbudujMenuHistorii();
     // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
