@@ -3,11 +3,11 @@
 // Each way runs in its own process from an empty home in a scratch folder.
 //
 //   bench_replace_all                 runs every way and prints the table
-//   bench_replace_all <way> <file>    one way: sed, command, direct
+//   bench_replace_all <way> <file>    one way: sed, command, direct, direct-any-case
 //
 // command: the replace command as the user runs it: the first match's confirmation answered
 // "Tak na wszystkie", the rest replaced without asking. direct: the document editor's
-// searchReplace with replace-all and no prompt. Both are timed until the change handlers ran
+// searchReplace with replace-all and no prompt, case-sensitive (direct-any-case: not). All are timed until the change handlers ran
 // and the editor repainted.
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
@@ -25,6 +25,18 @@
 #include <cstdio>
 
 namespace {
+
+// With VORNIK_PERF_CTL naming perf's control fifo (perf record -D -1 --control=fifo:...),
+// only the timed part is recorded.
+void perfControl(const char *command)
+{
+    const QString fifo = qEnvironmentVariable("VORNIK_PERF_CTL");
+    if (fifo.isEmpty())
+        return;
+    QFile ctl(fifo);
+    if (ctl.open(QIODevice::WriteOnly))
+        ctl.write(QByteArray(command) + '\n');
+}
 
 const QByteArray kWord = "nazwa";
 const QByteArray kReplacement = "nazwisko";
@@ -59,6 +71,7 @@ int runWay(const QString &way, const QString &path)
     int changes = 0;
     QObject::connect(editor, &TSynEdit::changed, [&] { ++changes; });
     int replaced = 0;
+    perfControl("enable");
     QElapsedTimer timer;
     timer.start();
     if (way == "command") {
@@ -77,14 +90,16 @@ int runWay(const QString &way, const QString &path)
         window.DoSearchReplaceText(true, false);
         answer.stop();
     } else {
-        replaced = editor->searchReplace(kWord, kReplacement,
-                                         TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope |
-                                             TSynEdit::MatchCase);
+        auto options = TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope;
+        if (way == "direct")
+            options |= TSynEdit::MatchCase;
+        replaced = editor->searchReplace(kWord, kReplacement, options);
     }
     QApplication::processEvents();
     editor->repaint();
     QApplication::processEvents();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
+    perfControl("disable");
     if (way == "command")
         replaced = int(editor->text().count(kReplacement));
     const bool ok = replaced == expected && window.AktualnyDokument()->Modyfikowany;
@@ -120,10 +135,10 @@ int main(int argc, char **argv)
     const int runs = qEnvironmentVariable("VORNIK_BENCH_RUNS", "3").toInt();
     std::printf("%.1f MB HTML (Windows-1250 with Polish letters), replace-all \"%s\" -> \"%s\", best of %d\n",
                 double(size) / (1024 * 1024), kWord.constData(), kReplacement.constData(), runs);
-    std::printf("%-8s %10s %10s %8s %10s %8s\n", "way", "ms", "replaced", "changes", "peak MB", "vs sed");
+    std::printf("%-16s %10s %10s %8s %10s %8s\n", "way", "ms", "replaced", "changes", "peak MB", "vs sed");
     int failures = 0;
     double sedMs = 0;
-    for (const QString way : {"sed", "command", "direct"}) {
+    for (const QString way : {"sed", "command", "direct", "direct-any-case"}) {
         double best = -1;
         QList<QByteArray> f;
         for (int run = 0; run < runs; ++run) {
@@ -142,13 +157,13 @@ int main(int argc, char **argv)
             }
         }
         if (f.isEmpty()) {
-            std::printf("%-8s failed\n", qPrintable(way));
+            std::printf("%-16s failed\n", qPrintable(way));
             ++failures;
             continue;
         }
         if (way == "sed")
             sedMs = best;
-        std::printf("%-8s %10.1f %10s %8s %10.1f", qPrintable(way), best, f[2].constData(),
+        std::printf("%-16s %10.1f %10s %8s %10.1f", qPrintable(way), best, f[2].constData(),
                     way == "sed" ? "-" : f[3].constData(), way == "sed" ? 0.0 : f.value(4).toDouble() / 1024.0);
         if (way != "sed" && sedMs > 0)
             std::printf(" %7.2fx", best / sedMs);

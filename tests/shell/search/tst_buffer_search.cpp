@@ -140,6 +140,92 @@ private slots:
         }
         QCOMPARE(editor.text(), tekst(codePage));
     }
+
+    // Replacing all without questions, case-sensitive (found in the control's own text) and
+    // not (found in the folded copy): the same matches either way, one change, the view kept.
+    void replaceAll_data()
+    {
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("wholeWords");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<BufferCoord>("from");
+        QTest::addColumn<BufferCoord>("to");  // = from: from the caret; else the selection only
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("count");
+        const BufferCoord one{1, 1};
+        for (const int cp : {Windows1250, Cp852}) {
+            const QByteArray name = cp == Windows1250 ? "cp1250 " : "cp852 ";
+            QTest::newRow(name + "every one") << cp << "żółw żółwik żółw." << "żółw" << "kot" << false << false << one
+                                              << one << "kot kotik kot." << 3;
+            QTest::newRow(name + "whole words") << cp << "żółw żółwik żółw." << "żółw" << "kot" << true << false << one
+                                                << one << "kot żółwik kot." << 2;
+            QTest::newRow(name + "whole words beside Polish letters")
+                << cp << "ążółw żółwą żółw" << "żółw" << "ść" << true << false << one << one << "ążółw żółwą ść" << 1;
+        }
+        QTest::newRow("from the caret inside a word") << Windows1250 << "catcat cat" << "cat" << "X" << true << false
+                                                      << BufferCoord{1, 4} << BufferCoord{1, 4} << "catcat X" << 1;
+        QTest::newRow("backwards from the caret") << Windows1250 << "ab ab ab" << "ab" << "X" << false << true
+                                                  << BufferCoord{1, 6} << BufferCoord{1, 6} << "X X ab" << 2;
+        QTest::newRow("backwards, whole words") << Windows1250 << "ab abab ab" << "ab" << "X" << true << true
+                                                << BufferCoord{1, 11} << BufferCoord{1, 11} << "X abab X" << 2;
+        QTest::newRow("the selection's edges end words") << Windows1250 << "xcat cat catx" << "cat" << "X" << true
+                                                         << false << BufferCoord{1, 2} << BufferCoord{1, 13}
+                                                         << "xX X Xx" << 3;
+        QTest::newRow("overlapping matches") << Windows1250 << "aaaa" << "aa" << "X" << false << false << one << one
+                                             << "XX" << 2;
+        QTest::newRow("to nothing") << Windows1250 << "x1x2x" << "x" << "" << false << false << one << one << "12" << 3;
+    }
+
+    void replaceAll()
+    {
+        QFETCH(int, codePage);
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(bool, wholeWords);
+        QFETCH(bool, backwards);
+        QFETCH(BufferCoord, from);
+        QFETCH(BufferCoord, to);
+        QFETCH(QString, result);
+        QFETCH(int, count);
+        const auto inCodePage = [&](const QString &t) {
+            return shell::codepages::Konwertuj(Windows1250, codePage, platform::cp1250::encode(t));
+        };
+        for (const bool matchCase : {true, false}) {
+            TSynEdit editor;
+            editor.resize(400, 300);
+            editor.setLetters(shell::codepages::LiteryEdytora(codePage));
+            QByteArray lines;
+            for (int i = 0; i < 200; ++i)
+                lines += "line\r\n";
+            editor.loadText(lines + inCodePage(text));
+            const BufferCoord first{from.line + 200, from.column};
+            const BufferCoord last{to.line + 200, to.column};
+            if (from == to)
+                editor.setCaretXY(first);
+            else
+                editor.setSelection(first, last);
+            editor.setTopLine(3);
+            shell::StanSzukania stan;
+            stan.SzukajWielkoscLiter = matchCase;
+            stan.SzukajCaleWyrazy = wholeWords;
+            stan.SzukajWZaznaczeniu = from != to;
+            stan.SzukajDalej = true;
+            auto options = shell::OpcjeSzukania(stan, true, backwards) & ~TSynEdit::Prompt;
+            int changes = 0;
+            connect(&editor, &TSynEdit::changed, this, [&] { ++changes; });
+            QCOMPARE(editor.searchReplace(platform::cp1250::encode(find), platform::cp1250::encode(replacement), options),
+                     count);
+            QCOMPARE(editor.text(), lines + inCodePage(result));
+            QCOMPARE(changes, 1);
+            QCOMPARE(editor.topLine(), 3);
+            editor.undo();
+            QCOMPARE(editor.text(), lines + inCodePage(text));
+        }
+    }
 };
 
 VORNIK_TEST_MAIN(TestBufferSearch)
