@@ -174,7 +174,10 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     // refresh the status bar.
     TSynEdit *edytor = dokument.Edytor;
     connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
+    connect(edytor, &TSynEdit::keyDown, this,
+            [this, edytor](int &key, Qt::KeyboardModifiers shift) { SynEditKeyDown(edytor, key, shift); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
+    podlaczAutokorekte(dokument);
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
         StanCzasu.textChanged();
         StanCzasu.hint.textChanged();
@@ -190,9 +193,12 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
                 SynEditorReplaceText(*edytor, found, replacement, line, column, odpowiedz);
                 action = TSynEdit::ReplaceAction(odpowiedz);
             });
-    connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument] {
-        if (AktualnyDokument() == &dokument)
-            UstawStatus();
+    connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument](TSynEdit::StatusChanges changes) {
+        if (AktualnyDokument() != &dokument)
+            return;
+        if (changes & TSynEdit::CaretMoved)
+            AnalizaTAG();
+        UstawStatus();
     });
 }
 
@@ -207,6 +213,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
 
 void TMGlowny::dokumentUtworzony()
 {
+    CofnietoKorekte = false;
     StanCzasu.newDocument();
     StanCzasu.relayoutSoon();
     pokazObszarDokumentow(true);

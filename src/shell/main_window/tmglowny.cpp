@@ -1,5 +1,6 @@
 #include "shell/main_window/tmglowny.h"
 
+#include "authoring/inspector/inspector_setup.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
@@ -22,6 +23,7 @@
 #include "shell/documents/open_files_list.h"
 #include "shell/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
+#include "shell/text_blocks/text_block_menus.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
@@ -71,6 +73,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();
+    shell::zbudujPoleceniaTekstu(*this);
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
@@ -82,6 +85,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
+    zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -171,6 +175,7 @@ void TMGlowny::zbudujUklad()
     Status = m_uklad.Status;
     authoring::zbudujPaskiWstawiania(*this);
     authoring::podlaczTabeleAscii(*this);
+    authoring::zbudujInspektor(*this);
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
         if (Prawy_Pasek->isVisible())
             SzerokoscPaska = Prawy_Pasek->width();
