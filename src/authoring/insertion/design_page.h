@@ -14,6 +14,8 @@ public:
     virtual QByteArray zaznaczonyHTML() const = 0;
     // Pastes HTML over the current selection.
     virtual void wklejHTML(const QByteArray &html) = 0;
+    // Runs one of the editing control's own commands (copy, undo, find ...) by its number.
+    virtual void polecenie(int numer) { (void)numer; }
 };
 
 }  // namespace authoring

@@ -3,6 +3,10 @@
 #include "platform/editor/synedit_internal.h"
 #include "platform/text/cp1250_utf8.h"
 
+#include <QAccessible>
+
+#include <optional>
+
 using namespace synedit;
 
 // ---- search and replace ----
@@ -54,6 +58,71 @@ private:
 
 }  // namespace
 
+namespace {
+
+using Places = QList<std::pair<long, long>>;
+
+// The Windows-1250 byte of the UTF-8 character that starts at p.
+unsigned char byteOfCharacter(const char *p, const char *end)
+{
+    if (static_cast<unsigned char>(*p) < 0x80)
+        return static_cast<unsigned char>(*p);
+    qsizetype n = 1;
+    while (p + n < end && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80)
+        ++n;
+    QByteArray byte;
+    platform::cp1250::appendFromUtf8(p, n, byte);
+    return byte.isEmpty() ? 0 : static_cast<unsigned char>(byte[0]);
+}
+
+// Every match of a case-sensitive needle straight in the control's UTF-8 text of the scope
+// (from base on), in text order: a hit of whole UTF-8 characters always starts on a
+// character. Matches lie inside [first, last) of the scope; the scope's edges end words.
+Places matchesInUtf8(const char *text, long base, qsizetype size, qsizetype first, qsizetype last,
+                     const QByteArray &needle, bool wholeWord, bool backwards, const TSynEditLetters &letters)
+{
+    Places places;
+    const QByteArrayView view(text, last);
+    const char *end = text + size;
+    const auto whole = [&](qsizetype at) {
+        if (at > 0) {
+            qsizetype lead = at - 1;
+            while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80)
+                --lead;
+            if (letters.word[byteOfCharacter(text + lead, end)])
+                return false;
+        }
+        const qsizetype after = at + needle.size();
+        return after >= size || !letters.word[byteOfCharacter(text + after, end)];
+    };
+    if (!backwards) {
+        for (qsizetype at = view.indexOf(needle, first); at >= 0;) {
+            if (wholeWord && !whole(at)) {
+                at = view.indexOf(needle, at + 1);
+                continue;
+            }
+            places.append({base + long(at), base + long(at + needle.size())});
+            at = view.indexOf(needle, at + needle.size());
+        }
+        return places;
+    }
+    for (qsizetype at = last - needle.size(); at >= first;) {
+        at = view.lastIndexOf(needle, at);
+        if (at < first)
+            break;
+        if (wholeWord && !whole(at)) {
+            --at;
+            continue;
+        }
+        places.append({base + long(at), base + long(at + needle.size())});
+        at -= needle.size();
+    }
+    std::reverse(places.begin(), places.end());
+    return places;
+}
+
+}  // namespace
+
 QByteArray TSynEdit::typedText(const QByteArray &text) const
 {
     QByteArray out(text.size(), Qt::Uninitialized);
@@ -63,28 +132,6 @@ QByteArray TSynEdit::typedText(const QByteArray &text) const
 }
 
 namespace {
-
-// The bookmarks' lines, put back after a rewrite that keeps every line where it was.
-class KeptBookmarks {
-public:
-    explicit KeptBookmarks(QsciScintillaBase &editor) : m_editor(editor)
-    {
-        for (int n = 0; n < TSynEdit::BookmarkCount; ++n)
-            m_lines[n] = m_editor.SendScintilla(Sci::SCI_MARKERNEXT, 0L, 1L << n);
-    }
-    ~KeptBookmarks()
-    {
-        for (int n = 0; n < TSynEdit::BookmarkCount; ++n) {
-            m_editor.SendScintilla(Sci::SCI_MARKERDELETEALL, n);
-            if (m_lines[n] >= 0)
-                m_editor.SendScintilla(Sci::SCI_MARKERADD, m_lines[n], n);
-        }
-    }
-
-private:
-    QsciScintillaBase &m_editor;
-    std::array<long, TSynEdit::BookmarkCount> m_lines{};
-};
 
 bool holdsLineEnd(const QByteArray &text)
 {
@@ -96,7 +143,8 @@ bool holdsLineEnd(const QByteArray &text)
 // One pass over a copy of the scope: matches are found in the copy and replaced in the
 // control going on from the last one, so a run costs time in proportion to the scope, is one
 // undo step, and sends changed() once at its end. Once no more questions are asked, the rest
-// of the matches go in as one rewrite of the text from the first of them to the last.
+// of the matches are replaced where they stand, from the last, with the control's notices
+// off; a case-sensitive run that asks nothing finds them in the control's text without a copy.
 int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &replacementText, SearchOptions options)
 {
     const bool typed = options & TypedText;
@@ -109,9 +157,18 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     const bool replacing = options & Replace;
     bool replaceAll = options & ReplaceAll;
     bool prompt = options & Prompt;
-    const long main = SendScintilla(SCI_GETMAINSELECTION);
-    const long selFrom = SendScintilla(SCI_GETSELECTIONNSTART, main);
-    const long selTo = SendScintilla(SCI_GETSELECTIONNEND, main);
+    long selFrom = 0;
+    long selTo = 0;
+    if (SendScintilla(SCI_SELECTIONISRECTANGLE)) {
+        // A column block: the stream between its corners.
+        const auto [first, last] = selectionBounds();
+        selFrom = positionOf(first);
+        selTo = std::max(positionOf(last), selFrom);
+    } else {
+        const long main = SendScintilla(SCI_GETMAINSELECTION);
+        selFrom = SendScintilla(SCI_GETSELECTIONNSTART, main);
+        selTo = SendScintilla(SCI_GETSELECTIONNEND, main);
+    }
     const bool inSelection = (options & SelectedOnly) && selFrom != selTo;
     const long lo = inSelection ? selFrom : 0;
     const long hi = inSelection ? selTo : docLength();
@@ -121,11 +178,16 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     else
         start = std::clamp(backwards ? selFrom : selTo, lo, hi);
 
-    const QByteArray scope = range(lo, hi);
-    const ScopeFinder finder(scope, search, options & MatchCase, options & WholeWord, m_letters);
     const bool linesStay = !holdsLineEnd(search) && !holdsLineEnd(replacement);
+    // Replacing all without a question from the start: case-sensitive matches are found in
+    // the control's own text, with no copy of it.
+    const bool direct = replacing && replaceAll && !prompt && linesStay && (options & MatchCase);
+    // Otherwise the scope's copy in the document's bytes, folded as the code page says.
+    std::optional<ScopeFinder> finder;
+    if (!direct)
+        finder.emplace(range(lo, hi), search, options & MatchCase, options & WholeWord, m_letters);
     // Text index and document position of one known place; the document may change behind it.
-    qsizetype anchorIndex = characterOffsetOf(start) - characterOffsetOf(lo);
+    qsizetype anchorIndex = direct ? 0 : characterOffsetOf(start) - characterOffsetOf(lo);
     long anchorPos = start;
     qsizetype at = anchorIndex;
     const auto positionOfIndex = [&](qsizetype index) {
@@ -135,53 +197,80 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     int found = 0;
     int replaced = 0;
     long caret = -1;
+    bool quiet = false;  // the run ended by replacing the rest without questions
     ChangeScope changes(this);
     beginUndoBlock();
     for (;;) {
         if (replacing && replaceAll && !prompt && linesStay) {
-            // Every match left, in text order.
-            QList<qsizetype> matches;
-            for (qsizetype i = finder.find(at, backwards); i >= 0;
-                 i = finder.find(backwards ? i : i + finder.needleSize(), backwards))
-                matches.append(i);
-            if (matches.isEmpty())
+            Places places;
+            if (direct) {
+                const auto *text = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, lo, hi - lo));
+                places = matchesInUtf8(text, lo, hi - lo, backwards ? 0 : start - lo, backwards ? start - lo : hi - lo,
+                                       platform::cp1250::toUtf8(search), options & WholeWord, backwards, m_letters);
+            } else {
+                // Matches in the copy, in text order; the side of the anchor they lie on is as in
+                // the copy, so their places are found by counting characters from there.
+                QList<qsizetype> matches;
+                for (qsizetype i = finder->find(at, backwards); i >= 0;
+                     i = finder->find(backwards ? i : i + finder->needleSize(), backwards))
+                    matches.append(i);
+                if (backwards)
+                    std::reverse(matches.begin(), matches.end());
+                qsizetype index = backwards ? 0 : anchorIndex;
+                long pos = backwards ? lo : anchorPos;
+                const long textStart = pos;
+                const auto *text = reinterpret_cast<const unsigned char *>(
+                    SendScintilla(SCI_GETRANGEPOINTER, textStart, docLength() - textStart));
+                const unsigned char *textEnd = text + (docLength() - textStart);
+                const auto advance = [&](qsizetype to) {
+                    const unsigned char *p = text + (pos - textStart);
+                    for (; index < to && p < textEnd; ++index) {
+                        ++p;
+                        while (p < textEnd && (*p & 0xC0) == 0x80)
+                            ++p;
+                    }
+                    pos = textStart + long(p - text);
+                };
+                places.reserve(matches.size());
+                for (const qsizetype m : matches) {
+                    advance(m);
+                    const long from = pos;
+                    advance(m + finder->needleSize());
+                    places.append({from, pos});
+                }
+            }
+            if (places.isEmpty())
                 break;
-            if (backwards)
-                std::reverse(matches.begin(), matches.end());
-            const qsizetype first = matches.front();
-            const qsizetype last = matches.back() + finder.needleSize();
-            QByteArray rewritten;
-            rewritten.reserve(last - first + matches.size() * std::max<qsizetype>(replacement.size() - search.size(), 0));
-            qsizetype from = first;
-            for (const qsizetype m : matches) {
-                rewritten.append(scope.constData() + from, m - from);
-                rewritten += replacement;
-                from = m + finder.needleSize();
+            // Each match replaced in place, from the last: the text between them and its
+            // line index stay untouched, and no place shifts before it is used.
+            // Without a screen reader no one needs a notice of each: the run is noted once.
+            const bool notices = QAccessible::isActive();
+            if (!notices) {
+                SendScintilla(SCI_SETMODEVENTMASK, 0L);
+                m_changePending = true;
             }
-            // The text from the anchor on is as in the copy: its places come from the line index.
-            const qint64 base = characterOffsetOf(anchorPos) - anchorIndex;
-            const long a = positionOfCharacter(base + first);
-            const long b = positionOfCharacter(base + last);
-            const QByteArray utf8 = platform::cp1250::toUtf8(rewritten);
-            rewritten = QByteArray();
-            // Room for the new text first, so the control does not grow its buffer by steps.
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(docLength() + std::max<long>(utf8.size() - (b - a), 0) + 1024));
-            {
-                KeptBookmarks bookmarks(*this);
-                replaceRange(a, b, utf8);
+            long shift = 0;
+            for (auto it = places.crbegin(); it != places.crend(); ++it) {
+                replaceRange(it->first, it->second, with);
+                shift += long(with.size()) - (it->second - it->first);
             }
-            replaced += int(matches.size());
-            found += int(matches.size());
-            caret = backwards ? a + with.size() : a + utf8.size();
+            if (!notices)
+                SendScintilla(SCI_SETMODEVENTMASK, kModificationNotices);
+            replaced += int(places.size());
+            found += int(places.size());
+            caret = backwards ? places.front().first + long(with.size()) : places.back().second + shift;
+            quiet = true;
             break;
         }
-        const qsizetype index = finder.find(at, backwards);
+        const qsizetype index = finder->find(at, backwards);
         if (index < 0)
             break;
         const long m = positionOfIndex(index);
-        const long mEnd = SendScintilla(SCI_POSITIONRELATIVE, m, long(finder.needleSize()));
+        const long mEnd = SendScintilla(SCI_POSITIONRELATIVE, m, long(finder->needleSize()));
         ++found;
         if (!replacing || prompt) {
+            // The match is a stream selection, also after a column block.
+            SendScintilla(SCI_SETEMPTYSELECTION, m);
             SendScintilla(SCI_SETSELECTION, backwards ? m : mEnd, backwards ? mEnd : m);
             SendScintilla(SCI_SCROLLCARET);
         }
@@ -197,7 +286,7 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
         if (action == ReplaceAction::Skip) {
             anchorIndex = index;
             anchorPos = m;
-            at = backwards ? index : index + finder.needleSize();
+            at = backwards ? index : index + finder->needleSize();
             continue;
         }
         if (action == ReplaceAction::ReplaceAll) {
@@ -209,15 +298,20 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
         caret = m + with.size();
         // Going forward the text after the match keeps its index in the scope copy;
         // going backward only the text before it is searched.
-        anchorIndex = backwards ? index : index + finder.needleSize();
+        anchorIndex = backwards ? index : index + finder->needleSize();
         anchorPos = backwards ? m : m + with.size();
-        at = backwards ? index : index + finder.needleSize();
+        at = backwards ? index : index + finder->needleSize();
         if (!replaceAll)
             break;
     }
     endUndoBlock();
-    if (caret >= 0)
+    if (caret >= 0 && quiet) {
+        // The view stays: showing the last replacement would style the whole text up to it.
+        SendScintilla(SCI_SETEMPTYSELECTION, caret);
+        SendScintilla(SCI_CHOOSECARETX);
+    } else if (caret >= 0) {
         setCaretPosition(caret, 0);
+    }
     return replacing ? replaced : (found > 0 ? 1 : 0);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text/cp1250.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace platform::cp1250 {
@@ -54,6 +55,21 @@ const std::vector<unsigned char> &reverseTable()
     return table;
 }
 
+// The length of the run of ASCII bytes at p, found eight bytes at a time.
+qsizetype asciiRun(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char *q = p;
+    for (; end - q >= 8; q += 8) {
+        quint64 word;
+        std::memcpy(&word, q, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (q < end && *q < 0x80)
+        ++q;
+    return q - p;
+}
+
 }  // namespace
 
 void appendUtf8(const char *bytes, qsizetype size, QByteArray &out)
@@ -62,17 +78,24 @@ void appendUtf8(const char *bytes, qsizetype size, QByteArray &out)
     const auto *src = reinterpret_cast<const unsigned char *>(bytes);
     const auto *end = src + size;
     qsizetype needed = 0;
-    for (const auto *p = src; p < end; ++p)
-        needed += table.size[*p];
+    for (const auto *p = src; p < end;) {
+        const qsizetype run = asciiRun(p, end);
+        needed += run;
+        p += run;
+        if (p < end)
+            needed += table.size[*p++];
+    }
     const qsizetype start = out.size();
     out.resize(start + needed);
     char *dst = out.data() + start;
     while (src < end) {
-        const unsigned char b = *src++;
-        if (b < 0x80) {
-            *dst++ = static_cast<char>(b);
+        if (const qsizetype run = asciiRun(src, end)) {
+            std::memcpy(dst, src, run);
+            src += run;
+            dst += run;
             continue;
         }
+        const unsigned char b = *src++;
         const auto &seq = table.bytes[b];
         const unsigned char n = table.size[b];
         dst[0] = seq[0];
@@ -100,12 +123,13 @@ void appendFromUtf8(const char *utf8, qsizetype size, QByteArray &out)
     const auto *end = src + size;
     auto continuation = [&](const unsigned char *p) { return p < end && (*p & 0xC0) == 0x80; };
     while (src < end) {
-        const unsigned char b = *src;
-        if (b < 0x80) {
-            *dst++ = static_cast<char>(b);
-            ++src;
+        if (const qsizetype run = asciiRun(src, end)) {
+            std::memcpy(dst, src, run);
+            src += run;
+            dst += run;
             continue;
         }
+        const unsigned char b = *src;
         char32_t cp = 0;
         int length = 0;
         if ((b & 0xE0) == 0xC0 && continuation(src + 1)) {

@@ -144,6 +144,13 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
             m_dokumenty->UstawObrazek(dokument);
         }
     });
+    connect(edytor, &TSynEdit::replaceText, this,
+            [this, edytor](const QByteArray &found, const QByteArray &replacement, int line, int column,
+                           TSynEdit::ReplaceAction &action) {
+                int odpowiedz = int(action);
+                SynEditorReplaceText(*edytor, found, replacement, line, column, odpowiedz);
+                action = TSynEdit::ReplaceAction(odpowiedz);
+            });
     connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument](TSynEdit::StatusChanges changes) {
         if (AktualnyDokument() != &dokument)
             return;

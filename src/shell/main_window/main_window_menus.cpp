@@ -26,6 +26,13 @@ void TMGlowny::zbudujMenuEdycji()
     MEdycja->addActions({OpcCofnij, OpcPowtorz});
     MEdycja->addSeparator();
     MEdycja->addActions({OpcWytnij, OpcKopiuj, OpcWklej, OpcUsun});
+    zbudujMenuSzukania();
+    MEdycja->addAction(GMN55);
+    MEdycja->addSeparator();
+    MEdycja->addActions({OpcZnajdz, OpcZastap, GMN64, GMN100});
+    MEdycja->addSeparator();
+    MEdycja->addAction(GMN66);
+    MEdycja->addMenu(GMN60);
     MEdycja->addSeparator();
     MNZmienLitery = zbudujMenuKonwersji(MEdycja, QStringLiteral("MNZmienLitery"), false);
     MEdycja->addMenu(MNZmienLitery);
@@ -98,4 +105,6 @@ void TMGlowny::zbudujMenuEkranu()
     PopupEkran->addSeparator();
     MNZmienLitery2 = zbudujMenuKonwersji(PopupEkran, QStringLiteral("MNZmienLitery2"), true);
     PopupEkran->addMenu(MNZmienLitery2);
+    MN_Zakladka1 = zbudujMenuZakladek(PopupEkran, QStringLiteral("MN_Zakladka1"));
+    PopupEkran->addMenu(MN_Zakladka1);
 }

@@ -15,6 +15,7 @@
 #include "shell/main_window/window_layout.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
+#include "shell/search/search_state.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
 
@@ -37,6 +38,7 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TConfirmReplaceDialog;
 class TSynAutoComplete;
 class TMapiSendMail;
 class TSynEdit;
@@ -465,6 +467,32 @@ public:
     void OpcKopiujExecute();
     void OpcWklejExecute();
     void OpcUsunExecute();
+    void GMN55Click();  // "Zaznacz wszystko"
+
+    // ---- Search and replace, go to line, bookmarks (src/shell/search)
+    shell::StanSzukania Szukanie;
+    QAction *OpcZnajdz = nullptr;
+    QAction *OpcZastap = nullptr;
+    QAction *GMN55 = nullptr;
+    QAction *GMN64 = nullptr;   // "Znajdź następny"
+    QAction *GMN100 = nullptr;  // "Znajdź poprzedni"
+    QAction *GMN66 = nullptr;   // "Skocz do linii"
+    QMenu *GMN60 = nullptr;     // "Zakładki" of the Edit menu
+    QMenu *MN_Zakladka1 = nullptr;  // "Zakładki" of the editors' context menu
+    TConfirmReplaceDialog *PotwierdzenieZamiany = nullptr;  // during one replace run at most
+    void OpcZnajdzExecute();
+    void OpcZastapExecute();
+    void GMN64Click();
+    void GMN100Click();
+    void GMN66Click();
+    void ShowSearchReplaceDialog(bool zamiana);
+    void DoSearchReplaceText(bool zamiana, bool wstecz);
+    // The replace-text event of a document's editor: asks about one match.
+    void SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement,
+                              int line, int column, int &action);  // action: a TSynEdit::ReplaceAction
+    void UstawZakladke(QObject *sender);   // the sender's Tag 1 to 10: bookmark 0 to 9
+    void SkoczDoZakladki(QObject *sender);
+    void UsunZakladke(QObject *sender);
 
     // ---- Services for dialogs
     void UstawFocus();
@@ -587,6 +615,9 @@ private:
     void zbudujMenuZapisu();
     // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
     void eksportuj(const QString &format);
+    void zbudujMenuSzukania();
+    QMenu *zbudujMenuZakladek(QWidget *parent, const QString &name);
+    bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
     void zbudujMenu();
     void zbudujMenuHistorii();
     void zbudujMenuSzablonow();
