@@ -86,6 +86,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
     zbudujPanelNarzedzi();
+    zbudujPodglad();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -146,6 +147,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
+    zbudujMenuZapisu();
     authoring::zbudujMenuWstawiania(*this);
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
     MNarzedzia = pomoc.MNarzedzia;
@@ -160,7 +162,7 @@ void TMGlowny::zbudujMenu()
 void TMGlowny::zbudujUklad()
 {
     m_uklad = shell::zbudujUkladOkna(
-        *this, {OpcNowy, OpcOtworz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+        *this, {OpcNowy, OpcOtworz, OpcZapisz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
     PasekNarzedzi_Glowny = m_uklad.PasekNarzedzi_Glowny;
     Suwak = m_uklad.Suwak;
     ObszarEdycji = m_uklad.ObszarEdycji;

@@ -38,6 +38,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TSynAutoComplete;
+class TMapiSendMail;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
@@ -53,6 +54,8 @@ namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
 class PanelKatalogu;
+class PodgladDynamiczny;
+class StronaPodgladu;
 }
 namespace platform {
 class TStatusBar;
@@ -241,6 +244,21 @@ public:
     QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
     QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
     tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
+    // ---- Preview (src/tools/preview): the preview page, the live-preview pane, outside browsers
+    QTabWidget *OgolnaZak = nullptr;  // pages "Dokument" (Page), "Podgląd" (TabSheet2), "Design"
+    QWidget *TabSheet2 = nullptr;
+    tools::StronaPodgladu *Podglad = nullptr;      // the preview page's controls and its browser Web
+    tools::PodgladDynamiczny *Podglad2 = nullptr;  // the live-preview pane's browser Web2
+    QAction *GMN88 = nullptr;                      // "Podgląd" (Ctrl+B)
+    QToolButton *GMNT6 = nullptr;                  // "Podgląd dokumentu", its menu PopupIE
+    QMenu *PopupIE = nullptr;
+    void WebOpcje(QObject *sender);
+    void GMN88Click();
+    void AdresKeyPress();
+    // Writes the text, converted as the save settings ask for the document, ended by CR LF.
+    bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
+    void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
+    void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -351,6 +369,32 @@ public:
     void Wczytaj_plik(const QString &path);
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
     bool Zapisz_plik(TEdytor &dokument, const QString &path);
+    // ---- Saving (src/shell/saving/main_window_saving.cpp)
+    // The preview copy of a document (its path then in NazwaTemp): lines 0 to lastLine, with
+    // every " />" turned into ">" when dropSlash is set. False when none was written (no
+    // document, a ".thtm" template, a failure); failures are never reported.
+    static constexpr int WszystkieLinie = 99999999;
+    bool ZapiszTemp(TEdytor *dokument, int lastLine = WszystkieLinie, bool dropSlash = false);
+    void UsunTemp(TEdytor *dokument);  // deletes the preview copy and empties NazwaTemp
+    void OpcZapiszExecute();    // "&Zapisz": the current document under its name
+    void GMN68Click();          // "Zapisz &jako"
+    void GMN69Click();          // "Zapisz &wszystkie": every modified document
+    void EksportRTFClick();     // "Dokument RTF"
+    void DokumentHTML1Click();  // "Dokument HTML"
+    void WyslijMaila(QObject *sender);  // the sender's Tag: 1 as the body, 2 as an attachment
+    QAction *OpcZapisz = nullptr;
+    QAction *GMN68 = nullptr;
+    QAction *GMN69 = nullptr;
+    QAction *EksportRTF = nullptr;
+    QAction *DokumentHTML1 = nullptr;
+    TMapiSendMail *Mail = nullptr;
+    QString NazwaFTP;  // NazwaPliku of the document whose upload is running; the uploader clears it
+    // The upload of a document opened over FTP, once its local copy is written (the FTP
+    // save-back fills it in); while it is empty such a save writes the local copy only.
+    std::function<void(TEdytor &dokument, const QString &kopia)> WyslijFTP;
+    // The META refresh before saving an HTML or WML document with "Konf_UaktualniacMETA" on
+    // (filled in by the META wizard).
+    std::function<void(TEdytor &dokument)> OdswiezMETA;
     void OpcOtworzExecute();
     // ---- Opening (src/shell/opening/main_window_opening.cpp)
     void WczytajPlik2Click();                 // load another file into the current document
@@ -475,6 +519,8 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
+    bool wysylanieTrwa() const override { return !NazwaFTP.isEmpty(); }
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
@@ -505,6 +551,9 @@ private:
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
+    void zbudujMenuZapisu();
+    // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
+    void eksportuj(const QString &format);
     void zbudujMenu();
     void zbudujMenuHistorii();
     // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
@@ -522,6 +571,12 @@ private:
     void zbudujPanelNarzedzi();
     void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
     void przeladujZDysku(TEdytor &dokument);
+    void zbudujPodglad();
+    QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
+    QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
+    void pokazPodglad(TEdytor &dokument);
+    void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
+    bool m_przelaczaniePodgladu = false;
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();

@@ -189,6 +189,7 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
     dokument.Edytor->setFocus();
     usunTemp(dokument);
     wielkoscTagowPoWczytaniu(dokument);
+    podgladPoWczytaniu(dokument);
     // The analysis of a loaded document is left to the analyser's own triggers.
     return true;
 }
