@@ -70,6 +70,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenu();
     zbudujUklad();
     zbudujMenuHistorii();
+    zbudujMenuSzablonow();
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();
@@ -85,8 +86,8 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
-    zbudujPanelNarzedzi();
     zbudujPodglad();
+    zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {

@@ -42,10 +42,12 @@ class TMapiSendMail;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
+Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
+struct RozwinietySzablon;
 class StronaProjektu;
 class THTMLParser;
 class TPoleHint;
@@ -53,9 +55,9 @@ class TPoleHint;
 namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
-class PanelKatalogu;
 class PodgladDynamiczny;
 class StronaPodgladu;
+class PanelKatalogu;
 }
 namespace platform {
 class TStatusBar;
@@ -155,13 +157,18 @@ public:
     void PoleHintDblClick();
     void UkryjPoleHint();         // hidden, held back and emptied
     void UmiescPoleHint();        // under the caret of the current editor
-    // The editor's key down: the hint-list steps (Enter, Up, Down, Page Down, and the keys
-    // that close the list); key 0 stops the editor's own handling.
+    // The editor's key down: the hint-list steps (Enter, Up, Down, Page Down, the keys that
+    // close the list, Ctrl+Shift+Space for the list on demand); key 0 stops the editor's own
+    // handling.
     void SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
     // The hint step after the tag step (automatic hints).
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
     void UkryjPodpowiedzi();      // hides the one-line prototype panes
+    void PokazPodpowiedz(TSynEdit *pane, const QByteArray &text);  // under the caret
+    void ListaNaZadanie();        // the hint list on demand (Ctrl+Shift+Space)
+    TSynEdit *Podpowiedz = nullptr;   // prototypes from the hint tables, highlighted
+    TSynEdit *Podpowiedz2 = nullptr;  // prototypes of the document's own functions
 
     // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
     // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
@@ -234,16 +241,6 @@ public:
     void AnalizaBlokadaClick();
     void Tree2DblClick();
 
-    // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
-    void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
-    void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
-    void SuwakMoved();
-    void G01Click();
-    void G01x2Click(QObject *sender);   // both alignment items
-    void ListaPlikowDblClick();
-    QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
-    QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
-    tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
     // ---- Preview (src/tools/preview): the preview page, the live-preview pane, outside browsers
     QTabWidget *OgolnaZak = nullptr;  // pages "Dokument" (Page), "Podgląd" (TabSheet2), "Design"
     QWidget *TabSheet2 = nullptr;
@@ -259,6 +256,16 @@ public:
     bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
     void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
     void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
+    // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
+    void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
+    void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
+    void SuwakMoved();
+    void G01Click();
+    void G01x2Click(QObject *sender);   // both alignment items
+    void ListaPlikowDblClick();
+    QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
+    QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
+    tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -410,6 +417,12 @@ public:
     QMenu *PopupOtworz = nullptr;             // entries 1 to 5 on the Open button
     QAction *WczytajPlik2 = nullptr;          // "Wczytaj plik" of PopupEkran
     QAction *GMN83 = nullptr;                 // "Zapisz jako szablon"
+
+    // Page templates (src/authoring/templates/main_window_templates.cpp).
+    void ProstySzablon(QObject *sender);       // new document from template number sender's Tag
+    void DokumentPERL2Click(QObject *sender);  // that template at the caret of the current document
+    void Zszablonu();                          // the template picker TSzablony, modal
+    QAction *Zszablonu1 = nullptr;             // "Z szablonu"
     QAction *MNWSK = nullptr;                 // "Otwórz:" / "Utwórz:" of PopupEkran
     QAction *MNWSK1 = nullptr;                // its separator
     QStringList ListaOdtwarzania;             // the playlist, entry 1 first (IloscUtworow its size)
@@ -534,6 +547,10 @@ signals:
     void programEnds();
     // A document was opened, loaded, saved or closed.
     void dokumentyZmienione();
+    // A file was loaded into the document (after its tag case, before its analysis): the file
+    // panel's folder list shows its folder, the preview browsers navigate anew and a shown
+    // preview page is refreshed.
+    void dokumentWczytany(TEdytor *dokument);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -556,6 +573,9 @@ private:
     void eksportuj(const QString &format);
     void zbudujMenu();
     void zbudujMenuHistorii();
+    void zbudujMenuSzablonow();
+    authoring::RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);
+    void otworzSzablonJakoNowy(const QString &sciezka);  // a ".thtm" from the picker, untitled
     // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
     bool wczytajDoDokumentu(TEdytor &dokument, const QString &path);
     // Markup for a file dropped on a document; false when the remaining files should be skipped.
@@ -568,15 +588,15 @@ private:
     void zbudujTray();
     void zbudujSchowki();
     void zbudujAnalizator();
-    void zbudujPanelNarzedzi();
-    void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
-    void przeladujZDysku(TEdytor &dokument);
     void zbudujPodglad();
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
     QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
     void pokazPodglad(TEdytor &dokument);
     void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
     bool m_przelaczaniePodgladu = false;
+    void zbudujPanelNarzedzi();
+    void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
+    void przeladujZDysku(TEdytor &dokument);
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -585,7 +605,7 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
-    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
+    void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
     void otworzOczekujace();  // the hand-overs that waited
     void zapiszStanOkna();    // the close-time values
     void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
