@@ -1,0 +1,74 @@
+// What every insertion dialog shares: OK and Cancel (flat with "Konf_PlaskieIkony"), Enter
+// confirms and Esc closes, digits-only fields, and the language section applied on show.
+#pragma once
+
+#include "authoring/insertion/tag_case.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QBoxLayout;
+class TSynEdit;
+struct TEdytor;
+
+namespace authoring {
+
+// What an insertion dialog takes from the main window when it is made.
+struct KontekstWstawiania {
+    TEdytor *dokument = nullptr;  // the document the dialog inserts into
+    WielkoscLiter wielkosc{};     // the configured tag case
+    QString sufiks;               // of empty elements: "" or " /"
+    bool plaskie = false;         // Konf_PlaskieIkony
+    bool wciecia = false;         // Konf_WcieciaR
+    // A chosen file's path as a link from the document.
+    std::function<QString(const QString &)> sciezka;
+    std::function<QString(int)> komunikat;  // a message slot's text
+    // The open project's picture and page folders; empty without a project.
+    QString katalogObrazkow;
+    QString katalogStron;
+
+    QString tekst(int slot) const { return komunikat ? komunikat(slot) : QString(); }
+};
+
+class OknoWstawiania : public QDialog {
+    Q_OBJECT
+public:
+    OknoWstawiania(const KontekstWstawiania &kontekst, const QString &nazwa, const QString &podpis,
+                   QWidget *parent = nullptr);
+
+    QPushButton *BitBtn1 = nullptr;  // "&OK"
+    QPushButton *BitBtn2 = nullptr;  // "&Anuluj"
+
+    const KontekstWstawiania &kontekst() const { return m_kontekst; }
+
+    // Enter confirms and Esc closes while w has the focus (it takes no other use of them).
+    void enterEsc(QWidget *w);
+    // The dialog's buttons in a row, OK first.
+    QBoxLayout *wierszPrzyciskow();
+
+    // Inserts text (in the tag case) into the dialog's document as one undo step, with the
+    // editor's repainting held. False when nothing went in.
+    bool wstaw(const QByteArray &text);
+
+protected:
+    virtual void zatwierdz() = 0;  // OK
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    KontekstWstawiania m_kontekst;
+    QPointer<TSynEdit> m_edytor;  // the document's editor, gone when it was closed meanwhile
+};
+
+// The field takes only digits (and editing keys), up to dlugosc of them.
+void tylkoCyfry(QLineEdit *pole, int dlugosc);
+void tylkoCyfry(QComboBox *pole, int dlugosc);
+// An editable combo whose list holds the numbers od to doo, with the given text.
+void liczbyWLiscie(QComboBox *pole, int od, int doo, const QString &tekst = {});
+
+}  // namespace authoring

@@ -1,0 +1,133 @@
+// Every insertion dialog has a complete section in the shipped English language file, takes it
+// when shown, draws its buttons flat on request, and opens from its command.
+#include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/table_dialog/ttabelao.h"
+#include "authoring/tag_database/library_value_chooser.h"
+#include "platform/services/dialogs.h"
+#include "platform/system/program_folder.h"
+#include "platform/text/text_lines.h"
+#include "shell/language/component_roles.h"
+#include "shell/language/language_file.h"
+#include "shell/language/language_loader.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/main_window_text.h"
+#include "support/test_environment.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Fabryka = std::function<std::unique_ptr<QDialog>()>;
+
+QList<shell::TElement> sekcja(const QString &nazwa)
+{
+    QList<QByteArray> lines;
+    if (!platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines))
+        return {};
+    return shell::czytajSekcje(lines, nazwa);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fabryka)
+
+class TestDialogSections : public QObject {
+    Q_OBJECT
+private slots:
+    void sectionIsComplete_data()
+    {
+        QTest::addColumn<Fabryka>("fabryka");
+        QTest::newRow("TTabelaO") << Fabryka([] { return std::make_unique<TTabelaO>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TWstawRysunek")
+            << Fabryka([] { return std::make_unique<TWstawRysunek>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
+    }
+    void sectionIsComplete()
+    {
+        QFETCH(Fabryka, fabryka);
+        vtest::TestEnvironment env;
+        const std::unique_ptr<QDialog> okno = fabryka();
+        const QList<shell::TElement> wpisy = sekcja(okno->objectName().toLower());
+        QVERIFY2(!wpisy.isEmpty(), qPrintable("no section for " + okno->objectName()));
+        QSet<QString> nazwy;
+        bool podpis = false;
+        for (const shell::TElement &e : wpisy) {
+            nazwy.insert(e.Nazwa);
+            podpis |= e.Kod == QLatin1String("FC") && e.Nazwa == okno->objectName().toLower();
+        }
+        QVERIFY2(podpis, "no window caption");
+        // Edits, memos and combo boxes hold values, not captions.
+        const QString wartosci = QStringLiteral("EMZ");
+        QStringList brak;
+        for (const QObject *s : shell::skladnikiOkna(okno.get()))
+            if (!s->objectName().isEmpty() && !wartosci.contains(shell::kodKlasy(s)) && !shell::podpisSkladnika(s).isEmpty()
+                && !nazwy.contains(s->objectName().toLower()))
+                brak << s->objectName() + "=" + shell::podpisSkladnika(s);
+        QVERIFY2(brak.isEmpty(), qPrintable(brak.join(QLatin1String(", "))));
+    }
+
+    void flatButtonsOnRequest()
+    {
+        vtest::TestEnvironment env;
+        for (bool plaskie : {false, true}) {
+            authoring::KontekstWstawiania k;
+            k.plaskie = plaskie;
+            TTabelaO tabela(k);
+            TWstawRysunek rysunek(k);
+            for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek}) {
+                QCOMPARE(okno->BitBtn1->isFlat(), plaskie);
+                QCOMPARE(okno->BitBtn2->isFlat(), plaskie);
+            }
+        }
+    }
+
+    // Through the real main window in English: commands 3016 and 3022 open their dialogs,
+    // which show the English texts; Esc closes them and nothing is inserted.
+    void commandsOpenTranslatedDialogs_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("podpis");
+        QTest::addColumn<QString>("przycisk");
+        QTest::newRow("3016") << 3016 << "Insert table" << "&Cancel";
+        QTest::newRow("3022") << 3022 << "Insert picture" << "&Cancel";
+        QTest::newRow("30221") << 30221 << "Insert picture" << "&Cancel";
+    }
+    void commandsOpenTranslatedDialogs()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, podpis);
+        QFETCH(QString, przycisk);
+        vtest::TestEnvironment env;
+        platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
+        QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, QStringLiteral("Data\\English.lng")));
+        TMGlowny window({QStringLiteral("vornik")});
+        vtest::editorWith(window, "<p>a</p>");
+        QString widziany, anuluj;
+        bool wylaczone = false;
+        QTimer::singleShot(0, [&] {
+            auto *okno = qobject_cast<authoring::OknoWstawiania *>(QApplication::activeModalWidget());
+            if (!okno)
+                return;
+            widziany = okno->windowTitle();
+            anuluj = okno->BitBtn2->text();
+            if (auto *styl = okno->findChild<QLineEdit *>(QStringLiteral("Edit8")))
+                wylaczone = !styl->isEnabled();
+            QTest::keyClick(okno, Qt::Key_Escape);
+        });
+        window.PolecenieOkna(tag, true);
+        QCOMPARE(widziany, podpis);
+        QCOMPARE(anuluj, przycisk);
+        QCOMPARE(wylaczone, tag == 30221);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<p>a</p>"));
+        platform::setDialogs(nullptr);
+    }
+};
+
+VORNIK_TEST_MAIN(TestDialogSections)
+#include "tst_dialog_sections.moc"
