@@ -120,6 +120,10 @@ public:
     // Replaces the text and starts a fresh undo history, as when a file is opened.
     void loadText(const QByteArray &text);
     QByteArray lineText() const;  // the caret line
+    // Lines first to last (from 1, clamped) with the line ends between them, in one read.
+    QByteArray linesText(int first, int last) const;
+    // Characters of line i without its line end, from the line index; 0 out of range.
+    int lineLength(int i) const;
     // Rewrites the caret line; the caret keeps its column, clamped to the new line's end.
     void setLineText(const QByteArray &text);
     int lineCount() const { return lines().count(); }

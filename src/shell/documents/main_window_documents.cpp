@@ -170,19 +170,13 @@ void TMGlowny::ustawFocus() { UstawFocus(); }
 
 void TMGlowny::edytorUtworzony(TEdytor &dokument)
 {
-    // A change marks the document changed and restarts the timer's delays; the caret's moves
-    // refresh the status bar.
+    // Typed characters go through the typing aids, a change marks the document changed and
+    // restarts the timer's delays; the caret's moves refresh the status bar.
     TSynEdit *edytor = dokument.Edytor;
     connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
-    connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
-        StanCzasu.textChanged();
-        StanCzasu.hint.textChanged();
-        if (!dokument.Modyfikowany) {
-            dokument.Modyfikowany = true;
-            m_dokumenty->UstawObrazek(dokument);
-        }
-    });
+    connect(edytor, &TSynEdit::keyPressed, this, [this, &dokument](char &key) { SynEditKeyPress(dokument, key); });
+    connect(edytor, &TSynEdit::changed, this, [this, &dokument] { SynEditChange(dokument); });
     connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument] {
         if (AktualnyDokument() == &dokument)
             UstawStatus();
@@ -196,6 +190,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
     Zmien_Kodowanie(dokument.Kodowanie);
     Zmien_TypPliku(dokument.TypPliku);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
+    ZerujDynamiczneUstawienia();
 }
 
 void TMGlowny::dokumentUtworzony()

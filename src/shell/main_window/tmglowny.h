@@ -338,6 +338,15 @@ public:
     // The current document's editor; nullptr with no document.
     TSynEdit *AktualnyEdytor() const;
 
+    // ---- Typing aids (src/authoring/typing): the handlers bound to every document's editor
+    void SynEditKeyPress(TEdytor &dokument, char &key);  // key: as keyPressed gives it
+    void SynEditChange(TEdytor &dokument);
+    void ZerujDynamiczneUstawienia();  // inline previews hidden when another document is current
+    void AnalizaLinii(TEdytor &dokument, char &key);
+    void AnalizaTAG();
+    QString OstatniRysunek;  // the picture the preview panel shows
+    QString OstatniDzwiek;   // the sound loaded in the player
+
     // ---- Basic edit commands on the current editor
     void OpcCofnijExecute();
     void OpcPowtorzExecute();
