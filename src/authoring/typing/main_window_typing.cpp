@@ -73,10 +73,3 @@ void TMGlowny::SynEditChange(TEdytor &dokument)
     }
 }
 
-void TMGlowny::ZerujDynamiczneUstawienia()
-{
-    OstatniRysunek.clear();
-    OstatniDzwiek.clear();
-}
-
-void TMGlowny::AnalizaLinii(TEdytor &, char &) {}

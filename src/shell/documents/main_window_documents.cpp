@@ -177,10 +177,14 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
     connect(edytor, &TSynEdit::keyPressed, this, [this, &dokument](char &key) { SynEditKeyPress(dokument, key); });
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] { SynEditChange(dokument); });
-    connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument] {
-        if (AktualnyDokument() == &dokument)
-            UstawStatus();
+    connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument] { SynEditStatusChange(dokument); });
+    connect(edytor, &TSynEdit::paintTransient, this, [this, &dokument](QPainter &painter, TSynEdit::TransientType typ) {
+        SynEdit1PaintTransient(dokument, painter, int(typ));
     });
+    connect(edytor, &TSynEdit::specialLineColors, this,
+            [this, &dokument](int linia, bool &special, QColor &pismo, QColor &tlo) {
+                SynEdit1SpecialLineColors(dokument, linia, special, pismo, tlo);
+            });
 }
 
 void TMGlowny::dokumentAktywny(TEdytor &dokument)

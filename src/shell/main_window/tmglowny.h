@@ -26,8 +26,10 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QClipboard;
+class QColor;
 class QLabel;
 class QMenu;
+class QPainter;
 class QSplitter;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -42,6 +44,7 @@ class TZmianaJezyka;
 struct TEdytor;
 
 namespace authoring {
+class PodgladyWLinii;
 class StronaProjektu;
 class THTMLParser;
 }
@@ -342,10 +345,15 @@ public:
     void SynEditKeyPress(TEdytor &dokument, char &key);  // key: as keyPressed gives it
     void SynEditChange(TEdytor &dokument);
     void ZerujDynamiczneUstawienia();  // inline previews hidden when another document is current
-    void AnalizaLinii(TEdytor &dokument, char &key);
     void AnalizaTAG();
-    QString OstatniRysunek;  // the picture the preview panel shows
-    QString OstatniDzwiek;   // the sound loaded in the player
+    // ---- Line analysis and inline previews (src/authoring/line_analysis)
+    void AnalizaLinii(TEdytor &dokument, char &key);  // key 0: a click
+    void SynEditStatusChange(TEdytor &dokument);
+    void SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ);  // TSynEdit::TransientType
+    void SynEdit1SpecialLineColors(TEdytor &dokument, int linia, bool &special, QColor &pismo, QColor &tlo);
+    // PanelRysunek, Image1, RysunekSize and Muzyczka with OstatniRysunek and OstatniDzwiek;
+    // made when first needed.
+    authoring::PodgladyWLinii &Podglady();
 
     // ---- Basic edit commands on the current editor
     void OpcCofnijExecute();
@@ -474,6 +482,7 @@ private:
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
+    authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
 };
 
 extern TMGlowny *MGlowny;
