@@ -6,6 +6,10 @@ namespace authoring {
 
 namespace {
 
+// How far the partner is looked for, either side: an unmatched bracket in a large page costs
+// no more than this.
+constexpr long kZasieg = 256 * 1024;
+
 bool nawias(char c) { return c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}'; }
 
 void rysujZnak(TSynEdit &edytor, QPainter &painter, TSynEdit::TransientType typ, const BufferCoord &pos)
@@ -41,7 +45,7 @@ std::optional<ParaNawiasow> nawiasyPrzyKursorze(const TSynEdit &edytor)
         if (pos.column < 1 || pos.column > linia.size() || !nawias(linia[pos.column - 1]))
             return std::nullopt;
     }
-    return ParaNawiasow{pos, edytor.matchingBracket(pos)};
+    return ParaNawiasow{pos, edytor.matchingBracket(pos, kZasieg)};
 }
 
 QPoint PozycjaWidoku(const TSynEdit &edytor, const BufferCoord &pos)

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolButton>
 
 namespace authoring {
@@ -36,10 +37,10 @@ PodgladyWLinii::PodgladyWLinii(QWidget *okno)
     uklad->setContentsMargins(2, 2, 2, 2);
     Play = new QToolButton(Muzyczka);
     Play->setObjectName(QStringLiteral("Play"));
-    Play->setText(QStringLiteral("\u25B6"));
+    Play->setIcon(Play->style()->standardIcon(QStyle::SP_MediaPlay));
     Pause = new QToolButton(Muzyczka);
     Pause->setObjectName(QStringLiteral("Pause"));
-    Pause->setText(QStringLiteral("\u2016"));
+    Pause->setIcon(Pause->style()->standardIcon(QStyle::SP_MediaPause));
     uklad->addWidget(Play);
     uklad->addWidget(Pause);
     Muzyczka->adjustSize();

@@ -24,11 +24,13 @@ void TMGlowny::AnalizaLinii(TEdytor &dokument, char &key)
 
 void TMGlowny::ZerujDynamiczneUstawienia() { Podglady().zeruj(); }
 
-void TMGlowny::SynEditStatusChange(TEdytor &dokument)
+void TMGlowny::SynEditStatusChange(TEdytor &dokument, bool caretMoved)
 {
-    AnalizaTAG();
-    if (AktualnyDokument() == &dokument)
+    if (AktualnyDokument() == &dokument) {
+        if (caretMoved)
+            AnalizaTAG();
         UstawStatus();
+    }
     TSynEdit *e = dokument.Edytor;
     if (!e)
         return;

@@ -2,6 +2,7 @@
 // document whose editor sent them.
 #include "shell/main_window/tmglowny.h"
 
+#include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/typing/line_wrap.h"
 #include "authoring/typing/typing_aids.h"
 #include "authoring/typing/typing_settings.h"
@@ -10,27 +11,15 @@
 #include "shell/documents/tedytor.h"
 
 #include <QLabel>
-#include <QListWidget>
-
-namespace {
-
-// Hides the hint list and empties it.
-void zamknijListeHintow(QWidget &okno)
-{
-    auto *lista = okno.findChild<QListWidget *>(QStringLiteral("PoleHint"));
-    if (!lista)
-        return;
-    lista->hide();
-    lista->clear();
-}
-
-}  // namespace
 
 void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key)
 {
     try {
         if (key == ' ' || key == '.' || key == '=') {
-            zamknijListeHintow(*this);
+            if (PoleHint) {
+                PoleHint->hide();
+                PoleHint->clear();
+            }
             AnalizaTAG();
         }
         if (dokument.ZaznaczonaLinia > 0 && dokument.Edytor) {

@@ -161,8 +161,9 @@ public:
     void setTopLine(int line);
     int linesInWindow() const;
     void invalidateLine(int line);
-    // The bracket matching the one at pos.
-    std::optional<BufferCoord> matchingBracket(const BufferCoord &pos) const;
+    // The bracket matching the one at pos (of the same style, as the highlighter sees it);
+    // with maxDistance above 0 only that many bytes either side are searched.
+    std::optional<BufferCoord> matchingBracket(const BufferCoord &pos, long maxDistance = 0) const;
 
     // Undo and repainting
     void beginUndoBlock();

@@ -174,10 +174,14 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     // restarts the timer's delays; the caret's moves refresh the status bar.
     TSynEdit *edytor = dokument.Edytor;
     connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
+    connect(edytor, &TSynEdit::keyDown, this,
+            [this, edytor](int &key, Qt::KeyboardModifiers shift) { SynEditKeyDown(edytor, key, shift); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
     connect(edytor, &TSynEdit::keyPressed, this, [this, &dokument](char &key) { SynEditKeyPress(dokument, key); });
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] { SynEditChange(dokument); });
-    connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument] { SynEditStatusChange(dokument); });
+    connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument](TSynEdit::StatusChanges changes) {
+        SynEditStatusChange(dokument, changes.testFlag(TSynEdit::CaretMoved));
+    });
     connect(edytor, &TSynEdit::paintTransient, this, [this, &dokument](QPainter &painter, TSynEdit::TransientType typ) {
         SynEdit1PaintTransient(dokument, painter, int(typ));
     });

@@ -1,5 +1,6 @@
 #include "shell/main_window/tmglowny.h"
 
+#include "authoring/inspector/inspector_setup.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
@@ -171,6 +172,7 @@ void TMGlowny::zbudujUklad()
     Status = m_uklad.Status;
     authoring::zbudujPaskiWstawiania(*this);
     authoring::podlaczTabeleAscii(*this);
+    authoring::zbudujInspektor(*this);
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
         if (Prawy_Pasek->isVisible())
             SzerokoscPaska = Prawy_Pasek->width();

@@ -44,9 +44,12 @@ class TZmianaJezyka;
 struct TEdytor;
 
 namespace authoring {
+class PamiecNazwStrony;
+class PanelInspektora;
 class PodgladyWLinii;
 class StronaProjektu;
 class THTMLParser;
+class TPoleHint;
 }
 namespace tools {
 class AnalyserHost;
@@ -127,6 +130,36 @@ public:
     void WczytajTAGI();
     void ZaladujHintPomoc(int typPliku);
     void TreeDblClick(QObject *sender = nullptr);
+
+    // ---- Tag inspector and hint list (src/authoring/inspector, src/authoring/hint_list)
+    authoring::PanelInspektora *Ramka = nullptr;  // the rows, over the tags tree
+    authoring::TPoleHint *PoleHint = nullptr;     // its Tag is StanCzasu.hint
+    QString AktualnyZnacznik;     // the tag whose rows are built; empty when none
+    QByteArray NazwaTAG;          // "<" and the caret tag's text up to its ">"
+    QByteArray AtrybutTAG;        // the attribute whose value the caret stands in
+    QByteArray TekstPodpowiedzi;  // the typed part the selected hint entry completes
+    bool PodpowiedzWstawiona = true;  // off after an insertion from the list, until key up
+    // The tag at the caret of the current document for the inspector, then the hint step.
+    void AnalizaTAG();
+    void InfoTAG(const QByteArray &tag, const QByteArray &attribute);
+    void WypelnijInspektor();
+    void ZmianyInsepktorTAG(QObject *sender);  // a row control
+    void InspektorTAGKliknieto(QObject *sender);  // a FILE row's "..."
+    void InspektorTAGKlik(QObject *sender);       // a row's label
+    void InspektorOnEnter();
+    void InspektorOnExit();
+    void WprowadzPoleHint();
+    void PoleHintKeyPress(QObject *sender, char &key);
+    void PoleHintDblClick();
+    void UkryjPoleHint();         // hidden, held back and emptied
+    void UmiescPoleHint();        // under the caret of the current editor
+    // The editor's key down: the hint-list steps (Enter, Up, Down, Page Down, and the keys
+    // that close the list); key 0 stops the editor's own handling.
+    void SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
+    // The hint step after the tag step (automatic hints).
+    void KrokPodpowiedzi(TSynEdit *edytor);
+    void AutoPodpowiedzi(const QByteArray &word, bool bracket);
+    void UkryjPodpowiedzi();      // hides the one-line prototype panes
 
     // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
     // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
@@ -345,10 +378,10 @@ public:
     void SynEditKeyPress(TEdytor &dokument, char &key);  // key: as keyPressed gives it
     void SynEditChange(TEdytor &dokument);
     void ZerujDynamiczneUstawienia();  // inline previews hidden when another document is current
-    void AnalizaTAG();
     // ---- Line analysis and inline previews (src/authoring/line_analysis)
     void AnalizaLinii(TEdytor &dokument, char &key);  // key 0: a click
-    void SynEditStatusChange(TEdytor &dokument);
+    // caretMoved: the status change moved the caret (the tag at the caret is looked up anew).
+    void SynEditStatusChange(TEdytor &dokument, bool caretMoved = true);
     void SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ);  // TSynEdit::TransientType
     void SynEdit1SpecialLineColors(TEdytor &dokument, int linia, bool &special, QColor &pismo, QColor &tlo);
     // PanelRysunek, Image1, RysunekSize and Muzyczka with OstatniRysunek and OstatniDzwiek;

@@ -5,6 +5,7 @@
 #include "platform/services/errors.h"
 #include "platform/editor/synedit.h"
 #include "shell/services/editor_focus.h"
+#include "authoring/hint_list/hint_list_widget.h"
 #include "shell/services/file_name_part.h"
 #include "shell/services/link_path.h"
 #include "shell/services/replace_all.h"
@@ -15,7 +16,8 @@ void TMGlowny::UstawFocus()
     platform::OperationCode code(KodOperacji, shell::kUstawFocusCode);
     // The script window, reference list, FTP browser, style editor, palette, help and hint
     // list join the keepers as they come.
-    shell::UstawFocus(AktualnyEdytor(), {.inspectorFocused = FokusInspektora});
+    shell::UstawFocus(AktualnyEdytor(), {.inspectorFocused = FokusInspektora,
+                                         .hintListVisible = PoleHint && !PoleHint->isHidden()});
 }
 
 QString TMGlowny::Sciezka(const QString &path)

@@ -6,6 +6,8 @@
 #include "platform/system/lock_keys.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synedit.h"
+#include "authoring/hint_list/hint_list_widget.h"
+#include "authoring/inspector/inspector_rows.h"
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/tedytor.h"
 
@@ -33,9 +35,13 @@ shell::TickInputs TMGlowny::wejscieCzasu() const
     in.previewDelayMs = Konf_SzybkiPodgladT;
     in.hintDelayMs = Konf_PodpowiedziReak;
     in.editorHasSelection = dokument && dokument->Edytor->selAvail();
-    in.editorOrHintFocused = dokument && dokument->Edytor->hasFocus();
+    in.editorOrHintFocused = dokument && (dokument->Edytor->hasFocus() || (PoleHint && PoleHint->hasFocus()));
     in.hintsOn = Konf_Podpowiedzi;
+    in.hintListHasEntries = PoleHint && PoleHint->count() > 0;
+    in.hintListVisible = PoleHint && !PoleHint->isHidden();
+    in.hintProducer = PoleHint ? PoleHint->Hint : QString();
     in.tagPanelOn = Konf_PokazywacTAG;
+    in.tagPanelVisible = Ramka && !Ramka->isHidden();
     in.lockKeys = platform::readLockKeys();
     return in;
 }
@@ -68,9 +74,19 @@ void TMGlowny::RozneCzasTimer()
             UstawFocus();
         if (a.refreshStatusBar)
             AktualizujElementy();
-        // The error line, the hint list and the tag panel come with the editing aids.
-        if (a.hideHintAndTagPanel)
+        // The error line comes with the editing aids.
+        if (a.showHintList) {
+            UmiescPoleHint();
+            PoleHint->show();
+            PoleHint->raise();
+        }
+        if (a.showTagPanel)
+            Ramka->show();
+        if (a.hideHintAndTagPanel) {
+            PoleHint->hide();
+            Ramka->hide();
             UstawFocus();
+        }
         if (a.lockPanels) {
             Status->setPanelRaised(PanelCaps, a.lockPanels->caps);
             Status->setPanelRaised(PanelNum, a.lockPanels->num);

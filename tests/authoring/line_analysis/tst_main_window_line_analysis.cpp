@@ -193,6 +193,14 @@ private slots:
             }
         QVERIFY(red);
 
+        // A partner far away is looked for only so far.
+        TSynEdit far;
+        far.setText("(" + QByteArray(300 * 1024, 'x') + ")(x)");
+        QCOMPARE(far.matchingBracket({1, 1}), std::optional<BufferCoord>(BufferCoord{1, 300 * 1024 + 2}));
+        QCOMPARE(far.matchingBracket({1, 1}, 256 * 1024), std::optional<BufferCoord>());
+        QCOMPARE(far.matchingBracket({1, 300 * 1024 + 5}, 256 * 1024),
+                 std::optional<BufferCoord>(BufferCoord{1, 300 * 1024 + 3}));
+
         e->setCaretXY({1, 3});
         m_window->SynEditStatusChange(doc);
         QVERIFY(!authoring::NawiasyEdytora::dla(*e).para());
