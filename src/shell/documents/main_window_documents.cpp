@@ -14,6 +14,7 @@
 #include "shell/file_types/file_type_names.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -184,6 +185,16 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     });
     connect(edytor, &TSynEdit::paintTransient, this, [this, &dokument](QPainter &painter, TSynEdit::TransientType typ) {
         SynEdit1PaintTransient(dokument, painter, int(typ));
+    });
+    // A click analyses the line where it put the caret, once the editor has moved it there.
+    connect(edytor, &TSynEdit::mouseDown, this, [this, edytor] {
+        QMetaObject::invokeMethod(this, [this, cel = QPointer<TSynEdit>(edytor)] {
+            for (int i = 0; cel && i < IloscDokumentow(); ++i)
+                if (TEdytor *d = Dokumenty(i); d->Edytor == cel) {
+                    char klawisz = 0;
+                    AnalizaLinii(*d, klawisz);
+                }
+        }, Qt::QueuedConnection);
     });
     connect(edytor, &TSynEdit::specialLineColors, this,
             [this, &dokument](int linia, bool &special, QColor &pismo, QColor &tlo) {

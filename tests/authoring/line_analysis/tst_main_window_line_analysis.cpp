@@ -92,6 +92,15 @@ private slots:
         QCOMPARE(previews.obrazki().wczytane(), reads);
         QVERIFY(previews.PanelRysunek->isVisible());
 
+        // A click outside the tag hides it, a click back into it shows it again.
+        const QPoint outside = e->pixelPosOf({1, 3}) + QPoint(1, e->lineHeight() / 2);
+        QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, outside);
+        QTRY_VERIFY(!previews.PanelRysunek->isVisible());
+        QCOMPARE(e->caretY(), 1);
+        const QPoint inside = e->pixelPosOf({2, 3}) + QPoint(1, e->lineHeight() / 2);
+        QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, inside);
+        QTRY_VERIFY(previews.PanelRysunek->isVisible());
+
         // The caret leaves the tag.
         e->setCaretXY({2, int(e->lineText().size()) + 1});
         vtest::typeKeys(e, "x");
