@@ -19,7 +19,7 @@ namespace {
 
 class KontekstOkna : public authoring::KontekstPolecen {
 public:
-    explicit KontekstOkna(TMGlowny &okno) : m_okno(okno) {}
+    KontekstOkna(TMGlowny &okno, bool zNadawca) : m_okno(okno), m_zNadawca(zNadawca) {}
     TEdytor *dokument() override { return m_okno.AktualnyDokument(); }
     authoring::WielkoscLiter wielkosc() const override
     {
@@ -35,13 +35,14 @@ public:
     // The design page's own editing commands come with the design page.
     void polecenieProjektu(int) override {}
     authoring::Schowki &schowki() override { return *m_okno.SchowkiPrywatne; }
-    bool polecenieOkna(int tag) override { return m_okno.PolecenieOkna(tag); }
+    bool polecenieOkna(int tag) override { return m_okno.PolecenieOkna(tag, m_zNadawca); }
     // The colour palette comes with its window.
     void paleta() override {}
     QWidget *rodzic() override { return &m_okno; }
 
 private:
     TMGlowny &m_okno;
+    bool m_zNadawca;
 };
 
 constexpr int KodWstawElement = 10091;
@@ -60,14 +61,9 @@ void TMGlowny::WstawElement(QObject *sender)
 {
     platform::OperationCode code(KodOperacji, KodWstawElement);
     const int tag = sender ? authoring::tagNadawcy(sender) : TagPolecenia;
-    KontekstOkna kontekst(*this);
+    KontekstOkna kontekst(*this, sender != nullptr);
     if (authoring::wykonajPolecenie(kontekst, tag, sender))
         UstawFocus();
-}
-
-bool TMGlowny::PolecenieOkna(int)
-{
-    return true;
 }
 
 void TMGlowny::GMN14Click()

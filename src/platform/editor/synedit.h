@@ -52,6 +52,9 @@ public:
     void add(const QByteArray &text);        // a new last line
     void insert(int i, const QByteArray &text);  // a new line before line i (count() + 1: add)
     void remove(int i);
+    // Lines first to last (clamped) become the given lines, joined by the editor's line end,
+    // as one undoable step; the caret goes to the start of line first.
+    void replace(int first, int last, const QList<QByteArray> &lines);
     void clear();
     QByteArray text() const;
     void setText(const QByteArray &text);

@@ -91,6 +91,35 @@ void TSynEditLines::remove(int i)
     m_editor->endUndoBlock();
 }
 
+void TSynEditLines::replace(int first, int last, const QList<QByteArray> &lines)
+{
+    first = std::max(first, 1);
+    last = std::min(last, count());
+    if (first > last)
+        return;
+    QByteArray utf8;
+    const QByteArray eol = m_editor->eol();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            utf8 += eol;
+        platform::cp1250::appendUtf8(lines[i].constData(), lines[i].size(), utf8);
+    }
+    long from = m_editor->lineStart(first);
+    long to = m_editor->lineEnd(last);
+    // No lines left: the range goes with the line end after it, or else the one before it.
+    if (lines.isEmpty()) {
+        if (last < int(m_editor->SendScintilla(Sci::SCI_GETLINECOUNT)))
+            to = m_editor->lineStart(last + 1);
+        else if (first > 1)
+            from = m_editor->lineEnd(first - 1);
+    }
+    TSynEdit::ChangeScope scope(m_editor);
+    m_editor->beginUndoBlock();
+    m_editor->replaceRange(from, to, utf8);
+    m_editor->endUndoBlock();
+    m_editor->setCaretPosition(m_editor->lineStart(first), 0);
+}
+
 void TSynEditLines::clear()
 {
     m_editor->setText({});

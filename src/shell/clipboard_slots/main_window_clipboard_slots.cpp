@@ -2,6 +2,7 @@
 // commands and the viewer, each handed to its unit.
 #include "shell/main_window/tmglowny.h"
 
+#include "authoring/window_commands/window_registry.h"
 #include "platform/services/errors.h"
 #include "shell/clipboard_slots/slot_files.h"
 #include "shell/clipboard_slots/slot_menus.h"
@@ -51,4 +52,15 @@ void TMGlowny::PodgladSchowkow()
         okno.exec();
     }
     StanSchowkow();
+}
+
+// Command 3007 opens the viewer through the window commands.
+QWidget *oknoPodgladuSchowkow(const authoring::WywolanieOkna &wywolanie)
+{
+    auto *okno = qobject_cast<TMGlowny *>(wywolanie.wlasciciel);
+    if (!okno)
+        return nullptr;
+    auto *podglad = new TSchowek(*okno->SchowkiPrywatne, okno->SchowekSystemowy, okno);
+    QObject::connect(podglad, &QObject::destroyed, okno, [okno] { okno->StanSchowkow(); });
+    return podglad;
 }

@@ -178,6 +178,7 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     connect(edytor, &TSynEdit::keyDown, this,
             [this, edytor](int &key, Qt::KeyboardModifiers shift) { SynEditKeyDown(edytor, key, shift); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
+    podlaczAutokorekte(dokument);
     connect(edytor, &TSynEdit::keyPressed, this, [this, &dokument](char &key) { SynEditKeyPress(dokument, key); });
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] { SynEditChange(dokument); });
     connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument](TSynEdit::StatusChanges changes) {
@@ -214,6 +215,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
 
 void TMGlowny::dokumentUtworzony()
 {
+    CofnietoKorekte = false;
     StanCzasu.newDocument();
     StanCzasu.relayoutSoon();
     pokazObszarDokumentow(true);

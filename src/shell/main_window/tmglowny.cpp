@@ -23,6 +23,7 @@
 #include "shell/documents/open_files_list.h"
 #include "shell/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
+#include "shell/text_blocks/text_block_menus.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
@@ -72,6 +73,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();
+    shell::zbudujPoleceniaTekstu(*this);
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
@@ -83,6 +85,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
+    zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {

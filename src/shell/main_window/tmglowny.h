@@ -6,6 +6,7 @@
 #include "authoring/tag_database/hint_tables.h"
 #include "authoring/tag_database/tag_table.h"
 #include "platform/registry/registry.h"
+#include "shell/autocorrect/autocorrect_list.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/word_bucket.h"
@@ -54,6 +55,7 @@ class TPoleHint;
 namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
+class PanelKatalogu;
 }
 namespace platform {
 class TStatusBar;
@@ -175,7 +177,8 @@ public:
     // ---- Insertion commands by Tag (menu items, tool buttons, the ASCII table)
     int TagPolecenia = 0;  // the Tag of a call without a sender (plug-ins, projects)
     void WstawElement(QObject *sender);
-    bool PolecenieOkna(int tag);  // window and tool Tags; false: no document, the focus stays
+    // Window and tool Tags; zNadawca: from a menu item or button. False: no document, the focus stays.
+    bool PolecenieOkna(int tag, bool zNadawca = true);
     void GMN14Click();            // "Zawartość pliku"
     void Tree3DblClick(QTreeWidgetItem *item = nullptr);  // nullptr: the selected entry
     void HEX1Click(QObject *sender);
@@ -230,6 +233,17 @@ public:
     void AnalizaONClick();
     void AnalizaBlokadaClick();
     void Tree2DblClick();
+
+    // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
+    void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
+    void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
+    void SuwakMoved();
+    void G01Click();
+    void G01x2Click(QObject *sender);   // both alignment items
+    void ListaPlikowDblClick();
+    QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
+    QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
+    tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -433,6 +447,30 @@ public:
     void StanSchowkow();
     void PodgladSchowkow();  // command 3007: the viewer TSchowek, modal
 
+    // ---- Autocorrect and text block operations
+    QList<shell::ParaKorekty> AutoKorektaPary;  // "data\" + Konf_Slownik + ".aut", at most 1500
+    int IloscKorekt() const { return int(AutoKorektaPary.size()); }
+    QByteArray OstatniaKorekta;    // the text corrected last, with its blank
+    bool CofnietoKorekte = false;  // Backspace (or undo) since that correction
+    void Wczytaj_SlownikAutoKorekta();
+    void AutoKorekta();                     // on the current document
+    void AutoKorekta(TEdytor &dokument);
+    void OperacjeNaTekscie(QObject *sender);  // sender: OPCJA1 to OPCJA7
+    void UsuwanieDuplikaty(QObject *sender);
+    void UsunPusteLinie(QObject *sender);
+    void TZ1Click(QObject *sender);           // the sender's Tag: 0 normal, 1 line, 2 column
+    void WklejJakoElementy(QObject *sender);  // the sender's Tag: 1 to 7
+    QToolBar *PasekNarzedzi_Tekst = nullptr;
+    QMenu *GMN62 = nullptr;       // "Przetwórz"
+    QAction *Usuduplikaty1 = nullptr;
+    QAction *Usupustelinie1 = nullptr;
+    QMenu *WklejJako = nullptr;   // "Wklej jako" of PopupEkran
+    QMenu *WklejJako2 = nullptr;  // "Wklej jako" of the Edit menu
+    QMenu *rybzaznaczenia1 = nullptr;  // "Tryb zaznaczenia"
+    QAction *TZ1 = nullptr;
+    QAction *TZ2 = nullptr;
+    QAction *TZ3 = nullptr;
+
     // ---- DocumentHost
     QWidget *okno() override { return this; }
     int &kodOperacji() override { return KodOperacji; }
@@ -457,6 +495,7 @@ public:
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
+    void rozmiarDokumentu(const QString &rozmiar) override;  // ANR2
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -491,10 +530,15 @@ private:
     bool upuscNaDokument(TEdytor &dokument, const QString &path);
     bool kopiujDoProjektu(const QString &path);  // the binary file offered for the project
     void wstawZnacznik(TEdytor &dokument, const QString &markup);
+    void podlaczAutokorekte(TEdytor &dokument);  // the editor's keys that drive autocorrection
+    void korektaCofnieta();
     void zbudujUklad();
     void zbudujTray();
     void zbudujSchowki();
     void zbudujAnalizator();
+    void zbudujPanelNarzedzi();
+    void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
+    void przeladujZDysku(TEdytor &dokument);
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();

@@ -146,7 +146,7 @@ void TMGlowny::Zatwierdz_Zmiany()
         GMN57Click();
     }
     shell::zastosujNaWierzchu(*this, Konf_NaWierzchu);
-    // The autocorrect list is reloaded here once autocorrection exists.
+    Wczytaj_SlownikAutoKorekta();
     // Every editor takes the settings, then its document's type with its highlighter.
     ZastosujTypyDokumentow();
     // Servers, the "Dodatk&i" menu, the outside programs, its separators, the user programs.

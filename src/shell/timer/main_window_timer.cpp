@@ -108,8 +108,3 @@ void TMGlowny::GMN57Click()
     Panel2->setVisible(pane.paneVisible);
     ObszarEdycji->handle(1)->setVisible(pane.splitterVisible);
 }
-
-void TMGlowny::FormResize()
-{
-    // The side panel's rows are laid out here once the analysis page has them.
-}

@@ -1,10 +1,11 @@
 #include "tools/analyser/analysis_tab.h"
 
+#include "tools/side_panel/statistics_panel.h"
+
 #include <QAction>
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -68,14 +69,7 @@ void zbudujZakladkeAnalizy(QWidget *zakladka, QAction *opcAnalizator)
 
     auto *panel = new QWidget(zakladka);
     panel->setObjectName(QStringLiteral("PanelAnaliza"));
-    auto *pola = new QFormLayout(panel);
-    const char *const nazwy[][2] = {{"ANR1", "Plik:"}, {"ANR4", "Litery:"}, {"ANR5", "Słowa:"}, {"ANR6", "Zdania:"}};
-    for (const auto &n : nazwy) {
-        auto *pole = new QLabel(panel);
-        pole->setObjectName(QLatin1String(n[0]));
-        pole->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        pola->addRow(QString::fromUtf8(n[1]), pole);
-    }
+    zbudujPanelStatystyk(panel);
     panel->hide();
     uklad->addWidget(panel, 1);
 }
@@ -89,10 +83,10 @@ WidzetyAnalizy znajdzWidzetyAnalizy(QWidget *okno)
     w.AnalizaOn = nazwany<QToolButton>(okno, "AnalizaOn");
     w.AnalizaBlokada = nazwany<QCheckBox>(okno, "AnalizaBlokada");
     w.PanelAnaliza = nazwany<QWidget>(okno, "PanelAnaliza");
-    w.ANR1 = nazwany<QLabel>(okno, "ANR1");
-    w.ANR4 = nazwany<QLabel>(okno, "ANR4");
-    w.ANR5 = nazwany<QLabel>(okno, "ANR5");
-    w.ANR6 = nazwany<QLabel>(okno, "ANR6");
+    w.ANR1 = nazwany<QLineEdit>(okno, "ANR1");
+    w.ANR4 = nazwany<QLineEdit>(okno, "ANR4");
+    w.ANR5 = nazwany<QLineEdit>(okno, "ANR5");
+    w.ANR6 = nazwany<QLineEdit>(okno, "ANR6");
     w.Tree2 = nazwany<QTreeWidget>(okno, "Tree2");
     w.Tree22 = nazwany<QTreeWidget>(okno, "Tree22");
     return w;

@@ -3,7 +3,7 @@
 
 class QAction;
 class QCheckBox;
-class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -18,10 +18,10 @@ struct WidzetyAnalizy {
     QToolButton *AnalizaOn = nullptr;
     QCheckBox *AnalizaBlokada = nullptr;
     QWidget *PanelAnaliza = nullptr;    // the statistics panel, over the tree
-    QLabel *ANR1 = nullptr;             // file name
-    QLabel *ANR4 = nullptr;             // letters
-    QLabel *ANR5 = nullptr;             // words
-    QLabel *ANR6 = nullptr;             // sentences
+    QLineEdit *ANR1 = nullptr;          // file name
+    QLineEdit *ANR4 = nullptr;          // letters
+    QLineEdit *ANR5 = nullptr;          // words
+    QLineEdit *ANR6 = nullptr;          // sentences
     QTreeWidget *Tree2 = nullptr;       // the work tree, never shown
     QTreeWidget *Tree22 = nullptr;      // the shown tree
 

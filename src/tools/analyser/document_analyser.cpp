@@ -10,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QMenu>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -59,9 +58,6 @@ private:
     TMGlowny &m;
 };
 
-constexpr int kPierwszaAnaliza = 10;  // ticks of Timer1 before the first analysis
-constexpr int kOkresAnalizy = 30;     // ticks between later ones
-
 }  // namespace
 
 void TMGlowny::zbudujAnalizator()
@@ -78,15 +74,6 @@ void TMGlowny::zbudujAnalizator()
     connect(w.AnalizaOn, &QToolButton::clicked, this, &TMGlowny::AnalizaONClick);
     connect(w.AnalizaBlokada, &QCheckBox::clicked, this, &TMGlowny::AnalizaBlokadaClick);
     connect(w.Tree22, &QTreeWidget::itemDoubleClicked, this, &TMGlowny::Tree2DblClick);
-    // Until the one-second timer's duties land as a whole: its tenth tick ends the start-up
-    // hold on the analyser, and every thirtieth after that starts an analysis.
-    connect(Timer1, &QTimer::timeout, this, [this, tykniecia = 0]() mutable {
-        ++tykniecia;
-        if (tykniecia == kPierwszaAnaliza)
-            AnalizaTrwa = false;
-        if (tykniecia >= kPierwszaAnaliza && (tykniecia - kPierwszaAnaliza) % kOkresAnalizy == 0)
-            AnalizaDokumentu();
-    });
 }
 
 void TMGlowny::AnalizaDokumentu() { Analizator->AnalizaDokumentu(); }

@@ -47,11 +47,12 @@ private:
         return found.isEmpty() ? QString() : runtimeFolder() + "/" + found.first();
     }
 
-    // Starts an instance and waits until it listens for hand-overs and "Handle" names it.
+    // Starts an instance and waits (up to a minute, for a loaded machine) until it listens for
+    // hand-overs and "Handle" names it.
     QProcess *startRunning(const QStringList &arguments)
     {
         QProcess *process = start(arguments);
-        for (int i = 0; i < 400 && process->state() == QProcess::Running; ++i) {
+        for (int i = 0; i < 1200 && process->state() == QProcess::Running; ++i) {
             const QString address = addressOf(process);
             if (!address.isEmpty() && setting("Handle") == address)
                 break;

@@ -16,6 +16,8 @@ private slots:
         QTest::newRow("description without patterns") << "Pliki" << "Pliki (*)";
         QTest::newRow("patterns without description") << "|*.css" << "*.css (*.css)";
         QTest::newRow("polish letters") << "Dźwięki|*.wav" << "Dźwięki (*.wav)";
+        QTest::newRow("trailing bar") << "Pliki WBM|*.wbmp;|Wszystkie pliki|*.*;|"
+                                      << "Pliki WBM (*.wbmp);;Wszystkie pliki (*)";
         QTest::newRow("empty") << "" << "";
     }
     void filtrQt()

@@ -10,7 +10,7 @@
 #include "tools/analyser/document_analyser.h"
 
 #include <QCheckBox>
-#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
@@ -126,9 +126,9 @@ private slots:
         QCOMPARE(shell::tag(o.window.AnalizaOn), 1);
         QVERIFY(spy.wait(10000));
         QVERIFY(o.window.findChild<QWidget *>("PanelAnaliza")->isVisibleTo(&o.window));
-        QCOMPARE(o.window.findChild<QLabel *>("ANR5")->text(), QStringLiteral("6"));
-        QCOMPARE(o.window.findChild<QLabel *>("ANR6")->text(), QStringLiteral("2"));
-        QCOMPARE(o.window.findChild<QLabel *>("ANR1")->text(), QStringLiteral("index.php"));
+        QCOMPARE(o.window.findChild<QLineEdit *>("ANR5")->text(), QStringLiteral("6"));
+        QCOMPARE(o.window.findChild<QLineEdit *>("ANR6")->text(), QStringLiteral("2"));
+        QCOMPARE(o.window.findChild<QLineEdit *>("ANR1")->text(), QStringLiteral("index.php"));
         QCOMPARE(o.drzewo()->topLevelItemCount(), 0);
     }
 

@@ -1,0 +1,90 @@
+#include "tools/side_panel/folder_panel.h"
+
+#include "shell/language/component_roles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+
+namespace tools {
+
+namespace {
+
+constexpr int RolaSciezki = Qt::UserRole;
+
+}  // namespace
+
+PanelKatalogu::PanelKatalogu(QWidget *parent)
+    : QWidget(parent), ListaDyskow(new QComboBox(this)), ListaKatalogow(new QListWidget(this)),
+      ListaPlikow(new QListWidget(this))
+{
+    ListaDyskow->setObjectName(QStringLiteral("ListaDyskow"));
+    ListaKatalogow->setObjectName(QStringLiteral("ListaKatalogow"));
+    ListaPlikow->setObjectName(QStringLiteral("ListaPlikow"));
+    shell::ustawKodKlasy(ListaDyskow, '-');  // the disks' paths: no language entry applies
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(2, 2, 2, 2);
+    uklad->addWidget(ListaDyskow);
+    uklad->addWidget(ListaKatalogow, 1);
+    uklad->addWidget(ListaPlikow, 2);
+    wypelnijDyski();
+    connect(ListaDyskow, &QComboBox::activated, this,
+            [this](int indeks) { ustawKatalog(ListaDyskow->itemData(indeks).toString()); });
+    connect(ListaKatalogow, &QListWidget::itemActivated, this, &PanelKatalogu::katalogKliknieto);
+    connect(ListaPlikow, &QListWidget::itemActivated, this, [this] { emit plikOtwierany(); });
+}
+
+void PanelKatalogu::wypelnijDyski()
+{
+    QStringList korzenie{QDir::rootPath(), QDir::homePath()};
+    for (const QStorageInfo &wolumin : QStorageInfo::mountedVolumes())
+        if (wolumin.isValid() && wolumin.isReady()
+            && (wolumin.rootPath().startsWith(QLatin1String("/media/")) || wolumin.rootPath().startsWith(QLatin1String("/mnt/"))
+                || wolumin.rootPath().startsWith(QLatin1String("/run/media/"))))
+            korzenie << wolumin.rootPath();  // the removable and mounted disks
+    korzenie.removeDuplicates();
+    for (const QString &korzen : korzenie)
+        ListaDyskow->addItem(QDir::toNativeSeparators(korzen), korzen);
+}
+
+bool PanelKatalogu::ustawKatalog(const QString &katalog)
+{
+    const QFileInfo info(katalog);
+    if (!info.isDir() || !info.isReadable())
+        return false;
+    const QDir dir(info.absoluteFilePath());
+    m_katalog = dir.absolutePath();
+    ListaKatalogow->clear();
+    if (!dir.isRoot()) {
+        auto *wyzej = new QListWidgetItem(QStringLiteral(".."), ListaKatalogow);
+        wyzej->setData(RolaSciezki, QFileInfo(m_katalog).absolutePath());
+    }
+    for (const QFileInfo &podkatalog : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        auto *pozycja = new QListWidgetItem(podkatalog.fileName(), ListaKatalogow);
+        pozycja->setData(RolaSciezki, podkatalog.absoluteFilePath());
+    }
+    ListaPlikow->clear();
+    for (const QFileInfo &plik : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        auto *pozycja = new QListWidgetItem(plik.fileName(), ListaPlikow);
+        pozycja->setData(RolaSciezki, plik.absoluteFilePath());
+    }
+    emit katalogZmieniony(m_katalog);
+    return true;
+}
+
+QString PanelKatalogu::wybranyPlik() const
+{
+    const QListWidgetItem *pozycja = ListaPlikow->currentItem();
+    return pozycja ? pozycja->data(RolaSciezki).toString() : QString();
+}
+
+void PanelKatalogu::katalogKliknieto(QListWidgetItem *pozycja)
+{
+    if (pozycja)
+        ustawKatalog(pozycja->data(RolaSciezki).toString());
+}
+
+}  // namespace tools

@@ -1,0 +1,75 @@
+#include "tools/side_panel/statistics_panel.h"
+
+#include "shell/language/component_roles.h"
+#include "shell/main_window/tag.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWidget>
+
+namespace tools {
+
+namespace {
+
+struct Wiersz {
+    int numer;          // ANLn and ANRn
+    const char *tytul;
+    int tag;
+    const char *poczatek;  // initial text of the field
+};
+
+// In the panel's order, top to bottom.
+constexpr Wiersz kWiersze[] = {
+    {1, "NAZWA", 1, ""},       {2, "WIELKOŚĆ", 2, ""},  {3, "RODZAJ", 3, ""},
+    {4, "LITER", 4, ""},       {5, "SŁÓW", 5, ""},      {6, "ZDAŃ", 6, ""},
+    {7, "CZAS PRACY", 7, ""},  {10, "ZNAKÓW", 8, "0"},  {8, "ZN/MIN", 9, ""},
+    {9, "ZN/S", 10, ""},       {11, "LINII", 11, "1"},
+};
+constexpr int kWysokoscWiersza = 20;
+
+QString nazwa(const char *prefiks, int numer) { return QLatin1String(prefiks) + QString::number(numer); }
+
+}  // namespace
+
+void zbudujPanelStatystyk(QWidget *panel)
+{
+    for (const Wiersz &w : kWiersze) {
+        auto *przycisk = new QToolButton(panel);
+        przycisk->setObjectName(nazwa("ANL", w.numer));
+        przycisk->setText(QString::fromUtf8(w.tytul));
+        przycisk->setAutoRaise(true);
+        przycisk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        shell::setTag(przycisk, w.tag);
+        auto *pole = new QLineEdit(QString::fromLatin1(w.poczatek), panel);
+        pole->setObjectName(nazwa("ANR", w.numer));
+        pole->setReadOnly(true);
+        pole->setFrame(false);
+        shell::ustawKodKlasy(pole, '-');  // data: no language entry applies
+    }
+    panel->setMinimumHeight(kPolaStatystyk * kWysokoscWiersza);
+    rozlozPanelStatystyk(panel, panel->width());
+}
+
+PodzialPanelu podzialPanelu(int szerokosc)
+{
+    int polowa = szerokosc / 2;
+    if (szerokosc % 2 != 0 && polowa % 2 != 0)
+        ++polowa;  // W / 2 ends in .5: to the even neighbour
+    const int przycisk = qMax(kMinimalnyPrzycisk, polowa);
+    return {przycisk, przycisk - 1, szerokosc - przycisk};
+}
+
+void rozlozPanelStatystyk(QWidget *panel, int szerokosc)
+{
+    const PodzialPanelu p = podzialPanelu(szerokosc);
+    int y = 0;
+    for (const Wiersz &w : kWiersze) {
+        if (auto *przycisk = panel->findChild<QWidget *>(nazwa("ANL", w.numer), Qt::FindDirectChildrenOnly))
+            przycisk->setGeometry(0, y, p.przycisk, kWysokoscWiersza);
+        if (auto *pole = panel->findChild<QWidget *>(nazwa("ANR", w.numer), Qt::FindDirectChildrenOnly))
+            pole->setGeometry(p.poleLewo, y, qMax(0, p.pole), kWysokoscWiersza);
+        y += kWysokoscWiersza;
+    }
+}
+
+}  // namespace tools

@@ -1,0 +1,149 @@
+// Autocorrection in the real editor of a main-window document: words typed and followed by a
+// blank are corrected from the list the dictionary setting names.
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/main_window_text.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+
+namespace {
+
+// A list of the user's own, named by the dictionary setting.
+void useList(TMGlowny &window, const vtest::TestEnvironment &env, const QByteArray &file)
+{
+    QDir().mkpath(env.userFolder() + "/Data");
+    QFile out(env.userFolder() + "/Data/test.aut");
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    window.Konf_Slownik = QStringLiteral("test");
+    window.Konf_AutoKorekta = true;
+    window.Wczytaj_SlownikAutoKorekta();
+}
+
+const QByteArray kList = "#Vornik:Taskel:Type 1\r\nteh\r\nthe\r\nswiat\r\n\x9cwiat\r\nwzi\xb9\x9c\xe6\r\nwzi\xb9\xe6\r\nskip";
+
+}  // namespace
+
+class TestMainWindowAutocorrect : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { platform::setDialogs(std::make_shared<platform::ScriptedDialogs>()); }
+    void cleanup() { platform::setDialogs(nullptr); }
+
+    // An empty home: the settings' defaults name the shipped Polish list, loaded at start.
+    void shippedListLoadedAtStart()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QCOMPARE(window.Konf_Slownik, QStringLiteral("polski"));
+        QVERIFY(window.Konf_AutoKorekta);
+        QVERIFY(window.IloscKorekt() >= 300);
+        TSynEdit *editor = vtest::editorWith(window, "Jest ");
+        QTest::keyClicks(editor, "napewno ");
+        QCOMPARE(editor->text(), QByteArray("Jest na pewno "));
+        // A changed setting takes effect when the settings are applied.
+        window.Konf_Slownik = QStringLiteral("nothing");
+        window.Zatwierdz_Zmiany();
+        QCOMPARE(window.IloscKorekt(), 0);
+    }
+
+    void typedWordIsCorrected()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        useList(window, env, kList);
+        QCOMPARE(window.IloscKorekt(), 4);
+        TSynEdit *editor = vtest::editorWith(window, "");
+        QTest::keyClicks(editor, "teh");
+        QCOMPARE(editor->text(), QByteArray("teh"));
+        QTest::keyClick(editor, Qt::Key_Space);
+        QCOMPARE(editor->text(), QByteArray("the "));
+        QCOMPARE(editor->caretX(), 5);
+        QTest::keyClicks(editor, "xteh (teh ");
+        QCOMPARE(editor->text(), QByteArray("the xteh (teh "));
+        // One undo takes the correction back.
+        editor->setText("");
+        QTest::keyClicks(editor, "a teh ");
+        QCOMPARE(editor->text(), QByteArray("a the "));
+        editor->undo();
+        QCOMPARE(editor->text(), QByteArray("a teh "));
+    }
+
+    // A pair whose file ends after its first line deletes the word.
+    void emptyReplacementDeletesTheWord()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        useList(window, env, kList);
+        TSynEdit *editor = vtest::editorWith(window, "");
+        QTest::keyClicks(editor, "a skip b");
+        QCOMPARE(editor->text(), QByteArray("a  b"));
+    }
+
+    void backspaceTakesTheCorrectionBack()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        useList(window, env, kList);
+        TSynEdit *editor = vtest::editorWith(window, "");
+        window.Zmien_Kodowanie(2);
+        QTest::keyClicks(editor, "teh ");
+        QCOMPARE(editor->text(), QByteArray("the "));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, "teh ");
+        QCOMPARE(editor->text(), QByteArray("teh "));  // not again
+        QTest::keyClicks(editor, "swiat ");             // another pattern is corrected ...
+        QCOMPARE(editor->text(), QByteArray("teh \x9cwiat "));
+        QTest::keyClicks(editor, "teh ");                // ... and the first one works again
+        QCOMPARE(editor->text(), QByteArray("teh \x9cwiat the "));
+        // Undoing the correction by key does not bring it back at the key's release.
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor->text(), QByteArray("teh \x9cwiat teh "));
+        // A new document starts afresh.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(!window.CofnietoKorekte);
+    }
+
+    // The line is compared in Windows-1250 and the replacement written in the document's code
+    // page (here ISO 8859-2, as new documents have it by default).
+    void documentCodePage()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        useList(window, env, kList);
+        TSynEdit *editor = vtest::editorWith(window, "wzi\xb1\xb6\xe6");
+        window.Zmien_Kodowanie(1);
+        QTest::keyClick(editor, Qt::Key_Space);
+        QCOMPARE(editor->text(), QByteArray("wzi\xb1\xe6 "));
+        QTest::keyClicks(editor, "swiat ");
+        QCOMPARE(editor->text(), QByteArray("wzi\xb1\xe6 \xb6wiat "));
+    }
+
+    void offOrReadOnlyChangesNothing()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        useList(window, env, kList);
+        window.Konf_AutoKorekta = false;
+        TSynEdit *editor = vtest::editorWith(window, "");
+        QTest::keyClicks(editor, "teh ");
+        QCOMPARE(editor->text(), QByteArray("teh "));
+        window.Konf_AutoKorekta = true;
+        editor->setText("teh ");
+        editor->setCaretXY({1, 5});
+        window.OpcTylkoDoOdczytuExecute();
+        QVERIFY(editor->readOnly());
+        window.AutoKorekta();
+        QCOMPARE(editor->text(), QByteArray("teh "));
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindowAutocorrect)
+#include "tst_main_window_autocorrect.moc"

@@ -1,0 +1,355 @@
+// The side panel and the one-second timer: the timer's decisions as functions, the statistics
+// fields and buttons on the real main window, the reload of a file another process changed,
+// and the "Katalog" tab opening a file.
+#include "platform/editor/synedit.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tag.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+#include "tools/side_panel/folder_panel.h"
+#include "tools/side_panel/statistics_panel.h"
+#include "tools/side_panel/timer1_tick.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+struct Okno {
+    Okno() : window({})
+    {
+        window.Prawy_Pasek->show();
+        window.PageControl2->setCurrentWidget(window.ZakladkaAnal);
+    }
+    QString pole(int numer) const
+    {
+        return window.findChild<QLineEdit *>(QStringLiteral("ANR") + QString::number(numer))->text();
+    }
+    int tykniecia() const { return shell::tag(window.Timer1); }
+    void tyknij() { window.Timer1Timer(window.Timer1); }
+    TMGlowny window;
+};
+
+// Another process writes the file; its time is put a while ahead so the change is seen
+// whatever the file system's time resolution.
+void zmienInnymProcesem(const vtest::TestEnvironment &env, const QString &plik, const QByteArray &tresc)
+{
+    const QString zrodlo = env.write(QStringLiteral("nowa-tresc.txt"), tresc);
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {zrodlo, plik}), 0);
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    static int krok = 0;
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(60 + 10 * ++krok), QFileDevice::FileModificationTime));
+}
+
+// Answers the reload question and meanwhile lets the timer tick, as the event loop would.
+class PytanieZTykaniem : public platform::ScriptedDialogs {
+public:
+    std::function<void()> wTrakcie;
+    platform::Answer ask(QWidget *parent, const QString &caption, const QString &text, platform::Buttons buttons,
+                         platform::MessageKind kind) override
+    {
+        const platform::Answer odpowiedz = ScriptedDialogs::ask(parent, caption, text, buttons, kind);
+        if (wTrakcie)
+            wTrakcie();
+        return odpowiedz;
+    }
+};
+
+// An open page on disk, with the reload question scripted.
+struct OtwartaStrona {
+    OtwartaStrona()
+    {
+        platform::setDialogs(dialogi);
+        plik = env.write(QStringLiteral("strona.html"), "<p>stara</p>");
+        otwarcie = o.window.OtworzDokument(plik);
+    }
+    ~OtwartaStrona() { platform::setDialogs(nullptr); }
+    int pytania() const { return dialogi->count(QStringLiteral("question")); }
+    vtest::TestEnvironment env;
+    std::shared_ptr<PytanieZTykaniem> dialogi = std::make_shared<PytanieZTykaniem>();
+    Okno o;
+    QString plik;
+    TMGlowny::Otwarcie otwarcie;
+};
+
+}  // namespace
+
+class TestSidePanel : public QObject {
+    Q_OBJECT
+private slots:
+    void workingTime_data()
+    {
+        QTest::addColumn<int>("sekundy");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("zero") << 0 << "0:0";
+        QTest::newRow("59 s") << 59 << "0:59";
+        QTest::newRow("65 s") << 65 << "1:5";
+        QTest::newRow("59 min") << 3599 << "59:59";
+        QTest::newRow("an hour") << 3600 << "1:0:0";
+        QTest::newRow("3725 s") << 3725 << "1:2:5";
+    }
+    void workingTime()
+    {
+        QFETCH(int, sekundy);
+        QFETCH(QString, tekst);
+        QCOMPARE(tools::czasPracy(sekundy), tekst);
+    }
+
+    void typingRates_data()
+    {
+        QTest::addColumn<int>("znaki");
+        QTest::addColumn<int>("sekundy");
+        QTest::addColumn<QString>("naMinute");
+        QTest::addColumn<QString>("naSekunde");
+        QTest::newRow("no second yet") << 25 << 0 << "--" << "--";
+        QTest::newRow("nothing typed") << 0 << 40 << "0.00" << "0.00";
+        QTest::newRow("two a second") << 120 << 60 << "120.00" << "2.00";
+        QTest::newRow("thirds") << 10 << 3 << "200.00" << "3.33";
+    }
+    void typingRates()
+    {
+        QFETCH(int, znaki);
+        QFETCH(int, sekundy);
+        QFETCH(QString, naMinute);
+        QFETCH(QString, naSekunde);
+        const tools::TempoPisania tempo = tools::tempoPisania(znaki, sekundy);
+        QCOMPARE(tempo.naMinute, naMinute);
+        QCOMPARE(tempo.naSekunde, naSekunde);
+    }
+
+    void reloadWhenNewer()
+    {
+        const QDateTime t = QDateTime::currentDateTime();
+        QVERIFY(tools::zmienionyNaDysku(t.addSecs(1), t));
+        QVERIFY(!tools::zmienionyNaDysku(t, t));
+        QVERIFY(!tools::zmienionyNaDysku(t.addSecs(-5), t));
+        QVERIFY(!tools::zmienionyNaDysku(QDateTime(), t));
+    }
+
+    void analysisSchedule()
+    {
+        int tykniecia = 0;
+        QList<int> analizy;
+        QList<int> wstrzymanie;
+        for (int i = 0; i < 100; ++i) {
+            const tools::KrokTimera1 krok = tools::krokTimera1(tykniecia);
+            if (krok.analiza)
+                analizy << tykniecia;
+            if (krok.koniecWstrzymania)
+                wstrzymanie << tykniecia;
+        }
+        QCOMPARE(tykniecia, 100);
+        QCOMPARE(analizy, (QList<int>{10, 30, 60, 90}));
+        QCOMPARE(wstrzymanie, QList<int>{10});
+    }
+
+    void panelSplit_data()
+    {
+        QTest::addColumn<int>("szerokosc");
+        QTest::addColumn<int>("przycisk");
+        QTest::addColumn<int>("poleLewo");
+        QTest::addColumn<int>("pole");
+        QTest::newRow("150") << 150 << 105 << 104 << 45;
+        QTest::newRow("300") << 300 << 150 << 149 << 150;
+        QTest::newRow("301, half to even") << 301 << 150 << 149 << 151;
+        QTest::newRow("303, half to even") << 303 << 152 << 151 << 151;
+    }
+    void panelSplit()
+    {
+        QFETCH(int, szerokosc);
+        QFETCH(int, przycisk);
+        QFETCH(int, poleLewo);
+        QFETCH(int, pole);
+        const tools::PodzialPanelu p = tools::podzialPanelu(szerokosc);
+        QCOMPARE(p.przycisk, przycisk);
+        QCOMPARE(p.poleLewo, poleLewo);
+        QCOMPARE(p.pole, pole);
+    }
+
+    // ---- On the real main window
+
+    void panelFollowsItsWidth()
+    {
+        vtest::TestEnvironment env;
+        Okno o;
+        auto *panel = o.window.findChild<QWidget *>(QStringLiteral("PanelAnaliza"));
+        panel->resize(150, 300);
+        o.window.SuwakMoved();  // a hidden panel gets its resize event only when shown
+        const auto *przycisk = panel->findChild<QToolButton *>(QStringLiteral("ANL11"));
+        const auto *pole = panel->findChild<QLineEdit *>(QStringLiteral("ANR11"));
+        QCOMPARE(przycisk->width(), 105);
+        QCOMPARE(pole->x(), 104);
+        QCOMPARE(pole->width(), 45);
+        QCOMPARE(przycisk->text(), QStringLiteral("LINII"));
+        QCOMPARE(shell::tag(przycisk), 11);
+        QCOMPARE(shell::tag(panel->findChild<QToolButton *>(QStringLiteral("ANL10"))), 8);
+        QCOMPARE(o.pole(10), QStringLiteral("0"));
+        QCOMPARE(o.pole(11), QStringLiteral("1"));
+    }
+
+    void nothingWithoutADocument()
+    {
+        vtest::TestEnvironment env;
+        Okno o;
+        o.tyknij();
+        o.window.ANL1Click(o.window.findChild<QToolButton *>(QStringLiteral("ANL7")));
+        QCOMPARE(o.tykniecia(), 0);
+    }
+
+    void statisticsAndButtons()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript script;
+        Okno o;
+        o.window.OpcNowyExecute(o.window.OpcNowy);
+        o.window.AktualnyEdytor()->setText("a\nb\nc");
+        TEdytor *dokument = o.window.AktualnyDokument();
+        dokument->Czas = 58;
+        dokument->IloscZnakow = 118;
+        o.tyknij();
+        QCOMPARE(dokument->Czas, 59);
+        QCOMPARE(o.pole(7), QStringLiteral("0:59"));
+        QCOMPARE(o.pole(8), QStringLiteral("120.00"));
+        QCOMPARE(o.pole(9), QStringLiteral("2.00"));
+        QCOMPARE(o.pole(11), QStringLiteral("3"));
+        QCOMPARE(o.tykniecia(), 1);
+        QVERIFY(!o.pole(2).isEmpty());  // the size, written with the status bar
+        // "ZN/S" clears both counts and refreshes without counting a second.
+        o.window.ANL1Click(o.window.findChild<QToolButton *>(QStringLiteral("ANL9")));
+        QCOMPARE(dokument->Czas, 0);
+        QCOMPARE(dokument->IloscZnakow, 0);
+        QCOMPARE(o.pole(10), QStringLiteral("0"));
+        QCOMPARE(o.pole(7), QStringLiteral("0:0"));
+        QCOMPARE(o.pole(8), QStringLiteral("--"));
+        QCOMPARE(o.tykniecia(), 2);
+        // Hidden panel: the fields stay, the count goes on.
+        o.window.Prawy_Pasek->hide();
+        o.tyknij();
+        QCOMPARE(o.pole(7), QStringLiteral("0:0"));
+        QCOMPARE(o.tykniecia(), 3);
+        QVERIFY(script->calls.isEmpty());
+    }
+
+    void tenthTickEndsTheStartupHold()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript script;
+        Okno o;
+        o.window.OpcNowyExecute(o.window.OpcNowy);
+        o.window.AnalizaTrwa = true;
+        o.window.SprawdzanieWersji = true;
+        for (int i = 0; i < 9; ++i)
+            o.tyknij();
+        QVERIFY(o.window.AnalizaTrwa);
+        o.tyknij();
+        QVERIFY(!o.window.SprawdzanieWersji);
+    }
+
+    void fileChangedByAnotherProcessReloadsOnce()
+    {
+        OtwartaStrona s;
+        auto &[env, dialogi, o, plik, otwarcie] = s;
+        QCOMPARE(otwarcie, TMGlowny::Otwarcie::Otwarty);
+        o.tyknij();
+        QCOMPARE(dialogi->count(QStringLiteral("question")), 0);
+
+        // Changed twice while the question shows: asked once; No keeps the text.
+        zmienInnymProcesem(env, plik, "<p>nowa</p>");
+        dialogi->answers << platform::Answer::No;
+        dialogi->wTrakcie = [&] {
+            zmienInnymProcesem(env, plik, "<p>nowsza</p>");
+            o.tyknij();
+        };
+        o.tyknij();
+        QCOMPARE(dialogi->count(QStringLiteral("question")), 1);
+        QVERIFY(dialogi->calls.first().text.contains(plik));
+        QCOMPARE(o.window.AktualnyEdytor()->text(), QByteArray("<p>stara</p>"));
+        dialogi->wTrakcie = nullptr;
+        o.tyknij();
+        QCOMPARE(dialogi->count(QStringLiteral("question")), 1);
+
+        // The next change asks again; Yes loads the bytes on disk into the same document.
+        zmienInnymProcesem(env, plik, "<p>trzecia</p>");
+        TEdytor *dokument = o.window.AktualnyDokument();
+        dokument->Modyfikowany = true;
+        dialogi->answers << platform::Answer::Yes;
+        o.tyknij();
+        QCOMPARE(dialogi->count(QStringLiteral("question")), 2);
+        QCOMPARE(o.window.AktualnyDokument(), dokument);
+        QCOMPARE(o.window.AktualnyEdytor()->text(), QByteArray("<p>trzecia</p>"));
+        QVERIFY(!dokument->Modyfikowany);
+        o.tyknij();
+        QCOMPARE(dialogi->count(QStringLiteral("question")), 2);
+    }
+
+    void reloadKeepsTheDocumentWhenTheFileVanished()
+    {
+        OtwartaStrona s;
+        auto &[env, dialogi, o, plik, otwarcie] = s;
+        zmienInnymProcesem(env, plik, "<p>nowa</p>");
+        dialogi->answers << platform::Answer::Yes;
+        dialogi->wTrakcie = [&] { QFile::remove(plik); };
+        o.tyknij();
+        QCOMPARE(dialogi->count(QStringLiteral("question")), 1);
+        QCOMPARE(o.window.IloscDokumentow(), 1);
+        QCOMPARE(o.window.AktualnyEdytor()->text(), QByteArray("<p>stara</p>"));
+        QCOMPARE(o.window.AktualnyDokument()->NazwaPliku, plik);
+    }
+
+    void folderTabOpensAFile()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript script;
+        Okno o;
+        const QString plik = env.write(QStringLiteral("strony/index.html"), "<p>x</p>");
+        env.write(QStringLiteral("strony/css/styl.css"), "p {}");
+        tools::PanelKatalogu *panel = o.window.PanelKatalogu;
+        QVERIFY(panel);
+        QVERIFY(panel->ustawKatalog(env.file(QStringLiteral("strony"))));
+        QCOMPARE(o.window.SciezkaOkna, env.file(QStringLiteral("strony")));
+        // The folder list: up, then the subfolders; entering one follows it.
+        QCOMPARE(panel->ListaKatalogow->item(0)->text(), QStringLiteral(".."));
+        QCOMPARE(panel->ListaKatalogow->item(1)->text(), QStringLiteral("css"));
+        emit panel->ListaKatalogow->itemActivated(panel->ListaKatalogow->item(1));
+        QCOMPARE(o.window.SciezkaOkna, env.file(QStringLiteral("strony/css")));
+        emit panel->ListaKatalogow->itemActivated(panel->ListaKatalogow->item(0));
+        QCOMPARE(o.window.SciezkaOkna, env.file(QStringLiteral("strony")));
+        // A double click on a file opens it as a document.
+        QCOMPARE(panel->ListaPlikow->count(), 1);
+        panel->ListaPlikow->setCurrentRow(0);
+        emit panel->ListaPlikow->itemActivated(panel->ListaPlikow->item(0));
+        QCOMPARE(o.window.IloscDokumentow(), 1);
+        QCOMPARE(o.window.AktualnyDokument()->NazwaPliku, plik);
+        QCOMPARE(o.window.AktualnyEdytor()->text(), QByteArray("<p>x</p>"));
+        // Nothing selected, nothing opened.
+        panel->ListaPlikow->setCurrentRow(-1);
+        o.window.ListaPlikowDblClick();
+        QCOMPARE(o.window.IloscDokumentow(), 1);
+    }
+
+    void alignmentPair()
+    {
+        vtest::TestEnvironment env;
+        Okno o;
+        o.window.G01x2Click(o.window.G01x1);
+        QVERIFY(o.window.Konf_Wyrownanie);
+        QCOMPARE(o.window.Suwak->indexOf(o.window.Prawy_Pasek), 0);
+        QVERIFY(!o.window.G01x2->isChecked());
+        o.window.G01x2Click(o.window.G01x2);
+        QVERIFY(!o.window.Konf_Wyrownanie);
+        QCOMPARE(o.window.Suwak->indexOf(o.window.Prawy_Pasek), 1);
+        o.window.G01Click();
+        QVERIFY(o.window.Prawy_Pasek->isHidden());
+    }
+};
+
+VORNIK_TEST_MAIN(TestSidePanel)
+#include "tst_side_panel.moc"
