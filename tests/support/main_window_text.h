@@ -5,6 +5,7 @@
 #include "shell/main_window/tmglowny.h"
 
 #include <QByteArray>
+#include <QtTest>
 
 namespace vtest {
 
@@ -21,6 +22,16 @@ inline TSynEdit *editorWith(TMGlowny &window, const QByteArray &text, const QByt
     if (!selected.isEmpty())
         editor->setSelection({1, at + 1}, {1, at + 1 + int(selected.size())});
     return editor;
+}
+
+// Shows the window, makes it active and gives its current editor the focus.
+inline void focusEditor(TMGlowny &window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.AktualnyEdytor()->setFocus();
+    QTRY_VERIFY(window.AktualnyEdytor()->hasFocus());
 }
 
 }  // namespace vtest

@@ -115,7 +115,6 @@ void TMGlowny::PoleHintDblClick()
 void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift)
 {
     platform::OperationCode code(KodOperacji, KodKlawiszEdytora);
-    Q_UNUSED(shift);
     if (!PoleHint || sender != AktualnyEdytor())
         return;
     try {
@@ -136,6 +135,11 @@ void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers 
             && !PoleHint->isHidden()) {
             UkryjPoleHint();
             UstawFocus();
+            key = 0;
+        }
+        // Ctrl+Shift+Space: the list on demand.
+        if (key == Qt::Key_Space && shift == (Qt::ControlModifier | Qt::ShiftModifier) && PoleHint->isHidden()) {
+            ListaNaZadanie();
             key = 0;
         }
     } catch (...) {

@@ -13,11 +13,54 @@ bool stopSlowa(char c)
         || c == '/' || c == '=';
 }
 
+// A comment open at the end of the text: "//" (not the "://" of an address), "/*" without
+// "*/", or "<!--" without "-->"; quoted text is skipped.
+bool otwartyKomentarz(const QByteArray &t)
+{
+    char cudzyslow = 0;
+    bool blok = false, html = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char c = t.at(i);
+        if (blok) {
+            if (c == '*' && i + 1 < t.size() && t.at(i + 1) == '/') {
+                blok = false;
+                ++i;
+            }
+            continue;
+        }
+        if (html) {
+            if (t.mid(i, 3) == "-->") {
+                html = false;
+                i += 2;
+            }
+            continue;
+        }
+        if (cudzyslow) {
+            if (c == cudzyslow)
+                cudzyslow = 0;
+            continue;
+        }
+        if (t.mid(i, 4) == "<!--") {
+            html = true;
+            i += 3;
+        } else if (c == '"' || c == '\'') {
+            cudzyslow = c;
+        } else if (c == '/' && i + 1 < t.size() && t.at(i + 1) == '/' && (i == 0 || t.at(i - 1) != ':')) {
+            return true;
+        } else if (c == '/' && i + 1 < t.size() && t.at(i + 1) == '*') {
+            blok = true;
+            ++i;
+        }
+    }
+    return blok || html;
+}
+
 }  // namespace
 
 bool KontekstPodpowiedzi::automatyczne() const
 {
-    return slowo.contains('.') || slowo.contains('$') || slowo.contains("->") || slowo.contains('(');
+    return !komentarz
+        && (slowo.contains('.') || slowo.contains('$') || slowo.contains("->") || slowo.contains('('));
 }
 
 KontekstPodpowiedzi kontekstPodpowiedzi(const QByteArray &linia, int caretX)
@@ -51,6 +94,11 @@ KontekstPodpowiedzi kontekstPodpowiedzi(const QByteArray &linia, int caretX)
         k.pusty = true;
         return k;
     }
+    k.komentarz = otwartyKomentarz(t);
+    int glebokosc = 0;
+    for (char c : t)
+        glebokosc += c == '(' ? 1 : c == ')' ? -1 : 0;
+    k.otwartyNawias = glebokosc > 0;
     const int n = int(t.size());
     int i = n - 2;  // 0-based: the last character always belongs to the word
     if (bialyZnak(t.back()) || t.back() == '\0')

@@ -267,6 +267,21 @@ void zbudujInspektor(TMGlowny &okno)
     QObject::connect(okno.Ramka, &PanelInspektora::wejscie, &okno, &TMGlowny::InspektorOnEnter);
     QObject::connect(okno.Ramka, &PanelInspektora::wyjscie, &okno, &TMGlowny::InspektorOnExit);
 
+    // The one-line prototype panes, over the editor like the list.
+    for (TSynEdit **pole : {&okno.Podpowiedz, &okno.Podpowiedz2}) {
+        auto *p = new TSynEdit(&okno);
+        p->setObjectName(pole == &okno.Podpowiedz ? QStringLiteral("Podpowiedz") : QStringLiteral("Podpowiedz2"));
+        p->setFrameShape(QFrame::NoFrame);
+        p->setFocusPolicy(Qt::NoFocus);
+        TSynEdit::Gutter gutter = p->gutter();
+        gutter.visible = false;
+        p->setGutter(gutter);
+        p->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        p->setReadOnly(true);
+        p->hide();
+        *pole = p;
+    }
     okno.PoleHint = new TPoleHint(&okno);
     QObject::connect(okno.PoleHint, &TPoleHint::klawisz, &okno,
                      [&okno](char &key) { okno.PoleHintKeyPress(okno.PoleHint, key); });

@@ -9,6 +9,7 @@
 #include "authoring/tag_database/tree_insertion.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
+#include "shell/highlighting/editor_highlighter.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QTreeWidget>
@@ -38,7 +39,12 @@ void TMGlowny::WczytajTAGI()
 
 void TMGlowny::ZaladujHintPomoc(int typPliku)
 {
-    // The one-line hint pane takes the table's highlighter with the hint sources.
+    // The one-line hint pane takes the table's highlighter; a type without a table leaves it.
+    const QString kolorowanie = authoring::zrodloHintow(typPliku).kolorowanie;
+    if (Podpowiedz && !kolorowanie.isEmpty())
+        for (const shell::highlighting::OpisKolorowania &opis : shell::highlighting::KolorowaniaZKolorami)
+            if (kolorowanie == QLatin1String(opis.komponent))
+                shell::highlighting::UstawKolorowanie(*Podpowiedz, opis.rodzaj, false, false, koloryKolorowania());
     authoring::zaladujHintPomoc(typPliku, Konf_Podpowiedzi, HintPomoc, FunkcjeJS);
 }
 

@@ -155,13 +155,18 @@ public:
     void PoleHintDblClick();
     void UkryjPoleHint();         // hidden, held back and emptied
     void UmiescPoleHint();        // under the caret of the current editor
-    // The editor's key down: the hint-list steps (Enter, Up, Down, Page Down, and the keys
-    // that close the list); key 0 stops the editor's own handling.
+    // The editor's key down: the hint-list steps (Enter, Up, Down, Page Down, the keys that
+    // close the list, Ctrl+Shift+Space for the list on demand); key 0 stops the editor's own
+    // handling.
     void SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
     // The hint step after the tag step (automatic hints).
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
     void UkryjPodpowiedzi();      // hides the one-line prototype panes
+    void PokazPodpowiedz(TSynEdit *pane, const QByteArray &text);  // under the caret
+    void ListaNaZadanie();        // the hint list on demand (Ctrl+Shift+Space)
+    TSynEdit *Podpowiedz = nullptr;   // prototypes from the hint tables, highlighted
+    TSynEdit *Podpowiedz2 = nullptr;  // prototypes of the document's own functions
 
     // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
     // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode

@@ -43,16 +43,6 @@ bool caretInTag(TSynEdit *editor)
     return authoring::znacznikPrzyKursorze(editor->lineText(), editor->caretX()).wZnaczniku;
 }
 
-// The window shown and active with the focus in its editor.
-void focusEditor(TMGlowny &window)
-{
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.AktualnyEdytor()->setFocus();
-    QTRY_VERIFY(window.AktualnyEdytor()->hasFocus());
-}
-
 }  // namespace
 
 class TestTagInspector : public QObject {
@@ -129,7 +119,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "<p>\r\n<td align=\"left\">x</td>\r\n");
-        focusEditor(window);
+        vtest::focusEditor(window);
         caretAt(window, 2, ">x");
         PanelInspektora &panel = *window.Ramka;
         panel.show();
@@ -190,7 +180,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "<p>\r\n<td >x</td>\r\n");
-        focusEditor(window);
+        vtest::focusEditor(window);
         caretAt(window, 2, ">x");
         authoring::TPoleHint &list = *window.PoleHint;
         QCOMPARE(list.objectName(), QStringLiteral("PoleHint"));

@@ -1,0 +1,241 @@
+// The hint sources: the context before the caret, the automatic hints it gives, the list on
+// demand; unit tables and the main window offscreen with the shipped hint files.
+#include "authoring/hint_list/hint_list_widget.h"
+#include "authoring/hints/automatic_hints.h"
+#include "authoring/hints/hint_context.h"
+#include "authoring/hints/on_demand_list.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/dialog_script.h"
+#include "support/main_window_text.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+#include <optional>
+
+using namespace authoring;
+
+namespace {
+
+// A document of the file's type holding text, the caret at its end, the tag and hint steps run.
+TSynEdit *documentWith(TMGlowny &window, vtest::TestEnvironment &env, const QString &name, const QByteArray &text)
+{
+    window.PrzejdzDoDokumentu(env.write(name, text), true);
+    TSynEdit *editor = window.AktualnyEdytor();
+    editor->setCaretXY({editor->lineCount(), int(editor->lines().line(editor->lineCount()).size()) + 1});
+    window.AnalizaTAG();
+    return editor;
+}
+
+void pause(TMGlowny &window)
+{
+    for (int i = 0; i < 20; ++i)
+        window.RozneCzasTimer();
+}
+
+}  // namespace
+
+class TestHintSources : public QObject {
+    Q_OBJECT
+
+    std::optional<vtest::DialogScript> m_dialogs;
+
+private slots:
+    void init() { m_dialogs.emplace(); }
+    void cleanup() { m_dialogs.reset(); }
+
+    void context_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("segment");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("function after (") << QByteArray("$n = strlen(") << QByteArray("strlen(") << QByteArray("strlen(")
+                                          << true;
+        QTest::newRow("member after .") << QByteArray("  document.wr") << QByteArray("document.wr")
+                                        << QByteArray("wr") << true;
+        QTest::newRow("variable after $") << QByteArray("echo $_P") << QByteArray("$_P") << QByteArray("_P") << true;
+        QTest::newRow("method after ->") << QByteArray("$db->po") << QByteArray("$db->po") << QByteArray("po")
+                                         << true;
+        QTest::newRow("plain word") << QByteArray("<td al") << QByteArray("al") << QByteArray("al") << false;
+        QTest::newRow("attribute value") << QByteArray("<td align=\"le") << QByteArray("le") << QByteArray("le")
+                                         << false;
+        QTest::newRow("line comment") << QByteArray("// strlen(") << QByteArray("strlen(") << QByteArray("strlen(")
+                                      << false;
+        QTest::newRow("block comment") << QByteArray("/* document.") << QByteArray("document.") << QByteArray()
+                                       << false;
+        QTest::newRow("html comment") << QByteArray("<!-- $x") << QByteArray("$x") << QByteArray("x") << false;
+        QTest::newRow("closed comment") << QByteArray("/* a */ strlen(") << QByteArray("strlen(")
+                                        << QByteArray("strlen(") << true;
+        QTest::newRow("address is no comment") << QByteArray("'http://x' + document.")
+                                               << QByteArray("document.") << QByteArray() << true;
+    }
+
+    void context()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, segment);
+        QFETCH(bool, automatic);
+        const KontekstPodpowiedzi k = kontekstPodpowiedzi(line, int(line.size()) + 1);
+        QCOMPARE(k.slowo, word);
+        QCOMPARE(k.segment, segment);
+        QCOMPARE(k.automatyczne(), automatic);
+    }
+
+    void tablesAndNames()
+    {
+        QCOMPARE(tabelaHintow(1, true), 5);
+        QCOMPARE(tabelaHintow(6, false), 1);
+        QCOMPARE(tabelaHintow(3, true), 3);
+        QCOMPARE(tabelaHintow(13, true), 13);
+        QCOMPARE(tabelaHintow(0, true), 0);   // no table outside 1 to 15
+        QCOMPARE(tabelaHintow(16, true), 0);
+        QCOMPARE(nazwaPrototypu("int|false iconv_strlen(string $s)"), QByteArray("iconv_strlen("));
+        QCOMPARE(nazwaPrototypu("PI"), QByteArray());
+        QCOMPARE(kluczPrototypu("$DB->@Polacz("), QByteArray("polacz("));
+        QCOMPARE(znajdzPrototyp({"int strlen(string $string)", "int mb_strlen(string $s)"}, "mb_strlen("), 1);
+        QCOMPARE(znajdzWlasnaFunkcje({"Suma($a, $b)"}, "suma("), 0);
+        QCOMPARE(metodyObiektu("$db->", {"x:Inna", "db:Baza"}, {"Inna", "@a()", "Baza", "@polacz(  );", "@zamknij()", "Trzecia"}),
+                 QStringList({"polacz(  );", "zamknij()"}));
+        QVERIFY(metodyObiektu("$nieznany->", {"db:Baza"}, {"Baza", "@a()"}).isEmpty());
+        QVERIFY(zmiennaPHP("$_po"));
+        QVERIFY(!zmiennaPHP("$a)"));
+        QCOMPARE(zmiennePHP({"db:Baza", ""}).size(), 22 + 1 + 1);
+        const CzlonkowieJS js = czlonkowieJS("document.wr", {"document.write(  )", "document.write(  )",
+                                                                  "document.body.innerHTML", "window.alert(  )"});
+        QCOMPARE(js.wpisy, QList<QByteArray>({"write(  );", "body"}));
+        QVERIFY(czlonkowieJS("document.write(", {"document.write(  )"}).zamknij);
+    }
+
+    void onDemandSources()
+    {
+        auto blocks = [](const QList<QByteArray> &lines) {
+            return blokiPrzedKursorem([&](int i) { return lines.value(i - 1); }, int(lines.size()),
+                                      int(lines.last().size()) + 1);
+        };
+        BlokiPrzedKursorem b = blocks({"<html><style>", "body {"});
+        QVERIFY(b.styl && !b.php && !b.skrypt);
+        b = blocks({"<?php echo 1; ?>", "<p>x"});
+        QVERIFY(!b.php);
+        b = blocks({"<?PHP", "str"});
+        QVERIFY(b.php);
+        b = blocks({"<SCRIPT>", "</script><p>", "x"});
+        QVERIFY(!b.skrypt);
+        b = blocks({"<scr", "ipt>doc"});  // a mark across a line break counts as the text joins it
+        QVERIFY(b.skrypt);
+
+        QCOMPARE(funkcjaNaZadanie("array|string str_replace(array|string $search)"), QByteArray("str_replace();"));
+        QCOMPARE(funkcjaNaZadanie("strlen($s)"), QByteArray("strlen();"));
+
+        vtest::TestEnvironment env;
+        const QString js = env.write("jsc.dat", "[Window]\r\n@window.alert(  )\r\nwindow.name\r\n\r\na  b\r\n");
+        QCOMPARE(wpisyJS(js), QList<QByteArray>({"window.alert();", "window.name", "a  b"}));
+        const QList<QByteArray> css = listaNaZadanie(b = {true, false, false}, {});
+        QVERIFY(css.contains("COLOR"));
+        const QList<QByteArray> php = listaNaZadanie({false, true, false}, {"moja($a)"});
+        QCOMPARE(php.first(), QByteArray("moja();"));
+        QVERIFY(php.contains("strlen();"));
+        const QList<QByteArray> tags = listaNaZadanie({}, {});
+        QVERIFY(tags.contains("<TABLE>"));
+        QCOMPARE(wpisDoWybrania(tags, "x <ta", 6), int(tags.indexOf("<TABLE>")) >= 0
+                     ? int(std::find_if(tags.begin(), tags.end(), [](const QByteArray &t) { return t.startsWith("<TA"); })
+                           - tags.begin())
+                     : -1);
+        QCOMPARE(wpisDoWybrania(tags, "x ", 3), -1);
+    }
+
+    void whatTheHintStepShows()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        documentWith(window, env, "a.php", "<?php\r\n$n = strlen(");
+        QVERIFY(!window.Podpowiedz->isHidden());
+        QCOMPARE(window.Podpowiedz->text(), QByteArray("int strlen(string $string)"));
+        QCOMPARE(window.Podpowiedz->width(), 8 * int(window.Podpowiedz->text().size()));
+
+        documentWith(window, env, "b.php", "<?php\r\necho $");
+        QCOMPARE(window.PoleHint->Hint, QStringLiteral("JS"));
+        QCOMPARE(window.PoleHint->count(), 23);
+        QCOMPARE(window.PoleHint->wpis(0), QByteArray("_COOKIE"));
+        QCOMPARE(window.PoleHint->wpis(22), QByteArray("this"));
+
+        documentWith(window, env, "c.html", "<script>\r\ndocument.");
+        QCOMPARE(window.PoleHint->Hint, QStringLiteral("JS"));
+        QVERIFY(window.PoleHint->indeksWpisu("getElementById(  );") >= 0);
+
+        window.UkryjPodpowiedzi();
+        window.UkryjPoleHint();
+        documentWith(window, env, "d.php", "<?php\r\n// strlen(");
+        QVERIFY(window.Podpowiedz->isHidden());
+        QCOMPARE(window.PoleHint->count(), 0);
+
+        // The analyser's own functions and objects.
+        window.ListaZmiennych = {QStringLiteral("policz($a, $b)")};
+        window.ListaObiektow = {QStringLiteral("db:Baza")};
+        window.ListaFunkcji = {QStringLiteral("Baza"), QStringLiteral("@polacz(  );")};
+        documentWith(window, env, "e.php", "<?php\r\n$x = policz(");
+        QVERIFY(!window.Podpowiedz2->isHidden());
+        QCOMPARE(window.Podpowiedz2->text(), QByteArray("policz($a, $b)"));
+        window.UkryjPodpowiedzi();
+        TSynEdit *editor = documentWith(window, env, "f.php", "<?php\r\n$db->");
+        QCOMPARE(window.PoleHint->count(), 1);
+        window.PoleHint->setCurrentRow(0);
+        window.PoleHint->show();
+        window.WprowadzPoleHint();
+        QCOMPARE(editor->lineText(), QByteArray("$db->polacz();"));
+        QCOMPARE(editor->caretX(), 13);
+
+        // With PHP hints off an HTML document shows no prototypes.
+        window.Konf_PodpowiedziPHP = false;
+        window.UkryjPodpowiedzi();
+        documentWith(window, env, "g.html", "<p>\r\nstrlen(");
+        QVERIFY(window.Podpowiedz->isHidden());
+    }
+
+    void prototypeShowsWhileTypingAndHidesOnTheBracket()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n");
+        vtest::focusEditor(window);
+        QTest::keyClicks(editor, "echo strlen(");
+        pause(window);
+        QVERIFY(!window.Podpowiedz->isHidden());
+        QCOMPARE(window.Podpowiedz->text(), QByteArray("int strlen(string $string)"));
+        QTest::keyClicks(editor, "$s)");
+        QTRY_VERIFY(window.Podpowiedz->isHidden());
+    }
+
+    void onDemandListsTheAnalysersFunctions()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.ListaZmiennych = {QStringLiteral("moja_funkcja($a, $b)")};
+        TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n$x = moj");
+        vtest::focusEditor(window);
+        QTest::keyClick(editor, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+        authoring::TPoleHint &list = *window.PoleHint;
+        QVERIFY(!list.isHidden());
+        QCOMPARE(list.Hint, QStringLiteral("INLINE"));
+        QCOMPARE(list.wpis(0), QByteArray("moja_funkcja();"));
+        QVERIFY(list.indeksWpisu("strlen();") > 0);
+        QCOMPARE(list.currentRow(), 0);  // preselected by "moj"
+        QCOMPARE(editor->lineText(), QByteArray("$x = moj"));  // the key typed nothing
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(editor->lineText(), QByteArray("$x = moja_funkcja();"));
+        QCOMPARE(editor->caretX(), 19);  // between the brackets
+        QVERIFY(list.isHidden());
+
+        // Ordinary HTML after a closed PHP block: tags.
+        editor->setText("<?php echo 1; ?>\r\n<p>\r\n");
+        editor->setCaretXY({3, 1});
+        QTest::keyClick(editor, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(list.indeksWpisu("<TABLE>") >= 0);
+        QVERIFY(list.indeksWpisu("strlen();") < 0);
+    }
+};
+
+VORNIK_TEST_MAIN(TestHintSources)
+#include "tst_hint_sources.moc"
