@@ -10,7 +10,7 @@
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 
-#include <QLabel>
+#include <QLineEdit>
 
 void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key)
 {
@@ -27,7 +27,7 @@ void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key)
             dokument.Edytor->invalidateLine(linia);
         }
         ++dokument.IloscZnakow;
-        if (auto *licznik = findChild<QLabel *>(QStringLiteral("ANR10")))
+        if (auto *licznik = findChild<QLineEdit *>(QStringLiteral("ANR10")))
             licznik->setText(QString::number(dokument.IloscZnakow));
         StanCzasu.keyPressed();
         AnalizaLinii(dokument, key);

@@ -8,6 +8,7 @@
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 using vtest::commitText;
@@ -85,6 +86,9 @@ private slots:
         QTest::keyClick(e, Qt::Key_Backspace);
         typeKeys(e, "\r");
         QCOMPARE(doc.IloscZnakow, 12);
+        const auto *shown = m_window->findChild<QLineEdit *>(QStringLiteral("ANR10"));
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), QStringLiteral("12"));
         QVERIFY(doc.Modyfikowany);
         QCOMPARE(doc.ZaznaczonaLinia, -1);
         QCOMPARE(doc.AktywnaLinia, -1);
