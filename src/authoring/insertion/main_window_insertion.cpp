@@ -52,10 +52,10 @@ void TMGlowny::WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams)
         Status->setPanelText(7, Komunikat(SlotBladAnalizy));
 }
 
-void TMGlowny::wielkoscTagowPoWczytaniu(TEdytor &dokument)
+void TMGlowny::wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku)
 {
     platform::OperationCode code(KodOperacji, 10105);
-    if (authoring::wielkoscTagowPoWczytaniu(dokument, parserHTML(), Konf_ZNC_Wielkie, XHTMLEnabled)
+    if (authoring::wielkoscTagowTekstu(tekst, typPliku, Konf_ZNC_Wielkie, XHTMLEnabled)
             == authoring::WynikWielkosci::BladAnalizy
         && Status)
         Status->setPanelText(7, Komunikat(SlotBladAnalizy));

@@ -219,6 +219,50 @@ std::optional<QByteArray> przepiszZnaczniki(THTMLParser &parser, const QByteArra
     return wynik;
 }
 
+std::optional<QByteArray> przepiszZnacznikiWKawalkach(const QByteArray &text, const OpcjeWielkosci &opcje,
+                                                      qsizetype kawalek)
+{
+    THTMLParser parser;
+    if (!IsHTMLText(text.constData(), text.size()))
+        return przepiszZnaczniki(parser, text, opcje);
+    parser.setPieceOfMarkup(true);
+    const qsizetype n = text.size();
+    // The end of a piece: just past the first line end at or after from, or the text's end.
+    const auto koniecLinii = [&](qsizetype from) {
+        if (from >= n)
+            return n;
+        const qsizetype lf = text.indexOf('\n', from);
+        return lf < 0 ? n : lf + 1;
+    };
+    QByteArray wynik;
+    wynik.reserve(n + n / 16 + 16);
+    qsizetype od = 0;
+    qsizetype rozmiar = std::max<qsizetype>(kawalek, 1);
+    while (od < n) {
+        const qsizetype doKonca = koniecLinii(od + rozmiar);
+        const QByteArray kawalekTekstu = text.mid(od, doKonca - od);
+        parser.LoadFromData(kawalekTekstu);
+        parser.Parse();
+        if (!parser.Complete()) {
+            parser.ClearItems();
+            if (doKonca >= n)
+                return std::nullopt;
+            rozmiar *= 2;  // the piece ends inside markup: try a longer one
+            continue;
+        }
+        Przepisywacz przepisywacz(kawalekTekstu, opcje);
+        for (const THTMLItem *item : parser.Items()) {
+            if (item->kind() == THTMLItem::Kind::Tag)
+                przepisywacz.znacznik(static_cast<const THTMLTag &>(*item));
+        }
+        wynik += przepisywacz.koniec();
+        parser.ClearItems();
+        od = doKonca;
+        rozmiar = std::max<qsizetype>(kawalek, 1);
+    }
+    return wynik;
+}
+
 WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const OpcjeWielkosci &opcje)
 {
     TSynEdit *edytor = edytorDoWstawiania(&dokument);
@@ -252,6 +296,21 @@ WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const Opcje
     edytor->setCaretXY(kursor);
     edytor->setTopLine(gora);
     edytor->endUpdate();
+    return WynikWielkosci::Zmieniony;
+}
+
+WynikWielkosci wielkoscTagowTekstu(QByteArray &tekst, int typPliku, int konfZncWielkie, bool xhtml)
+{
+    const WielkoscLiter wielkosc = wielkoscZnacznikow(konfZncWielkie, xhtml);
+    if (wielkosc == WielkoscLiter::Bez || typPliku < 1 || typPliku > 4 || tekst.isEmpty())
+        return WynikWielkosci::Pominiety;
+    const bool wielkie = wielkosc == WielkoscLiter::Wielkie;
+    std::optional<QByteArray> nowy = przepiszZnacznikiWKawalkach(tekst, {wielkie, true, wielkie});
+    if (!nowy)
+        return WynikWielkosci::BladAnalizy;
+    if (*nowy == tekst)
+        return WynikWielkosci::BezZmian;
+    tekst = std::move(*nowy);
     return WynikWielkosci::Zmieniony;
 }
 

@@ -42,4 +42,15 @@ WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const Opcje
 WynikWielkosci wielkoscTagowPoWczytaniu(TEdytor &dokument, THTMLParser &parser, int konfZncWielkie,
                                         bool xhtml);
 
+// The same rewrite on a file's bytes before they go into the editor, for a document of type
+// typPliku: no copy of the editor's text and no undo step for the whole page.
+WynikWielkosci wielkoscTagowTekstu(QByteArray &tekst, int typPliku, int konfZncWielkie, bool xhtml);
+
+// przepiszZnaczniki of a whole page, tokenized in pieces of about kawalek bytes that end at a
+// line end outside any markup (a piece that ends inside a tag, comment, script or style grows
+// until it does not), so the items held at once stay small however large the page is. A parser
+// of its own, so no items stay behind in the shared one.
+std::optional<QByteArray> przepiszZnacznikiWKawalkach(const QByteArray &text, const OpcjeWielkosci &opcje,
+                                                      qsizetype kawalek = 1 << 20);
+
 }  // namespace authoring

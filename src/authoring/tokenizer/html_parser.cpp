@@ -67,7 +67,7 @@ void THTMLParser::Parse()
     const qsizetype n = m_text.size();
     if (n == 0)
         return;
-    if (!IsHTMLText(d, n)) {
+    if (!m_piece && !IsHTMLText(d, n)) {
         AddText(n);
         return;
     }

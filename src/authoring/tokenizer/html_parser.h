@@ -52,6 +52,10 @@ public:
     // False when the last Parse gave up early; the items then stop before the rest of the
     // text, so a reader that writes the page back from them must not do so.
     bool Complete() const { return m_complete; }
+
+    // A piece of a page known to be markup: parsed as such without looking for the html,
+    // body or script marks that a whole text must hold.
+    void setPieceOfMarkup(bool piece) { m_piece = piece; }
     QString LastError() const { return m_error; }
 
 private:
@@ -73,6 +77,7 @@ private:
     qsizetype m_lastEnd = -1;
     qsizetype m_textFrom = 0;  // where the next text item begins: after LastEnd, or at a "<>"
     bool m_complete = true;
+    bool m_piece = false;
     QString m_error;
 };
 

@@ -84,6 +84,8 @@ public:
             m_dialog.selectNameFilter(m_filters[request.filterIndex]);
         if (!request.fileName.isEmpty())
             m_dialog.selectFile(request.fileName);
+        if (!request.defaultSuffix.isEmpty())
+            m_dialog.setDefaultSuffix(request.defaultSuffix);
     }
 
     QStringList exec(FileDialogRequest &request)

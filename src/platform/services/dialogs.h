@@ -23,6 +23,7 @@ struct FileDialogRequest {
     QString filter;       // Qt filter string: "HTML (*.htm *.html);;All (*)"
     int filterIndex = 0;  // in and out
     bool multiple = false;
+    QString defaultSuffix;  // save: added to a typed name without one ("htm", no dot)
 };
 
 // One recorded call of the scripted service: kind ("question", "message", "input",
@@ -89,6 +90,7 @@ public:
     QStringList saveResults;
     QStringList folderResults;
     QList<DialogCall> calls;
+    QList<FileDialogRequest> saveRequests;  // every save dialog's request, in order
 
     Answer ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons,
                MessageKind kind) override;

@@ -41,6 +41,7 @@ QStringList ScriptedDialogs::openFiles(QWidget *, FileDialogRequest &request)
 QString ScriptedDialogs::saveFile(QWidget *, FileDialogRequest &request)
 {
     calls.append({QStringLiteral("save"), request.caption, request.fileName});
+    saveRequests.append(request);
     return takeFirstOr(saveResults, QString());
 }
 

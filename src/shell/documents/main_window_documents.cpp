@@ -9,19 +9,14 @@
 #include "shell/code_pages/document_code_page.h"
 #include "shell/documents/document_file.h"
 #include "shell/documents/document_list.h"
-#include "shell/documents/document_save.h"
 #include "shell/documents/documents.h"
+#include "shell/main_window/busy_window.h"
 #include "shell/file_types/file_type_names.h"
+#include "tools/preview/live_preview.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
-
-namespace {
-
-constexpr int SlotBladZapisu = 3;
-
-}  // namespace
 
 int TMGlowny::IloscDokumentow() const { return m_dokumenty->lista().IloscDokumentow(); }
 int TMGlowny::AktualnyIndeks() const { return m_dokumenty->lista().AktualnyIndeks(); }
@@ -39,21 +34,7 @@ TSynEdit *TMGlowny::AktualnyEdytor() const
 
 QString TMGlowny::nazwaTypu(int typPliku) const { return shell::NazwaTypuPliku(typPliku, XHTMLEnabled); }
 
-namespace {
-
-// Holds the window busy for a command's length.
-class Zajete {
-public:
-    explicit Zajete(TMGlowny &okno) : m_okno(okno) { m_okno.zajecie(+1); }
-    ~Zajete() { m_okno.zajecie(-1); }
-    Zajete(const Zajete &) = delete;
-    Zajete &operator=(const Zajete &) = delete;
-
-private:
-    TMGlowny &m_okno;
-};
-
-}  // namespace
+using Zajete = shell::ZajeteOkno;
 
 void TMGlowny::OpcNowyExecute(QObject *sender)
 {
@@ -87,31 +68,6 @@ TMGlowny::Otwarcie TMGlowny::OtworzDokument(const QString &path)
     Wczytaj_plik(path);
     return m_dokumenty->lista().indeks(dokument) >= 0 ? Otwarcie::Otwarty : Otwarcie::Odmowa;
 }
-
-bool TMGlowny::Zapisz_plik(const QString &path)
-{
-    TEdytor *dokument = AktualnyDokument();
-    return dokument && Zapisz_plik(*dokument, path);
-}
-
-bool TMGlowny::Zapisz_plik(TEdytor &dokument, const QString &path)
-{
-    Zajete zajete(*this);
-    const shell::WynikZapisu wynik = shell::zapiszDokument(dokument, path, Komunikat(0), this, Page);
-    if (wynik == shell::WynikZapisu::Blad)
-        platform::showError(this, Komunikat(SlotBladZapisu));
-    if (wynik != shell::WynikZapisu::Zapisany)
-        return false;
-    if (m_dokumenty->lista().indeks(&dokument) >= 0) {
-        m_dokumenty->UstawObrazek(dokument);
-        if (AktualnyDokument() == &dokument)
-            UstawStatus();
-    }
-    emit dokumentyZmienione();
-    return true;
-}
-
-bool TMGlowny::zapiszDokument(TEdytor &dokument) { return Zapisz_plik(dokument, dokument.NazwaPliku); }
 
 void TMGlowny::OpcZamknijExecute()
 {
@@ -211,6 +167,8 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
     Zmien_TypPliku(dokument.TypPliku);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
     ZerujDynamiczneUstawienia();
+    if (Podglad2)
+        Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
 }
 
 void TMGlowny::dokumentUtworzony()

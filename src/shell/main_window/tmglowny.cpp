@@ -70,6 +70,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenu();
     zbudujUklad();
     zbudujMenuHistorii();
+    zbudujMenuSzablonow();
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();
@@ -85,6 +86,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Timer1->setInterval(1000);
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
+    zbudujPodglad();
     zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
@@ -146,6 +148,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
+    zbudujMenuZapisu();
     authoring::zbudujMenuWstawiania(*this);
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
     MNarzedzia = pomoc.MNarzedzia;
@@ -160,7 +163,7 @@ void TMGlowny::zbudujMenu()
 void TMGlowny::zbudujUklad()
 {
     m_uklad = shell::zbudujUkladOkna(
-        *this, {OpcNowy, OpcOtworz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+        *this, {OpcNowy, OpcOtworz, OpcZapisz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
     PasekNarzedzi_Glowny = m_uklad.PasekNarzedzi_Glowny;
     Suwak = m_uklad.Suwak;
     ObszarEdycji = m_uklad.ObszarEdycji;

@@ -40,14 +40,17 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TSynAutoComplete;
+class TMapiSendMail;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
+Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
 class PodgladyWLinii;
+struct RozwinietySzablon;
 class StronaProjektu;
 class THTMLParser;
 class TPoleHint;
@@ -55,6 +58,8 @@ class TPoleHint;
 namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
+class PodgladDynamiczny;
+class StronaPodgladu;
 class PanelKatalogu;
 }
 namespace platform {
@@ -239,6 +244,21 @@ public:
     void AnalizaBlokadaClick();
     void Tree2DblClick();
 
+    // ---- Preview (src/tools/preview): the preview page, the live-preview pane, outside browsers
+    QTabWidget *OgolnaZak = nullptr;  // pages "Dokument" (Page), "Podgląd" (TabSheet2), "Design"
+    QWidget *TabSheet2 = nullptr;
+    tools::StronaPodgladu *Podglad = nullptr;      // the preview page's controls and its browser Web
+    tools::PodgladDynamiczny *Podglad2 = nullptr;  // the live-preview pane's browser Web2
+    QAction *GMN88 = nullptr;                      // "Podgląd" (Ctrl+B)
+    QToolButton *GMNT6 = nullptr;                  // "Podgląd dokumentu", its menu PopupIE
+    QMenu *PopupIE = nullptr;
+    void WebOpcje(QObject *sender);
+    void GMN88Click();
+    void AdresKeyPress();
+    // Writes the text, converted as the save settings ask for the document, ended by CR LF.
+    bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
+    void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
+    void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
     // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
     void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
     void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
@@ -359,6 +379,32 @@ public:
     void Wczytaj_plik(const QString &path);
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
     bool Zapisz_plik(TEdytor &dokument, const QString &path);
+    // ---- Saving (src/shell/saving/main_window_saving.cpp)
+    // The preview copy of a document (its path then in NazwaTemp): lines 0 to lastLine, with
+    // every " />" turned into ">" when dropSlash is set. False when none was written (no
+    // document, a ".thtm" template, a failure); failures are never reported.
+    static constexpr int WszystkieLinie = 99999999;
+    bool ZapiszTemp(TEdytor *dokument, int lastLine = WszystkieLinie, bool dropSlash = false);
+    void UsunTemp(TEdytor *dokument);  // deletes the preview copy and empties NazwaTemp
+    void OpcZapiszExecute();    // "&Zapisz": the current document under its name
+    void GMN68Click();          // "Zapisz &jako"
+    void GMN69Click();          // "Zapisz &wszystkie": every modified document
+    void EksportRTFClick();     // "Dokument RTF"
+    void DokumentHTML1Click();  // "Dokument HTML"
+    void WyslijMaila(QObject *sender);  // the sender's Tag: 1 as the body, 2 as an attachment
+    QAction *OpcZapisz = nullptr;
+    QAction *GMN68 = nullptr;
+    QAction *GMN69 = nullptr;
+    QAction *EksportRTF = nullptr;
+    QAction *DokumentHTML1 = nullptr;
+    TMapiSendMail *Mail = nullptr;
+    QString NazwaFTP;  // NazwaPliku of the document whose upload is running; the uploader clears it
+    // The upload of a document opened over FTP, once its local copy is written (the FTP
+    // save-back fills it in); while it is empty such a save writes the local copy only.
+    std::function<void(TEdytor &dokument, const QString &kopia)> WyslijFTP;
+    // The META refresh before saving an HTML or WML document with "Konf_UaktualniacMETA" on
+    // (filled in by the META wizard).
+    std::function<void(TEdytor &dokument)> OdswiezMETA;
     void OpcOtworzExecute();
     // ---- Opening (src/shell/opening/main_window_opening.cpp)
     void WczytajPlik2Click();                 // load another file into the current document
@@ -374,6 +420,12 @@ public:
     QMenu *PopupOtworz = nullptr;             // entries 1 to 5 on the Open button
     QAction *WczytajPlik2 = nullptr;          // "Wczytaj plik" of PopupEkran
     QAction *GMN83 = nullptr;                 // "Zapisz jako szablon"
+
+    // Page templates (src/authoring/templates/main_window_templates.cpp).
+    void ProstySzablon(QObject *sender);       // new document from template number sender's Tag
+    void DokumentPERL2Click(QObject *sender);  // that template at the caret of the current document
+    void Zszablonu();                          // the template picker TSzablony, modal
+    QAction *Zszablonu1 = nullptr;             // "Z szablonu"
     QAction *MNWSK = nullptr;                 // "Otwórz:" / "Utwórz:" of PopupEkran
     QAction *MNWSK1 = nullptr;                // its separator
     QStringList ListaOdtwarzania;             // the playlist, entry 1 first (IloscUtworow its size)
@@ -497,6 +549,8 @@ public:
     void dokumentAktywny(TEdytor &dokument) override;
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
+    bool wysylanieTrwa() const override { return !NazwaFTP.isEmpty(); }
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
@@ -510,6 +564,10 @@ signals:
     void programEnds();
     // A document was opened, loaded, saved or closed.
     void dokumentyZmienione();
+    // A file was loaded into the document (after its tag case, before its analysis): the file
+    // panel's folder list shows its folder, the preview browsers navigate anew and a shown
+    // preview page is refreshed.
+    void dokumentWczytany(TEdytor *dokument);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -527,8 +585,14 @@ private:
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
+    void zbudujMenuZapisu();
+    // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
+    void eksportuj(const QString &format);
     void zbudujMenu();
     void zbudujMenuHistorii();
+    void zbudujMenuSzablonow();
+    authoring::RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);
+    void otworzSzablonJakoNowy(const QString &sciezka);  // a ".thtm" from the picker, untitled
     // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
     bool wczytajDoDokumentu(TEdytor &dokument, const QString &path);
     // Markup for a file dropped on a document; false when the remaining files should be skipped.
@@ -541,6 +605,12 @@ private:
     void zbudujTray();
     void zbudujSchowki();
     void zbudujAnalizator();
+    void zbudujPodglad();
+    QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
+    QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
+    void pokazPodglad(TEdytor &dokument);
+    void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
+    bool m_przelaczaniePodgladu = false;
     void zbudujPanelNarzedzi();
     void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
     void przeladujZDysku(TEdytor &dokument);
@@ -552,7 +622,7 @@ private:
     void ustawStroneProgramu();
     void wysrodkuj();
     void zapiszOtwartePliki();
-    void wielkoscTagowPoWczytaniu(TEdytor &dokument);  // the configured tag case, on load
+    void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
     void otworzOczekujace();  // the hand-overs that waited
     void zapiszStanOkna();    // the close-time values
     void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance

@@ -63,9 +63,17 @@ UkladOkna zbudujUkladOkna(QMainWindow &okno, const QList<QAction *> &pasekGlowny
     u.ObszarDokumentow = nazwany(new QStackedWidget(u.ObszarEdycji), "ObszarDokumentow");
     u.Panel1 = nazwany(new QLabel(u.ObszarDokumentow), "Panel1");
     u.Panel1->setAlignment(Qt::AlignCenter);
-    u.Page = nazwany(new QTabWidget(u.ObszarDokumentow), "Page");
+    u.OgolnaZak = nazwany(new QTabWidget(u.ObszarDokumentow), "OgolnaZak");
+    u.OgolnaZak->setTabPosition(QTabWidget::South);
+    setTag(u.OgolnaZak, 0);
+    u.Page = nazwany(new QTabWidget, "Page");
+    u.OgolnaZak->addTab(u.Page, QStringLiteral("Dokument"));
+    u.TabSheet2 = nazwany(new QWidget, "TabSheet2");
+    u.OgolnaZak->addTab(u.TabSheet2, QStringLiteral("Podgląd"));
+    u.TabSheet13 = nazwany(new QWidget, "TabSheet13");
+    u.OgolnaZak->addTab(u.TabSheet13, QStringLiteral("Design"));
     u.ObszarDokumentow->addWidget(u.Panel1);
-    u.ObszarDokumentow->addWidget(u.Page);
+    u.ObszarDokumentow->addWidget(u.OgolnaZak);
     u.Panel2 = nazwany(new QWidget(u.ObszarEdycji), "Panel2");
     u.Panel2->hide();
     u.ObszarEdycji->addWidget(u.ObszarDokumentow);
@@ -89,7 +97,7 @@ UkladOkna zbudujUkladOkna(QMainWindow &okno, const QList<QAction *> &pasekGlowny
 void pokazObszarDokumentow(const UkladOkna &uklad, bool dokumenty)
 {
     if (uklad.ObszarDokumentow)
-        uklad.ObszarDokumentow->setCurrentWidget(dokumenty ? static_cast<QWidget *>(uklad.Page)
+        uklad.ObszarDokumentow->setCurrentWidget(dokumenty ? static_cast<QWidget *>(uklad.OgolnaZak)
                                                            : uklad.Panel1);
 }
 

@@ -25,9 +25,12 @@ struct UkladOkna {
     QToolBar *PasekNarzedzi_Glowny = nullptr;
     QSplitter *Suwak = nullptr;            // the documents beside the side panel
     QSplitter *ObszarEdycji = nullptr;     // the documents above the live-preview pane
-    QStackedWidget *ObszarDokumentow = nullptr;  // the tabs, or the empty-area panel
+    QStackedWidget *ObszarDokumentow = nullptr;  // the pages, or the empty-area panel
     QLabel *Panel1 = nullptr;              // the empty area
-    QTabWidget *Page = nullptr;            // one tab a document
+    QTabWidget *OgolnaZak = nullptr;       // pages "Dokument", "Podgląd", "Design", tabs below
+    QTabWidget *Page = nullptr;            // page 0: one tab a document
+    QWidget *TabSheet2 = nullptr;          // page 1: the preview
+    QWidget *TabSheet13 = nullptr;         // page 2: the design page
     QWidget *Panel2 = nullptr;             // live-preview pane
     QWidget *Prawy_Pasek = nullptr;        // side panel
     QTabWidget *PageControl2 = nullptr;
@@ -41,7 +44,7 @@ struct UkladOkna {
 // standing for a separator.
 UkladOkna zbudujUkladOkna(QMainWindow &okno, const QList<QAction *> &pasekGlowny);
 
-// Shows the documents' tabs, or the empty-area panel when no document is open.
+// Shows the documents' pages, or the empty-area panel when no document is open.
 void pokazObszarDokumentow(const UkladOkna &uklad, bool dokumenty);
 
 }  // namespace shell

@@ -25,6 +25,7 @@
 #include "shell/opening/project_copy.h"
 #include "shell/opening/recent_files.h"
 #include "shell/opening/recent_files_menu.h"
+#include "shell/opening/tab_menu_position.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,11 @@
 #include <QMimeData>
 #include <QSaveFile>
 #include <QTabBar>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
+
+#include <climits>
 
 namespace {
 
@@ -159,8 +164,11 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
         dokument.NazwaPliku = sciezka;
     else if (QFileInfo(dokument.NazwaPliku).isAbsolute())
         dokument.NazwaPliku = Komunikat(SlotBezNazwy) + QLatin1Char(' ') + QString::number(IloscDokumentow());
+    // The tag case is applied to the bytes, so the editor gets the page once and keeps no
+    // undo step for it; the document stays unmodified.
+    wielkoscTagowPoWczytaniu(w.tekst, w.szablon ? w.typSzablonu : w.rozpoznanie.TypPliku);
     dokument.Edytor->loadText(w.tekst);
-    w.tekst.clear();
+    w.tekst = QByteArray();
     dokument.CzasPliku = czas;
     dokument.Modyfikowany = false;
     dokument.Edytor->setMaxLeftChar(w.MaxLeftChar);
@@ -188,8 +196,9 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
     AktualizujElementy();
     dokument.Edytor->setFocus();
     usunTemp(dokument);
-    wielkoscTagowPoWczytaniu(dokument);
-    // The analysis of a loaded document is left to the analyser's own triggers.
+    emit dokumentWczytany(&dokument);
+    podgladPoWczytaniu(dokument);
+    AnalizaDokumentu();
     return true;
 }
 
@@ -464,8 +473,22 @@ void TMGlowny::PageMouseUp(Qt::MouseButton button, const QPoint &pos)
             a->setVisible(false);
     if (auto *sep = findChild<QAction *>(QStringLiteral("Sep")))
         sep->setVisible(true);
-    if (button == Qt::RightButton && PopupEkran && Page)
-        PopupEkran->popup(Page->tabBar()->mapToGlobal(pos));
+    if (button != Qt::RightButton || !PopupEkran)
+        return;
+    shell::OknoDlaMenuZakladek okno;
+    okno.lewyGorny = frameGeometry().topLeft();
+    if (Prawy_Pasek && Prawy_Pasek->isVisible() && Suwak && Suwak->indexOf(Prawy_Pasek) == 0)
+        okno.panelPoLewej = Prawy_Pasek->width();
+    // The top toolbar area: from the highest to the lowest edge of its shown toolbars.
+    int gora = INT_MAX, dol = INT_MIN;
+    for (QToolBar *pasek : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+        if (pasek->isVisible() && !pasek->isFloating() && toolBarArea(pasek) == Qt::TopToolBarArea) {
+            gora = std::min(gora, pasek->geometry().top());
+            dol = std::max(dol, pasek->geometry().bottom() + 1);
+        }
+    if (dol > gora)
+        okno.gornyPasek = dol - gora;
+    PopupEkran->popup(shell::PozycjaMenuZakladek(pos, okno));
 }
 
 void TMGlowny::ZapiszJakoSzablon()

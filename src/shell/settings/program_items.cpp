@@ -10,7 +10,7 @@ namespace {
 
 // The menu items of Konf_PRGP_n, n from 1; empty: no item.
 const char *const kPozycjePRGP[kIloscPRG][2] = {
-    {"MN_EXP", nullptr}, {"MN_NETS", "MN_NETS2"}, {"MN_OPER", "MN_OPER2"}, {nullptr, nullptr},
+    {"MN_EXP", "MN_EXP2"}, {"MN_NETS", "MN_NETS2"}, {"MN_OPER", "MN_OPER2"}, {nullptr, nullptr},
     {"MN_O1", nullptr},  {"MN_O2", nullptr},      {"MN_O4", nullptr},      {"MN_O5", nullptr},
     {"MN_O6", nullptr},  {"MN_O7", nullptr},      {"MN_O8", nullptr},      {"MN_O10", nullptr},
     {"MN_O12", nullptr}, {"MN_O13", nullptr},     {"MN_O14", nullptr},     {"MN_O16", nullptr},

@@ -108,6 +108,7 @@ struct Ustawienia {
     bool Konf_Srednik = false;
     bool PasekCUT = false;
     bool Konf_MaleLitery = false;
+    QString Konf_AdresWWW;        // the maker's web address, signed under mailed documents
     bool Konf_KursorKoniec = false;
     bool Konf_Zamykanie = false;
     bool Konf_XPStyle = false;

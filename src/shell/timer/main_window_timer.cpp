@@ -10,6 +10,7 @@
 #include "authoring/inspector/inspector_rows.h"
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/tedytor.h"
+#include "tools/preview/live_preview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +70,8 @@ void TMGlowny::RozneCzasTimer()
         if (a.writeBackup)
             shell::writeBackupCopy(AktualnyDokument()->NazwaPliku, AktualnyEdytor()->text(), Status,
                                    Komunikat(SlotKopia), OtwarteDokumenty());
-        // a.refreshPreview: the live-preview pane shows nothing yet.
+        if (a.refreshPreview)
+            OdswiezPodgladDynamiczny();
         if (a.focusEditor)
             UstawFocus();
         if (a.refreshStatusBar)
@@ -107,4 +109,6 @@ void TMGlowny::GMN57Click()
     GMN57->setChecked(pane.checked);
     Panel2->setVisible(pane.paneVisible);
     ObszarEdycji->handle(1)->setVisible(pane.splitterVisible);
+    if (pane.paneVisible && Podglad2)
+        Podglad2->ustawWysokosc(PodgladDyn);  // "_PodgladDyn"
 }

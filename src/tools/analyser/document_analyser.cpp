@@ -41,10 +41,9 @@ void DocumentAnalyser::AnalizaDokumentu()
         return;
     if (m_host.blokadaAnalizy() || !m_w.komplet())
         return;
-    ZlecenieAnalizy z;
-    z.dokument.tekst = dokument->Edytor->text();
-    if (z.dokument.tekst.isEmpty())
+    if (dokument->Edytor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) == 0)
         return;
+    ZlecenieAnalizy z;
     m_host.tekstStatusu(m_host.komunikat(SlotAnaliza) + QStringLiteral("..."));
     z.statystyki = !m_w.PanelAnaliza->isHidden();
     z.znakiSlowa = m_host.znakiSlowa();
@@ -64,6 +63,8 @@ void DocumentAnalyser::AnalizaDokumentu()
         m_host.statusGotowy();
         return;
     }
+    // The worker's copy of the text is taken only when there is work for it.
+    z.dokument.tekst = dokument->Edytor->text();
     // Only a saved document has a folder that its includes are found in.
     z.dokument.sciezka = QFileInfo(sciezka).isAbsolute() ? sciezka : QString();
     z.dokument.dolaczenia = m_host.autoAnalizaGl();

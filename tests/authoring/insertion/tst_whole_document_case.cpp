@@ -110,6 +110,31 @@ private slots:
         QVERIFY(!authoring::przepiszZnaczniki(m_parser, "<html><script>if(a) {", upperQuoted));
     }
 
+    // Pieces of any size give what the whole page gives, failures included.
+    void piecesGiveTheWholePagesRewrite_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("page") << QByteArray("<html>\r\n<Body Class=x>\r\n<p Align=left>a\r\nb</p>\r\n</Body>\r\n</html>\r\n");
+        QTest::newRow("tag over lines") << QByteArray("<html>\n<td\n  class=c\n  title='a > b'>x</td>\n<br>\n");
+        QTest::newRow("comment over lines") << QByteArray("<html>\n<!-- <p class=x>\n<b> -->\n<i class=y>z</i>\n");
+        QTest::newRow("script and style") << QByteArray("<html>\n<script>\nif (a <b) {\n}\n</script>\n<style>\np { }\n</style>\n<hr size=1>\n");
+        QTest::newRow("server code") << QByteArray("<html>\n<?php\nif ($a < $b)\n  echo '<P>';\n?>\n<Em>x</Em>\n");
+        QTest::newRow("no marks after the first piece") << QByteArray("<body>\n" + QByteArray("<p class=a>x</p>\n").repeated(40));
+        QTest::newRow("broken at the end") << QByteArray("<html>\n<p>x</p>\n<!-- open\n<b>y</b>\n");
+        QTest::newRow("no markup") << QByteArray("plain <p>text\nwithout marks\n");
+    }
+    void piecesGiveTheWholePagesRewrite()
+    {
+        QFETCH(QByteArray, text);
+        const std::optional<QByteArray> whole = authoring::przepiszZnaczniki(m_parser, text, upperQuoted);
+        for (qsizetype piece : {1, 5, 16, 1 << 20}) {
+            const std::optional<QByteArray> pieces = authoring::przepiszZnacznikiWKawalkach(text, upperQuoted, piece);
+            QCOMPARE(pieces.has_value(), whole.has_value());
+            if (whole)
+                QCOMPARE(*pieces, *whole);
+        }
+    }
+
     void manyQuotedValuesDropTheirQuotesInOneStep()
     {
         QByteArray page = "<html>\r\n<body>\r\n";

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(dialogs().input(nullptr, "Tytuł", "Podaj:", "domyślny", &ok), QString("domyślny"));
         QVERIFY(!ok);
-        FileDialogRequest request{"Otwórz", "/", "x.htm", "HTML (*.htm)", 0, true};
+        FileDialogRequest request{"Otwórz", "/", "x.htm", "HTML (*.htm)", 0, true, {}};
         QCOMPARE(dialogs().openFiles(nullptr, request), (QStringList{"/a.htm", "/b.htm"}));
         QVERIFY(dialogs().openFiles(nullptr, request).isEmpty());
         QCOMPARE(dialogs().saveFile(nullptr, request), QString("/c.htm"));

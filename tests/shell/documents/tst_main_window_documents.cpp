@@ -137,7 +137,7 @@ private slots:
         dialogs()->saveResults = {target};
         window.OpcZamknij->trigger();
         QCOMPARE(window.IloscDokumentow(), 0);
-        QCOMPARE(readAll(target), QByteArray("tekst"));
+        QCOMPARE(readAll(target), QByteArray("tekst\r\n"));
     }
 
     void endOfSessionCancelKeepsDocumentsAndSession()

@@ -5,6 +5,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
 #include "platform/system/program_folder.h"
+#include "platform/text/text_lines.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/file_types/file_type_table.h"
@@ -432,7 +433,7 @@ private slots:
 
         const QString copy = env.file("copy.txt");
         QVERIFY(window.Zapisz_plik(copy));
-        QCOMPARE(readAll(copy), text);
+        QCOMPARE(readAll(copy), platform::joinLines(platform::splitLines(text)));  // each line ends in CR LF
 
         // Naming a code page from the menu takes the text as that code page.
         window.findChild<QAction *>("KWIN")->trigger();

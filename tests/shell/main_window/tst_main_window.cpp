@@ -219,7 +219,7 @@ private slots:
         dialogs->answers << platform::Answer(answer);
         dialogs->before = [&] { window.AppMessage(shell::kHandOverMessage, y); };
         window.OpcZamknijExecute();
-        QCOMPARE(readAll(x), QByteArray(answer == int(platform::Answer::Yes) ? "X edited" : "X as saved"));
+        QCOMPARE(readAll(x), QByteArray(answer == int(platform::Answer::Yes) ? "X edited\r\n" : "X as saved"));
         QCOMPARE(readAll(y), QByteArray("Y text"));
         QTRY_COMPARE(window.OtwarteDokumenty(), QStringList{y});
         window.UstawStatus();

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -309,16 +310,16 @@ private slots:
         const QString picture = png(env, "strona/img/Logo.png", 3, 2);
         const QString other = env.write("strona/inny.htm", "inny");
         TMGlowny window({});
-        window.Konf_ZNC_Wielkie = 0;  // tags as written
         window.show();
         window.OtworzDokument(page);
         TSynEdit *editor = window.AktualnyEdytor();
         window.Konf_PrzeciagnijWklej = true;
-        editor->setCaretXY({1, 2});
+        editor->setCaretXY({2, 1});  // the line after "<html>"
         drop(editor->viewport(), {picture}, withText);
         QCOMPARE(window.IloscDokumentow(), 1);
+        // In the default tag case (upper), the loaded page's and the markup's.
         const QByteArray text = editor->text();
-        QVERIFY2(text.contains("<img src=\"img/Logo.png\" width=\"3\" height=\"2\" border=\"0\" alt=\"\""), text);
+        QCOMPARE(text, QByteArray("<HTML>\r\n<IMG SRC=\"img/Logo.png\" WIDTH=\"3\" HEIGHT=\"2\" BORDER=\"0\" ALT=\"\">\r\n"));
         QVERIFY(!text.contains("file:"));
         drop(editor->viewport(), {other}, withText);  // not markup: opened as a document
         QCOMPARE(window.IloscDokumentow(), 2);
@@ -337,14 +338,14 @@ private slots:
         const QString a = env.write("a.htm", "a");
         const QString sound = env.write("Dzwiek.WAV", "RIFF");
         TMGlowny window({});
-        window.Konf_ZNC_Wielkie = 0;  // tags as written
         window.show();
         window.Konf_PrzeciagnijWklej = true;
         drop(&window, {env.root(), a}, false);  // the folder is skipped; no document yet: opened
         QCOMPARE(window.IloscDokumentow(), 1);
         drop(&window, {sound}, false);
         const QByteArray text = window.AktualnyEdytor()->text();
-        QVERIFY2(text.contains("<embed src=\"" + sound.toUtf8() + "\" loop=\"true\""), text.constData());
+        QCOMPARE(text, "<EMBED SRC=\"" + sound.toUtf8()
+                           + "\" LOOP=\"true\" AUTOSTART=\"true\" HIDDEN=\"true\" WIDTH=\"1\" HEIGHT=\"1\">\r\na");
         window.Konf_PrzeciagnijWklej = false;
         const QString b = env.write("b.htm", "b");
         drop(&window, {b}, false);
@@ -386,6 +387,49 @@ private slots:
         window.OtworzDokument(target + ".thtm");
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("p {}\r\nb {}\r\n"));
         QCOMPARE(window.AktualnyDokument()->TypPliku, 4);
+    }
+
+    void tagCaseOnLoadIsTheFilesText()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("Strona.htm", "<Html>\r\n<Body Class=x>Tekst</Body>\r\n");
+        TMGlowny window({});
+        window.Konf_ZNC_Wielkie = 1;
+        window.OtworzDokument(env.write("pierwszy.txt", "x"));
+        QSignalSpy loaded(&window, &TMGlowny::dokumentWczytany);
+        window.OtworzDokument(a);
+        TSynEdit *editor = window.AktualnyEdytor();
+        QCOMPARE(editor->text(), QByteArray("<HTML>\r\n<BODY CLASS=\"x\">Tekst</BODY>\r\n"));
+        QVERIFY(!window.AktualnyDokument()->Modyfikowany);
+        QVERIFY(!editor->isUndoAvailable());  // no undo step holding the page twice
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.at(0).at(0).value<TEdytor *>(), window.AktualnyDokument());
+        // Lower case, and types that keep their case.
+        window.Konf_ZNC_Wielkie = 2;
+        const QString b = env.write("b.htm", "<HTML><P ALIGN=left>A</P>");
+        window.OtworzDokument(b);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<html><p align=\"left\">A</p>"));
+        const QString js = env.write("c.js", "if (a <B) x = '<P>';");
+        window.OtworzDokument(js);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("if (a <B) x = '<P>';"));
+    }
+
+    void tabMenuPopsAtTheWindowsOffsets()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.show();
+        window.OtworzDokument(env.write("a.htm", "a"));
+        window.MNWSK->setVisible(true);
+        window.PageMouseUp(Qt::RightButton, QPoint(30, 4));
+        QVERIFY(window.PopupEkran->isVisible());
+        QVERIFY(!window.MNWSK->isVisible());
+        const QPoint corner = window.frameGeometry().topLeft();
+        QCOMPARE(window.PopupEkran->pos().x(), corner.x() + 30 + 10);
+        QVERIFY(window.PopupEkran->pos().y() >= corner.y() + 4 + 60);
+        window.PopupEkran->hide();
+        window.PageMouseUp(Qt::LeftButton, QPoint(30, 4));
+        QVERIFY(!window.PopupEkran->isVisible());
     }
 
     void createItemMakesTheFileBesideTheDocument()

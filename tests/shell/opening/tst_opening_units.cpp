@@ -13,6 +13,7 @@
 #include "shell/opening/playlist.h"
 #include "shell/opening/project_copy.h"
 #include "shell/opening/recent_files.h"
+#include "shell/opening/tab_menu_position.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_store.h"
 #include "support/test_environment.h"
@@ -317,6 +318,23 @@ private slots:
                  QString("<embed src=\"/M/A.mp3\" loop=\"true\" autostart=\"true\" hidden=\"true\" width=\"1\" height=\"1\">\r\n"));
         QCOMPARE(shell::NazwaFilmu("moj film.swf"), QString("moj_film"));
         QCOMPARE(shell::NazwaFilmu(".swf"), QString("nazwa"));
+    }
+
+    void tabMenuPosition_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("plain") << 0 << 0 << QPoint(5 + 100 + 10, 7 + 50 + 60);
+        QTest::newRow("panel on the left") << 220 << 0 << QPoint(5 + 100 + 10 + 220, 7 + 50 + 60);
+        QTest::newRow("top toolbars") << 0 << 32 << QPoint(5 + 100 + 10, 7 + 50 + 60 + 32);
+    }
+    void tabMenuPosition()
+    {
+        QFETCH(int, panel);
+        QFETCH(int, bar);
+        QFETCH(QPoint, expected);
+        QCOMPARE(shell::PozycjaMenuZakladek({5, 7}, {{100, 50}, panel, bar}), expected);
     }
 };
 

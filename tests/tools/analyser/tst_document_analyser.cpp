@@ -1,5 +1,5 @@
-// The analyser through the real main window: a run fills the shown tree and the hint lists in
-// the background, an unchanged run keeps the tree but follows moved lines, a double click jumps
+// The analyser through the real main window: loading a file starts a run, a run fills the shown
+// tree and the hint lists in the background, an unchanged run keeps the tree but follows moved lines, a double click jumps
 // to a definition, and a stop at close applies nothing.
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
@@ -34,6 +34,8 @@ struct Okno {
         window.AnalizaTrwa = false;  // past the start-up hold
         env.write("site/lib.php", "<?php\nfunction pomoc($x) {}\n");
         window.PrzejdzDoDokumentu(env.write("site/index.php", kStrona), true);
+        // Loading started an analysis of its own; the tests start theirs after it.
+        analysedOnLoad = window.AnalizaTrwa && QTest::qWaitFor([this] { return !window.AnalizaTrwa; }, 10000);
     }
     bool analizuj()
     {
@@ -43,6 +45,7 @@ struct Okno {
     }
     QTreeWidget *drzewo() { return window.findChild<QTreeWidget *>("Tree22"); }
     TMGlowny window;
+    bool analysedOnLoad = false;
 };
 
 QStringList teksty(const QTreeWidget *tree)
@@ -72,6 +75,20 @@ private slots:
         QCOMPARE(o.window.IloscZmiennych, 2);
         QCOMPARE(o.window.ListaObiektow, QStringList({"s:sklep"}));
         QVERIFY(!o.window.findChild<QWidget *>("PanelAnaliza")->isVisibleTo(&o.window));
+    }
+
+    void loadingStartsAnAnalysis()
+    {
+        vtest::TestEnvironment env;
+        Okno o(env);
+        QVERIFY(o.analysedOnLoad);
+        QCOMPARE(o.drzewo()->topLevelItem(0)->text(0), QStringLiteral("Sklep : Baza"));
+        QCOMPARE(o.window.ListaObiektow, QStringList({"s:sklep"}));
+        // While the analyser is held at start-up, loading starts none.
+        o.window.AnalizaTrwa = true;
+        o.window.PrzejdzDoDokumentu(env.write("site/inny.php", "<?php function inna() {}\n"), true);
+        QVERIFY(o.window.AnalizaTrwa);
+        QCOMPARE(o.window.ListaObiektow, QStringList({"s:sklep"}));
     }
 
     void unchangedNamesKeepTheTreeAndFollowLines()
@@ -115,6 +132,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        const QStringList shown = teksty(o.drzewo());  // from the analysis on load
         // An empty document starts nothing.
         o.window.AktualnyEdytor()->setText("");
         o.window.AnalizaDokumentu();
@@ -129,7 +147,7 @@ private slots:
         QCOMPARE(o.window.findChild<QLineEdit *>("ANR5")->text(), QStringLiteral("6"));
         QCOMPARE(o.window.findChild<QLineEdit *>("ANR6")->text(), QStringLiteral("2"));
         QCOMPARE(o.window.findChild<QLineEdit *>("ANR1")->text(), QStringLiteral("index.php"));
-        QCOMPARE(o.drzewo()->topLevelItemCount(), 0);
+        QCOMPARE(teksty(o.drzewo()), shown);
     }
 
     void lockKeepsTheTreeForOtherDocuments()
@@ -153,6 +171,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        const QStringList shown = teksty(o.drzewo());  // from the analysis on load
         QSignalSpy spy(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
         o.window.AnalizaDokumentu();
         QVERIFY(o.window.AnalizaTrwa);
@@ -160,13 +179,14 @@ private slots:
         QCOMPARE(o.window.IloscDokumentow(), 0);
         QVERIFY(QTest::qWaitFor([&] { return !o.window.AnalizaTrwa; }));
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(o.drzewo()->topLevelItemCount(), 0);
+        QCOMPARE(teksty(o.drzewo()), shown);
     }
 
     void stopAtCloseAppliesNothing()
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        const QStringList shown = teksty(o.drzewo());  // from the analysis on load
         QByteArray duzy = "<?php\n";
         while (duzy.size() < 8'000'000)
             duzy += "function f() {} $a = new B; $b = 1;\n";
@@ -178,7 +198,7 @@ private slots:
         QVERIFY(!o.window.AnalizaTrwa);
         QCoreApplication::processEvents();
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(o.drzewo()->topLevelItemCount(), 0);
+        QCOMPARE(teksty(o.drzewo()), shown);
     }
 };
 

@@ -1,0 +1,57 @@
+#include "shell/saving/save_conversion.h"
+
+#include "platform/text/line_ends.h"
+#include "shell/code_pages/code_page_conversion.h"
+#include "shell/code_pages/code_pages.h"
+
+namespace shell {
+
+int kodowanieZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapisu cel)
+{
+    if (stan.UTF8 || konfZapiszKonwertuj < 0)
+        return -1;
+    if (cel == CelZapisu::Plik && stan.OryginalneKodowanie == -3)
+        return -1;
+    int docelowe = -1;
+    if (konfZapiszKonwertuj == 0) {
+        if (stan.KilkaKodowan)
+            return -1;
+        docelowe = stan.OryginalneKodowanie == 0 ? stan.Kodowanie : stan.OryginalneKodowanie;
+    } else {
+        if (cel == CelZapisu::KopiaPodgladu && stan.KilkaKodowan)
+            return -1;
+        docelowe = konfZapiszKonwertuj - 1;
+    }
+    if (!codepages::PoprawneKodowanie(docelowe) || !codepages::PoprawneKodowanie(stan.Kodowanie)
+        || docelowe == stan.Kodowanie)
+        return -1;
+    return docelowe;
+}
+
+QByteArray tekstZapisu(QByteArrayView tekst, const FormaZapisu &forma)
+{
+    const bool konwersja = forma.cel >= 0 && codepages::PoprawneKodowanie(forma.zrodlo)
+                           && forma.zrodlo != forma.cel;
+    QByteArray wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 16 + forma.koniecLinii.size());
+    int numer = 0;
+    platform::forEachLine(tekst, [&](qsizetype start, qsizetype dlugosc) {
+        if (forma.ostatniaLinia >= 0 && numer > forma.ostatniaLinia)
+            return;
+        ++numer;
+        const qsizetype od = wynik.size();
+        wynik.append(tekst.data() + start, dlugosc);
+        if (forma.bezUkosnika) {
+            QByteArray linia = wynik.mid(od);
+            linia.replace(" />", ">");
+            wynik.truncate(od);
+            wynik += linia;
+        }
+        if (konwersja)
+            codepages::Konwertuj(forma.zrodlo, forma.cel, QByteArrayView(wynik).sliced(od), wynik.data() + od);
+        wynik += forma.koniecLinii;
+    });
+    return wynik;
+}
+
+}  // namespace shell

@@ -1,0 +1,72 @@
+#include "tools/preview/live_preview.h"
+
+#include "tools/preview/silent_page.h"
+
+#include <QSplitter>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace tools {
+
+PodgladDynamiczny::PodgladDynamiczny(QWidget *panel, QSplitter *splitter, QObject *parent)
+    : QObject(parent), m_panel(panel), m_splitter(splitter)
+{
+    // A change of the window's size goes to the documents; the pane keeps its height.
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (m_panel->isVisible() && m_panel->height() != m_wysokosc) {
+            m_wysokosc = m_panel->height();
+            emit wysokoscZmieniona(m_wysokosc);
+        }
+    });
+}
+
+void PodgladDynamiczny::utworz()
+{
+    auto *layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_web = new QWebEngineView(m_panel);
+    m_web->setObjectName(QStringLiteral("Web2"));
+    m_strona = new CichaStrona(m_web);
+    m_web->setPage(m_strona);
+    // The pane only shows; it never takes the focus from the editor.
+    m_web->setFocusPolicy(Qt::NoFocus);
+    m_strona->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    layout->addWidget(m_web);
+}
+
+void PodgladDynamiczny::pokaz(const QString &kopia)
+{
+    if (kopia.isEmpty())
+        return;
+    if (!m_web)
+        utworz();
+    if (m_tag == 1 && kopia == m_pokazana) {
+        m_web->reload();
+    } else {
+        m_web->load(QUrl::fromLocalFile(kopia));
+        m_pokazana = kopia;
+    }
+    m_tag = 1;
+}
+
+void PodgladDynamiczny::ustawWysokosc(int wysokosc)
+{
+    m_wysokosc = wysokosc;
+    zastosujWysokosc();
+}
+
+void PodgladDynamiczny::zastosujWysokosc()
+{
+    if (m_wysokosc <= 0 || m_splitter->count() < 2)
+        return;
+    const int calosc = m_splitter->height();
+    if (calosc <= m_wysokosc)
+        return;
+    m_splitter->setSizes({calosc - m_wysokosc, m_wysokosc});
+}
+
+}  // namespace tools

@@ -1,0 +1,136 @@
+#include "tools/preview/preview_page.h"
+
+#include "platform/widgets/status_bar.h"
+#include "tools/preview/preview_address.h"
+#include "tools/preview/screen_width.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace tools {
+
+namespace {
+
+QToolButton *przyciskPaska(QToolBar *pasek, const char *nazwa, const QString &podpis, const QString &podpowiedz)
+{
+    auto *b = new QToolButton(pasek);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setText(podpis);
+    b->setToolTip(podpowiedz);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setAutoRaise(true);
+    pasek->addWidget(b);
+    return b;
+}
+
+}  // namespace
+
+StronaPodgladu::StronaPodgladu(QWidget *strona, QObject *parent) : QObject(parent), m_strona(strona)
+{
+    m_uklad = new QVBoxLayout(strona);
+    m_uklad->setContentsMargins(0, 0, 0, 0);
+    m_uklad->setSpacing(0);
+    ListaPrzeg = new QToolBar(strona);
+    ListaPrzeg->setObjectName(QStringLiteral("ListaPrzeg"));
+    MN_Web_Wstecz = przyciskPaska(ListaPrzeg, "MN_Web_Wstecz", QStringLiteral("WSTECZ"), QStringLiteral("Poprzednia strona"));
+    MN_Web_Dalej = przyciskPaska(ListaPrzeg, "MN_Web_Dalej", QStringLiteral("DALEJ"), QStringLiteral("Następna strona"));
+    Adres = new QLineEdit(QStringLiteral("http://"), ListaPrzeg);
+    Adres->setObjectName(QStringLiteral("Adres"));
+    Adres->setToolTip(QStringLiteral("Adres dokumentu/strony WWW"));
+    Adres->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ListaPrzeg->addWidget(Adres);
+    MN_Web_OK = przyciskPaska(ListaPrzeg, "MN_Web_OK", QStringLiteral("OK"), QStringLiteral("Wyświetl stronę"));
+    MN_Web_Odswiez = przyciskPaska(ListaPrzeg, "MN_Web_Odswiez", QStringLiteral("Odśwież"),
+                                   QStringLiteral("Odśwież wyświetlaną stronę"));
+    MN_Web_Stop = przyciskPaska(ListaPrzeg, "MN_Web_Stop", QStringLiteral("Stop"), QStringLiteral("Zatrzymaj ściąganie!"));
+    MN_Web_Roz = new QComboBox(ListaPrzeg);
+    MN_Web_Roz->setObjectName(QStringLiteral("MN_Web_Roz"));
+    MN_Web_Roz->setToolTip(QStringLiteral("Rozdzielczość ekranu"));
+    MN_Web_Roz->addItems(pozycjeRozdzielczosci());
+    ListaPrzeg->addWidget(MN_Web_Roz);
+    m_uklad->addWidget(ListaPrzeg);
+    StatusWeb = new platform::TStatusBar({300, 50}, strona);
+    StatusWeb->setObjectName(QStringLiteral("StatusWeb"));
+    StatusWeb->setSizeGripEnabled(false);
+    m_uklad->addStretch(1);
+    m_uklad->addWidget(StatusWeb);
+
+    for (QToolButton *b : {MN_Web_Wstecz, MN_Web_Dalej, MN_Web_OK, MN_Web_Odswiez, MN_Web_Stop})
+        connect(b, &QToolButton::clicked, this, [this, b] { emit polecenie(b); });
+    // A choice of the user, not the reset to the first item.
+    connect(MN_Web_Roz, &QComboBox::activated, this, [this] { emit polecenie(MN_Web_Roz); });
+}
+
+QWebEngineView *StronaPodgladu::Web()
+{
+    if (m_web)
+        return m_web;
+    m_web = new QWebEngineView(m_strona);
+    m_web->setObjectName(QStringLiteral("Web"));
+    // The browser takes the stretch's place between the toolbar and the status bar.
+    delete m_uklad->takeAt(1);
+    m_uklad->insertWidget(1, m_web, 1);
+    // WebDocumentComplete, WebDownloadComplete, WebTitleChange and WebStatusTextChange.
+    connect(m_web, &QWebEngineView::loadFinished, this, [this] { Adres->setText(tekstAdresu(m_web->url())); });
+    connect(m_web, &QWebEngineView::titleChanged, this, [this](const QString &title) {
+        StatusWeb->setPanelText(0, title);
+        Adres->setText(tekstAdresu(m_web->url()));
+    });
+    connect(m_web->page(), &QWebEnginePage::linkHovered, this,
+            [this](const QString &url) { StatusWeb->setPanelText(1, url); });
+    return m_web;
+}
+
+QString StronaPodgladu::szerokosc() const { return szerokoscRozdzielczosci(MN_Web_Roz->currentText()); }
+
+void StronaPodgladu::bezZawijania() { MN_Web_Roz->setCurrentIndex(0); }
+
+bool StronaPodgladu::przycisk(QObject *sender, const QString &folder)
+{
+    if (sender == MN_Web_Wstecz) {
+        if (m_web)
+            m_web->back();
+    } else if (sender == MN_Web_Dalej) {
+        if (m_web)
+            m_web->forward();
+    } else if (sender == MN_Web_Odswiez) {
+        if (m_web)
+            m_web->reload();
+    } else if (sender == MN_Web_Stop) {
+        if (m_web)
+            m_web->stop();
+    } else if (sender == MN_Web_OK || sender == Adres) {
+        przejdz(Adres->text().trimmed(), folder);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void StronaPodgladu::przejdz(const QString &adres, const QString &folder)
+{
+    QUrl url = urlAdresu(adres, folder);
+    if (!maSchemat(adres) && folder.isEmpty())
+        url = QUrl::fromUserInput(adres);
+    if (url.isValid() && !url.isEmpty())
+        Web()->load(url);
+}
+
+void StronaPodgladu::pokaz(const QString &adres, const QString &folder)
+{
+    const bool odswiez = m_web && odswiezycPodglad(Adres->text(), adres, folder);
+    if (odswiez)
+        m_web->reload();
+    else
+        Web()->load(urlAdresu(adres, folder));
+    Adres->setText(adres);
+}
+
+}  // namespace tools

@@ -1,0 +1,171 @@
+// Templates through the real main window: a new document from a numbered template, a numbered
+// template inserted into the current document, and the picker opening a saved template as an
+// untitled document and copying a free template with its pages opened.
+#include "authoring/templates/numbered_template.h"
+#include "authoring/templates/tszablony.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+QAction *item(TMGlowny &window, const QString &name)
+{
+    auto *a = window.findChild<QAction *>(name);
+    if (!a)
+        qWarning("no action %s", qPrintable(name));
+    return a;
+}
+
+// Runs what is given against the picker once it shows modally.
+void whenPickerShows(std::function<void(authoring::TSzablony &)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *picker = qobject_cast<authoring::TSzablony *>(QApplication::activeModalWidget());
+        QVERIFY(picker);
+        act(*picker);
+    });
+}
+
+}  // namespace
+
+class TestMainWindowTemplates : public QObject {
+    Q_OBJECT
+private slots:
+    void newDocumentFromANumberedTemplate()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        window.Konf_ZNC_Wielkie = 1;
+        window.ProstySzablon(item(window, "NowySzablon1"));
+        QCOMPARE(window.IloscDokumentow(), 1);
+        TEdytor *d = window.AktualnyDokument();
+        QCOMPARE(d->TypPliku, 1);
+        const QByteArray text = window.AktualnyEdytor()->text();
+        QVERIFY2(text.contains("<TITLE>Tytul dokumentu</TITLE>"), text);
+        QVERIFY2(text.contains("charset=" + authoring::NazwaKodowaniaSzablonu(d->Kodowanie) + "\""), text);
+        QVERIFY(!text.contains("#|#"));
+        // The caret stands on the emptied caret line, between BODY's tags.
+        const int caret = window.AktualnyEdytor()->caretY();
+        QVERIFY(window.AktualnyEdytor()->lines().line(caret).isEmpty());
+        QVERIFY(window.AktualnyEdytor()->lines().line(caret - 1).contains("<BODY>"));
+        QVERIFY(!QFileInfo(d->NazwaPliku).isAbsolute());
+
+        // Perl keeps its case; a template that is gone does nothing.
+        window.ProstySzablon(item(window, "PlikSzablon5"));
+        QCOMPARE(window.AktualnyDokument()->TypPliku, 7);
+        QVERIFY(window.AktualnyEdytor()->text().contains("print \"Content-Type: text/html"));
+        QObject missing;
+        missing.setProperty("Tag", 9);
+        window.ProstySzablon(&missing);
+        QCOMPARE(window.IloscDokumentow(), 2);
+    }
+
+    void xhtmlMetaLinesGetTheSuffix()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        window.Konf_ZNC_Wielkie = 0;
+        window.XHTMLEnabled = true;
+        window.SufiksXHTML = " /";
+        window.ProstySzablon(item(window, "NowySzablon1"));
+        const QByteArray text = window.AktualnyEdytor()->text();
+        QVERIFY2(text.contains("<meta name=\"Author\" content=\"Autor dokumentu\" />"), text);
+    }
+
+    void insertingATemplateSwitchesTheType()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QString page = env.write("a.htm", "<html>\r\n");
+        TMGlowny window({});
+        window.OtworzDokument(page);
+        QCOMPARE(window.AktualnyDokument()->TypPliku, 1);
+        window.AktualnyEdytor()->setCaretXY({2, 1});  // line 2, column 1
+        window.DokumentPERL2Click(item(window, "DokumentSzablon2"));
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(window.AktualnyDokument()->TypPliku, 6);
+        const QByteArray text = window.AktualnyEdytor()->text();
+        QVERIFY2(text.toLower().startsWith("<html>\r\n<!doctype"), text.left(80));
+        QVERIFY2(text.contains("if ($teraz < \"2000\") {\r\n"), text);
+        QVERIFY(text.toLower().endsWith("</html>\r\n"));
+    }
+
+    void pickerOpensASavedTemplateUntitled()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QString own = env.userFolder() + "/Szablony/css/Moj arkusz.thtm";
+        QDir().mkpath(QFileInfo(own).absolutePath());
+        {
+            QFile f(own);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Arkusz do testu\r\n4\r\nP { color: red }\r\n");
+        }
+        TMGlowny window({});
+        window.Konf_ZNC_Wielkie = 1;
+        whenPickerShows([](authoring::TSzablony &picker) {
+            QVERIFY(picker.Lista->count() >= 3);
+            picker.PageControl1->setCurrentWidget(picker.Lista2);
+            const QList<QListWidgetItem *> found = picker.Lista2->findItems("Moj arkusz", Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            picker.Lista2->setCurrentItem(found.first());
+            QCOMPARE(picker.Label1->text(), QStringLiteral("Arkusz do testu"));
+            picker.SpeedButton1Click();
+        });
+        window.Zszablonu();
+        QCOMPARE(window.IloscDokumentow(), 1);
+        TEdytor *d = window.AktualnyDokument();
+        QCOMPARE(d->NazwaPliku, window.Komunikat(0));
+        QCOMPARE(window.Page->tabText(0), window.Komunikat(0));
+        QCOMPARE(d->TypPliku, 4);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("P { color: red }\r\n"));
+        QVERIFY(!d->Modyfikowany);
+
+        // Cancel opens nothing; the design page's "OK" does nothing.
+        whenPickerShows([](authoring::TSzablony &picker) {
+            picker.PageControl1->setCurrentWidget(picker.Frame11);
+            QVERIFY(!picker.Label1->text().isEmpty());
+            picker.SpeedButton1Click();
+            QVERIFY(picker.isVisible());
+            QCOMPARE(picker.Frame11->widget()->findChildren<QLabel *>().size(), 2);
+            picker.SpeedButton2Click();
+        });
+        window.Zszablonu();
+        QCOMPARE(window.IloscDokumentow(), 1);
+    }
+
+    void freeTemplateCopiedAndItsPagesOpened()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QString target = env.root() + "/witryna";
+        QDir().mkpath(target);
+        dialogs->folderResults << target;
+        TMGlowny window({});
+        whenPickerShows([](authoring::TSzablony &picker) { picker.Image1DblClick(2); });
+        window.Zszablonu();
+        QVERIFY(QFileInfo(target + "/css/styl.css").isFile());
+        QCOMPARE(window.IloscDokumentow(), 3);
+        QCOMPARE(QFileInfo(window.Dokumenty(0)->NazwaPliku).fileName(), QStringLiteral("index.html"));
+        QCOMPARE(QFileInfo(window.Dokumenty(2)->NazwaPliku).fileName(), QStringLiteral("styl.css"));
+        QCOMPARE(window.Dokumenty(2)->TypPliku, 4);
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindowTemplates)
+#include "tst_main_window_templates.moc"

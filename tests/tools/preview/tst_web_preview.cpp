@@ -1,0 +1,273 @@
+// The preview page and the live-preview pane in a real main window, with Qt WebEngine showing
+// the preview copies.
+#include "platform/editor/synedit.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tmglowny.h"
+#include "support/test_environment.h"
+#include "tools/preview/live_preview.h"
+#include "tools/preview/preview_page.h"
+#include "tools/preview/silent_page.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kLoadWait = 60000;
+
+QByteArray strona(const QByteArray &tytul, const QByteArray &tresc)
+{
+    return "<html><head><title>" + tytul + "</title></head><body><p>" + tresc + "</p></body></html>\r\n";
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString plainText(QWebEngineView *view)
+{
+    QString text;
+    bool done = false;
+    view->page()->toPlainText([&](const QString &t) {
+        text = t;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, kLoadWait))
+        return QStringLiteral("<no text>");
+    return text.trimmed();
+}
+
+// Runs `action` and waits until the view has finished loading a page.
+bool loads(QWebEngineView *view, const std::function<void()> &action)
+{
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    action();
+    return finished.wait(kLoadWait) && finished.last().value(0).toBool();
+}
+
+void tick(TMGlowny &window, int times)
+{
+    for (int i = 0; i < times; ++i)
+        window.RozneCzasTimer();
+}
+
+struct Okno {
+    vtest::TestEnvironment env;
+    TMGlowny window{{}};
+    Okno()
+    {
+        window.RozneCzas->stop();
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    TEdytor &otworz(const QString &relative, const QByteArray &bytes)
+    {
+        window.PrzejdzDoDokumentu(env.write(relative, bytes), true);
+        return *window.AktualnyDokument();
+    }
+};
+
+}  // namespace
+
+class TestWebPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void previewShowsTheCopyAndRefreshesTheSecondTime()
+    {
+        Okno o;
+        TEdytor &d = o.otworz("site/strona.html", strona("Pierwsza", "Ala ma kota"));
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
+        // Ctrl+B: the preview page shows and its browser loads the preview copy.
+        QVERIFY(o.window.Podglad);
+        o.window.GMN88Click();
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
+        QVERIFY(o.window.Podglad->webUtworzony());
+        QWebEngineView *web = o.window.Podglad->Web();
+        QVERIFY(QTest::qWaitFor([&] { return web->title() == "Pierwsza"; }, kLoadWait));
+        QVERIFY(QTest::qWaitFor([&] { return plainText(web) == "Ala ma kota"; }, kLoadWait));
+        const QString copy = d.NazwaTemp;
+        QCOMPARE(QFileInfo(copy).absolutePath(), o.env.file("site"));
+        QVERIFY(QFileInfo(copy).fileName().startsWith("VrnTmp"));
+        QCOMPARE(web->url(), QUrl::fromLocalFile(copy));
+        // The text with the tag case of the settings, written once more with CR LF.
+        QCOMPARE(readAll(copy), d.Edytor->text() + "\r\n");
+        QVERIFY(QTest::qWaitFor([&] { return o.window.Podglad->StatusWeb->panelText(0) == "Pierwsza"; }, kLoadWait));
+        QCOMPARE(o.window.Podglad->Adres->text(), QUrl::fromLocalFile(copy).toString());
+        const int entries = web->history()->count();
+
+        // Back to the document, an edit, the preview again: a refresh of the same address.
+        o.window.GMN88Click();
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
+        d.Edytor->setText(strona("Druga", "Ala ma psa"));
+        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QCOMPARE(web->title(), QString("Druga"));
+        QCOMPARE(plainText(web), QString("Ala ma psa"));
+        QCOMPARE(web->url(), QUrl::fromLocalFile(copy));
+        QCOMPARE(web->history()->count(), entries);
+
+        // A document opened while the preview page shows is previewed at once: a navigation.
+        QVERIFY(loads(web, [&] { o.otworz("site/inna.html", strona("Inna", "Kot")); }));
+        QCOMPARE(web->title(), QString("Inna"));
+        QCOMPARE(web->history()->count(), entries + 1);
+        // Back returns to the first document's page.
+        QVERIFY(loads(web, [&] { o.window.Podglad->MN_Web_Wstecz->click(); }));
+        QCOMPARE(web->title(), QString("Druga"));
+    }
+
+    void switchingThePageWithTheTabsShowsThePreview()
+    {
+        Okno o;
+        o.otworz("a/tab.html", strona("Zakladka", "tekst"));
+        QWebEngineView *web = o.window.Podglad->Web();
+        QVERIFY(loads(web, [&] { o.window.OgolnaZak->setCurrentIndex(1); }));
+        QCOMPARE(web->title(), QString("Zakladka"));
+        // The design page stays a placeholder: nothing is loaded or written.
+        o.window.OgolnaZak->setCurrentIndex(2);
+        QCOMPARE(o.window.OgolnaZak->currentWidget()->objectName(), QString("TabSheet13"));
+    }
+
+    void relativeAddressIsTakenFromTheDocumentsFolder()
+    {
+        Okno o;
+        o.window.Konf_WywolaniePodglad = "%p";
+        const QString before = QDir::currentPath();
+        TEdytor &d = o.otworz("rel/strona.html", strona("Wzgledny", "rel"));
+        QWebEngineView *web = o.window.Podglad->Web();
+        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QCOMPARE(web->title(), QString("Wzgledny"));
+        QCOMPARE(web->url(), QUrl::fromLocalFile(d.NazwaTemp));
+        QCOMPARE(o.window.Podglad->Adres->text(), QUrl::fromLocalFile(d.NazwaTemp).toString());
+        QCOMPARE(QDir::currentPath(), before);
+        QVERIFY(!QFile::exists(before + "/" + QFileInfo(d.NazwaTemp).fileName()));
+    }
+
+    void screenWidthWrapsThePage()
+    {
+        Okno o;
+        TEdytor &d = o.otworz("w/szer.html", "<html><body>x</body></html>");
+        QWebEngineView *web = o.window.Podglad->Web();
+        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QComboBox *roz = o.window.Podglad->MN_Web_Roz;
+        roz->setCurrentIndex(2);
+        QVERIFY(loads(web, [&] { emit roz->activated(2); }));
+        QCOMPARE(readAll(d.NazwaTemp).toLower(),
+                 QByteArray("<html><body><!-- kod: vornik --><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+                            "width=\"800\"><tr><td>\r\nx\r\n</td></tr></table>\r\n</body></html>\r\n"));
+        // Showing the page again starts without the wrap.
+        o.window.GMN88Click();
+        o.window.GMN88Click();
+        QCOMPARE(roz->currentIndex(), 0);
+    }
+
+    void shortTextShowsNoPreview()
+    {
+        Okno o;
+        TEdytor &d = o.otworz("k/krotki.html", "ab");
+        o.window.GMN88Click();
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
+        QVERIFY(!o.window.Podglad->webUtworzony());
+        QVERIFY(d.NazwaTemp.isEmpty());
+    }
+
+    void addressFieldNavigates()
+    {
+        Okno o;
+        o.otworz("n/dok.html", strona("Dokument", "d"));
+        const QString other = o.env.write("n/cel.html", strona("Cel", "c"));
+        QWebEngineView *web = o.window.Podglad->Web();
+        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        // A relative address is looked up beside the document.
+        o.window.Podglad->Adres->setText("cel.html");
+        QVERIFY(loads(web, [&] { o.window.AdresKeyPress(); }));
+        QCOMPARE(web->url(), QUrl::fromLocalFile(other));
+        QCOMPARE(web->title(), QString("Cel"));
+    }
+
+    void livePaneFollowsTypingAndDocumentSwitches()
+    {
+        Okno o;
+        o.window.Konf_SzybkiPodgladT = 300;  // three ticks of quiet
+        o.window.GMN57Click();
+        QVERIFY(o.window.GMN57->isChecked());
+        QVERIFY(o.window.Panel2->isVisible());
+        TEdytor &first = o.otworz("live/a.html", strona("A", "pierwszy"));
+        tick(o.window, 2);
+        QVERIFY(!o.window.Podglad2->Web2());
+        tick(o.window, 1);
+        QWebEngineView *web2 = o.window.Podglad2->Web2();
+        QVERIFY(web2);
+        QCOMPARE(web2->objectName(), QString("Web2"));
+        QVERIFY(QTest::qWaitFor([&] { return web2->title() == "A"; }, kLoadWait));
+        QCOMPARE(web2->url(), QUrl::fromLocalFile(first.NazwaTemp));
+        QCOMPARE(o.window.Podglad2->tag(), 1);
+        const int entries = web2->history()->count();
+
+        // Typing: nothing until the pause, then a refresh of the same page.
+        first.Edytor->setText(strona("A2", "po zmianie"));
+        tick(o.window, 2);
+        QVERIFY(loads(web2, [&] { tick(o.window, 1); }));
+        QCOMPARE(web2->title(), QString("A2"));
+        QCOMPARE(plainText(web2), QString("po zmianie"));
+        QCOMPARE(web2->history()->count(), entries);
+        // No change, no refresh.
+        QSignalSpy started(web2, &QWebEngineView::loadStarted);
+        tick(o.window, 10);
+        QCOMPARE(started.count(), 0);
+
+        // Another document: the pane loads its page.
+        TEdytor &second = o.otworz("live/b.html", strona("B", "drugi"));
+        QVERIFY(loads(web2, [&] { tick(o.window, 3); }));
+        QCOMPARE(web2->title(), QString("B"));
+        QCOMPARE(web2->url(), QUrl::fromLocalFile(second.NazwaTemp));
+        // Back to the first: its page, not a refresh of the second's.
+        o.window.AktywneOkno(0);
+        QVERIFY(loads(web2, [&] { tick(o.window, 3); }));
+        QCOMPARE(web2->url(), QUrl::fromLocalFile(first.NazwaTemp));
+        QCOMPARE(web2->title(), QString("A2"));
+    }
+
+    void livePaneSilencesScriptDialogs()
+    {
+        Okno o;
+        o.window.Konf_SzybkiPodgladT = 100;
+        o.window.GMN57Click();
+        o.otworz("js/okna.html", "<html><head><title>J</title><script>alert('a'); confirm('b'); prompt('c');"
+                                 "document.title = 'Po';</script></head><body>s</body></html>");
+        tick(o.window, 1);
+        QWebEngineView *web2 = o.window.Podglad2->Web2();
+        QVERIFY(web2);
+        QVERIFY(QTest::qWaitFor([&] { return web2->title() == "Po"; }, kLoadWait));
+        QCOMPARE(o.window.Podglad2->strona()->okna(), 3);
+    }
+
+    void livePaneHeightIsKept()
+    {
+        Okno o;
+        o.window.PodgladDyn = 150;
+        o.window.GMN57Click();
+        QVERIFY2(QTest::qWaitFor([&] { return o.window.Panel2->height() == 150; }, 5000),
+                 qPrintable(QString::number(o.window.Panel2->height())));
+        o.window.ObszarEdycji->setSizes({300, 220});
+        emit o.window.ObszarEdycji->splitterMoved(300, 1);
+        QCOMPARE(o.window.PodgladDyn, o.window.Panel2->height());
+        QVERIFY(o.window.PodgladDyn != 150);
+    }
+};
+
+VORNIK_TEST_MAIN(TestWebPreview)
+#include "tst_web_preview.moc"
