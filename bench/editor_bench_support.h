@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace bench {
 
@@ -33,5 +36,37 @@ inline QByteArray htmlText(qsizetype size)
     text.truncate(size);
     return text;
 }
+
+// Runs a program (this one, for one way) with args: the blank-separated fields of the last line
+// it printed, or nothing when it failed. Its error output goes to ours.
+inline QList<QByteArray> childFields(const QString &program, const QStringList &args)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, args);
+    child.waitForFinished(-1);
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {};
+    return child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+}
+
+// A scratch folder that, unless VORNIK_HOME is set already, is the process's empty home:
+// program folder, registry and XDG folders below it. Made before the application.
+class ScratchHome {
+public:
+    ScratchHome()
+    {
+        if (!qEnvironmentVariableIsEmpty("VORNIK_HOME"))
+            return;
+        qputenv("VORNIK_HOME", (m_dir.path() + "/home").toUtf8());
+        qputenv("VORNIK_REGISTRY", (m_dir.path() + "/registry").toUtf8());
+        qputenv("XDG_DATA_HOME", (m_dir.path() + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_dir.path() + "/config").toUtf8());
+    }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 }  // namespace bench

@@ -78,13 +78,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir scratch;
-    if (qEnvironmentVariableIsEmpty("VORNIK_HOME")) {
-        qputenv("VORNIK_HOME", (scratch.path() + "/home").toUtf8());
-        qputenv("VORNIK_REGISTRY", (scratch.path() + "/registry").toUtf8());
-        qputenv("XDG_DATA_HOME", (scratch.path() + "/data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (scratch.path() + "/config").toUtf8());
-    }
+    const bench::ScratchHome scratch;
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 2)
@@ -100,12 +94,8 @@ int main(int argc, char **argv)
     std::printf("%-6s %10s %12s %16s\n", "way", "time ms", "peak MB", "peak-base MB");
     int failures = 0;
     for (const QString way : {"bare", "open"}) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(app.applicationFilePath(), {way, path});
-        child.waitForFinished(-1);
-        const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-        if (child.exitCode() != 0 || f.size() < 5) {
+        const QList<QByteArray> f = bench::childFields(app.applicationFilePath(), {way, path});
+        if (f.size() < 5) {
             std::printf("%-6s failed\n", qPrintable(way));
             ++failures;
             continue;

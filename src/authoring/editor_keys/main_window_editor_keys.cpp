@@ -5,6 +5,7 @@
 #include "authoring/editor_keys/editor_key_steps.h"
 #include "authoring/editor_keys/linked_file.h"
 #include "authoring/hint_list/hint_list_widget.h"
+#include "authoring/line_analysis/inline_previews.h"
 #include "platform/editor/synedit.h"
 #include "platform/editor/virtual_keys.h"
 #include "platform/services/launcher.h"
@@ -89,8 +90,8 @@ void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers 
         // Backspace (and undo by key) takes the last autocorrection back.
         if (key == Qt::Key_Backspace || (key == Qt::Key_Z && ctrl))
             CofnietoKorekte = true;
-        if (key == Qt::Key_Escape && UkryjPanelRysunek)
-            UkryjPanelRysunek();
+        if (key == Qt::Key_Escape)
+            Podglady().ukryjPanel();
         if (key != 0)
             KlawiszeListyPodpowiedzi(sender, key, shift);
         if (key == Qt::Key_Space && ctrl && alt) {
@@ -190,8 +191,6 @@ void TMGlowny::SynEditMouseDown(TEdytor &dokument, Qt::MouseButton)
     try {
         if (Konf_KursorKoniec)
             kursorNaKoniec(*dokument.Edytor);
-        if (PodgladyPoKliknieciu)
-            PodgladyPoKliknieciu(dokument);
     } catch (...) {
     }
 }

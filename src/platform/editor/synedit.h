@@ -123,6 +123,10 @@ public:
     // Replaces the text and starts a fresh undo history, as when a file is opened.
     void loadText(const QByteArray &text);
     QByteArray lineText() const;  // the caret line
+    // Lines first to last (from 1, clamped) with the line ends between them, in one read.
+    QByteArray linesText(int first, int last) const;
+    // Characters of line i without its line end, from the line index; 0 out of range.
+    int lineLength(int i) const;
     // Rewrites the caret line; the caret keeps its column, clamped to the new line's end.
     void setLineText(const QByteArray &text);
     int lineCount() const { return lines().count(); }
@@ -160,8 +164,9 @@ public:
     void setTopLine(int line);
     int linesInWindow() const;
     void invalidateLine(int line);
-    // The bracket matching the one at pos.
-    std::optional<BufferCoord> matchingBracket(const BufferCoord &pos) const;
+    // The bracket matching the one at pos (of the same style, as the highlighter sees it);
+    // with maxDistance above 0 only that many bytes either side are searched.
+    std::optional<BufferCoord> matchingBracket(const BufferCoord &pos, long maxDistance = 0) const;
 
     // Undo and repainting
     void beginUndoBlock();

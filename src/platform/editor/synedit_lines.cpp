@@ -260,6 +260,27 @@ QByteArray TSynEdit::lineText() const
     return lines().line(caretY());
 }
 
+QByteArray TSynEdit::linesText(int first, int last) const
+{
+    if (last < first || last < 1 || first > lines().count())
+        return {};
+    return range(lineStart(first), lineEnd(last));
+}
+
+int TSynEdit::lineLength(int i) const
+{
+    const long total = SendScintilla(SCI_GETLINECOUNT);
+    if (i < 1 || i > total)
+        return 0;
+    const long line = i - 1;
+    if (line + 1 == total)
+        return int(characterCount() - qint64(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32)));
+    // The next line's first character less the line end (whose characters are single bytes).
+    const qint64 next = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line + 1, SC_LINECHARACTERINDEX_UTF32);
+    const qint64 here = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32);
+    return int(next - here - (lineStart(i + 1) - lineEnd(i)));
+}
+
 void TSynEdit::setLineText(const QByteArray &text)
 {
     ChangeScope scope(this);

@@ -3,6 +3,8 @@
 #include "platform/editor/synedit_internal.h"
 #include "platform/text/cp1250_utf8.h"
 
+#include <cstring>
+
 using namespace synedit;
 
 // ---- positions ----
@@ -318,14 +320,37 @@ void TSynEdit::invalidateLine(int line)
     viewport()->update(0, y, viewport()->width(), lineHeight());
 }
 
-std::optional<BufferCoord> TSynEdit::matchingBracket(const BufferCoord &pos) const
+std::optional<BufferCoord> TSynEdit::matchingBracket(const BufferCoord &pos, long maxDistance) const
 {
     long virt = 0;
     const long p = positionOf(pos, &virt);
-    if (virt > 0)
+    if (virt > 0 || p >= docLength())
         return std::nullopt;
-    const long m = SendScintilla(SCI_BRACEMATCH, p, 0L);
-    if (m < 0)
+    if (maxDistance <= 0) {
+        const long m = SendScintilla(SCI_BRACEMATCH, p, 0L);
+        return m < 0 ? std::nullopt : std::optional<BufferCoord>(coordOf(m));
+    }
+    // Brackets are single bytes in UTF-8, so the bytes can be scanned as they are.
+    const char open = char(SendScintilla(SCI_GETCHARAT, p));
+    static constexpr char pairs[] = "()[]{}";
+    const char *at = std::strchr(pairs, open);
+    if (!at || open == 0)
         return std::nullopt;
-    return coordOf(m);
+    const qsizetype index = at - pairs;
+    const char partner = pairs[index ^ 1];
+    const int step = index % 2 == 0 ? 1 : -1;
+    const long from = std::max(0L, p - maxDistance);
+    const long to = std::min(docLength(), p + maxDistance + 1);
+    const auto *text = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
+    const long style = SendScintilla(SCI_GETSTYLEAT, p);
+    int depth = 0;
+    for (long q = p + step; q >= from && q < to; q += step) {
+        const char c = text[q - from];
+        if ((c != open && c != partner) || SendScintilla(SCI_GETSTYLEAT, q) != style)
+            continue;
+        depth += c == open ? 1 : -1;
+        if (depth < 0)
+            return coordOf(q);
+    }
+    return std::nullopt;
 }

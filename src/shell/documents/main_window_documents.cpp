@@ -16,6 +16,7 @@
 #include "tools/preview/live_preview.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 int TMGlowny::IloscDokumentow() const { return m_dokumenty->lista().IloscDokumentow(); }
@@ -127,8 +128,8 @@ void TMGlowny::ustawFocus() { UstawFocus(); }
 
 void TMGlowny::edytorUtworzony(TEdytor &dokument)
 {
-    // A change marks the document changed and restarts the timer's delays; the caret's moves
-    // refresh the status bar.
+    // Typed characters go through the typing aids, a change marks the document changed and
+    // restarts the timer's delays; the caret's moves refresh the status bar.
     TSynEdit *edytor = dokument.Edytor;
     connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
     connect(edytor, &TSynEdit::keyDown, this,
@@ -136,14 +137,8 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
     podlaczAutokorekte(dokument);
     authoring::podlaczKlawiszeEdytora(*this, dokument);
-    connect(edytor, &TSynEdit::changed, this, [this, &dokument] {
-        StanCzasu.textChanged();
-        StanCzasu.hint.textChanged();
-        if (!dokument.Modyfikowany) {
-            dokument.Modyfikowany = true;
-            m_dokumenty->UstawObrazek(dokument);
-        }
-    });
+    connect(edytor, &TSynEdit::keyPressed, this, [this, &dokument](char &key) { SynEditKeyPress(dokument, key); });
+    connect(edytor, &TSynEdit::changed, this, [this, &dokument] { SynEditChange(dokument); });
     connect(edytor, &TSynEdit::replaceText, this,
             [this, edytor](const QByteArray &found, const QByteArray &replacement, int line, int column,
                            TSynEdit::ReplaceAction &action) {
@@ -152,12 +147,25 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
                 action = TSynEdit::ReplaceAction(odpowiedz);
             });
     connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument](TSynEdit::StatusChanges changes) {
-        if (AktualnyDokument() != &dokument)
-            return;
-        if (changes & TSynEdit::CaretMoved)
-            AnalizaTAG();
-        UstawStatus();
+        SynEditStatusChange(dokument, changes.testFlag(TSynEdit::CaretMoved));
     });
+    connect(edytor, &TSynEdit::paintTransient, this, [this, &dokument](QPainter &painter, TSynEdit::TransientType typ) {
+        SynEdit1PaintTransient(dokument, painter, int(typ));
+    });
+    // A click analyses the line where it put the caret, once the editor has moved it there.
+    connect(edytor, &TSynEdit::mouseDown, this, [this, edytor] {
+        QMetaObject::invokeMethod(this, [this, cel = QPointer<TSynEdit>(edytor)] {
+            for (int i = 0; cel && i < IloscDokumentow(); ++i)
+                if (TEdytor *d = Dokumenty(i); d->Edytor == cel) {
+                    char klawisz = 0;
+                    AnalizaLinii(*d, klawisz);
+                }
+        }, Qt::QueuedConnection);
+    });
+    connect(edytor, &TSynEdit::specialLineColors, this,
+            [this, &dokument](int linia, bool &special, QColor &pismo, QColor &tlo) {
+                SynEdit1SpecialLineColors(dokument, linia, special, pismo, tlo);
+            });
 }
 
 void TMGlowny::dokumentAktywny(TEdytor &dokument)
@@ -167,6 +175,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
     Zmien_Kodowanie(dokument.Kodowanie);
     Zmien_TypPliku(dokument.TypPliku);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
+    ZerujDynamiczneUstawienia();
     if (Podglad2)
         Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
 }

@@ -28,8 +28,10 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QClipboard;
+class QColor;
 class QLabel;
 class QMenu;
+class QPainter;
 class QSplitter;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -49,6 +51,7 @@ Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
+class PodgladyWLinii;
 struct RozwinietySzablon;
 class StronaProjektu;
 class THTMLParser;
@@ -175,10 +178,6 @@ public:
     QAction *ZnajdzPom2 = nullptr;  // its separator
     QAction *Sep = nullptr;
     int IloscSugestii = 0;          // spelling suggestions shown (none until there is a dictionary)
-    // Seams to the line analysis until it is in: the inline previews refreshed after a click,
-    // and the preview panel hidden by Esc.
-    std::function<void(TEdytor &)> PodgladyPoKliknieciu;
-    std::function<void()> UkryjPanelRysunek;
     // The hint step after the tag step (automatic hints).
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
@@ -460,6 +459,20 @@ public:
     // The current document's editor; nullptr with no document.
     TSynEdit *AktualnyEdytor() const;
 
+    // ---- Typing aids (src/authoring/typing): the handlers bound to every document's editor
+    void SynEditKeyPress(TEdytor &dokument, char &key);  // key: as keyPressed gives it
+    void SynEditChange(TEdytor &dokument);
+    void ZerujDynamiczneUstawienia();  // inline previews hidden when another document is current
+    // ---- Line analysis and inline previews (src/authoring/line_analysis)
+    void AnalizaLinii(TEdytor &dokument, char &key);  // key 0: a click
+    // caretMoved: the status change moved the caret (the tag at the caret is looked up anew).
+    void SynEditStatusChange(TEdytor &dokument, bool caretMoved = true);
+    void SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ);  // TSynEdit::TransientType
+    void SynEdit1SpecialLineColors(TEdytor &dokument, int linia, bool &special, QColor &pismo, QColor &tlo);
+    // PanelRysunek, Image1, RysunekSize and Muzyczka with OstatniRysunek and OstatniDzwiek;
+    // made when first needed.
+    authoring::PodgladyWLinii &Podglady();
+
     // ---- Basic edit commands on the current editor
     void OpcCofnijExecute();
     void OpcPowtorzExecute();
@@ -664,6 +677,7 @@ private:
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
+    authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
 };
 
 extern TMGlowny *MGlowny;

@@ -8,6 +8,7 @@
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/editor_letters.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -28,23 +29,8 @@ QByteArray cp(const char *utf8)
     return platform::cp1250::encode(QString::fromUtf8(utf8));
 }
 
-// Types text key by key, letters outside Latin-1 included.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text) {
-        const auto key = Qt::Key(ch.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
-    }
-}
-
-// Commits text as an input method does, with no key event.
-void commit(QWidget *widget, const QString &text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(widget, &event);
-}
+void type(QWidget *widget, const QString &text) { vtest::typeKeys(widget, text); }
+void commit(QWidget *widget, const QString &text) { vtest::commitText(widget, text); }
 
 // The owner's typing hook: typed Windows-1250 letters become the document's.
 void mapTypedLetters(TSynEdit &editor, QList<char> *seen = nullptr)

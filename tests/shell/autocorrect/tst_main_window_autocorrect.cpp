@@ -57,6 +57,7 @@ private slots:
         TMGlowny window({});
         useList(window, env, kList);
         QCOMPARE(window.IloscKorekt(), 4);
+        window.Konf_AutoNawiasy = false;  // "(" stays alone
         TSynEdit *editor = vtest::editorWith(window, "");
         QTest::keyClicks(editor, "teh");
         QCOMPARE(editor->text(), QByteArray("teh"));

@@ -1,0 +1,26 @@
+// The sound of the inline preview plays through this seam: Qt Multimedia in the program, a
+// recording fake in tests (which need no audio device).
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace authoring {
+
+class OdtwarzaczDzwieku {
+public:
+    virtual ~OdtwarzaczDzwieku() = default;
+    virtual void otworz(const QString &sciezka) = 0;
+    virtual void graj() = 0;
+    virtual void pauza() = 0;
+    virtual void zamknij() = 0;  // stops and lets the file go
+};
+
+// Qt Multimedia's player with its audio output, made when the first sound opens.
+std::unique_ptr<OdtwarzaczDzwieku> odtwarzaczMultimediow();
+
+// What makes the preview's player; tests put their own in.
+std::function<std::unique_ptr<OdtwarzaczDzwieku>()> &fabrykaOdtwarzacza();
+
+}  // namespace authoring

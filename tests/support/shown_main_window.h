@@ -1,0 +1,38 @@
+// A main window shown offscreen from an empty home, with scripted dialogs; its documents are
+// closed before it goes.
+#pragma once
+
+#include "shell/main_window/tmglowny.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace vtest {
+
+class ShownMainWindow {
+public:
+    explicit ShownMainWindow(QSize size = QSize(1000, 700))
+        : m_window(std::make_unique<TMGlowny>(QStringList()))
+    {
+        m_window->resize(size);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            qWarning("the main window was not exposed");
+    }
+    ~ShownMainWindow() { m_window->OpcZamknijWszystkieExecute(nullptr); }
+    ShownMainWindow(const ShownMainWindow &) = delete;
+    ShownMainWindow &operator=(const ShownMainWindow &) = delete;
+
+    TMGlowny &window() { return *m_window; }
+    TestEnvironment &env() { return m_env; }
+    DialogScript &dialogs() { return m_dialogs; }
+
+private:
+    DialogScript m_dialogs;
+    TestEnvironment m_env;
+    std::unique_ptr<TMGlowny> m_window;
+};
+
+}  // namespace vtest
