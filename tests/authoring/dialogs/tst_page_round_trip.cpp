@@ -83,8 +83,9 @@ private slots:
         // The empty third line: a paragraph typed there, then the table after it.
         editor->setFocus();
         editor->setCaretXY({3, 1});
-        const QString akapit = QStringLiteral("<p>Zażółć gęślą jaźń</p>");
-        pisz(editor, akapit);
+        // The typing aids put the tag case on what is typed and close "</" themselves.
+        pisz(editor, QStringLiteral("<p>Zażółć gęślą jaźń</"));
+        const QString akapit = QStringLiteral("<P>Zażółć gęślą jaźń</P>");
         QTest::keyClick(editor, Qt::Key_Return);
 
         bool wstawiono = false;
@@ -104,8 +105,7 @@ private slots:
         window.PolecenieOkna(3016, true);
         QVERIFY(wstawiono);
 
-        // A fresh home loads and inserts tags in upper case and indents generated cells; the
-        // typed paragraph stays as typed.
+        // A fresh home loads, types and inserts tags in upper case and indents generated cells.
         const QByteArray tabela = platform::cp1250::encode(
             QStringLiteral("<TABLE BORDER=\"1\">\r\n<TR>\r\n    <TD>Łódź</TD>\r\n    <TD>Kraków</TD>\r\n</TR>\r\n"
                            "<TR>\r\n    <TD>Gdańsk</TD>\r\n    <TD>Poznań</TD>\r\n</TR>\r\n</TABLE>"));
