@@ -107,6 +107,10 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
 
 TMGlowny::~TMGlowny()
 {
+    // The child widgets go in QWidget's destructor, when this is no longer a TMGlowny: their
+    // signals (focus leaving the inspector's rows, for one) must not reach it then.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
     platform::setErrorHook(nullptr);
     delete Analizator;
     if (MGlowny == this)

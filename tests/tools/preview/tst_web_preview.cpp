@@ -5,6 +5,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tmglowny.h"
 #include "support/test_environment.h"
+#include "support/web_page_text.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_page.h"
 #include "tools/preview/silent_page.h"
@@ -25,30 +26,13 @@
 
 namespace {
 
-constexpr int kLoadWait = 60000;
+constexpr int kLoadWait = vtest::kWebLoadWait;
+using vtest::plainText;
+using vtest::readAll;
 
 QByteArray strona(const QByteArray &tytul, const QByteArray &tresc)
 {
     return "<html><head><title>" + tytul + "</title></head><body><p>" + tresc + "</p></body></html>\r\n";
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString plainText(QWebEngineView *view)
-{
-    QString text;
-    bool done = false;
-    view->page()->toPlainText([&](const QString &t) {
-        text = t;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, kLoadWait))
-        return QStringLiteral("<no text>");
-    return text.trimmed();
 }
 
 // Runs `action` and waits until the view has finished loading a page.

@@ -8,6 +8,7 @@
 #include "shell/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "support/web_page_text.h"
 #include "tools/preview/preview_page.h"
 
 #include <QApplication>
@@ -22,24 +23,9 @@
 
 namespace {
 
-constexpr int kLoadWait = 60000;
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString plainText(QWebEngineView *view)
-{
-    QString text;
-    bool done = false;
-    view->page()->toPlainText([&](const QString &t) {
-        text = t;
-        done = true;
-    });
-    return QTest::qWaitFor([&] { return done; }, kLoadWait) ? text : QString();
-}
+constexpr int kLoadWait = vtest::kWebLoadWait;
+using vtest::plainText;
+using vtest::readAll;
 
 // Types text key by key; letters outside ASCII are committed as an input method gives them.
 void pisz(QWidget *w, const QString &text)
@@ -137,4 +123,4 @@ private slots:
 };
 
 VORNIK_TEST_MAIN(TestPageRoundTrip)
-#include "tst_page_round_trip.moc"
+#include "tst_web_page_round_trip.moc"
