@@ -20,6 +20,7 @@
 #include "shell/opening/file_reference_item.h"
 #include "shell/opening/loaded_text.h"
 #include "shell/opening/open_dialog_filter.h"
+#include "shell/services/dialog_filter.h"
 #include "shell/opening/page_template_file.h"
 #include "shell/opening/playlist.h"
 #include "shell/opening/project_copy.h"
@@ -256,7 +257,7 @@ void TMGlowny::OpcOtworzExecute()
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Otwórz");
     request.multiple = true;
-    request.filter = shell::FiltrQt(shell::FiltrOtwierania());
+    request.filter = shell::filtrQt(shell::FiltrOtwierania());
     for (const QString &file : platform::dialogs().openFiles(this, request)) {
         if (jestProjektem(file)) {
             Wczytaj_plik(file);
@@ -285,7 +286,7 @@ void TMGlowny::WczytajPlik2Click()
     usunTemp(*dokument);
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Otwórz");
-    request.filter = shell::FiltrQt(shell::FiltrOtwierania());
+    request.filter = shell::filtrQt(shell::FiltrOtwierania());
     const QStringList files = platform::dialogs().openFiles(this, request);
     const int indeks = m_dokumenty->lista().indeks(dokument);
     if (!files.isEmpty() && indeks >= 0) {

@@ -1,7 +1,5 @@
 #include "shell/opening/open_dialog_filter.h"
 
-#include <QStringList>
-
 namespace shell {
 
 QString FiltrOtwierania()
@@ -14,21 +12,6 @@ QString FiltrOtwierania()
         "|Programowanie|*.pas;*.c;*.cpp;*.h;*.hpp;*.asm;*.dpr;*bas;*.pa1;*.pa2;*.pa3"
         "|Pliki muzyczne|*.wav;*.mp3;*.m3u"
         "|Wszystkie pliki|*.*");
-}
-
-QString FiltrQt(const QString &filtr)
-{
-    const QStringList czesci = filtr.split(QLatin1Char('|'));
-    QStringList wynik;
-    for (int i = 0; i + 1 < czesci.size(); i += 2) {
-        QStringList wzory = czesci[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        wzory.removeDuplicates();
-        for (QString &w : wzory)
-            if (w == QLatin1String("*.*"))
-                w = QStringLiteral("*");
-        wynik << czesci[i] + QStringLiteral(" (") + wzory.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
-    return wynik.join(QStringLiteral(";;"));
 }
 
 }  // namespace shell

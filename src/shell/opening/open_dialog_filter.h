@@ -1,4 +1,5 @@
-// The filter of the open dialog, in the "name|patterns|name|patterns" form and in Qt's.
+// The filter of the open dialog, in the "name|patterns|name|patterns" form (shell::filtrQt makes
+// Qt's of it).
 #pragma once
 
 #include <QString>
@@ -6,7 +7,5 @@
 namespace shell {
 
 QString FiltrOtwierania();  // the "|" form
-// A "name|*.a;*.b|..." filter as Qt's "name (*.a *.b);;..."; "*.*" becomes "*".
-QString FiltrQt(const QString &filtr);
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "shell/opening/hard_wrap.h"
 #include "shell/opening/loaded_text.h"
 #include "shell/opening/open_dialog_filter.h"
+#include "shell/services/dialog_filter.h"
 #include "shell/opening/page_template_file.h"
 #include "shell/opening/playlist.h"
 #include "shell/opening/project_copy.h"
@@ -266,7 +267,7 @@ private slots:
 
     void openFilter()
     {
-        const QString qt = shell::FiltrQt(shell::FiltrOtwierania());
+        const QString qt = shell::filtrQt(shell::FiltrOtwierania());
         const QStringList parts = qt.split(";;");
         QCOMPARE(parts.size(), 5);
         QVERIFY(parts[0].startsWith(QString::fromUtf8("Obsługiwane formaty (*.htm *.html *.php")));
