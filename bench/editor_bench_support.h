@@ -1,8 +1,11 @@
 // What the editor benchmarks share: an HTML page of a given size and the process's memory.
 #pragma once
 
+#include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
+#include "shell/main_window/tmglowny.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -48,6 +51,21 @@ inline QList<QByteArray> childFields(const QString &program, const QStringList &
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return {};
     return child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+}
+
+// Opens path in the main window, shown at a working size, and waits for the editor's first
+// paint. The document's editor, or null when it did not open.
+inline TSynEdit *openShown(TMGlowny &window, const QString &path)
+{
+    window.resize(1200, 800);
+    window.show();
+    window.OtworzDokument(path);
+    TSynEdit *editor = window.AktualnyEdytor();
+    if (!editor)
+        return nullptr;
+    editor->repaint();
+    QApplication::processEvents();
+    return editor;
 }
 
 // A scratch folder that, unless VORNIK_HOME is set already, is the process's empty home:

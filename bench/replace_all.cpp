@@ -60,14 +60,9 @@ int runWay(const QString &way, const QString &path)
         return sed.exitCode();
     }
     TMGlowny window({});
-    window.resize(1200, 800);
-    window.show();
-    window.OtworzDokument(path);
-    TSynEdit *editor = window.AktualnyEdytor();
+    TSynEdit *editor = bench::openShown(window, path);
     if (!editor)
         return 1;
-    editor->repaint();
-    QApplication::processEvents();
     int changes = 0;
     QObject::connect(editor, &TSynEdit::changed, [&] { ++changes; });
     int replaced = 0;

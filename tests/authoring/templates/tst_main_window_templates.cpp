@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -27,6 +29,15 @@ QAction *item(TMGlowny &window, const QString &name)
     if (!a)
         qWarning("no action %s", qPrintable(name));
     return a;
+}
+
+// A file of the user's layer of the program folder.
+bool userFile(const vtest::TestEnvironment &env, const QString &relative, const QByteArray &bytes)
+{
+    const QString path = env.userFolder() + "/" + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // Runs what is given against the picker once it shows modally.
@@ -109,13 +120,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
-        const QString own = env.userFolder() + "/Szablony/css/Moj arkusz.thtm";
-        QDir().mkpath(QFileInfo(own).absolutePath());
-        {
-            QFile f(own);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Arkusz do testu\r\n4\r\nP { color: red }\r\n");
-        }
+        QVERIFY(userFile(env, "Szablony/css/Moj arkusz.thtm", "Arkusz do testu\r\n4\r\nP { color: red }\r\n"));
         TMGlowny window({});
         window.Konf_ZNC_Wielkie = 1;
         whenPickerShows([](authoring::TSzablony &picker) {
@@ -164,6 +169,42 @@ private slots:
         QCOMPARE(QFileInfo(window.Dokumenty(0)->NazwaPliku).fileName(), QStringLiteral("index.html"));
         QCOMPARE(QFileInfo(window.Dokumenty(2)->NazwaPliku).fileName(), QStringLiteral("styl.css"));
         QCOMPARE(window.Dokumenty(2)->TypPliku, 4);
+    }
+
+    // A template without "info.dat" is copied and says so; copying again over it asks first,
+    // and "No" leaves the target and the picker as they were.
+    void freeTemplateWithoutInfoAndCopiedAgain()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QVERIFY(userFile(env, "Szablony/freetemplate/7/strona.html", "<p>moja</p>"));
+        const QString target = env.root() + "/witryna";
+        QDir().mkpath(target);
+        dialogs->folderResults << target << target;
+        TMGlowny window({});
+        whenPickerShows([](authoring::TSzablony &picker) { picker.Image1DblClick(7); });
+        window.Zszablonu();
+        QCOMPARE(window.IloscDokumentow(), 0);
+        QCOMPARE(dialogs->count("message"), 1);
+        QVERIFY(dialogs->calls.last().text.contains("info.dat"));
+        QVERIFY(QFileInfo(target + "/strona.html").isFile());
+
+        env.write("witryna/strona.html", "zmieniona");
+        dialogs->answers << platform::Answer::No;
+        bool stayed = false;
+        whenPickerShows([&](authoring::TSzablony &picker) {
+            picker.Image1DblClick(7);
+            stayed = picker.isVisible() && picker.Tag == 0;
+            picker.SpeedButton2Click();
+        });
+        window.Zszablonu();
+        QVERIFY(stayed);
+        QCOMPARE(dialogs->count("question"), 1);
+        QVERIFY(dialogs->calls.last().text.contains("strona.html"));
+        QCOMPARE(dialogs->count("message"), 1);
+        QFile copied(target + "/strona.html");
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray("zmieniona"));
     }
 };
 
