@@ -189,6 +189,7 @@ private slots:
             expected << QByteArray::number(i * 7 % 2500);
         expected << "last";
         QCOMPARE(editor->text(), expected.join("\r\n"));  // the "7" above the selection stays
+        QVERIFY(window.AktualnyDokument()->Modyfikowany);
         QCOMPARE(editor->caretXY(), (BufferCoord{1, 1}));
         QCOMPARE(window.windowTitle(), title);
         editor->undo();
