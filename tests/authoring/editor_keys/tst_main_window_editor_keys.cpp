@@ -130,6 +130,8 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return, Qt::AltModifier);
         QCOMPARE(editor->text(), QByteArray("first\r\nlast\r\n line"));
         QCOMPARE(editor->caretXY(), (BufferCoord{3, 1}));
+        editor->undo();  // one step
+        QCOMPARE(editor->text(), QByteArray("first\r\nlast line"));
         // Ctrl+Enter: the line-break tag in the tag case, no line break.
         window.Konf_ZNC_Wielkie = 1;
         editor->setText("x");
