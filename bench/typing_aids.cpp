@@ -2,6 +2,8 @@
 // window's whole chain (key press with the typing aids, change, status), next to the bare
 // editor control typing the same keys. The keys hold tags, "</" completions, brackets, quotes
 // and Polish letters. Each way runs in its own process; the window starts from an empty home.
+// Last, "<" and "/" are typed at the start of the page's last full row, where the only element
+// still open is the table 20 MB above: the "</" completion's longest search.
 //
 //   bench_typing_aids            runs both ways and prints the table
 //   bench_typing_aids <way> <f>  one way on file f: bare, window
@@ -93,8 +95,12 @@ int runWay(const QString &way, const QString &path)
     const int last = editor->lineCount();
     const Times end = typeAll(editor, {last, editor->lineLength(last) + 1});
     const Times start = typeAll(editor, {1, 1});
-    std::printf("%s %.4f %.4f %.4f %.4f %.4f %.4f\n", qPrintable(way), end.median, end.mean, end.max, start.median,
-                start.mean, start.max);
+    editor->setCaretXY({editor->lineCount() - 1, 1});
+    QApplication::processEvents();
+    typeOne(editor, QLatin1Char('<'));
+    const double far = typeOne(editor, QLatin1Char('/'));
+    std::printf("%s %.4f %.4f %.4f %.4f %.4f %.4f %.4f\n", qPrintable(way), end.median, end.mean, end.max,
+                start.median, start.mean, start.max, far);
     return 0;
 }
 
@@ -118,19 +124,21 @@ int main(int argc, char **argv)
     }
     std::printf("20 MB HTML page (Windows-1250 with Polish letters): %lld characters typed at the end, then at "
                 "the start\n", static_cast<long long>(kKeys.size()));
-    std::printf("%-7s %11s %9s %8s %13s %11s %10s\n", "way", "end median", "end mean", "end max", "start median",
-                "start mean", "start max");
+    std::printf("%-7s %11s %9s %8s %13s %11s %10s %9s\n", "way", "end median", "end mean", "end max",
+                "start median", "start mean", "start max", "far \"/\"");
     int failures = 0;
     for (const QString way : {"bare", "window"}) {
         const QList<QByteArray> f = bench::childFields(app.applicationFilePath(), {way, path});
-        if (f.size() < 7) {
+        if (f.size() < 8) {
             std::printf("%-7s failed\n", qPrintable(way));
             ++failures;
             continue;
         }
-        std::printf("%-7s %11.3f %9.3f %8.3f %13.3f %11.3f %10.3f\n", qPrintable(way), f[1].toDouble(),
-                    f[2].toDouble(), f[3].toDouble(), f[4].toDouble(), f[5].toDouble(), f[6].toDouble());
+        std::printf("%-7s %11.3f %9.3f %8.3f %13.3f %11.3f %10.3f %9.3f\n", qPrintable(way), f[1].toDouble(),
+                    f[2].toDouble(), f[3].toDouble(), f[4].toDouble(), f[5].toDouble(), f[6].toDouble(),
+                    f[7].toDouble());
     }
-    std::printf("ms per key; bare: the editor control alone; window: TMGlowny's key press, change and status\n");
+    std::printf("ms per key; bare: the editor control alone; window: TMGlowny's key press, change and status;\n"
+                "far \"/\": the \"/\" after \"<\" at the start of the last full row\n");
     return failures;
 }

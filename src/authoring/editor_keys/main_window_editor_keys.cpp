@@ -6,6 +6,7 @@
 #include "authoring/editor_keys/linked_file.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
+#include "authoring/typing/editor_guards.h"
 #include "platform/editor/synedit.h"
 #include "platform/editor/virtual_keys.h"
 #include "platform/services/launcher.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -173,10 +175,11 @@ void TMGlowny::SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers s
         if (enter(key) && alt && !ctrl && !zShiftem) {
             const QByteArray linia = e->lineText();
             const int p = std::min(e->caretX(), int(linia.size()) + 1);
-            e->beginUndoBlock();
-            e->lines().setLine(wiersz, linia.left(p - 1));
-            e->lines().insert(wiersz + 1, linia.mid(p - 1));
-            e->endUndoBlock();
+            {
+                authoring::BlokCofania blok(*e);
+                e->lines().setLine(wiersz, linia.left(p - 1));
+                e->lines().insert(wiersz + 1, linia.mid(p - 1));
+            }
             e->setCaretXY({wiersz + 1, 1});
             key = 0;
         }
@@ -221,8 +224,10 @@ void TMGlowny::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
         const QString plik = platform::cp1250::decode(authoring::slowoPliku(linia, x).tekst);
         if (MNWSK && !plik.isEmpty()) {
             const QString istniejacy = authoring::odnosnikIstniejacegoPliku(plik, katalog);
-            const bool rozszerzenie = plik.size() >= 5 && plik[plik.size() - 4] == u'.';
-            if (!istniejacy.isEmpty() || rozszerzenie) {
+            // A new file needs a folder to go in: the document's, unless the word is absolute.
+            const bool doUtworzenia = plik.size() >= 5 && plik[plik.size() - 4] == u'.'
+                                      && (!katalog.isEmpty() || QDir::isAbsolutePath(QString(plik).replace(u'\\', u'/')));
+            if (!istniejacy.isEmpty() || doUtworzenia) {
                 MNWSK->setText(istniejacy.isEmpty() ? Komunikat(SlotUtworz) + u' ' + plik
                                                      : Komunikat(SlotOtworz) + u' ' + istniejacy);
                 MNWSK->setVisible(true);

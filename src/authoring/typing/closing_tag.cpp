@@ -53,7 +53,7 @@ std::optional<QByteArray> elementDoZamkniecia(const TSynEdit &edytor, const Usta
     for (int blok = kPierwszyBlokLinii;; blok *= 2) {
         if (auto nazwa = otwartyElement(tekst, od, glebokosc, u))
             return nazwa;
-        if (pierwsza <= 1)
+        if (pierwsza <= 1 || tekst.size() >= kZasiegZamykania)
             return std::nullopt;
         const int odLinii = std::max(1, pierwsza - blok);
         // The lines before, with a line end before the text already read: a name ends there.

@@ -130,6 +130,8 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return, Qt::AltModifier);
         QCOMPARE(editor->text(), QByteArray("first\r\nlast\r\n line"));
         QCOMPARE(editor->caretXY(), (BufferCoord{3, 1}));
+        editor->undo();  // one step
+        QCOMPARE(editor->text(), QByteArray("first\r\nlast line"));
         // Ctrl+Enter: the line-break tag in the tag case, no line break.
         window.Konf_ZNC_Wielkie = 1;
         editor->setText("x");
@@ -168,6 +170,15 @@ private slots:
         editor->setText("<a href=\"x\">   ");
         QCOMPARE(menuFor(20), QString());  // past the line's end: nothing
         QVERIFY(!window.ZnajdzPom1->isVisible());
+
+        // An unsaved document has no folder to create a file in; an absolute word names its own.
+        window.OpcNowyExecute(window.OpcNowy);
+        editor = window.AktualnyEdytor();
+        editor->setText("<a href=\"nowa.htm\">");
+        QCOMPARE(menuFor(11), QString());
+        const QString absolute = QFileInfo(page).absolutePath() + "/abs.htm";
+        editor->setText("<a href=\"" + absolute.toLatin1() + "\">");
+        QCOMPARE(menuFor(11), QStringLiteral("Utwórz: ") + absolute);
     }
 
     void contextMenuOffersHelpPages()

@@ -123,6 +123,10 @@ private slots:
         authoring::UstawieniaPisania u;
         place(m_doc->editor(), text);
         QCOMPARE(authoring::elementDoZamkniecia(m_doc->editor(), u), std::optional<QByteArray>("table"));
+        // An element opened further back than the search goes is not looked for: "/" is typed.
+        const QByteArray row = "<td>cell</td> <br>\n";
+        place(m_doc->editor(), "<div>\n" + row.repeated(2 * authoring::kZasiegZamykania / row.size() + 1) + "<|");
+        QCOMPARE(authoring::elementDoZamkniecia(m_doc->editor(), u), std::optional<QByteArray>());
         int depth = 0;
         QCOMPARE(authoring::otwartyElement("<a></b></a>", 100, depth, u), std::optional<QByteArray>());
         QCOMPARE(depth, 1);  // "<a>" used up one of the two closing tags; the other goes on
