@@ -28,6 +28,7 @@
 #include "shell/opening/recent_files.h"
 #include "shell/opening/recent_files_menu.h"
 #include "shell/opening/tab_menu_position.h"
+#include "shell/saving/document_file_write.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +40,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -511,8 +511,7 @@ void TMGlowny::ZapiszJakoSzablon()
     if (QFileInfo(plik).suffix().isEmpty())
         plik += QStringLiteral(".thtm");
     const QByteArray tresc = shell::TrescSzablonu(opis, dokument->TypPliku, dokument->Edytor->text());
-    QSaveFile zapis(plik);
-    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(tresc) != tresc.size() || !zapis.commit())
+    if (!shell::zapiszPlikDokumentu(plik, tresc))
         platform::showError(this, Komunikat(SlotBladZapisu));
 }
 

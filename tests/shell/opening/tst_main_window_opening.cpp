@@ -447,6 +447,13 @@ private slots:
         window.OtworzDokument(target + ".thtm");
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("p {}\r\nb {}\r\n"));
         QCOMPARE(window.AktualnyDokument()->TypPliku, 4);
+
+        // A write that fails (below a regular file) is told.
+        dialogs()->inputs << "Zły";
+        dialogs()->saveResults << a + "/zly.thtm";
+        window.ZapiszJakoSzablon();
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(3));
+        QVERIFY(QFileInfo(a).isFile());
     }
 
     void tagCaseOnLoadIsTheFilesText()
