@@ -11,6 +11,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/text/cp1250.h"
 #include "platform/widgets/status_bar.h"
+#include "shell/documents/document_caption.h"
 #include "shell/documents/document_file.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
@@ -27,6 +28,7 @@
 #include "shell/opening/recent_files.h"
 #include "shell/opening/recent_files_menu.h"
 #include "shell/opening/tab_menu_position.h"
+#include "shell/saving/document_file_write.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +40,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -76,13 +77,6 @@ constexpr int SlotNieobslugiwany = 75;
 constexpr int SlotKopiowacDoProjektu = 147;
 constexpr int PanelPliku = 7;
 
-// The caption of a tab and of its "Dokument" item: the file-name part, 13 characters and "..."
-// when it is longer than 15.
-QString podpisDokumentu(const QString &nazwa)
-{
-    return nazwa.size() > 15 ? nazwa.left(13) + QStringLiteral("...") : nazwa;
-}
-
 bool jestProjektem(const QString &sciezka) { return sciezka.right(4).toLower() == QLatin1String(".prj"); }
 
 QString bezwzgledna(const QString &sciezka)
@@ -113,9 +107,9 @@ void TMGlowny::Wczytaj_plik(const QString &path)
         // The document made for it stays, empty, under the file's name.
         dokument->NazwaPliku = sciezka;
         if (Page && dokument->Zakladka)
-            Page->setTabText(Page->indexOf(dokument->Zakladka), podpisDokumentu(shell::CzescNazwy(sciezka)));
+            Page->setTabText(Page->indexOf(dokument->Zakladka), shell::podpisDokumentu(shell::CzescNazwy(sciezka)));
         if (dokument->MenuOkna)
-            dokument->MenuOkna->setText(podpisDokumentu(shell::CzescNazwy(sciezka)));
+            dokument->MenuOkna->setText(shell::podpisDokumentu(shell::CzescNazwy(sciezka)));
         emit dokumentyZmienione();
         QApplication::beep();
         platform::dialogs().show(this, Komunikat(SlotBlad), Komunikat(SlotNieIstnieje), platform::MessageKind::Error);
@@ -132,8 +126,6 @@ void TMGlowny::Wczytaj_plik(const QString &path)
         return;
     UstawStatus();
     emit dokumentyZmienione();
-    if (dokument->KilkaKodowan && Konf_CzytajKonwertuj >= 0 && !shell::JestSzablonem(sciezka))
-        platform::showInfo(this, Komunikat(SlotKilkaKodowan));
 }
 
 bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
@@ -188,7 +180,7 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
         dokument.OryginalneKodowanie = dokument.Kodowanie;
     }
 
-    const QString podpis = w.szablon ? Komunikat(SlotBezNazwy) : podpisDokumentu(shell::CzescNazwy(sciezka));
+    const QString podpis = w.szablon ? Komunikat(SlotBezNazwy) : shell::podpisDokumentu(shell::CzescNazwy(sciezka));
     if (Page && dokument.Zakladka)
         Page->setTabText(Page->indexOf(dokument.Zakladka), podpis);
     if (dokument.MenuOkna)
@@ -200,6 +192,9 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
     emit dokumentWczytany(&dokument);
     podgladPoWczytaniu(dokument);
     AnalizaDokumentu();
+    // Last: the message runs the event loop.
+    if (w.ostrzezKilka)
+        platform::showInfo(this, Komunikat(SlotKilkaKodowan));
     return true;
 }
 
@@ -292,7 +287,11 @@ void TMGlowny::WczytajPlik2Click()
     if (!files.isEmpty() && indeks >= 0) {
         AktywneOkno(indeks);
         const QString plik = bezwzgledna(files.first());
-        if (!TestujPlik(plik)) {
+        const int otwarty = m_dokumenty->lista().znajdz(plik);
+        if (otwarty >= 0 && otwarty != indeks) {
+            // Open in another tab: shown there, not loaded into a second editor.
+            AktywneOkno(otwarty);
+        } else if (!TestujPlik(plik)) {
             TrybNowego() = shell::TrybPrzeladuj;
             NazwaNowego() = plik;
             if (m_dokumenty->OpcNowyExecute(false) && AktualnyDokument() == dokument)
@@ -512,8 +511,7 @@ void TMGlowny::ZapiszJakoSzablon()
     if (QFileInfo(plik).suffix().isEmpty())
         plik += QStringLiteral(".thtm");
     const QByteArray tresc = shell::TrescSzablonu(opis, dokument->TypPliku, dokument->Edytor->text());
-    QSaveFile zapis(plik);
-    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(tresc) != tresc.size() || !zapis.commit())
+    if (!shell::zapiszPlikDokumentu(plik, tresc))
         platform::showError(this, Komunikat(SlotBladZapisu));
 }
 

@@ -185,6 +185,22 @@ private slots:
         QCOMPARE(window.OtworzDokument(env.root() + "/./a.htm"), TMGlowny::Otwarcie::Otwarty);
         QCOMPARE(window.IloscDokumentow(), 2);
         QCOMPARE(window.AktualnyIndeks(), 0);
+
+        // "Wczytaj plik" of a file open in another tab shows that tab.
+        window.AktywneOkno(1);
+        dialogs()->openResults << QStringList{env.root() + "/./a.htm"};
+        window.WczytajPlik2Click();
+        QCOMPARE(window.IloscDokumentow(), 2);
+        QCOMPARE(window.AktualnyIndeks(), 0);
+        QCOMPARE(window.Dokumenty(1)->NazwaPliku, b);
+        QCOMPARE(window.Dokumenty(1)->Edytor->text(), QByteArray("b"));
+        // The current document's own file is loaded again.
+        window.AktualnyEdytor()->setText("zmiana");
+        dialogs()->answers << platform::Answer::No;
+        dialogs()->openResults << QStringList{a};
+        window.WczytajPlik2Click();
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("a"));
+        QVERIFY(!window.AktualnyDokument()->Modyfikowany);
     }
 
     void recentFiles()
@@ -372,6 +388,49 @@ private slots:
         QCOMPARE(readAll(a), QByteArray("a"));
     }
 
+    void relativePathIsTakenFromTheCurrentFolder()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("wzgledny/x.htm", "<p>x</p>");
+        const QString relative = QDir::current().relativeFilePath(a);
+        QVERIFY(QDir::isRelativePath(relative));
+        TMGlowny window({});
+        window.OpcNowyExecute(window.OpcNowy);
+        window.Wczytaj_plik(relative);
+        const QString name = window.AktualnyDokument()->NazwaPliku;
+        QVERIFY(QFileInfo(name).isAbsolute());
+        QCOMPARE(QFileInfo(name).canonicalFilePath(), QFileInfo(a).canonicalFilePath());
+        QCOMPARE(window.AktualnyEdytor()->text().toLower(), QByteArray("<p>x</p>"));
+        QCOMPARE(historia().value(0), name);
+    }
+
+    void mixedCodePagesAreToldOnEveryLoad()
+    {
+        vtest::TestEnvironment env;
+        // The same letter in ISO 8859-2 and in Windows-1250.
+        const QString mixed = env.write("mieszany.txt", "a \xB1 \xB9 b\r\n");
+        const QString plain = env.write("zwykly.txt", "abc\r\n");
+        TMGlowny window({});
+        window.Konf_CzytajKonwertuj = 2;
+        window.OtworzDokument(mixed);
+        QCOMPARE(dialogs()->count("message"), 1);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(63));
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("a \xB1 \xB9 b\r\n"));  // not converted
+        // Loaded into the current document: told again.
+        window.OpcZamknijWszystkieExecute(nullptr);
+        window.OtworzDokument(plain);
+        dialogs()->openResults << QStringList{mixed};
+        window.WczytajPlik2Click();
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, mixed);
+        QCOMPARE(dialogs()->count("message"), 2);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(63));
+        // Without the conversion on load there is nothing to tell.
+        window.OpcZamknijWszystkieExecute(nullptr);
+        window.Konf_CzytajKonwertuj = -1;
+        window.OtworzDokument(mixed);
+        QCOMPARE(dialogs()->count("message"), 2);
+    }
+
     void saveAsTemplateAndOpenIt()
     {
         vtest::TestEnvironment env;
@@ -382,11 +441,19 @@ private slots:
         const QString target = env.file("moj");
         dialogs()->saveResults << target;
         window.ZapiszJakoSzablon();
+        QCOMPARE(dialogs()->saveRequests.value(0).folder, env.userFolder() + "/Szablony");
         QCOMPARE(readAll(target + ".thtm"), QByteArray("Arkusz\r\n4\r\np {}\r\nb {}\r\n"));
         window.OpcZamknijExecute();
         window.OtworzDokument(target + ".thtm");
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("p {}\r\nb {}\r\n"));
         QCOMPARE(window.AktualnyDokument()->TypPliku, 4);
+
+        // A write that fails (below a regular file) is told.
+        dialogs()->inputs << "Zły";
+        dialogs()->saveResults << a + "/zly.thtm";
+        window.ZapiszJakoSzablon();
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(3));
+        QVERIFY(QFileInfo(a).isFile());
     }
 
     void tagCaseOnLoadIsTheFilesText()

@@ -316,6 +316,41 @@ private slots:
             QVERIFY(!window.Dokumenty(i)->Modyfikowany);
     }
 
+    void metaRefreshBeforeWriting_data()
+    {
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("HTML") << true << 1 << true;
+        QTest::newRow("WML") << true << 2 << true;
+        QTest::newRow("CSS") << true << 4 << false;
+        QTest::newRow("setting off") << false << 1 << false;
+    }
+
+    void metaRefreshBeforeWriting()
+    {
+        QFETCH(bool, setting);
+        QFETCH(int, type);
+        QFETCH(bool, refreshed);
+        const QString path = env().write("a/page.htm", "old\r\n");
+        TMGlowny window({});
+        TEdytor *doc = openWith(window, path, "<head></head>");
+        doc->TypPliku = type;
+        window.Konf_UaktualniacMETA = setting;
+        int calls = 0;
+        window.OdswiezMETA = [&](TEdytor &d) {
+            ++calls;
+            QCOMPARE(&d, doc);
+            QCOMPARE(d.NazwaPliku, path);
+            d.Edytor->setText("<head><meta name=\"generator\" content=\"Vornik\"></head>");
+        };
+        QVERIFY(window.Zapisz_plik(path));
+        QCOMPARE(calls, refreshed ? 1 : 0);
+        QCOMPARE(readAll(path), refreshed ? QByteArray("<head><meta name=\"generator\" content=\"Vornik\"></head>\r\n")
+                                          : QByteArray("<head></head>\r\n"));
+        QVERIFY(!doc->Modyfikowany);
+    }
+
     void ftpDocumentsGoThroughTheLocalCopy()
     {
         TMGlowny window({});
