@@ -54,7 +54,7 @@ bool OknoWstawiania::wstaw(const QByteArray &text)
         return false;
     TSynEdit *edytor = dokument->Edytor;
     edytor->beginUpdate();
-    const bool wstawiono = wstawTresc(dokument, kod);
+    const bool wstawiono = wstawTresc(dokument, kod, m_kontekst.projekt);
     edytor->endUpdate();
     return wstawiono;
 }

@@ -18,9 +18,12 @@ struct TEdytor;
 
 namespace authoring {
 
+class StronaProjektu;
+
 // What an insertion dialog takes from the main window when it is made.
 struct KontekstWstawiania {
     TEdytor *dokument = nullptr;  // the document the dialog inserts into
+    StronaProjektu *projekt = nullptr;  // the design page: takes the result while it shows
     WielkoscLiter wielkosc{};     // the configured tag case
     QString sufiks;               // of empty elements: "" or " /"
     bool plaskie = false;         // Konf_PlaskieIkony
@@ -52,7 +55,8 @@ public:
     QBoxLayout *wierszPrzyciskow();
 
     // Inserts text (in the tag case) into the dialog's document as one undo step, with the
-    // editor's repainting held. False when nothing went in.
+    // editor's repainting held, or into the design page while that shows. False when nothing
+    // went in.
     bool wstaw(const QByteArray &text);
 
 protected:

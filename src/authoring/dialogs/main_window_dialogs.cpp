@@ -17,6 +17,7 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     auto *glowny = qobject_cast<TMGlowny *>(w.wlasciciel);
     if (!glowny)
         return k;
+    k.projekt = glowny->StronaProjektu;
     k.wielkosc = authoring::wielkoscZnacznikow(glowny->Konf_ZNC_Wielkie, glowny->XHTMLEnabled);
     k.sufiks = glowny->SufiksXHTML;
     k.plaskie = glowny->Konf_PlaskieIkony;

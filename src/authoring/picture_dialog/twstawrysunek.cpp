@@ -175,7 +175,10 @@ void TWstawRysunek::pokaz(const QString &plik)
 {
     const QImage obraz = authoring::wczytajRysunek(plik);
     if (obraz.isNull()) {
+        // No size is known (EMF, WMF, a damaged file): the last picture's size must not stay.
         Image1->clear();
+        Edit3->clear();
+        Edit4->clear();
         return;
     }
     Image1->setPixmap(QPixmap::fromImage(obraz).scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

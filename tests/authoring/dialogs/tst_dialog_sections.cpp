@@ -1,6 +1,7 @@
 // Every insertion dialog has a complete section in the shipped English language file, takes it
 // when shown, draws its buttons flat on request, and opens from its command.
 #include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/insertion/design_page.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/tag_database/library_value_chooser.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -24,6 +26,14 @@
 namespace {
 
 using Fabryka = std::function<std::unique_ptr<QDialog>()>;
+
+class StronaWidoczna : public authoring::StronaProjektu {
+public:
+    bool widoczna() const override { return true; }
+    QByteArray zaznaczonyHTML() const override { return {}; }
+    void wklejHTML(const QByteArray &html) override { wklejone << html; }
+    QList<QByteArray> wklejone;
+};
 
 QList<shell::TElement> sekcja(const QString &nazwa)
 {
@@ -124,6 +134,30 @@ private slots:
         QCOMPARE(widziany, podpis);
         QCOMPARE(anuluj, przycisk);
         QCOMPARE(wylaczone, tag == 30221);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<p>a</p>"));
+        platform::setDialogs(nullptr);
+    }
+
+    // While the design page shows, a dialog's result goes there and the code stays as it was.
+    void resultGoesToTheDesignPageWhileItShows()
+    {
+        vtest::TestEnvironment env;
+        platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
+        TMGlowny window({QStringLiteral("vornik")});
+        vtest::editorWith(window, "<p>a</p>");
+        StronaWidoczna strona;
+        window.StronaProjektu = &strona;
+        QTimer::singleShot(0, [] {
+            if (auto *okno = qobject_cast<TTabelaO *>(QApplication::activeModalWidget())) {
+                okno->Tab->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
+                QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+            }
+        });
+        window.PolecenieOkna(3016, true);
+        window.StronaProjektu = nullptr;
+        QCOMPARE(strona.wklejone.size(), 1);
+        QVERIFY2(strona.wklejone.first().toLower().startsWith("<table border=\"1\">"), strona.wklejone.first());
+        QVERIFY(strona.wklejone.first().contains(">x<"));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<p>a</p>"));
         platform::setDialogs(nullptr);
     }

@@ -177,6 +177,12 @@ private slots:
         QCOMPARE(okno.Edit4->text(), QStringLiteral("7"));
         QCOMPARE(okno.Edit3->text(), QStringLiteral("5"));
         QVERIFY(okno.OknoRys->property("filter").toString().contains(QLatin1String("*.wbmp")));
+        // A picture Qt cannot read has no preview and no size, not the last picture's.
+        script->openResults << QStringList{env.write(QStringLiteral("x/rys.emf"), QByteArray(64, '\x01'))};
+        okno.BitBtn1Click();
+        QCOMPARE(okno.Edit1->text(), QStringLiteral("x/rys.emf"));
+        QVERIFY(okno.Image1->pixmap().isNull());
+        QCOMPARE(authoring::kodRysunku(okno.opis(), {}), QStringLiteral("<img src=\"x/rys.emf\" border=\"0\">"));
     }
 
     void showReadsSelectionAndMaps()
