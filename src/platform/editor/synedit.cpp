@@ -76,6 +76,7 @@ void TSynEdit::textAboutToChange(long position, int type, long length)
 {
     if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
+    ++m_changeCount;
     m_changePending = true;
     if (QAccessible::isActive()) {
         takePendingInsertion();

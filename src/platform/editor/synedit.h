@@ -132,6 +132,9 @@ public:
     int lineCount() const { return lines().count(); }
     // Characters in the text, line ends as the control holds them; found from the line index.
     qint64 characterCount() const;
+    // Grows with every insertion and deletion, whoever makes it: an equal count means the
+    // text has not changed since it was read.
+    quint64 changeCount() const { return m_changeCount; }
 
     // Caret and selection
     int caretX() const;
@@ -402,6 +405,7 @@ private:
     int m_gutterDigits = -1;
     int m_changeDepth = 0;
     bool m_changePending = false;
+    quint64 m_changeCount = 0;
     bool m_flushQueued = false;
     QList<AccessibleChange> m_accessibleChanges;
     qint64 m_accessibleCaret = -1;

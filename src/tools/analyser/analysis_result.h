@@ -4,6 +4,7 @@
 
 #include "tools/analyser/capped_list.h"
 
+#include <QDateTime>
 #include <QString>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct Statystyki {
     int zdania = 0;
 };
 
+// A file the document includes, with its last-write time when it was looked for (invalid
+// when it did not exist).
+struct PlikDolaczony {
+    QString sciezka;
+    QDateTime czas;
+};
+
 constexpr int kPojemnoscFunkcji = 200;
 constexpr int kPojemnoscObiektow = 200;
 constexpr int kPojemnoscZmiennych = 600;
@@ -57,6 +65,7 @@ struct WynikAnalizy {
     bool statystykiGotowe = false; // the count ran to the end
     Statystyki statystyki;
     bool zatrzymany = false;       // a stop request ended the run
+    std::vector<PlikDolaczony> pliki;  // the included files looked for
 
     int dodajWezel(int rodzic, int obrazek, int linia, const QString &tekst);
 };

@@ -34,7 +34,11 @@ bool DocumentAnalyser::panelAnalizyWidoczny() const
     return !m_w.Prawy_Pasek->isHidden() && m_w.PageControl2->currentWidget() == m_w.ZakladkaAnal;
 }
 
-void DocumentAnalyser::AnalizaDokumentu()
+void DocumentAnalyser::AnalizaDokumentu() { analizuj(false); }
+
+void DocumentAnalyser::AnalizaZaplanowana() { analizuj(true); }
+
+void DocumentAnalyser::analizuj(bool zaplanowana)
 {
     TEdytor *dokument = m_host.aktualnyDokument();
     if (!dokument || !dokument->Edytor || m_host.analizaTrwa() || m_zatrzymany)
@@ -43,20 +47,32 @@ void DocumentAnalyser::AnalizaDokumentu()
         return;
     if (dokument->Edytor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) == 0)
         return;
+    const QString sciezka = dokument->NazwaPliku;
+    const bool skanuj = shell::tag(m_w.AnalizaOn) != 1
+                        && (!m_w.AnalizaBlokada->isChecked() || sciezka == PlikAnalizy)
+                        && dokument->TypPliku >= 1 && dokument->TypPliku <= 6 && m_host.autoAnaliza();
+    WejscieAnalizy wejscie;
+    wejscie.dokument = dokument;
+    wejscie.edytor = dokument->Edytor;
+    wejscie.zmiany = dokument->Edytor->changeCount();
+    wejscie.sciezka = sciezka;
+    wejscie.widoczny = panelAnalizyWidoczny();
+    wejscie.drzewo = skanuj && wejscie.widoczny;
+    wejscie.statystyki = !m_w.PanelAnaliza->isHidden();
+    wejscie.dolaczenia = m_host.autoAnalizaGl();
+    wejscie.znakiSlowa = m_host.znakiSlowa();
+    // Checked before anything is cleared: a skipped run leaves what is shown as it is.
+    if (zaplanowana && m_ostatnie && bezZmian(*m_ostatnie, wejscie))
+        return;
+    m_ostatnie.reset();
     ZlecenieAnalizy z;
     m_host.tekstStatusu(m_host.komunikat(SlotAnaliza) + QStringLiteral("..."));
-    z.statystyki = !m_w.PanelAnaliza->isHidden();
-    z.znakiSlowa = m_host.znakiSlowa();
-    const QString sciezka = dokument->NazwaPliku;
-    z.skanuj = shell::tag(m_w.AnalizaOn) != 1
-               && (!m_w.AnalizaBlokada->isChecked() || sciezka == PlikAnalizy)
-               && dokument->TypPliku >= 1 && dokument->TypPliku <= 6 && m_host.autoAnaliza();
-    m_drzewo = false;
-    if (z.skanuj) {
+    z.statystyki = wejscie.statystyki;
+    z.znakiSlowa = wejscie.znakiSlowa;
+    if (skanuj)
         m_host.listyAnalizy({}, {}, {});
-        m_drzewo = panelAnalizyWidoczny();
-        z.skanuj = m_drzewo;
-    }
+    m_drzewo = wejscie.drzewo;
+    z.skanuj = m_drzewo;
     if (m_drzewo)
         m_w.Tree2->clear();
     if (!z.skanuj && !z.statystyki) {
@@ -67,10 +83,11 @@ void DocumentAnalyser::AnalizaDokumentu()
     z.dokument.tekst = dokument->Edytor->text();
     // Only a saved document has a folder that its includes are found in.
     z.dokument.sciezka = QFileInfo(sciezka).isAbsolute() ? sciezka : QString();
-    z.dokument.dolaczenia = m_host.autoAnalizaGl();
+    z.dokument.dolaczenia = wejscie.dolaczenia;
     m_dokument = dokument;
     m_edytor = dokument->Edytor;
     m_sciezka = sciezka;
+    m_zlecone = std::move(wejscie);
     m_host.analizaTrwa() = true;
     m_analizator = new TAnalizatorPliku(std::move(z), this);
     connect(m_analizator, &TAnalizatorPliku::gotowe, this, &DocumentAnalyser::zastosuj, Qt::QueuedConnection);
@@ -96,9 +113,16 @@ void DocumentAnalyser::zastosuj(const std::shared_ptr<const WynikAnalizy> &wynik
         m_host.statusGotowy();
         return;
     }
+    // What this run leaves on show, for the schedule to compare with.
+    WejscieAnalizy wykonane = std::move(m_zlecone);
+    wykonane.drzewo = false;
+    wykonane.widoczny = panelAnalizyWidoczny();
+    wykonane.statystyki = wykonane.statystyki && wynik->statystykiGotowe;
+    wykonane.pliki = wynik->pliki;
     if (wynik->skanowano) {
         m_host.listyAnalizy(wynik->funkcje.wpisy(), wynik->obiekty.wpisy(), wynik->zmienne.wpisy());
         if (m_drzewo && panelAnalizyWidoczny()) {
+            wykonane.drzewo = true;
             wypelnijDrzewo(m_w.Tree2, wynik->wezly);
             if (m_w.Tree2->topLevelItemCount() == 0) {
                 pokazPanelAnalizy(m_w, true);
@@ -121,6 +145,7 @@ void DocumentAnalyser::zastosuj(const std::shared_ptr<const WynikAnalizy> &wynik
         m_w.ANR5->setText(QString::number(wynik->statystyki.slowa));
         m_w.ANR6->setText(QString::number(wynik->statystyki.zdania));
     }
+    m_ostatnie = std::move(wykonane);
     m_host.statusGotowy();
     emit zastosowano();
 }

@@ -3,12 +3,14 @@
 // status text), and handles the tab's buttons and the jump to a definition.
 #pragma once
 
+#include "tools/analyser/analysis_inputs.h"
 #include "tools/analyser/analysis_tab.h"
 #include "tools/analyser/tanalizatorpliku.h"
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class TSynEdit;
 struct TEdytor;
@@ -27,6 +29,9 @@ public:
     ~DocumentAnalyser() override;
 
     void AnalizaDokumentu();
+    // The one-second timer's run: as AnalizaDokumentu, but a document unchanged since the
+    // run applied last (text, path, what is shown, included files) is left alone.
+    void AnalizaZaplanowana();
     void AnalizaONClick();
     void AnalizaBlokadaClick();
     void Tree2DblClick();
@@ -41,6 +46,7 @@ signals:
     void zastosowano();  // a run's results were applied
 
 private:
+    void analizuj(bool zaplanowana);
     void zastosuj(const std::shared_ptr<const WynikAnalizy> &wynik);
     void koniecWatku();
     bool panelAnalizyWidoczny() const;
@@ -54,6 +60,8 @@ private:
     QString m_sciezka;
     bool m_drzewo = false;              // the run fills the tree
     bool m_zatrzymany = false;
+    WejscieAnalizy m_zlecone;                  // what the running analysis works from
+    std::optional<WejscieAnalizy> m_ostatnie;  // what the results shown came from
 };
 
 }  // namespace tools

@@ -60,12 +60,14 @@ private:
     bool dolaczony(const QByteArray &nazwa)
     {
         const QFileInfo info(m_katalog + QLatin1Char('/') + platform::cp1250::decode(nazwa));
-        if (!info.isFile())
-            return true;
         const QString k = klucz(info);
         if (m_odwiedzone.contains(k))
             return true;
         m_odwiedzone.insert(k);
+        // Kept with its time, so that a later run can tell whether it changed or appeared.
+        m_w.pliki.push_back({info.absoluteFilePath(), info.lastModified()});
+        if (!info.isFile())
+            return true;
         TPamiec pamiec;
         if (!pamiec.Wczytaj(info.filePath()))
             return true;

@@ -10,6 +10,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
+#include "tools/analyser/document_analyser.h"
 #include "tools/side_panel/folder_panel.h"
 #include "tools/side_panel/statistics_panel.h"
 #include "tools/side_panel/timer1_tick.h"
@@ -132,8 +133,13 @@ void TMGlowny::Timer1Timer(QObject *sender)
         SprawdzanieWersji = false;
         AnalizaTrwa = false;
     }
-    if (krok.analiza)
-        AnalizaDokumentu();
+    // The timer's own runs leave an unchanged document alone; ANL1Click's tick asks for one.
+    if (krok.analiza) {
+        if (sender)
+            Analizator->AnalizaZaplanowana();
+        else
+            AnalizaDokumentu();
+    }
 }
 
 void TMGlowny::sprawdzZmianyNaDysku()

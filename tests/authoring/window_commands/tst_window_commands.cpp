@@ -474,13 +474,19 @@ private slots:
     void styleSheetLink_data()
     {
         QTest::addColumn<bool>("xhtml");
+        QTest::addColumn<QString>("plik");
         QTest::addColumn<QByteArray>("link");
-        QTest::newRow("html") << false << QByteArray("<LINK REL=\"Stylesheet\" HREF=\"css/styl.css\" TYPE=\"text/css\">");
-        QTest::newRow("xhtml") << true << QByteArray("<link rel=\"Stylesheet\" href=\"css/styl.css\" type=\"text/css\" />");
+        QTest::newRow("html") << false << "css/styl.css"
+                              << QByteArray("<LINK REL=\"Stylesheet\" HREF=\"css/styl.css\" TYPE=\"text/css\">");
+        QTest::newRow("xhtml") << true << "css/styl.css"
+                               << QByteArray("<link rel=\"Stylesheet\" href=\"css/styl.css\" type=\"text/css\" />");
+        QTest::newRow("beside the page") << true << "styl.css"
+                                         << QByteArray("<link rel=\"Stylesheet\" href=\"styl.css\" type=\"text/css\" />");
     }
     void styleSheetLink()
     {
         QFETCH(bool, xhtml);
+        QFETCH(QString, plik);
         QFETCH(QByteArray, link);
         vtest::TestEnvironment env;
         auto dialogi = std::make_shared<DialogiZFiltrem>();
@@ -489,7 +495,7 @@ private slots:
         TSynEdit *editor = vtest::editorWith(window, "<html>\r\n<head>\r\n</head>\r\n</html>");
         window.Zmien_TypPliku(1);
         QVERIFY(window.Zapisz_plik(env.file(QStringLiteral("strona.html"))));
-        const QString styl = env.write(QStringLiteral("css/styl.css"), "p {}");
+        const QString styl = env.write(plik, "p {}");
         if (xhtml != window.XHTMLEnabled)
             window.GMN97Click();
         QAction polecenie;

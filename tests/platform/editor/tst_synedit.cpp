@@ -763,6 +763,35 @@ private slots:
         QCOMPARE(seen.last(), QByteArray("xabc\r\nd!"));
     }
 
+    void changeCountGrowsWithEveryEditOnly()
+    {
+        m_editor->loadText("abc");
+        quint64 count = m_editor->changeCount();
+        // Caret, selection, scrolling and reading leave it.
+        m_editor->setCaretXY({1, 3});
+        m_editor->setSelection({1, 1}, {1, 2});
+        m_editor->setTopLine(1);
+        (void)m_editor->text();
+        QCOMPARE(m_editor->changeCount(), count);
+        // Typing, an edit that restores the text, undo and a direct command of the control
+        // each raise it at once.
+        const auto grew = [&] {
+            const bool up = m_editor->changeCount() > count;
+            count = m_editor->changeCount();
+            return up;
+        };
+        QTest::keyClicks(m_editor.get(), "x");
+        QVERIFY(grew());
+        m_editor->setText("xbc");
+        QVERIFY(grew());
+        m_editor->undo();
+        QVERIFY(grew());
+        m_editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "!");
+        QVERIFY(grew());
+        m_editor->loadText("abc");
+        QVERIFY(grew());
+    }
+
     void accessibleTextCountsCharacters()
     {
         m_editor->loadText(cp("zażółć\r\ngęślą jaźń\r\nkoniec"));

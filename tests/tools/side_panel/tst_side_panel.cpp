@@ -1,12 +1,14 @@
 // The side panel and the one-second timer: the timer's decisions as functions, the statistics
-// fields and buttons on the real main window, the reload of a file another process changed,
-// and the "Katalog" tab opening a file.
+// fields and buttons on the real main window, the scheduled analysis leaving an unchanged
+// document alone, the reload of a file another process changed, and the "Katalog" tab.
 #include "platform/editor/synedit.h"
+#include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "tools/analyser/document_analyser.h"
 #include "tools/side_panel/folder_panel.h"
 #include "tools/side_panel/statistics_panel.h"
 #include "tools/side_panel/timer1_tick.h"
@@ -15,10 +17,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -251,6 +255,71 @@ private slots:
         QVERIFY(o.window.AnalizaTrwa);
         o.tyknij();
         QVERIFY(!o.window.SprawdzanieWersji);
+    }
+
+    void scheduledAnalysisLeavesAnUnchangedDocument()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript script;
+        const QString lib = env.write(QStringLiteral("site/lib.php"), "<?php\nfunction pomoc($x) {}\n");
+        Okno o;
+        o.window.RozneCzas->stop();  // the ticks are the test's own
+        QCOMPARE(o.window.OtworzDokument(env.write(QStringLiteral("site/index.php"),
+                                                   "<?php\ninclude 'lib.php';\nfunction kup($ile) {}\n")),
+                 TMGlowny::Otwarcie::Otwarty);
+        QSignalSpy zastosowane(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        const auto tyknijDo = [&](int tick) {
+            while (o.tykniecia() < tick)
+                o.tyknij();
+        };
+        // A run starts at once and applies its result through the event loop.
+        const auto przebiegla = [&] {
+            return o.window.AnalizaTrwa && zastosowane.wait(10000)
+                   && QTest::qWaitFor([&] { return !o.window.AnalizaTrwa; });
+        };
+        const auto drzewo = [&] {
+            QStringList teksty;
+            for (QTreeWidgetItemIterator it(o.window.findChild<QTreeWidget *>(QStringLiteral("Tree22"))); *it; ++it)
+                teksty << (*it)->text(0);
+            return teksty;
+        };
+        tyknijDo(10);
+        QVERIFY(przebiegla());  // the first run after the start-up hold
+        QCOMPARE(drzewo(), QStringList({"kup($ile)", "lib.php", "pomoc($x)"}));
+        o.window.Status->setPanelText(7, QStringLiteral("x"));
+
+        // Nothing changed: tick 30 starts no run and leaves the tree and the status bar.
+        tyknijDo(30);
+        QVERIFY(!o.window.AnalizaTrwa);
+        QCOMPARE(zastosowane.count(), 1);
+        QCOMPARE(drzewo(), QStringList({"kup($ile)", "lib.php", "pomoc($x)"}));
+        QCOMPARE(o.window.Status->panelText(7), QStringLiteral("x"));
+
+        // An edit: tick 60 runs.
+        TSynEdit *e = o.window.AktualnyEdytor();
+        e->setCaretXY({3, 1});
+        e->setSelText("function daj() {}\n");
+        tyknijDo(60);
+        QVERIFY(przebiegla());
+        QCOMPARE(drzewo(), QStringList({"daj()", "kup($ile)", "lib.php", "pomoc($x)"}));
+
+        // The text unchanged but the included file rewritten: tick 90 runs, tick 120 does not.
+        zmienInnymProcesem(env, lib, "<?php\nfunction pomoc($x) {}\nfunction nowa() {}\n");
+        tyknijDo(90);
+        QVERIFY(przebiegla());
+        QCOMPARE(drzewo(), QStringList({"daj()", "kup($ile)", "lib.php", "pomoc($x)", "nowa()"}));
+        tyknijDo(120);
+        QVERIFY(!o.window.AnalizaTrwa);
+
+        // Asked for, an unchanged document is analysed: the button's tick 150 and the command.
+        tyknijDo(149);
+        o.window.ANL1Click(o.window.findChild<QToolButton *>(QStringLiteral("ANL1")));
+        QCOMPARE(o.tykniecia(), 150);
+        QVERIFY(przebiegla());
+        o.window.AnalizaDokumentu();
+        QVERIFY(przebiegla());
+        QCOMPARE(zastosowane.count(), 5);
+        QVERIFY(script->calls.isEmpty());
     }
 
     void fileChangedByAnotherProcessReloadsOnce()
