@@ -26,7 +26,7 @@ struct OdczytanyZnacznik {
     QByteArray wartosc(const QByteArray &atrybut) const;
     bool ma(const QByteArray &atrybut) const;
 };
-inline constexpr int kMaksAtrybutowZnacznika = 20;  // pairs read from the tag at the caret
+inline constexpr int kMaksAtrybutowZnacznika = 40;  // pairs read from the tag at the caret, as many as the rows
 
 // tag: "<", the inner text and, when the line had one, ">" (a tag without ">" loses nothing).
 OdczytanyZnacznik odczytajZnacznik(const QByteArray &tag);

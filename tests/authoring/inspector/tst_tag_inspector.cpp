@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <optional>
 
 using authoring::PanelInspektora;
@@ -149,6 +151,59 @@ private slots:
         // A choice keyword takes the tag case.
         panel.pozycja(rowOf(panel, "VALIGN")).Lista->setCurrentText(QStringLiteral("top"));
         QCOMPARE(editor->lines().line(2), QByteArray("<td VALIGN=\"TOP\" WIDTH=\"5O\" align=\"left\">x</td>"));
+    }
+
+    // An input has 40 attributes in the database: more rows than the panel shows at once.
+    void theLastRowOfALongTagScrollsIntoViewAndWritesBack()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.resize(800, 500);
+        QByteArray tag = "<input";
+        for (int i = 1; i <= 39; ++i)
+            tag += " data" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+        tag += " onkeyup=\"old()\">";
+        TSynEdit *editor = vtest::editorWith(window, "<p>\r\n" + tag + "\r\n");
+        vtest::focusEditor(window);
+        caretAt(window, 2, " data1=");
+        PanelInspektora &panel = *window.Ramka;
+        panel.show();
+        QCOMPARE(panel.IloscPozycji(), 40);
+        const TPozycja &last = panel.pozycja(40);
+        QCOMPARE(last.Atrybut, QStringLiteral("ONKEYUP"));
+        QCOMPARE(panel.wartosc(40), QStringLiteral("old()"));  // the 40th attribute of the tag is read
+
+        QScrollArea *area = panel.przewijanie();
+        QVERIFY(area->isAncestorOf(last.Pole));
+        const auto shown = [&] {
+            const QRect field(last.Pole->mapTo(area->viewport(), QPoint()), last.Pole->size());
+            return area->viewport()->rect().contains(field);
+        };
+        QVERIFY(!shown());
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+
+        // The label click takes the focus into the last row, which scrolls into view.
+        window.InspektorTAGKlik(last.Etykieta);
+        QTRY_VERIFY(last.Pole->hasFocus());
+        QVERIFY(area->verticalScrollBar()->value() > 0);
+        QTRY_VERIFY(shown());
+        last.Pole->selectAll();
+        QTest::keyClicks(last.Pole, "nowe()");
+        QCOMPARE(editor->lines().line(2), QByteArray(tag).replace("old()", "nowe()"));
+        QVERIFY(caretInTag(editor));
+        QVERIFY(!panel.isHidden());
+
+        // The wheel over a list without the focus scrolls the rows and keeps the list's choice.
+        const int dir = rowOf(panel, "DIR");
+        QComboBox *dirList = panel.pozycja(dir).Lista;
+        QVERIFY(dirList);
+        const int before = area->verticalScrollBar()->value();
+        QWheelEvent wheel(QPointF(5, 5), dirList->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(dirList, &wheel);
+        QVERIFY(area->verticalScrollBar()->value() < before);
+        QCOMPARE(dirList->currentText(), QString());
+        QCOMPARE(editor->lines().line(2), QByteArray(tag).replace("old()", "nowe()"));
     }
 
     void fileRowTakesAPickedFile()
