@@ -12,6 +12,7 @@ struct ZnacznikPrzyKursorze {
     bool wZnaczniku = false;   // a "<" comes before any ">" scanning back from the caret
     QByteArray tekst;          // "<" and the tag up to and including its ">", or to the line's end
     QByteArray atrybut;        // the attribute whose value the caret stands in; empty when none
+    int poczatek = 0;          // the column (from 1) of the tag's "<"
 };
 
 // caretX: the caret column from 1.

@@ -296,6 +296,28 @@ private slots:
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.wpis(0), QByteArray("#Mapa"));  // the anchors of the a tag went first
     }
+
+    // Keys typed in an href value do not read the page again; leaving the value does.
+    void anchorsAreReadOncePerVisitOfTheValue()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const authoring::TPoleHint &list = *window.PoleHint;
+        TSynEdit *editor = vtest::editorWith(window, "<a name=\"jeden\"></a>\r\n<a href=\"\">x</a>\r\n");
+        caretAt(window, 2, "\">x");
+        QCOMPARE(list.count(), 1);
+        // A name added elsewhere without the caret leaving the value, then a key typed there.
+        editor->lines().setLine(1, "<a name=\"jeden\"></a><a name=\"dwa\"></a>");
+        QTest::keyClicks(editor, "#");
+        QCOMPARE(editor->lines().line(2), QByteArray("<a href=\"#\">x</a>"));
+        QCOMPARE(window.AtrybutTAG, QByteArray("href"));
+        QCOMPARE(list.count(), 1);
+        // Out of the value and back: read again.
+        caretAt(window, 2, "x</a>");
+        caretAt(window, 2, "\">x");
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.wpis(1), QByteArray("#dwa"));
+    }
 };
 
 VORNIK_TEST_MAIN(TestTagInspector)
