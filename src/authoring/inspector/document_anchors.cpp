@@ -60,7 +60,6 @@ const NazwyStrony &PamiecNazwStrony::nazwy(TSynEdit *edytor, THTMLParser &parser
     if (!m_wazne && !wTejWartosci) {
         m_nazwy = edytor ? czytajNazwyStrony(parser, edytor->text()) : NazwyStrony{};
         m_wazne = true;
-        ++m_odczyty;
     }
     m_miejsce = miejsce;
     return m_nazwy;

@@ -35,14 +35,12 @@ public:
     const NazwyStrony &nazwy(TSynEdit *edytor, THTMLParser &parser, const QByteArray &miejsce = {});
     void uniewaznij() { m_wazne = false; }
     void opusc() { m_miejsce.clear(); }
-    int odczyty() const { return m_odczyty; }  // how often the text was read
 
 private:
     QPointer<TSynEdit> m_edytor;
     QMetaObject::Connection m_polaczenie;
     bool m_wazne = false;
     QByteArray m_miejsce;
-    int m_odczyty = 0;
     NazwyStrony m_nazwy;
 };
 
