@@ -1,6 +1,7 @@
 // The tag inspector on a 20 MB HTML page through the main window: caret moves from tag to tag
 // over the page (each runs the tag step and the hint step), and keys typed inside an href value
-// (the step that offers the page's anchors). The window starts from an empty home.
+// (the step that offers the page's anchors), and the list on demand at the page's end, which
+// looks for the caret's block back to the start. The window starts from an empty home.
 //
 //   bench_tag_inspector [MB]   the page's size, 20 MB unless given
 #include "editor_bench_support.h"
@@ -95,13 +96,27 @@ int runPage(const QString &path, qsizetype size)
             QApplication::sendEvent(editor, &release);
         }));
     }
+    // The list on demand at the page's end: the blocks are looked for back to the start.
+    QList<double> onDemand;
+    const int lastLine = editor->lineCount();
+    for (int i = 0; i < 5; ++i) {
+        editor->setCaretXY({lastLine, editor->lineLength(lastLine) + 1});
+        QApplication::processEvents();
+        onDemand.append(timed([&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral(" "));
+            QApplication::sendEvent(editor, &press);
+        }));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &escape);
+    }
+    const Times d = summary(onDemand);
     const Times m = summary(moves), n = summary(near), k = summary(keys);
     std::printf("%lld MB HTML page through the main window: %d caret moves into td tags over the page, %d between "
-                "two td tags of one line, then 10 keys typed inside an href value\n",
+                "two td tags of one line, 10 keys typed inside an href value, 5 lists on demand at the end\n",
                 static_cast<long long>(size / 1024 / 1024), kMoves, kMoves);
     std::printf("over the page: move median %.3f, max %.3f; within one line: move median %.3f, max %.3f; "
-                "href keys: median %.3f, max %.3f (ms per step)\n",
-                m.median, m.max, n.median, n.max, k.median, k.max);
+                "href keys: median %.3f, max %.3f; Ctrl+Shift+Space: median %.3f, max %.3f (ms per step)\n",
+                m.median, m.max, n.median, n.max, k.median, k.max, d.median, d.max);
     return 0;
 }
 
