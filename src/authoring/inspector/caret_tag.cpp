@@ -48,6 +48,7 @@ ZnacznikPrzyKursorze znacznikPrzyKursorze(const QByteArray &linia, int caretX)
     if (znakW(linia, poczatek) != '<')
         return wynik;
     wynik.wZnaczniku = true;
+    wynik.poczatek = poczatek;
     wynik.atrybut = atrybutPrzy(linia, c);
     const int koniec = int(linia.indexOf('>', poczatek));  // 0-based, or -1
     wynik.tekst = koniec < 0 ? linia.mid(poczatek - 1) : linia.mid(poczatek - 1, koniec - poczatek + 2);

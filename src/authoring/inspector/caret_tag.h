@@ -12,6 +12,7 @@ struct ZnacznikPrzyKursorze {
     bool wZnaczniku = false;   // a "<" comes before any ">" scanning back from the caret
     QByteArray tekst;          // "<" and the tag up to and including its ">", or to the line's end
     QByteArray atrybut;        // the attribute whose value the caret stands in; empty when none
+    int poczatek = 0;          // the column (from 1) of the tag's "<"
 };
 
 // caretX: the caret column from 1.
@@ -26,7 +27,7 @@ struct OdczytanyZnacznik {
     QByteArray wartosc(const QByteArray &atrybut) const;
     bool ma(const QByteArray &atrybut) const;
 };
-inline constexpr int kMaksAtrybutowZnacznika = 20;  // pairs read from the tag at the caret
+inline constexpr int kMaksAtrybutowZnacznika = 40;  // pairs read from the tag at the caret, as many as the rows
 
 // tag: "<", the inner text and, when the line had one, ">" (a tag without ">" loses nothing).
 OdczytanyZnacznik odczytajZnacznik(const QByteArray &tag);

@@ -46,19 +46,22 @@ NazwyStrony czytajNazwyStrony(THTMLParser &parser, const QByteArray &tekst)
 
 PamiecNazwStrony::~PamiecNazwStrony() { QObject::disconnect(m_polaczenie); }
 
-const NazwyStrony &PamiecNazwStrony::nazwy(TSynEdit *edytor, THTMLParser &parser)
+const NazwyStrony &PamiecNazwStrony::nazwy(TSynEdit *edytor, THTMLParser &parser, const QByteArray &miejsce)
 {
     if (edytor != m_edytor) {
         QObject::disconnect(m_polaczenie);
         m_edytor = edytor;
         m_wazne = false;
+        m_miejsce.clear();
         if (edytor)
             m_polaczenie = QObject::connect(edytor, &TSynEdit::changed, edytor, [this] { m_wazne = false; });
     }
-    if (!m_wazne) {
+    const bool wTejWartosci = !miejsce.isEmpty() && miejsce == m_miejsce;
+    if (!m_wazne && !wTejWartosci) {
         m_nazwy = edytor ? czytajNazwyStrony(parser, edytor->text()) : NazwyStrony{};
         m_wazne = true;
     }
+    m_miejsce = miejsce;
     return m_nazwy;
 }
 

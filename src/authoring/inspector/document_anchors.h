@@ -22,20 +22,25 @@ struct NazwyStrony {
 // twice is listed once.
 NazwyStrony czytajNazwyStrony(THTMLParser &parser, const QByteArray &tekst);
 
-// The names of one editor's text, kept until its next change.
+// The names of one editor's text, kept until its next change. `miejsce` names the attribute
+// value the caret stands in (line, tag, attribute): while the caret stays in it, the edits are
+// the typing of that value, which names no anchor or map, so the names are not read again and
+// a key costs nothing in proportion to the page. Leaving the value (`opusc`) ends that.
 class PamiecNazwStrony {
 public:
     PamiecNazwStrony() = default;
     ~PamiecNazwStrony();
     PamiecNazwStrony(const PamiecNazwStrony &) = delete;
     PamiecNazwStrony &operator=(const PamiecNazwStrony &) = delete;
-    const NazwyStrony &nazwy(TSynEdit *edytor, THTMLParser &parser);
+    const NazwyStrony &nazwy(TSynEdit *edytor, THTMLParser &parser, const QByteArray &miejsce = {});
     void uniewaznij() { m_wazne = false; }
+    void opusc() { m_miejsce.clear(); }
 
 private:
     QPointer<TSynEdit> m_edytor;
     QMetaObject::Connection m_polaczenie;
     bool m_wazne = false;
+    QByteArray m_miejsce;
     NazwyStrony m_nazwy;
 };
 

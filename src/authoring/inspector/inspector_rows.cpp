@@ -3,9 +3,12 @@
 #include "authoring/tag_database/tag_table.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace authoring {
@@ -30,6 +33,14 @@ PanelInspektora::PanelInspektora(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ramka"));
     setAutoFillBackground(true);
+    m_przewijanie = new QScrollArea(this);
+    m_przewijanie->setObjectName(QStringLiteral("RamkaPrzewijanie"));
+    m_przewijanie->setFrameShape(QFrame::NoFrame);
+    m_przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_przewijanie->setWidgetResizable(false);
+    m_wiersze = new QWidget;
+    m_wiersze->setObjectName(QStringLiteral("RamkaWiersze"));
+    m_przewijanie->setWidget(m_wiersze);
 }
 
 int PanelInspektora::numerWiersza(const QObject *kontrolka)
@@ -64,7 +75,7 @@ void PanelInspektora::zbuduj(const TGrupa &grupa)
         const int n = int(m_pozycje.size()) + 1;
         TPozycja p;
         p.Atrybut = atrybut.Nazwa.toUpper();
-        p.Etykieta = new QPushButton(p.Atrybut, this);
+        p.Etykieta = new QPushButton(p.Atrybut, m_wiersze);
         p.Etykieta->setObjectName(QStringLiteral("Etykieta%1").arg(n));
         p.Etykieta->setFlat(true);
         p.Etykieta->setFocusPolicy(Qt::NoFocus);
@@ -80,12 +91,12 @@ void PanelInspektora::zbuduj(const TGrupa &grupa)
         case TypAtrybutu::Tekst:
         case TypAtrybutu::Plik:
             p.Rodzaj = typ.rodzaj == TypAtrybutu::Tekst ? 1 : 3;
-            p.Pole = new QLineEdit(this);
+            p.Pole = new QLineEdit(m_wiersze);
             p.Pole->setObjectName(QStringLiteral("Pole%1").arg(n));
             sledz(p.Pole, n);
             if (p.Rodzaj == 3) {
                 p.Filtr = typ.argument;
-                p.Przycisk = new QPushButton(QStringLiteral("..."), this);
+                p.Przycisk = new QPushButton(QStringLiteral("..."), m_wiersze);
                 p.Przycisk->setObjectName(QStringLiteral("Przycisk%1").arg(n));
                 p.Przycisk->setStyleSheet(
                     QStringLiteral("font-weight: bold; background-color: rgb(217, 214, 197); padding: 0;"));
@@ -96,11 +107,12 @@ void PanelInspektora::zbuduj(const TGrupa &grupa)
         case TypAtrybutu::Wybor:
         case TypAtrybutu::TakNie:
             p.Rodzaj = typ.rodzaj == TypAtrybutu::Wybor ? 2 : 4;
-            p.Lista = new QComboBox(this);
+            p.Lista = new QComboBox(m_wiersze);
             p.Lista->setObjectName(QStringLiteral("Lista%1").arg(n));
             // A choice list also takes a value of its own (a colour, a number).
             p.Lista->setEditable(p.Rodzaj == 2);
             p.Lista->setInsertPolicy(QComboBox::NoInsert);
+            p.Lista->setFocusPolicy(Qt::StrongFocus);  // the wheel does not take the focus
             p.Lista->addItems(p.Rodzaj == 2 ? typ.wybory() : QStringList{QStringLiteral("TAK"), QStringLiteral("NIE")});
             p.Lista->setCurrentIndex(-1);
             sledz(p.Lista, n);
@@ -156,8 +168,13 @@ void PanelInspektora::ustawWartosc(int n, const QString &tekst)
 
 void PanelInspektora::rozmiescWiersze()
 {
-    const int szerokosc = width();
-    const int etykieta = qMax(szerokosc / 2, kMinEtykieta);
+    m_przewijanie->setGeometry(rect());
+    const int wysokosc = int(m_pozycje.size()) * kWysokoscWiersza + 1;
+    // The label takes half the panel; the controls fill what the scroll bar leaves.
+    const int etykieta = qMax(width() / 2, kMinEtykieta);
+    int szerokosc = width();
+    if (wysokosc > m_przewijanie->height())
+        szerokosc -= m_przewijanie->verticalScrollBar()->sizeHint().width();
     for (int i = 0; i < m_pozycje.size(); ++i) {
         const TPozycja &p = m_pozycje.at(i);
         const int gora = i * kWysokoscWiersza;
@@ -171,7 +188,7 @@ void PanelInspektora::rozmiescWiersze()
         if (p.Lista)
             p.Lista->setGeometry(lewa, gora, reszta, kWysokoscPola);
     }
-    setMinimumHeight(int(m_pozycje.size()) * kWysokoscWiersza + 1);
+    m_wiersze->resize(qMax(szerokosc, etykieta - 1 + 20), wysokosc);
 }
 
 void PanelInspektora::pokrywaj(QWidget *podklad)
@@ -207,7 +224,19 @@ bool PanelInspektora::eventFilter(QObject *watched, QEvent *event)
             emit zmiana(numerWiersza(watched));
         break;
     case QEvent::FocusIn:
+        // The whole row scrolls into view, not only an edit's text cursor.
+        if (auto *kontrolka = qobject_cast<QWidget *>(watched); kontrolka && m_wiersze->isAncestorOf(kontrolka)) {
+            const QRect r(kontrolka->mapTo(m_wiersze, QPoint()), kontrolka->size());
+            m_przewijanie->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+        }
         emit wejscie();
+        break;
+    case QEvent::Wheel:
+        // The wheel scrolls the rows; it changes a list's choice only while the list has the focus.
+        if (auto *lista = qobject_cast<QComboBox *>(watched); lista && !lista->hasFocus()) {
+            QCoreApplication::sendEvent(m_przewijanie->verticalScrollBar(), event);
+            return true;
+        }
         break;
     case QEvent::FocusOut:
         emit wyjscie();

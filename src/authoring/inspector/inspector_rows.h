@@ -10,6 +10,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace authoring {
 
@@ -25,7 +26,7 @@ struct TPozycja {
     QString Filtr;                    // kind 3: the file filter
 };
 
-inline constexpr int kMaksPozycji = 30;
+inline constexpr int kMaksPozycji = 40;  // as many as the tag database keeps per tag
 
 class PanelInspektora : public QWidget {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
 
     explicit PanelInspektora(QWidget *parent = nullptr);
 
-    // Frees the rows and builds one per attribute of the tag (at most 30), values empty.
+    // Frees the rows and builds one per attribute of the tag (at most 40), values empty.
     void zbuduj(const TGrupa &grupa);
     void wyczysc();
     int IloscPozycji() const { return int(m_pozycje.size()); }
@@ -48,6 +49,8 @@ public:
     void ustawWartosc(int n, const QString &tekst);
     QStringList wybory(int n) const;  // the list's items
     void rozmiescWiersze();
+    // The rows scroll inside the panel when they do not fit its height.
+    QScrollArea *przewijanie() const { return m_przewijanie; }
     // The panel covers `podklad` (its parent), following its size.
     void pokrywaj(QWidget *podklad);
     // The row (from 1) of a row control, from its "Tag" property; 0 when none.
@@ -68,6 +71,8 @@ protected:
 private:
     void sledz(QWidget *kontrolka, int n);
     QList<TPozycja> m_pozycje;
+    QScrollArea *m_przewijanie = nullptr;
+    QWidget *m_wiersze = nullptr;  // the rows' parent, scrolled by m_przewijanie
     QWidget *m_podklad = nullptr;
 };
 

@@ -32,6 +32,13 @@ authoring::PamiecNazwStrony &nazwyStrony()
     return pamiec;
 }
 
+// The caret's attribute value as the last tag step found it: line, column of "<", attribute.
+QByteArray &miejsceWartosci()
+{
+    static QByteArray miejsce;
+    return miejsce;
+}
+
 const authoring::TGrupa *znajdzGrupe(const QList<authoring::TGrupa> &znaczniki, const QByteArray &nazwa)
 {
     const QString n = QString::fromLatin1(nazwa);
@@ -76,7 +83,14 @@ void TMGlowny::AnalizaTAG()
         } else {
             NazwaTAG = z.tekst;
             AtrybutTAG = z.atrybut;
+            miejsceWartosci() = QByteArray::number(edytor->caretY()) + ':' + QByteArray::number(z.poczatek) + ':'
+                + z.atrybut.toLower();
             InfoTAG(NazwaTAG, AtrybutTAG);
+        }
+        const QByteArray a = z.atrybut.toLower();
+        if (!z.wZnaczniku || (a != "href" && a != "usemap")) {
+            nazwyStrony().opusc();
+            miejsceWartosci().clear();
         }
         if (Konf_Podpowiedzi && AktualnyDokument() == dokument)
             KrokPodpowiedzi(edytor);
@@ -134,7 +148,8 @@ void TMGlowny::InfoTAG(const QByteArray &tag, const QByteArray &attribute)
             const bool kotwice = z.nazwa == "a" && a == QLatin1String("HREF");
             const bool mapy = z.nazwa == "img" && a == QLatin1String("USEMAP");
             if (kotwice || mapy) {
-                const authoring::NazwyStrony &nazwy = nazwyStrony().nazwy(AktualnyEdytor(), parserHTML());
+                const authoring::NazwyStrony &nazwy =
+                    nazwyStrony().nazwy(AktualnyEdytor(), parserHTML(), miejsceWartosci());
                 for (const QByteArray &nazwa : kotwice ? nazwy.kotwice : nazwy.mapy)
                     PoleHint->dodaj(nazwa, false);
             }

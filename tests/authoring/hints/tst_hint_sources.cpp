@@ -125,6 +125,17 @@ private slots:
         QVERIFY(!b.skrypt);
         b = blocks({"<scr", "ipt>doc"});  // a mark across a line break counts as the text joins it
         QVERIFY(b.skrypt);
+        // Far back: a style opened 4500 lines before the caret; a script mark split over lines
+        // 499 and 500 of 2500.
+        QList<QByteArray> page(4500, "p { color: red; }");
+        page.first() = "<style>";
+        QVERIFY(blocks(page).styl);
+        page = QList<QByteArray>(2500, "x");
+        page[498] = "<scr";
+        page[499] = "ipt>";
+        QVERIFY(blocks(page).skrypt);
+        page[499] = "ipx>";
+        QVERIFY(!blocks(page).skrypt);
 
         QCOMPARE(funkcjaNaZadanie("array|string str_replace(array|string $search)"), QByteArray("str_replace();"));
         QCOMPARE(funkcjaNaZadanie("strlen($s)"), QByteArray("strlen();"));

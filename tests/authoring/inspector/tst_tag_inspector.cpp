@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <optional>
 
 using authoring::PanelInspektora;
@@ -151,6 +153,59 @@ private slots:
         QCOMPARE(editor->lines().line(2), QByteArray("<td VALIGN=\"TOP\" WIDTH=\"5O\" align=\"left\">x</td>"));
     }
 
+    // An input has 40 attributes in the database: more rows than the panel shows at once.
+    void theLastRowOfALongTagScrollsIntoViewAndWritesBack()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.resize(800, 500);
+        QByteArray tag = "<input";
+        for (int i = 1; i <= 39; ++i)
+            tag += " data" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+        tag += " onkeyup=\"old()\">";
+        TSynEdit *editor = vtest::editorWith(window, "<p>\r\n" + tag + "\r\n");
+        vtest::focusEditor(window);
+        caretAt(window, 2, " data1=");
+        PanelInspektora &panel = *window.Ramka;
+        panel.show();
+        QCOMPARE(panel.IloscPozycji(), 40);
+        const TPozycja &last = panel.pozycja(40);
+        QCOMPARE(last.Atrybut, QStringLiteral("ONKEYUP"));
+        QCOMPARE(panel.wartosc(40), QStringLiteral("old()"));  // the 40th attribute of the tag is read
+
+        QScrollArea *area = panel.przewijanie();
+        QVERIFY(area->isAncestorOf(last.Pole));
+        const auto shown = [&] {
+            const QRect field(last.Pole->mapTo(area->viewport(), QPoint()), last.Pole->size());
+            return area->viewport()->rect().contains(field);
+        };
+        QVERIFY(!shown());
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+
+        // The label click takes the focus into the last row, which scrolls into view.
+        window.InspektorTAGKlik(last.Etykieta);
+        QTRY_VERIFY(last.Pole->hasFocus());
+        QVERIFY(area->verticalScrollBar()->value() > 0);
+        QTRY_VERIFY(shown());
+        last.Pole->selectAll();
+        QTest::keyClicks(last.Pole, "nowe()");
+        QCOMPARE(editor->lines().line(2), QByteArray(tag).replace("old()", "nowe()"));
+        QVERIFY(caretInTag(editor));
+        QVERIFY(!panel.isHidden());
+
+        // The wheel over a list without the focus scrolls the rows and keeps the list's choice.
+        const int dir = rowOf(panel, "DIR");
+        QComboBox *dirList = panel.pozycja(dir).Lista;
+        QVERIFY(dirList);
+        const int before = area->verticalScrollBar()->value();
+        QWheelEvent wheel(QPointF(5, 5), dirList->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(dirList, &wheel);
+        QVERIFY(area->verticalScrollBar()->value() < before);
+        QCOMPARE(dirList->currentText(), QString());
+        QCOMPARE(editor->lines().line(2), QByteArray(tag).replace("old()", "nowe()"));
+    }
+
     void fileRowTakesAPickedFile()
     {
         vtest::TestEnvironment env;
@@ -240,6 +295,28 @@ private slots:
         caretAt(window, 3, "\">");
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.wpis(0), QByteArray("#Mapa"));  // the anchors of the a tag went first
+    }
+
+    // Keys typed in an href value do not read the page again; leaving the value does.
+    void anchorsAreReadOncePerVisitOfTheValue()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const authoring::TPoleHint &list = *window.PoleHint;
+        TSynEdit *editor = vtest::editorWith(window, "<a name=\"jeden\"></a>\r\n<a href=\"\">x</a>\r\n");
+        caretAt(window, 2, "\">x");
+        QCOMPARE(list.count(), 1);
+        // A name added elsewhere without the caret leaving the value, then a key typed there.
+        editor->lines().setLine(1, "<a name=\"jeden\"></a><a name=\"dwa\"></a>");
+        QTest::keyClicks(editor, "#");
+        QCOMPARE(editor->lines().line(2), QByteArray("<a href=\"#\">x</a>"));
+        QCOMPARE(window.AtrybutTAG, QByteArray("href"));
+        QCOMPARE(list.count(), 1);
+        // Out of the value and back: read again.
+        caretAt(window, 2, "x</a>");
+        caretAt(window, 2, "\">x");
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.wpis(1), QByteArray("#dwa"));
     }
 };
 
