@@ -40,10 +40,12 @@ BlokiPrzedKursorem blokiPrzedKursorem(const std::function<QByteArray(int)> &lini
     // A mark may straddle two lines only as far as the text joins them without line breaks:
     // each step looks at the line with the end of the one before it.
     QByteArray nastepna;
-    for (int i = wiersz; i >= 1 && !(stylZnany && phpZnany && skryptZnany); --i) {
+    qsizetype przeczytane = 0;
+    for (int i = wiersz; i >= 1 && przeczytane < kZasiegBlokow && !(stylZnany && phpZnany && skryptZnany); --i) {
         QByteArray t = linia(i);
         if (i == wiersz)
             t = t.left(qMax(0, caretX - 1));
+        przeczytane += t.size() + 1;
         const QByteArray wlasna = t.toLower();
         t = wlasna + nastepna.left(8);
         nastepna = wlasna;

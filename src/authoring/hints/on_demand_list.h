@@ -16,8 +16,12 @@ struct BlokiPrzedKursorem {
     bool skrypt = false;  // after a "<script" with no "</script>" since
 };
 
+// How far back from the caret the marks are looked for; a block opened further up is not seen,
+// so one request never reads a whole large page.
+inline constexpr qsizetype kZasiegBlokow = 1024 * 1024;
+
 // The blocks open at the caret. The text is read backwards from the caret, line by line, only
-// as far as the nearest opening or closing mark of each kind.
+// as far as the nearest opening or closing mark of each kind, and at most kZasiegBlokow bytes.
 BlokiPrzedKursorem blokiPrzedKursorem(const std::function<QByteArray(int)> &linia, int wiersz, int caretX);
 
 // "int strlen(string $string)" gives "strlen();": the name with its brackets, no return type.

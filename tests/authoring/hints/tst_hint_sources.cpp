@@ -136,6 +136,14 @@ private slots:
         QVERIFY(blocks(page).skrypt);
         page[499] = "ipx>";
         QVERIFY(!blocks(page).skrypt);
+        // Beyond the reach a block is not seen: one request never reads the whole page.
+        page = QList<QByteArray>(int(kZasiegBlokow / 16) + 2, QByteArray(15, 'x'));
+        page.first() = "<style>";
+        QVERIFY(!blocks(page).styl);
+        page.removeLast();
+        page.removeLast();
+        page.removeLast();
+        QVERIFY(blocks(page).styl);
 
         QCOMPARE(funkcjaNaZadanie("array|string str_replace(array|string $search)"), QByteArray("str_replace();"));
         QCOMPARE(funkcjaNaZadanie("strlen($s)"), QByteArray("strlen();"));
