@@ -105,12 +105,13 @@ int runWay(const QString &way, const QString &path)
     if (way == "command")
         replaced = int(editor->text().count(kReplacement));
     const int changesOfRun = changes;
+    const long peakKb = bench::statusKb("VmHWM:");
     // The text is sed's to the byte, and one undo step brings back the page.
     bool ok = replaced == expected && window.AktualnyDokument()->Modyfikowany &&
               editor->text() == QByteArray(original).replace(kWord, kReplacement);
     editor->undo();
     ok = ok && editor->text() == original;
-    std::printf("%s %.1f %d %d %ld\n", qPrintable(way), ms, replaced, changesOfRun, bench::statusKb("VmHWM:"));
+    std::printf("%s %.1f %d %d %ld\n", qPrintable(way), ms, replaced, changesOfRun, peakKb);
     return ok ? 0 : 1;
 }
 

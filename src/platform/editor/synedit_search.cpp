@@ -251,7 +251,8 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
                 break;
             // A run that is the whole undo step goes without the control's record of each
             // match: its own step of the undo stack, this run's matches, stands for it.
-            const bool ownUndo = replaced == 0 && m_undoDepth == 1;
+            // (A read-only text refuses the edits: then there is nothing to record.)
+            const bool ownUndo = replaced == 0 && m_undoDepth == 1 && !isReadOnly();
             QuietReplacement run;
             if (ownUndo) {
                 run.with = with;

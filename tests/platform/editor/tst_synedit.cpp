@@ -796,6 +796,17 @@ private slots:
         QCOMPARE(pos.line, 3);
     }
 
+    // A read-only text is left as it is, and no undo step stands for the refused run.
+    void replaceAllInReadOnlyTextLeavesNoStep()
+    {
+        m_editor->loadText("a a\r\na");
+        m_editor->setReadOnly(true);
+        m_editor->searchReplace("a", "bb", TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope);
+        m_editor->setReadOnly(false);
+        QCOMPARE(m_editor->text(), QByteArray("a a\r\na"));
+        QVERIFY(!m_editor->canUndo());
+    }
+
     void inputMethodsSeeTheCaretLine()
     {
         m_editor->loadText(cp("pierwsza\r\nżółw i jeż\r\nostatnia"));
