@@ -8,7 +8,8 @@
 // command: the replace command as the user runs it: the first match's confirmation answered
 // "Tak na wszystkie", the rest replaced without asking. direct: the document editor's
 // searchReplace with replace-all and no prompt, case-sensitive (direct-any-case: not). All are timed until the change handlers ran
-// and the editor repainted.
+// and the editor repainted; afterwards (untimed) each way's text is checked against sed's bytes and
+// one undo step must bring back the page.
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tmglowny.h"
@@ -46,7 +47,8 @@ int runWay(const QString &way, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 1;
-    const qsizetype expected = file.readAll().count(kWord);
+    const QByteArray original = file.readAll();
+    const qsizetype expected = original.count(kWord);
     file.close();
     if (way == "sed") {
         QElapsedTimer timer;
@@ -97,8 +99,14 @@ int runWay(const QString &way, const QString &path)
     perfControl("disable");
     if (way == "command")
         replaced = int(editor->text().count(kReplacement));
-    const bool ok = replaced == expected && window.AktualnyDokument()->Modyfikowany;
-    std::printf("%s %.1f %d %d %ld\n", qPrintable(way), ms, replaced, changes, bench::statusKb("VmHWM:"));
+    const int changesOfRun = changes;
+    const long peakKb = bench::statusKb("VmHWM:");
+    // The text is sed's to the byte, and one undo step brings back the page.
+    bool ok = replaced == expected && window.AktualnyDokument()->Modyfikowany &&
+              editor->text() == QByteArray(original).replace(kWord, kReplacement);
+    editor->undo();
+    ok = ok && editor->text() == original;
+    std::printf("%s %.1f %d %d %ld\n", qPrintable(way), ms, replaced, changesOfRun, peakKb);
     return ok ? 0 : 1;
 }
 

@@ -37,8 +37,11 @@ TSynEdit::TSynEdit(QWidget *parent)
     setMarginWidth(2, 0);
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-                textAboutToChange(position, type, length);
+            [this](int position, int type, const char *, int length, int, int, int, int, int token, int) {
+                if (type & SC_MOD_CONTAINER)
+                    ownUndoStep(token, type & SC_PERFORMED_UNDO);
+                else
+                    textAboutToChange(position, type, length);
             });
     connect(this, &QsciScintilla::marginClicked, this,
             [this](int, int line, Qt::KeyboardModifiers) { emit gutterClicked(line + 1); });
@@ -89,6 +92,11 @@ void TSynEdit::textAboutToChange(long position, int type, long length)
             change.text = QString::fromUtf8(rangeUtf8(position, position + length));
         m_accessibleChanges.append(change);
     }
+    queueFlush();
+}
+
+void TSynEdit::queueFlush()
+{
     if (m_changeDepth == 0 && !m_flushQueued) {
         m_flushQueued = true;
         QMetaObject::invokeMethod(this, [this] {
@@ -111,6 +119,7 @@ void TSynEdit::takePendingInsertion()
 
 void TSynEdit::flushChanges()
 {
+    applyOwnUndoSteps();
     m_changePending = false;
     takePendingInsertion();
     const QList<AccessibleChange> changes = std::exchange(m_accessibleChanges, {});
@@ -143,12 +152,14 @@ void TSynEdit::undo()
 {
     ChangeScope scope(this);
     QsciScintilla::undo();
+    applyOwnUndoSteps();
 }
 
 void TSynEdit::redo()
 {
     ChangeScope scope(this);
     QsciScintilla::redo();
+    applyOwnUndoSteps();
 }
 
 void TSynEdit::cut()
@@ -198,11 +209,13 @@ qint64 TSynEdit::characterCount() const
 
 void TSynEdit::beginUndoBlock()
 {
+    ++m_undoDepth;
     SendScintilla(SCI_BEGINUNDOACTION);
 }
 
 void TSynEdit::endUndoBlock()
 {
+    m_undoDepth = std::max(m_undoDepth - 1, 0);
     SendScintilla(SCI_ENDUNDOACTION);
 }
 
@@ -214,6 +227,7 @@ bool TSynEdit::canPaste() const
 void TSynEdit::clearUndo()
 {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    m_ownUndo.clear();
 }
 
 void TSynEdit::beginUpdate()

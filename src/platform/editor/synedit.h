@@ -342,9 +342,23 @@ private:
         long length = 0;
         QString text;
     };
+    // A replace-all run made without the control's undo record (one small record per match
+    // would cost more than the replacing): one step of the control's undo stands for it, and
+    // undoing or redoing that step puts the matches back from here (synedit_search.cpp).
+    struct QuietReplacement {
+        QList<long> at;         // each match's position before the run, in text order
+        QList<int> length;      // its length
+        QByteArray found;       // the matches' text, one after another
+        QByteArray with;        // the replacement
+    };
     void textAboutToChange(long position, int type, long length);
+    void queueFlush();
     void takePendingInsertion();
     void flushChanges();
+    void ownUndoStep(int token, bool undo);
+    void applyOwnUndoSteps();
+    void replaceQuietly(const QuietReplacement &run, bool undo);
+    void replaceAllAt(const QList<std::pair<long, long>> &places, const QByteArray &with);
     void notifyAccessibleCaret();
     bool typeCharacter(QChar typed, QKeyEvent *event);
     void insertTypedByte(char byte, QKeyEvent *event);
@@ -409,6 +423,10 @@ private:
     bool m_flushQueued = false;
     QList<AccessibleChange> m_accessibleChanges;
     qint64 m_accessibleCaret = -1;
+    int m_undoDepth = 0;  // undo blocks begun by us and open
+    int m_nextOwnUndo = 1;
+    QHash<int, QuietReplacement> m_ownUndo;  // by the token of their undo step
+    QList<std::pair<int, bool>> m_ownUndoPending;  // undone (true) or redone, to be put back
     // The line selection being extended by keys: its anchor line and logical caret.
     struct LineSelection {
         int anchorLine = 0;

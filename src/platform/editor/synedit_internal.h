@@ -21,8 +21,8 @@ inline constexpr int kForegroundIndicator = 8;
 inline constexpr qsizetype kChunk = 1 << 20;
 // The notices the control sends: only those that come before a change. The ones after it
 // (insert and delete text) run QScintilla's accessibility hook, which counts the characters
-// from the start of the text on every edit.
-inline constexpr int kModificationNotices = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
+// from the start of the text on every edit. Undo steps of our own are told too.
+inline constexpr int kModificationNotices = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_CONTAINER;
 
 inline int sciColour(const QColor &c)
 {

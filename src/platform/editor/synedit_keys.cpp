@@ -107,6 +107,7 @@ void TSynEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QsciScintilla::keyPressEvent(event);
+    applyOwnUndoSteps();  // the key may have been the control's undo or redo
     if (!(m_options & GroupUndo)) {
         // An empty undo step ends the current one, so each key is undone on its own.
         beginUndoBlock();

@@ -189,7 +189,10 @@ void TSynEdit::appendChunked(const QByteArray &bytes)
     const long at = docLength();
     const bool accessible = QAccessible::isActive();
     const qint64 offset = accessible ? characterOffsetOf(at) : 0;
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(at + bytes.size() + bytes.size() / 8 + 1024));
+    // Room for the text in the control's UTF-8 and an eighth more, so that edits after it
+    // (a replace-all of a whole page) do not make the control copy its buffers.
+    const qsizetype size = platform::cp1250::utf8Size(bytes.constData(), bytes.size());
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(at + size + size / 8 + 1024));
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
     QByteArray piece;
     for (qsizetype from = 0; from < bytes.size();) {
@@ -250,7 +253,7 @@ void TSynEdit::loadText(const QByteArray &text)
     SendScintilla(SCI_CLEARALL);
     appendChunked(text);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    clearUndo();
     SendScintilla(SCI_GOTOPOS, 0L);
     setModified(false);
 }

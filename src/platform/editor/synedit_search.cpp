@@ -144,7 +144,9 @@ bool holdsLineEnd(const QByteArray &text)
 // control going on from the last one, so a run costs time in proportion to the scope, is one
 // undo step, and sends changed() once at its end. Once no more questions are asked, the rest
 // of the matches are replaced where they stand, from the last, with the control's notices
-// off; a case-sensitive run that asks nothing finds them in the control's text without a copy.
+// off; case-sensitive runs find them in the control's text, and a case-sensitive run that
+// asks nothing makes no copy at all. A run that replaced nothing before that point keeps its
+// own undo record instead of the control's one per match.
 int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &replacementText, SearchOptions options)
 {
     const bool typed = options & TypedText;
@@ -196,6 +198,7 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
 
     int found = 0;
     int replaced = 0;
+    long scopeShift = 0;  // how far the replacements so far moved the scope's end
     long caret = -1;
     bool quiet = false;  // the run ended by replacing the rest without questions
     ChangeScope changes(this);
@@ -203,10 +206,15 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     for (;;) {
         if (replacing && replaceAll && !prompt && linesStay) {
             Places places;
-            if (direct) {
-                const auto *text = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, lo, hi - lo));
-                places = matchesInUtf8(text, lo, hi - lo, backwards ? 0 : start - lo, backwards ? start - lo : hi - lo,
-                                       platform::cp1250::toUtf8(search), options & WholeWord, backwards, m_letters);
+            if (options & MatchCase) {
+                // Case-sensitive matches straight in the control's text, from where the run
+                // stands; the end of the scope moved with the replacements made so far.
+                const long scopeEnd = hi + scopeShift;
+                const long from = positionOfIndex(at);
+                const auto *text = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, lo, scopeEnd - lo));
+                places = matchesInUtf8(text, lo, scopeEnd - lo, backwards ? 0 : from - lo,
+                                       backwards ? from - lo : scopeEnd - lo, platform::cp1250::toUtf8(search),
+                                       options & WholeWord, backwards, m_letters);
             } else {
                 // Matches in the copy, in text order; the side of the anchor they lie on is as in
                 // the copy, so their places are found by counting characters from there.
@@ -241,21 +249,39 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
             }
             if (places.isEmpty())
                 break;
-            // Each match replaced in place, from the last: the text between them and its
-            // line index stay untouched, and no place shifts before it is used.
-            // Without a screen reader no one needs a notice of each: the run is noted once.
-            const bool notices = QAccessible::isActive();
-            if (!notices) {
-                SendScintilla(SCI_SETMODEVENTMASK, 0L);
-                m_changePending = true;
+            // A run that is the whole undo step goes without the control's record of each
+            // match: its own step of the undo stack, this run's matches, stands for it.
+            // (A read-only text refuses the edits: then there is nothing to record.)
+            const bool ownUndo = replaced == 0 && m_undoDepth == 1 && !isReadOnly();
+            QuietReplacement run;
+            if (ownUndo) {
+                run.with = with;
+                run.at.reserve(places.size());
+                run.length.reserve(places.size());
+                const long first = places.front().first;
+                const auto *text = reinterpret_cast<const char *>(
+                    SendScintilla(SCI_GETRANGEPOINTER, first, places.back().second - first));
+                for (const auto &[from, to] : places) {
+                    run.at.append(from);
+                    run.length.append(int(to - from));
+                    run.found.append(text + (from - first), to - from);
+                }
+                endUndoBlock();
+                SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
             }
             long shift = 0;
-            for (auto it = places.crbegin(); it != places.crend(); ++it) {
-                replaceRange(it->first, it->second, with);
-                shift += long(with.size()) - (it->second - it->first);
+            for (const auto &[from, to] : places)
+                shift += long(with.size()) - (to - from);
+            if (ownUndo) {
+                replaceQuietly(run, false);
+                SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+                const int token = m_nextOwnUndo++;
+                m_ownUndo.insert(token, std::move(run));
+                SendScintilla(SCI_ADDUNDOACTION, token, 0L);
+                beginUndoBlock();
+            } else {
+                replaceAllAt(places, with);
             }
-            if (!notices)
-                SendScintilla(SCI_SETMODEVENTMASK, kModificationNotices);
             replaced += int(places.size());
             found += int(places.size());
             caret = backwards ? places.front().first + long(with.size()) : places.back().second + shift;
@@ -290,10 +316,16 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
             continue;
         }
         if (action == ReplaceAction::ReplaceAll) {
+            // This match and the rest go in one quiet run.
             replaceAll = true;
             prompt = false;
+            anchorIndex = index;
+            anchorPos = m;
+            at = backwards ? index + finder->needleSize() : index;
+            continue;
         }
         replaceRange(m, mEnd, with);
+        scopeShift += long(with.size()) - (mEnd - m);
         ++replaced;
         caret = m + with.size();
         // Going forward the text after the match keeps its index in the scope copy;
@@ -313,6 +345,102 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
         setCaretPosition(caret, 0);
     }
     return replacing ? replaced : (found > 0 ? 1 : 0);
+}
+
+namespace {
+
+// Without a screen reader no one needs a notice of each edit of a run: it is noted once.
+class NoticesOff {
+public:
+    explicit NoticesOff(QsciScintillaBase &editor) : m_editor(editor), m_off(!QAccessible::isActive())
+    {
+        if (m_off)
+            m_editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+    }
+    ~NoticesOff()
+    {
+        if (m_off)
+            m_editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, kModificationNotices);
+    }
+    NoticesOff(const NoticesOff &) = delete;
+    NoticesOff &operator=(const NoticesOff &) = delete;
+
+private:
+    QsciScintillaBase &m_editor;
+    bool m_off;
+};
+
+}  // namespace
+
+// Each match replaced in place, from the last: the text between them and its line index
+// stay untouched (bookmarks keep their lines), and no place shifts before it is used.
+void TSynEdit::replaceAllAt(const QList<std::pair<long, long>> &places, const QByteArray &with)
+{
+    NoticesOff quiet(*this);
+    m_changePending = true;
+    for (auto it = places.crbegin(); it != places.crend(); ++it)
+        replaceRange(it->first, it->second, with);
+}
+
+// The run done (undo false) or undone, with the control not recording it.
+void TSynEdit::replaceQuietly(const QuietReplacement &run, bool undo)
+{
+    NoticesOff quiet(*this);
+    m_changePending = true;
+    // Each replacement stands where its match stood, moved by those before it; going from the
+    // last, the places before stay where they are.
+    long shift = 0;
+    if (undo) {
+        for (const int length : run.length)
+            shift += long(run.with.size()) - length;
+    }
+    qsizetype foundEnd = run.found.size();
+    for (qsizetype i = run.at.size() - 1; i >= 0; --i) {
+        const int length = run.length[i];
+        foundEnd -= length;
+        if (undo) {
+            shift -= long(run.with.size()) - length;
+            SendScintilla(SCI_SETTARGETRANGE, run.at[i] + shift, run.at[i] + shift + long(run.with.size()));
+            SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(length), run.found.constData() + foundEnd);
+        } else {
+            replaceRange(run.at[i], run.at[i] + length, run.with);
+        }
+    }
+}
+
+// The control undid or redid a step of ours: the text is put right as soon as the control's
+// undo or redo is over (changes are refused while it runs).
+void TSynEdit::ownUndoStep(int token, bool undo)
+{
+    if (!m_ownUndo.contains(token))
+        return;
+    m_ownUndoPending.append({token, undo});
+    m_changePending = true;
+    queueFlush();
+}
+
+void TSynEdit::applyOwnUndoSteps()
+{
+    if (m_ownUndoPending.isEmpty())
+        return;
+    const auto steps = std::exchange(m_ownUndoPending, {});
+    // Dropping the control's undo collection ends its open blocks; ours are opened again.
+    const int depth = std::exchange(m_undoDepth, 0);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    long caret = -1;
+    for (const auto &[token, undo] : steps) {
+        const QuietReplacement &run = m_ownUndo[token];
+        replaceQuietly(run, undo);
+        if (!run.at.isEmpty())
+            caret = run.at.front();
+    }
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    for (int i = 0; i < depth; ++i)
+        beginUndoBlock();
+    if (caret >= 0) {
+        SendScintilla(SCI_SETEMPTYSELECTION, caret);
+        SendScintilla(SCI_CHOOSECARETX);
+    }
 }
 
 // ---- bookmarks ----

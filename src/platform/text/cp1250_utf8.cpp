@@ -72,19 +72,28 @@ qsizetype asciiRun(const unsigned char *p, const unsigned char *end)
 
 }  // namespace
 
-void appendUtf8(const char *bytes, qsizetype size, QByteArray &out)
+qsizetype utf8Size(const char *bytes, qsizetype size)
 {
     const Utf8Of &table = utf8Table();
-    const auto *src = reinterpret_cast<const unsigned char *>(bytes);
-    const auto *end = src + size;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes);
+    const auto *end = p + size;
     qsizetype needed = 0;
-    for (const auto *p = src; p < end;) {
+    while (p < end) {
         const qsizetype run = asciiRun(p, end);
         needed += run;
         p += run;
         if (p < end)
             needed += table.size[*p++];
     }
+    return needed;
+}
+
+void appendUtf8(const char *bytes, qsizetype size, QByteArray &out)
+{
+    const Utf8Of &table = utf8Table();
+    const auto *src = reinterpret_cast<const unsigned char *>(bytes);
+    const auto *end = src + size;
+    const qsizetype needed = utf8Size(bytes, size);
     const qsizetype start = out.size();
     out.resize(start + needed);
     char *dst = out.data() + start;

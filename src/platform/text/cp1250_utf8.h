@@ -6,6 +6,8 @@
 
 namespace platform::cp1250 {
 
+// The length of the UTF-8 form of size Windows-1250 bytes.
+qsizetype utf8Size(const char *bytes, qsizetype size);
 // Appends the UTF-8 form of size Windows-1250 bytes to out.
 void appendUtf8(const char *bytes, qsizetype size, QByteArray &out);
 QByteArray toUtf8(const QByteArray &bytes);

@@ -293,19 +293,27 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<int>("count");
         QTest::addColumn<QByteArray>("result");
+        QTest::addColumn<bool>("matchCase");
         using A = TSynEdit::ReplaceAction;
         QTest::newRow("yes, no, yes, yes") << QList<int>{int(A::Replace), int(A::Skip), int(A::Replace), int(A::Replace)}
-                                           << 3 << QByteArray("X a X X");
+                                           << 3 << QByteArray("X a X X") << false;
         QTest::newRow("no, then yes to all") << QList<int>{int(A::Skip), int(A::ReplaceAll)} << 3
-                                             << QByteArray("a X X X");
+                                             << QByteArray("a X X X") << false;
+        QTest::newRow("no, then yes to all, case matters") << QList<int>{int(A::Skip), int(A::ReplaceAll)} << 3
+                                                           << QByteArray("a X X X") << true;
+        QTest::newRow("yes, then yes to all, case matters") << QList<int>{int(A::Replace), int(A::ReplaceAll)} << 4
+                                                            << QByteArray("X X X X") << true;
+        QTest::newRow("yes to all") << QList<int>{int(A::ReplaceAll)} << 4 << QByteArray("X X X X") << false;
         QTest::newRow("yes, then cancel") << QList<int>{int(A::Replace), int(A::Cancel)} << 1
-                                          << QByteArray("X a a a");
+                                          << QByteArray("X a a a") << false;
     }
+    // Also: the run is one undo step, redone as it was.
     void replacePromptsPerMatch()
     {
         QFETCH(QList<int>, answers);
         QFETCH(int, count);
         QFETCH(QByteArray, result);
+        QFETCH(bool, matchCase);
         m_editor->loadText("a a a a");
         QList<int> columns;
         connect(m_editor.get(), &TSynEdit::replaceText, this,
@@ -317,11 +325,18 @@ private slots:
                     columns.append(column);
                     action = TSynEdit::ReplaceAction(answers.value(columns.size() - 1, int(TSynEdit::ReplaceAction::Cancel)));
                 });
-        const auto options = TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::Prompt | TSynEdit::EntireScope;
+        auto options = TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::Prompt | TSynEdit::EntireScope;
+        if (matchCase)
+            options |= TSynEdit::MatchCase;
         QCOMPARE(m_editor->searchReplace("a", "X", options), count);
         QCOMPARE(m_editor->text(), result);
         QCOMPARE(columns.first(), 1);
         QCOMPARE(columns.size(), int(answers.size()));
+        m_editor->undo();
+        QCOMPARE(m_editor->text(), QByteArray("a a a a"));
+        QVERIFY(!m_editor->canUndo());
+        m_editor->redo();
+        QCOMPARE(m_editor->text(), result);
     }
 
     void searchSelectsTheMatch()
@@ -732,6 +747,64 @@ private slots:
         QVERIFY(m_editor->getBookmark(5, pos));
         QCOMPARE(pos, (BufferCoord{3, 2}));
         QCOMPARE(m_editor->caretXY(), (BufferCoord{3, 8}));  // after the last replacement
+    }
+
+    void replaceAllUndoAndRedo_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("undo and redo") << false;
+        QTest::newRow("Ctrl+Z and Ctrl+Y") << true;
+    }
+
+    // Undoing and redoing a replace-all brings back each text exactly, keeps the bookmarks on
+    // their lines and leaves the steps before it undoable.
+    void replaceAllUndoAndRedo()
+    {
+        QFETCH(bool, byKeys);
+        const QByteArray text = cp("<td>Nazwa żółw</td>\r\n<td>nazwa</td>\r\nNAZWA i nazwa\r\n");
+        m_editor->loadText(text);
+        m_editor->setCaretXY({4, 1});
+        m_editor->setSelText("koniec");
+        m_editor->setBookmark(2, {3, 4});
+        QSignalSpy changes(m_editor.get(), &TSynEdit::changed);
+        QCOMPARE(m_editor->searchReplace("nazwa", cp("nazwiskó"), TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope),
+                 4);
+        const QByteArray replaced = cp("<td>nazwiskó żółw</td>\r\n<td>nazwiskó</td>\r\nnazwiskó i nazwiskó\r\nkoniec");
+        QCOMPARE(m_editor->text(), replaced);
+        QVERIFY(m_editor->isModified());
+        const auto step = [&](bool undo) {
+            if (!byKeys)
+                undo ? m_editor->undo() : m_editor->redo();
+            else
+                QTest::keyClick(m_editor.get(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        };
+        BufferCoord pos;
+        for (int round = 0; round < 2; ++round) {
+            step(true);
+            QCOMPARE(m_editor->text(), text + "koniec");
+            step(false);
+            QCOMPARE(m_editor->text(), replaced);
+            QVERIFY(m_editor->getBookmark(2, pos));
+            QCOMPARE(pos.line, 3);
+        }
+        QCOMPARE(changes.size(), 5);
+        step(true);
+        step(true);
+        QCOMPARE(m_editor->text(), text);
+        QVERIFY(!m_editor->isModified());
+        QVERIFY(m_editor->getBookmark(2, pos));
+        QCOMPARE(pos.line, 3);
+    }
+
+    // A read-only text is left as it is, and no undo step stands for the refused run.
+    void replaceAllInReadOnlyTextLeavesNoStep()
+    {
+        m_editor->loadText("a a\r\na");
+        m_editor->setReadOnly(true);
+        m_editor->searchReplace("a", "bb", TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope);
+        m_editor->setReadOnly(false);
+        QCOMPARE(m_editor->text(), QByteArray("a a\r\na"));
+        QVERIFY(!m_editor->canUndo());
     }
 
     void inputMethodsSeeTheCaretLine()
