@@ -63,9 +63,10 @@ private:
 
     // Returns once the instance has acted on every hand-over delivered before: its event loop
     // has answered a later (empty) one.
+    // An instance just woken or started under the sanitizers may take a while to answer.
     static bool settled(const QString &address)
     {
-        return shell::sendHandOver(address, shell::kHandOverMessage, QString());
+        return shell::sendHandOver(address, shell::kHandOverMessage, QString(), 20000);
     }
 
     // Ends the instance with SIGTERM and answers the documents it had open.
