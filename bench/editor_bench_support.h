@@ -40,6 +40,13 @@ inline QByteArray htmlText(qsizetype size)
     return text;
 }
 
+// Writes bytes as the whole of the file at path; false when that failed.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Runs a program (this one, for one way) with args: the blank-separated fields of the last line
 // it printed, or nothing when it failed. Its error output goes to ours.
 inline QList<QByteArray> childFields(const QString &program, const QStringList &args)

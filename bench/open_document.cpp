@@ -85,11 +85,8 @@ int main(int argc, char **argv)
         return runWay(args.at(1), args.at(2));
 
     const QString path = scratch.path() + "/duzy.html";
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(htmlText()) != kTextSize)
-            return 1;
-    }
+    if (!bench::writeFile(path, htmlText()))
+        return 1;
     std::printf("20 MB HTML file (Windows-1250 with Polish letters), from opening to shown highlighted\n");
     std::printf("%-6s %10s %12s %16s\n", "way", "time ms", "peak MB", "peak-base MB");
     int failures = 0;

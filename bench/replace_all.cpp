@@ -130,11 +130,8 @@ int main(int argc, char **argv)
 
     const qsizetype size = qEnvironmentVariable("VORNIK_BENCH_MB", "20").toDouble() * 1024 * 1024;
     const QString path = scratch.path() + "/duzy.html";
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bench::htmlText(size)) != size)
-            return 1;
-    }
+    if (!bench::writeFile(path, bench::htmlText(size)))
+        return 1;
     const int runs = qEnvironmentVariable("VORNIK_BENCH_RUNS", "3").toInt();
     std::printf("%.1f MB HTML (Windows-1250 with Polish letters), replace-all \"%s\" -> \"%s\", best of %d\n",
                 double(size) / (1024 * 1024), kWord.constData(), kReplacement.constData(), runs);

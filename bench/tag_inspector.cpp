@@ -130,9 +130,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const qsizetype size = app.arguments().size() > 1 ? app.arguments().at(1).toLongLong() * 1024 * 1024 : kTextSize;
     const QString path = scratch.path() + "/duzy.html";
-    QFile file(path);
-    if (size <= 0 || !file.open(QIODevice::WriteOnly) || file.write(bench::htmlText(size)) != size)
+    if (size <= 0 || !bench::writeFile(path, bench::htmlText(size)))
         return 1;
-    file.close();
     return runPage(path, size);
 }

@@ -72,11 +72,8 @@ int runSize(double mb)
     QTemporaryDir dir;
     const QString path = dir.path() + "/lista.html";
     const QByteArray text = pageText(qsizetype(mb * 1024 * 1024));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-            return 1;
-    }
+    if (!bench::writeFile(path, text))
+        return 1;
     TMGlowny window({});
     TSynEdit *editor = bench::openShown(window, path);
     if (!editor)

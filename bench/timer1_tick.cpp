@@ -69,11 +69,8 @@ int main(int argc, char **argv)
     const bench::ScratchHome scratch;
     QApplication app(argc, argv);
     const QString path = scratch.path() + "/duzy.html";
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bench::htmlText(kTextSize)) != kTextSize)
-            return 1;
-    }
+    if (!bench::writeFile(path, bench::htmlText(kTextSize)))
+        return 1;
     TMGlowny window{QStringList()};
     window.resize(1200, 800);
     window.show();

@@ -117,11 +117,8 @@ int main(int argc, char **argv)
         return runWay(args.at(1), args.at(2));
 
     const QString path = scratch.path() + "/duzy.html";
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bench::htmlText(kTextSize)) != kTextSize)
-            return 1;
-    }
+    if (!bench::writeFile(path, bench::htmlText(kTextSize)))
+        return 1;
     std::printf("20 MB HTML page (Windows-1250 with Polish letters): %lld characters typed at the end, then at "
                 "the start\n", static_cast<long long>(kKeys.size()));
     std::printf("%-7s %11s %9s %8s %13s %11s %10s %9s\n", "way", "end median", "end mean", "end max",

@@ -6,7 +6,7 @@
 #include "authoring/editor_keys/linked_file.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
-#include "authoring/typing/editor_guards.h"
+#include "platform/editor/editor_guards.h"
 #include "platform/editor/synedit.h"
 #include "platform/editor/virtual_keys.h"
 #include "platform/services/launcher.h"
@@ -176,7 +176,7 @@ void TMGlowny::SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers s
             const QByteArray linia = e->lineText();
             const int p = std::min(e->caretX(), int(linia.size()) + 1);
             {
-                authoring::BlokCofania blok(*e);
+                platform::BlokCofania blok(*e);
                 e->lines().setLine(wiersz, linia.left(p - 1));
                 e->lines().insert(wiersz + 1, linia.mid(p - 1));
             }

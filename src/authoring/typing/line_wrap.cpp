@@ -1,6 +1,6 @@
 #include "authoring/typing/line_wrap.h"
 
-#include "authoring/typing/editor_guards.h"
+#include "platform/editor/editor_guards.h"
 #include "authoring/typing/hard_wrap.h"
 #include "platform/editor/synedit.h"
 
@@ -25,8 +25,8 @@ bool zawinLinieKursora(TSynEdit &edytor, int margines)
     if (!z)
         return false;
     {
-        WstrzymaneRysowanie rysowanie(edytor);
-        BlokCofania blok(edytor);
+        platform::WstrzymaneRysowanie rysowanie(edytor);
+        platform::BlokCofania blok(edytor);
         edytor.lines().setLine(y, z->przed);
         edytor.lines().insert(y + 1, z->po);
         edytor.setCaretXY({z->kursorNaNowej ? y + 1 : y, z->kolumnaKursora});

@@ -2,7 +2,7 @@
 
 #include "authoring/insertion/tag_case.h"
 #include "authoring/typing/closing_tag.h"
-#include "authoring/typing/editor_guards.h"
+#include "platform/editor/editor_guards.h"
 #include "authoring/typing/pairs.h"
 #include "authoring/typing/typed_letters.h"
 #include "authoring/typing/typing_settings.h"
@@ -28,7 +28,7 @@ bool wstawPare(TSynEdit &e, const std::optional<Para> &para)
     if (!para)
         return false;
     {
-        BlokCofania blok(e);
+        platform::BlokCofania blok(e);
         e.setSelText(para->tekst);
     }
     // The caret ends after the inserted text (which holds no line end): step back into it.
@@ -60,7 +60,7 @@ bool zamknijElement(TEdytor &dokument, const UstawieniaPisania &u)
     if ((c <= linia.size() && linia[c - 1] != '>') || c == linia.size() + 1)
         wstawka += '>';
     {
-        BlokCofania blok(e);
+        platform::BlokCofania blok(e);
         e.setSelText(wstawka);
     }
     QApplication::beep();

@@ -8,6 +8,7 @@
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/named_action.h"
+#include "shell/main_window/busy_window.h"
 #include "shell/main_window/tag.h"
 #include "shell/search/bookmark_commands.h"
 #include "shell/search/confirm_replace_dialog.h"
@@ -31,18 +32,6 @@ constexpr int SlotNumerLinii = 23;
 // The design page's commands for find and select all.
 constexpr int DecmdFindText = 5008;
 constexpr int DecmdSelectAll = 5035;
-
-// Holds the window busy while a dialog runs the event loop.
-class Zajete {
-public:
-    explicit Zajete(TMGlowny &okno) : m_okno(okno) { m_okno.zajecie(+1); }
-    ~Zajete() { m_okno.zajecie(-1); }
-    Zajete(const Zajete &) = delete;
-    Zajete &operator=(const Zajete &) = delete;
-
-private:
-    TMGlowny &m_okno;
-};
 
 }  // namespace
 
@@ -132,7 +121,7 @@ void TMGlowny::ShowSearchReplaceDialog(bool zamiana)
 {
     if (!AktualnyDokument())
         return;
-    Zajete zajete(*this);
+    shell::ZajeteOkno zajete(*this);
     std::unique_ptr<TTextSearchDialog> okno;
     TTextReplaceDialog *oknoZamiany = nullptr;
     if (zamiana)
@@ -177,7 +166,7 @@ void TMGlowny::DoSearchReplaceText(bool zamiana, bool wstecz)
     if (!dokument)
         return;
     TSynEdit *edytor = dokument->Edytor;
-    Zajete zajete(*this);
+    shell::ZajeteOkno zajete(*this);
     const int wynik = edytor->searchReplace(platform::cp1250::encode(Szukanie.TekstSzukany),
                                             platform::cp1250::encode(Szukanie.TekstZamiany),
                                             shell::OpcjeSzukania(Szukanie, zamiana, wstecz));

@@ -2,6 +2,7 @@
 // empty line removal, the selection mode and "Wklej jako".
 #include "shell/main_window/tmglowny.h"
 
+#include "platform/editor/editor_guards.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
@@ -10,6 +11,7 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/main_window/busy_window.h"
 #include "shell/main_window/tag.h"
 #include "shell/text_blocks/block_operations.h"
 #include "shell/text_blocks/editor_lines.h"
@@ -39,18 +41,6 @@ int liczba(const QString &odpowiedz)
     return ok ? n : 0;
 }
 
-// The editor's repainting held for a scope.
-class Wstrzymane {
-public:
-    explicit Wstrzymane(TSynEdit &edytor) : m_edytor(edytor) { m_edytor.beginUpdate(); }
-    ~Wstrzymane() { m_edytor.endUpdate(); }
-    Wstrzymane(const Wstrzymane &) = delete;
-    Wstrzymane &operator=(const Wstrzymane &) = delete;
-
-private:
-    TSynEdit &m_edytor;
-};
-
 }  // namespace
 
 void TMGlowny::OperacjeNaTekscie(QObject *sender)
@@ -60,8 +50,7 @@ void TMGlowny::OperacjeNaTekscie(QObject *sender)
     const int numer = shell::numerPrzyciskuTekstu(sender);
     if (!dokument || !dokument->Edytor || numer < 1 || numer > 7 || dokument->Edytor->lineCount() == 0)
         return;
-    zajecie(+1);
-    const auto koniec = qScopeGuard([this] { zajecie(-1); });
+    shell::ZajeteOkno zajete(*this);
     // The input boxes run the event loop: the document is looked up again after each.
     const auto otwarty = [this, dokument] { return m_dokumenty->lista().indeks(dokument) >= 0; };
     try {
@@ -100,7 +89,7 @@ void TMGlowny::OperacjeNaTekscie(QObject *sender)
             default: nowe = shell::numeruj(linie); break;
             }
         }
-        Wstrzymane wstrzymane(edytor);
+        platform::WstrzymaneRysowanie wstrzymane(edytor);
         shell::zapiszLinie(edytor, zakres, linie, nowe);
         // The selection collapses to where it ended.
         const int linia = std::min(koniecZaznaczenia.line, std::max(edytor.lineCount(), 1));
@@ -116,7 +105,7 @@ void TMGlowny::UsuwanieDuplikaty(QObject *)
     if (!dokument || !dokument->Edytor)
         return;
     TSynEdit &edytor = *dokument->Edytor;
-    Wstrzymane wstrzymane(edytor);
+    platform::WstrzymaneRysowanie wstrzymane(edytor);
     const QString tytul = windowTitle();
     const auto przywroc = qScopeGuard([this, tytul] { setWindowTitle(tytul); });
     try {
@@ -139,7 +128,7 @@ void TMGlowny::UsunPusteLinie(QObject *)
     if (!dokument || !dokument->Edytor)
         return;
     TSynEdit &edytor = *dokument->Edytor;
-    Wstrzymane wstrzymane(edytor);
+    platform::WstrzymaneRysowanie wstrzymane(edytor);
     try {
         const shell::ZakresLinii zakres = shell::wszystkieLinie(edytor);
         const shell::Linie linie = shell::czytajLinie(edytor, zakres);

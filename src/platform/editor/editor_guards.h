@@ -4,7 +4,7 @@
 
 #include "platform/editor/synedit.h"
 
-namespace authoring {
+namespace platform {
 
 class BlokCofania {
 public:
@@ -28,4 +28,4 @@ private:
     TSynEdit &m_edytor;
 };
 
-}  // namespace authoring
+}  // namespace platform
