@@ -39,6 +39,9 @@ private:
         return m_running.back().get();
     }
 
+    // How long an instance may take to end: a minute, for a loaded machine or the sanitizers.
+    static constexpr int kEndWait = 60000;
+
     // The hand-over address of a running instance; empty while it has none.
     QString addressOf(QProcess *process) const
     {
@@ -73,7 +76,7 @@ private:
     QStringList terminate(QProcess *process)
     {
         process->terminate();
-        if (!process->waitForFinished(20000) || process->exitStatus() != QProcess::NormalExit
+        if (!process->waitForFinished(kEndWait) || process->exitStatus() != QProcess::NormalExit
             || process->exitCode() != 0)
             return {QStringLiteral("<did not end cleanly>")};
         return shell::readOpenFiles();
@@ -128,7 +131,7 @@ private slots:
     {
         QFETCH(QString, argument);
         QProcess *process = start({argument});
-        QVERIFY(process->waitForFinished(20000));
+        QVERIFY(process->waitForFinished(kEndWait));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
         QVERIFY(QDir(m_env->userFolder()).isEmpty());
@@ -144,7 +147,7 @@ private slots:
         QVERIFY(!addressOf(first).isEmpty());
         m_env->write("doc.html", "<p>");
         QProcess *second = start({"doc.html"});  // relative to its folder
-        QVERIFY(second->waitForFinished(20000));
+        QVERIFY(second->waitForFinished(kEndWait));
         QCOMPARE(second->exitCode(), 0);
         const QString expected = QDir(m_env->root()).absoluteFilePath("doc.html");
         QCOMPARE(setting("HKom"), expected);
@@ -199,7 +202,7 @@ private slots:
         writeSetting("Handle", runtimeFolder() + "/vornik-1-1.sock");  // an instance that has gone
         const QString doc = m_env->write("found.html", "<p>");
         QProcess *second = start({doc});
-        QVERIFY(second->waitForFinished(20000));
+        QVERIFY(second->waitForFinished(kEndWait));
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(settled(addressOf(first)));
         QCOMPARE(terminate(first), QStringList{doc});
@@ -218,7 +221,7 @@ private slots:
         writeSetting("Konf_JednoUruchom", 1);
         const QString doc = m_env->write("later.html", "<p>");
         QProcess *third = start({doc});
-        QVERIFY(third->waitForFinished(20000));
+        QVERIFY(third->waitForFinished(kEndWait));
         QCOMPARE(third->exitCode(), 0);
         QVERIFY(settled(addressOf(first)));
         QCOMPARE(terminate(first), QStringList{doc});
