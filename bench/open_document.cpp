@@ -8,7 +8,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -12,7 +12,7 @@
 // one undo step must bring back the page.
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "shell/search/confirm_replace_dialog.h"
 #include "editor_bench_support.h"
 

@@ -6,7 +6,7 @@
 //   bench_tag_inspector [MB]   the page's size, 20 MB unless given
 #include "editor_bench_support.h"
 #include "platform/editor/synedit.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "editor_bench_support.h"
 #include "platform/editor/synedit.h"
 #include "shell/main_window/tag.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "tools/analyser/document_analyser.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 //   bench_typing_aids <way> <f>  one way on file f: bare, window
 #include "editor_bench_support.h"
 #include "platform/editor/synedit.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
 // Vornik: the program entry.
-#include "shell/entry/program_entry.h"
+#include "app/entry/program_entry.h"
 
 int main(int argc, char **argv) { return shell::runProgram(argc, argv); }

@@ -5,7 +5,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 
 #include <QApplication>
 #include <csignal>

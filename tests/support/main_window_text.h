@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/editor/synedit.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 
 #include <QByteArray>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // closed before it goes.
 #pragma once
 
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 

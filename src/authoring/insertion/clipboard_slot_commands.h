@@ -3,6 +3,8 @@
 // clipboard-slot bar provides the real store.
 #pragma once
 
+#include "shell/clipboard_slots/slot_texts.h"
+
 #include <QByteArray>
 #include <array>
 
@@ -12,13 +14,7 @@ namespace authoring {
 
 class StronaProjektu;
 
-class Schowki {
-public:
-    virtual ~Schowki() = default;
-    virtual QByteArray tekst(int slot) const = 0;  // slot 1 to 10
-    // Stores the text and refreshes the slot display.
-    virtual void ustaw(int slot, const QByteArray &text) = 0;
-};
+using Schowki = shell::TekstySchowkow;
 
 // Slots held in memory with nothing to refresh: what the main window has until the bar is built.
 class SchowkiWPamieci : public Schowki {
@@ -30,8 +26,8 @@ private:
     std::array<QByteArray, 10> m_sloty;
 };
 
-inline constexpr int PierwszySlot = 8001;
-inline constexpr int OstatniSlot = 8030;
+using shell::OstatniSlot;
+using shell::PierwszySlot;
 
 // Runs a slot command on the document. The pasted text replaces the selection, and its first
 // "%PASTE%" (any case) is replaced by the selection first. No tag case. False for another Tag.

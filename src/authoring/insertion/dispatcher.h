@@ -11,9 +11,12 @@ class QObject;
 class QWidget;
 struct TEdytor;
 
+namespace shell {
+class TekstySchowkow;
+}
+
 namespace authoring {
 
-class Schowki;
 class StronaProjektu;
 
 // What the commands need of the main window.
@@ -28,7 +31,7 @@ public:
     // The design page shows over a current document; it then runs its own editing commands.
     virtual bool projektWidoczny() = 0;
     virtual void polecenieProjektu(int numer) = 0;
-    virtual Schowki &schowki() = 0;
+    virtual shell::TekstySchowkow &schowki() = 0;
     // A window or tool command (3000 to 3044, 30151, 30221, 30330); false: it ended for lack of
     // a document and the focus stays.
     virtual bool polecenieOkna(int tag) = 0;

@@ -4,9 +4,6 @@
 
 namespace authoring {
 
-// Defined beside the registrations, so that their unit is always linked in.
-void oknaZarejestrowane();
-
 namespace {
 
 QHash<int, FabrykaOkna> &fabryki()
@@ -25,7 +22,6 @@ KonwerterWBMP &konwerter()
 
 FabrykaOkna fabrykaOkna(int tag)
 {
-    oknaZarejestrowane();
     return fabryki().value(tag, nullptr);
 }
 
@@ -47,7 +43,6 @@ QPointer<QWidget> &instancjaOkna(const QString &klasa)
 
 KonwerterWBMP konwerterWBMP()
 {
-    oknaZarejestrowane();
     return konwerter();
 }
 

@@ -58,6 +58,42 @@ void reportError(const QString &message)
     try {
         h(message);
     } catch (...) {
+        // A failing hook is ignored: it is the last resort.
+    }
+}
+
+namespace {
+
+ErrorHook &logHook()
+{
+    static ErrorHook h;
+    return h;
+}
+
+}  // namespace
+
+void setLogHook(ErrorHook h)
+{
+    QMutexLocker locker(&hookMutex());
+    logHook() = std::move(h);
+}
+
+void logIgnoredException()
+{
+    const QString message = exceptionMessage(std::current_exception());
+    ErrorHook h;
+    {
+        QMutexLocker locker(&hookMutex());
+        h = logHook();
+    }
+    if (!h) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    try {
+        h(message);
+    } catch (...) {
+        // Nothing is left to report a failing log to.
     }
 }
 

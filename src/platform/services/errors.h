@@ -24,6 +24,11 @@ void setErrorHook(ErrorHook hook);
 // Passes a message to the hook (or to stderr when none is set). A failing hook is ignored.
 void reportError(const QString &message);
 
+// The error log alone, without a message: for failures a handler goes on after.
+void setLogHook(ErrorHook hook);
+// Inside a catch block: writes the exception being handled to the log hook (or stderr).
+void logIgnoredException();
+
 // notify() catches every exception escaping an event handler and hands it to the error hook;
 // the event loop goes on.
 class Application : public QApplication {

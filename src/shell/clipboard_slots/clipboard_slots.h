@@ -1,8 +1,8 @@
 // The ten private clipboards shared by all documents: their texts (document bytes) and which
-// of them changed in this run. The slot commands reach them through authoring::Schowki.
+// of them changed in this run. The slot commands reach them through TekstySchowkow.
 #pragma once
 
-#include "authoring/insertion/clipboard_slot_commands.h"
+#include "shell/clipboard_slots/slot_texts.h"
 
 #include <QByteArray>
 #include <array>
@@ -10,7 +10,7 @@
 
 namespace shell {
 
-class Schowki : public authoring::Schowki {
+class Schowki : public TekstySchowkow {
 public:
     static constexpr int Ilosc = 10;
 

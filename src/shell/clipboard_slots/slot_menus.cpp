@@ -11,7 +11,7 @@ namespace shell {
 namespace {
 
 // The items' Tags: the group's number + slot number.
-constexpr int PolecenieKopiuj = authoring::PierwszySlot - 1;
+constexpr int PolecenieKopiuj = PierwszySlot - 1;
 constexpr int PolecenieWytnij = PolecenieKopiuj + Schowki::Ilosc;
 constexpr int PolecenieWklej = PolecenieWytnij + Schowki::Ilosc;
 

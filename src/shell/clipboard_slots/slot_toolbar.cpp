@@ -35,7 +35,7 @@ PasekSchowkow::PasekSchowkow(QMainWindow *okno, std::function<void(QObject *)> p
         button->setText(QString::number(k));
         button->setAutoRaise(true);
         button->setEnabled(false);
-        setTag(button, authoring::PierwszySlot + 19 + k);  // 8021 to 8030: paste slot k
+        setTag(button, PierwszySlot + 19 + k);  // 8021 to 8030: paste slot k
         ustawKodKlasy(button, 'S');
         m_pasek->addWidget(button);
         QObject::connect(button, &QToolButton::clicked, button, [button, polecenie] { polecenie(button); });

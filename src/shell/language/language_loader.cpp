@@ -121,3 +121,24 @@ bool zapiszJezyk(platform::RegRoot root, const QString &value)
 }
 
 }  // namespace shell
+
+namespace {
+
+std::function<void(QWidget *)> &zaladowanieJezyka()
+{
+    static std::function<void(QWidget *)> zaladuj;
+    return zaladuj;
+}
+
+}  // namespace
+
+void shell::ustawZaladowanieJezyka(std::function<void(QWidget *okno)> zaladuj)
+{
+    zaladowanieJezyka() = std::move(zaladuj);
+}
+
+void ZaladujJezyk(QWidget *okno)
+{
+    if (okno && zaladowanieJezyka())
+        zaladowanieJezyka()(okno);
+}

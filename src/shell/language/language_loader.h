@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QObject;
 class QProgressBar;
@@ -42,8 +43,12 @@ QString odczytajJezyk(platform::RegRoot root);
 // Writes "Jezyk", creating the key; false when the key cannot be opened or written.
 bool zapiszJezyk(platform::RegRoot root, const QString &value);
 
+// Who applies the language sections: the main window, which holds the message table and the
+// settings root, sets itself; nullptr while there is none.
+void ustawZaladowanieJezyka(std::function<void(QWidget *okno)> zaladuj);
+
 }  // namespace shell
 
 // Applies the current language's section to a window; every translated window calls it when
-// shown. Defined by the main window, which holds the message table and the settings root.
+// shown. Does nothing while no main window is there.
 void ZaladujJezyk(QWidget *okno);

@@ -5,7 +5,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/saving/export_text.h"
 #include "shell/services/file_name_part.h"
-#include "tools/mail/mapi_send_mail.h"
+#include "platform/mail/mapi_send_mail.h"
 
 namespace shell {
 

@@ -11,7 +11,7 @@
 #include "shell/language/component_roles.h"
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 

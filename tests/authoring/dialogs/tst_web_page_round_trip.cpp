@@ -5,7 +5,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"

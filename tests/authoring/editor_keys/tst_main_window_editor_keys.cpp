@@ -5,7 +5,7 @@
 #include "platform/services/launcher.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"

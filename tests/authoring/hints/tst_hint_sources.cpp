@@ -6,7 +6,7 @@
 #include "authoring/hints/on_demand_list.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"

@@ -6,7 +6,7 @@
 #include "platform/services/clock.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/main_window_text.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
@@ -223,7 +223,7 @@ private slots:
             authoring::StronaProjektu *stronaProjektu() override { return &page; }
             bool projektWidoczny() override { return doc; }
             void polecenieProjektu(int number) override { commands << number; }
-            authoring::Schowki &schowki() override { return store; }
+            shell::TekstySchowkow &schowki() override { return store; }
             bool polecenieOkna(int) override { return true; }
             void paleta() override {}
             QWidget *rodzic() override { return nullptr; }

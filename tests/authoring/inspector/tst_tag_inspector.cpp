@@ -5,7 +5,7 @@
 #include "authoring/inspector/inspector_rows.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"

@@ -7,7 +7,7 @@
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 

@@ -6,7 +6,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 

@@ -154,6 +154,28 @@ private slots:
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&target, &event);
     }
+
+    // An ignored failure goes to the log hook only, never to the message hook; a throwing log
+    // hook does not escape the catch block it is called from.
+    void ignoredExceptionIsLoggedWithoutAMessage()
+    {
+        QStringList logged;
+        setLogHook([&logged](const QString &message) { logged.append(message); });
+        try {
+            throw Error("lost slot file");
+        } catch (...) {
+            logIgnoredException();
+        }
+        setLogHook([](const QString &) { throw std::runtime_error("log"); });
+        try {
+            throw std::runtime_error("second");
+        } catch (...) {
+            logIgnoredException();
+        }
+        setLogHook({});
+        QCOMPARE(logged, QStringList{"lost slot file"});
+        QVERIFY(m_messages.isEmpty());
+    }
 };
 
 VORNIK_TEST_MAIN_APP(TestErrors, platform::Application)

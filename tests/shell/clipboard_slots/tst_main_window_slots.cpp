@@ -4,7 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "shell/clipboard_slots/tschowek.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 #include "slot_file_bytes.h"

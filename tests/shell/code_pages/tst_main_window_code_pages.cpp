@@ -3,7 +3,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QAction>

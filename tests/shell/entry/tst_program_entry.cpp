@@ -5,7 +5,7 @@
 #include "platform/system/named_mutex.h"
 #include "shell/documents/open_files_list.h"
 #include "shell/entry/hand_over.h"
-#include "shell/entry/program_entry.h"
+#include "app/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "support/test_environment.h"
 

@@ -10,7 +10,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/file_types/file_type_table.h"
 #include "shell/highlighting/highlighter_colours.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_key.h"
 #include "support/test_environment.h"
 

@@ -9,7 +9,7 @@
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_defaults.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/settings/settings_key.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "shell/documents/open_files_list.h"
 #include "shell/settings/settings_key.h"
 #include "shell/main_window/tag.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "shell/main_window/tray.h"
 #include "shell/documents/document_file.h"
 #include "platform/services/launcher.h"

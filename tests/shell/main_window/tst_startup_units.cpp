@@ -3,7 +3,7 @@
 #include "platform/services/errors.h"
 #include "platform/registry/registry.h"
 #include "shell/main_window/close_policy.h"
-#include "shell/entry/program_entry.h"
+#include "app/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "shell/main_window/window_state.h"
 #include "support/test_environment.h"

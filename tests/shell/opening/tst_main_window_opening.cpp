@@ -5,7 +5,7 @@
 #include "platform/registry/registry.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"

@@ -4,7 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 

@@ -2,7 +2,7 @@
 // overwrite a file, and that they are deleted.
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "shell/saving/preview_copy.h"
 #include "support/dialog_script.h"
 #include "support/document_editor.h"

@@ -4,7 +4,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "shell/search/confirm_replace_dialog.h"
 #include "shell/search/search_options.h"
 #include "shell/search/text_search_dialog.h"

@@ -5,7 +5,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "shell/settings/screen_width.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_table.h"

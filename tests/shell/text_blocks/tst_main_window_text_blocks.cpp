@@ -3,7 +3,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"

@@ -2,7 +2,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synedit.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 

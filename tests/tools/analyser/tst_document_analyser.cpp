@@ -5,7 +5,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 #include "tools/analyser/document_analyser.h"
 

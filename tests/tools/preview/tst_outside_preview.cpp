@@ -2,7 +2,7 @@
 // launcher for the current document's preview copy.
 #include "platform/services/launcher.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/tmglowny.h"
+#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
 #include "tools/preview/live_preview.h"

@@ -1,0 +1,45 @@
+// The insertion dialogs made for the main window's current document.
+#include "app/main_window/tmglowny.h"
+
+#include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/table_dialog/ttabelao.h"
+#include "authoring/window_commands/window_registry.h"
+#include "shell/documents/tedytor.h"
+#include "shell/services/link_path.h"
+
+namespace {
+
+authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w)
+{
+    authoring::KontekstWstawiania k;
+    k.dokument = w.dokument;
+    auto *glowny = qobject_cast<TMGlowny *>(w.wlasciciel);
+    if (!glowny)
+        return k;
+    k.projekt = glowny->StronaProjektu;
+    k.wielkosc = authoring::wielkoscZnacznikow(glowny->Konf_ZNC_Wielkie, glowny->XHTMLEnabled);
+    k.sufiks = glowny->SufiksXHTML;
+    k.plaskie = glowny->Konf_PlaskieIkony;
+    k.wciecia = glowny->Konf_WcieciaR;
+    k.komunikat = [glowny](int slot) { return glowny->Komunikat(slot); };
+    const QString nazwa = w.dokument ? w.dokument->NazwaPliku : QString();
+    const bool jest = w.dokument != nullptr;
+    k.sciezka = [glowny, nazwa, jest](const QString &plik) {
+        return shell::Sciezka(glowny, plik,
+                              {jest, nazwa, glowny->Komunikat(0), glowny->Komunikat(27), glowny->Komunikat(28)});
+    };
+    return k;
+}
+
+}  // namespace
+
+QWidget *oknoTabeli(const authoring::WywolanieOkna &w)
+{
+    return new TTabelaO(kontekstGlownego(w), w.wlasciciel);
+}
+
+QWidget *oknoRysunku(const authoring::WywolanieOkna &w)
+{
+    return new TWstawRysunek(kontekstGlownego(w), w.wlasciciel);
+}

@@ -1,0 +1,147 @@
+#include "app/entry/program_entry.h"
+
+#include "platform/services/errors.h"
+#include "platform/system/named_mutex.h"
+#include "shell/main_window/error_log.h"
+#include "shell/entry/hand_over.h"
+#include "shell/settings/settings_key.h"
+#include "app/main_window/tmglowny.h"
+
+#include <QDir>
+#include <cstdio>
+#include <memory>
+
+namespace shell {
+
+namespace {
+constexpr int kStartCheckpoint = 87890;
+}
+
+QString instanceMutexName() { return QStringLiteral("Vornik3:Taskel:"); }
+
+bool isNoneSwitch(const QString &first)
+{
+    const QString arg = first.toLower();
+    return arg == QLatin1String("/none") || arg == QLatin1String("-none");
+}
+
+bool isLocalSwitch(const QString &first)
+{
+    const QString arg = first.toLower();
+    return arg == QLatin1String("/local") || arg == QLatin1String("-local");
+}
+
+bool isMinimiseSwitch(const QString &first)
+{
+    const QString arg = first.toLower();
+    return arg == QLatin1String("/min") || arg == QLatin1String("-min") || arg == QLatin1String("-minimize")
+        || arg == QLatin1String("/minimize");
+}
+
+platform::RegRoot settingsRoot(const QStringList &arguments)
+{
+    return isLocalSwitch(arguments.value(0)) ? platform::RegRoot::LocalMachine : platform::RegRoot::CurrentUser;
+}
+
+QString handOverText(const QStringList &arguments, const QString &workingFolder)
+{
+    const QString text = arguments.join(QLatin1Char(' '));
+    if (text.isEmpty() || !QDir::isRelativePath(text))
+        return text;
+    return QDir(workingFolder).absoluteFilePath(text);
+}
+
+bool handOverToRunningInstance(platform::RegRoot root, const QStringList &arguments)
+{
+    QString handle;
+    qint32 single = 0;
+    QString text;
+    try {
+        platform::Registry registry(root);
+        if (!registry.openKey(settingsKey(), false))
+            return false;
+        if (registry.tryReadInteger(QStringLiteral("Konf_JednoUruchom"), single) != platform::RegRead::Ok)
+            return false;
+        registry.tryReadString(QStringLiteral("Handle"), handle);
+        text = handOverText(arguments, QDir::currentPath());
+        registry.writeString(QStringLiteral("HKom"), text);
+    } catch (const std::exception &) {
+        return false;
+    }
+    if (single == 0)
+        return false;
+    if (sendHandOver(handle, kHandOverMessage, text))
+        return true;
+    // "Handle" may name an instance that has gone while another still runs.
+    for (const QString &address : handOverAddresses()) {
+        if (address != handle && sendHandOver(address, kHandOverMessage, text))
+            return true;
+    }
+    return false;
+}
+
+bool splashWanted(platform::RegRoot root)
+{
+    try {
+        platform::Registry registry(root);
+        if (!registry.keyExists(settingsKey()))
+            return true;
+        qint32 value = 0;
+        return registry.openKeyReadOnly(settingsKey())
+            && registry.tryReadInteger(QStringLiteral("Konf_Wizytowka"), value) == platform::RegRead::Ok
+            && value != 0;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+int runGuarded(const std::function<int()> &body, const std::function<int()> &currentCode)
+{
+    try {
+        return body();
+    } catch (...) {
+        const QString message = platform::exceptionMessage(std::current_exception());
+        std::fprintf(stderr, "Vornik: %s\n", qPrintable(message));
+        try {
+            appendErrorLog(message, currentCode());
+        } catch (...) {
+        }
+        return 1;
+    }
+}
+
+int runProgram(int argc, char **argv)
+{
+    if (argc > 1 && isNoneSwitch(QString::fromLocal8Bit(argv[1])))
+        return 0;
+
+    platform::Application app(argc, argv);
+    // Taken after Qt has removed its own options ("-session", "-style" ...).
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (isNoneSwitch(arguments.value(0)))
+        return 0;
+    QApplication::setApplicationName(QStringLiteral("Vornik"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vornik"));
+    // The window may hide into the tray; the program ends when the main window closes for good.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const platform::RegRoot root = settingsRoot(arguments);
+    const platform::NamedMutex instance(instanceMutexName());
+    if (!instance.acquired() && handOverToRunningInstance(root, arguments))
+        return 0;
+    // The splash window is shown here once it exists.
+    (void)splashWanted(root);
+
+    std::unique_ptr<TMGlowny> window;
+    return runGuarded(
+        [&] {
+            window = std::make_unique<TMGlowny>(arguments);
+            // exit(), not quit(): quit() asks the windows to close once more.
+            QObject::connect(window.get(), &TMGlowny::programEnds, &app, [&app] { app.exit(0); },
+                             Qt::QueuedConnection);
+            return app.exec();
+        },
+        [&] { return window ? window->KodOperacji : kStartCheckpoint; });
+}
+
+}  // namespace shell

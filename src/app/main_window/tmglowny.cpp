@@ -1,0 +1,689 @@
+#include "app/main_window/tmglowny.h"
+
+#include "authoring/inspector/inspector_setup.h"
+#include "authoring/tokenizer/html_parser.h"
+#include "platform/services/clock.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "platform/system/termination_signal.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/backup_copy.h"
+#include "shell/documents/tedytor.h"
+#include "platform/editor/synautocomplete.h"
+#include "authoring/insertion/ascii_table.h"
+#include "app/insertion/insertion_menus.h"
+#include "shell/main_window/close_policy.h"
+#include "shell/clipboard_slots/slot_files.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/qt_translations.h"
+#include "shell/documents/documents.h"
+#include "app/window_commands/registered_windows.h"
+#include "shell/main_window/error_log.h"
+#include "shell/entry/hand_over.h"
+#include "shell/main_window/main_menu.h"
+#include "shell/documents/open_files_list.h"
+#include "app/entry/program_entry.h"
+#include "shell/settings/settings_key.h"
+#include "app/text_blocks/text_block_menus.h"
+#include "app/editor_keys/editor_bindings.h"
+#include "shell/main_window/tag.h"
+#include "shell/main_window/tray.h"
+#include "shell/main_window/window_state.h"
+#include "tools/analyser/analyser_host.h"
+#include "tools/analyser/document_analyser.h"
+#include "shell/main_window/window_layout.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSplitter>
+#include <QTimer>
+
+TMGlowny *MGlowny = nullptr;
+
+namespace {
+
+const QString kTytul = QStringLiteral("Vornik v5.0");
+
+
+}  // namespace
+
+std::function<void(int)> &TMGlowny::KrokStartuTest()
+{
+    static std::function<void(int)> probe;
+    return probe;
+}
+
+TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), Argumenty(arguments)
+{
+    MGlowny = this;
+    qRegisterMetaType<TEdytor *>();  // dokumentWczytany's argument, for queued connections and spies
+    oknaZarejestrowane();
+    shell::ustawZaladowanieJezyka([this](QWidget *okno) { ZaladujJezyk(okno); });
+    setObjectName(QStringLiteral("MGlowny"));
+    platform::setErrorHook([this](const QString &message) { LogException(message); });
+    platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
+    zbudujMenu();
+    zbudujUklad();
+    zbudujMenuHistorii();
+    zbudujMenuSzablonow();
+    zbudujTray();
+    zbudujSchowki();
+    zbudujMenuUstawien();
+    shell::zbudujPoleceniaTekstu(*this);
+    authoring::zbudujPozycjeMenuEkranu(*this);
+    connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
+    m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
+    RozneCzas = new QTimer(this);
+    RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
+    RozneCzas->setInterval(shell::kRozneCzasIntervalMs);
+    connect(RozneCzas, &QTimer::timeout, this, &TMGlowny::RozneCzasTimer);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Uchwyt = new shell::HandOverServer(this);
+    zbudujAnalizator();
+    zbudujPodglad();
+    zbudujPanelNarzedzi();
+    connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
+            &TMGlowny::ZakonczNaSygnal);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!manager.allowsInteraction()) {
+            KoniecSesjiBezPytan();
+            return;
+        }
+        const bool mayEnd = WMQueryEndSession();
+        manager.release();
+        if (!mayEnd)
+            manager.cancel();
+    });
+    FormCreate();
+}
+
+TMGlowny::~TMGlowny()
+{
+    // The child widgets go in QWidget's destructor, when this is no longer a TMGlowny: their
+    // signals (focus leaving the inspector's rows, for one) must not reach it then.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+    platform::setErrorHook(nullptr);
+    platform::setLogHook(nullptr);
+    delete Analizator;
+    if (MGlowny == this) {
+        MGlowny = nullptr;
+        shell::ustawZaladowanieJezyka(nullptr);
+    }
+}
+
+authoring::THTMLParser &TMGlowny::parserHTML()
+{
+    if (!ParserHTML)
+        ParserHTML = std::make_unique<authoring::THTMLParser>();
+    return *ParserHTML;
+}
+
+// ---- Layout: the units build, the window wires their items to its commands
+
+void TMGlowny::zbudujMenu()
+{
+    const shell::MenuPlik plik = shell::zbudujMenuPliku(menuBar(), this);
+    MPlik = plik.menu;
+    OpcNowy = plik.OpcNowy;
+    OpcOtworz = plik.OpcOtworz;
+    OpcZamknij = plik.OpcZamknij;
+    OpcZamknijWszystkie = plik.OpcZamknijWszystkie;
+    Uruchomkopie1 = plik.Uruchomkopie1;
+    MinimalizujdoTraya1 = plik.MinimalizujdoTraya1;
+    Koniec1 = plik.Koniec1;
+    connect(OpcNowy, &QAction::triggered, this, [this] { OpcNowyExecute(OpcNowy); });
+    connect(OpcOtworz, &QAction::triggered, this, &TMGlowny::OpcOtworzExecute);
+    connect(OpcZamknij, &QAction::triggered, this, &TMGlowny::OpcZamknijExecute);
+    connect(OpcZamknijWszystkie, &QAction::triggered, this, [this] { OpcZamknijWszystkieExecute(OpcZamknijWszystkie); });
+    connect(Uruchomkopie1, &QAction::triggered, this, &TMGlowny::Uruchomkopie1Click);
+    connect(MinimalizujdoTraya1, &QAction::triggered, this, &TMGlowny::MinimalizujdoTraya1Click);
+    connect(Koniec1, &QAction::triggered, this, &TMGlowny::Koniec1Click);
+
+    zbudujMenuEdycji();
+    menuBar()->addMenu(MEdycja);
+    const shell::MenuWidoku widok = shell::zbudujMenuWidoku(menuBar(), this);
+    MWidok = widok.menu;
+    G01 = widok.G01;
+    connect(G01, &QAction::toggled, this, [this](bool on) { Prawy_Pasek->setVisible(on); });
+    zbudujMenuDokumentu();
+    menuBar()->addMenu(MDokument);
+    zbudujMenuEkranu();
+    zbudujMenuZapisu();
+    authoring::zbudujMenuWstawiania(*this);
+    const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
+    MNarzedzia = pomoc.MNarzedzia;
+    MPomoc = pomoc.MPomoc;
+    for (QAction *program : pomoc.programy)
+        connect(program, &QAction::triggered, this, &TMGlowny::MorlikClick);
+    // The edit actions' enabled state is brought up to date before a menu shows.
+    for (QMenu *menu : findChildren<QMenu *>())
+        connect(menu, &QMenu::aboutToShow, this, &TMGlowny::OpcEdycjaUpdate);
+}
+
+void TMGlowny::zbudujUklad()
+{
+    m_uklad = shell::zbudujUkladOkna(
+        *this, {OpcNowy, OpcOtworz, OpcZapisz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+    PasekNarzedzi_Glowny = m_uklad.PasekNarzedzi_Glowny;
+    Suwak = m_uklad.Suwak;
+    ObszarEdycji = m_uklad.ObszarEdycji;
+    Panel1 = m_uklad.Panel1;
+    Page = m_uklad.Page;
+    Panel2 = m_uklad.Panel2;
+    Prawy_Pasek = m_uklad.Prawy_Pasek;
+    PageControl2 = m_uklad.PageControl2;
+    ZakladkaAnal = m_uklad.ZakladkaAnal;
+    AnalizaOn = m_uklad.AnalizaOn;
+    Tree3 = m_uklad.Tree3;
+    Status = m_uklad.Status;
+    authoring::zbudujPaskiWstawiania(*this);
+    authoring::podlaczTabeleAscii(*this);
+    authoring::zbudujInspektor(*this);
+    connect(Suwak, &QSplitter::splitterMoved, this, [this] {
+        if (Prawy_Pasek->isVisible())
+            SzerokoscPaska = Prawy_Pasek->width();
+    });
+}
+
+void TMGlowny::zbudujTray()
+{
+    TrayIkona = new shell::TrayIcon(this, kTytul, Koniec1);
+    Tray = TrayIkona->Tray;
+    MenuTry = TrayIkona->MenuTry;
+    Maksymalizuj2 = TrayIkona->Maksymalizuj2;
+    Koniec3 = TrayIkona->Koniec3;
+    PopupTray = TrayIkona->PopupTray;
+    connect(Maksymalizuj2, &QAction::triggered, this, &TMGlowny::Maksymalizuj2Click);
+    connect(Koniec3, &QAction::triggered, this, &TMGlowny::Koniec3Click);
+    connect(TrayIkona, &shell::TrayIcon::podwojneKlikniecie, this, &TMGlowny::Maksymalizuj2Click);
+}
+
+// ---- Start-up
+
+void TMGlowny::FormCreate()
+{
+    const auto krok = [](int step) {
+        if (KrokStartuTest())
+            KrokStartuTest()(step);
+    };
+    KodOperacji = 87890;
+    try {
+        krok(2);  // the splash's progress label ("Settings...") comes with the splash window
+        krok(3);
+        PaskiWczytane = false;
+        AnalizaTrwa = true;
+        SprawdzanieWersji = true;
+        Status->hide();
+        krok(4);
+        KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        AktualnyJezyk = Polski1;
+        krok(5);
+        parserHTML();
+        SchowekSystemowy = QGuiApplication::clipboard();
+        Muzyka.clear();
+        krok(6);
+        IDProgramu = static_cast<int>(QRandomGenerator::global()->bounded(9999999));
+        krok(7);
+        KodOperacji = 10015;  // the document count starts at 0 with the controller
+        krok(8);
+        const QString first = Argumenty.value(0).toLower();
+        StartMinimalizowany = shell::isMinimiseSwitch(first);
+        KluczGlowny = shell::settingsRoot(Argumenty);
+        krok(9);
+        KodOperacji = 878902;
+        DomyslneKomunikaty();
+        krok(10);
+        KodOperacji = 878905;  // the script plug-ins' menu comes with the plug-ins
+        StartMaksymalizowany = true;
+        krok(11);
+        Domyslne_Ustawienia();
+        krok(12);
+        if (!platform::Registry(KluczGlowny).keyExists(shell::settingsKey()))
+            Napraw();
+        krok(13);
+        stanOknaStart();
+        krok(14);
+        if (!Muzyka.isEmpty())
+            TestujPlik(Muzyka);
+        krok(15);
+        KodOperacji = 878909;  // the list starts empty
+        SchowkiPrywatne->oproznij();
+        krok(16);
+        Autouzupelnianie = new TSynAutoComplete(this);
+        Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
+        krok(17);
+        connect(Uchwyt, &shell::HandOverServer::messageReceived, this, &TMGlowny::AppMessage,
+                Qt::UniqueConnection);
+        setAcceptDrops(true);
+        krok(18);
+        setWindowTitle(kTytul);
+        Panel1->setText(kTytul);
+        krok(19);
+        shell::ustawProgramyTowarzyszace(this);
+        krok(20);
+        ZnakiKodowan = shell::codepages::ZnakiKodowan();
+        krok(21);
+        Wczytaj_Ustawienia();
+        krok(22);  // the DLL plug-ins load here once they exist
+        WczytajTAGI();
+        krok(23);
+        krok(24);
+        KodOperacji = 878925;
+        UstawEnabled(-1, false);
+        krok(25);
+        otworzZapamietane();
+        krok(26);
+        otworzZLiniiPolecen();
+        krok(27);
+        setWindowState(StartMaksymalizowany ? Qt::WindowMaximized : Qt::WindowNoState);
+        krok(28);
+        shell::fillAsciiTable(Tree3);
+        krok(29);
+        KodOperacji = 878923;
+        Prawy_Pasek->setVisible(G01->isChecked());
+        krok(30);
+        shell::ustawPozycjePomocy(this);
+        krok(31);
+        for (int k = 1; k <= shell::Schowki::Ilosc; ++k) {
+            QByteArray text = SchowkiPrywatne->tekst(k);
+            XWczytaj(text, shell::plikSchowka(k));
+            SchowkiPrywatne->wczytany(k, text);
+        }
+        StanSchowkow();
+    } catch (...) {
+        LogException(platform::exceptionMessage(std::current_exception()));
+    }
+    RozneCzas->start();
+    TrayIkona->pokaz();
+}
+
+namespace {
+
+// The screens' available areas, the primary screen's first.
+QList<QRect> availableScreenAreas()
+{
+    QList<QRect> areas;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        areas << primary->availableGeometry();
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas << screen->availableGeometry();
+    return areas;
+}
+
+}  // namespace
+
+void TMGlowny::stanOknaStart()
+{
+    // "Handle" first, at every start: a later start finds this instance even before any
+    // window state has been written.
+    try {
+        platform::Registry registry(KluczGlowny);
+        if (Uchwyt->listen() && registry.openKey(shell::settingsKey(), true))
+            registry.writeString(QStringLiteral("Handle"), Uchwyt->name());
+    } catch (const std::exception &) {
+    }
+
+    shell::WindowState state;
+    state.Muzyka = Muzyka;
+    state.Uruchomien = Uruchomien;
+    state.AnalizaOn = shell::tag(AnalizaOn);
+    state.State = StartMaksymalizowany;
+    state.PrawyPasek = G01->isChecked();
+    state.KonfSzczegoly = KonfSzczegoly;
+    state.PodgladDyn = PodgladDyn;
+    state.Suwak = SzerokoscPaska;
+    state.Suwak2 = Suwak2;
+    state.PageControl2 = PageControl2->currentIndex();
+    int read = 0;
+    platform::Registry registry(KluczGlowny);
+    if (registry.openKeyReadOnly(shell::settingsKey()))
+        read = shell::readStartState(registry, state);
+    Muzyka = state.Muzyka;
+    Uruchomien = state.Uruchomien;
+    shell::setTag(AnalizaOn, state.AnalizaOn);
+    StartMaksymalizowany = state.State;
+    if (state.PageControl2 >= 0 && state.PageControl2 < PageControl2->count())
+        PageControl2->setCurrentIndex(state.PageControl2);
+    G01->setChecked(state.PrawyPasek);
+    KonfSzczegoly = state.KonfSzczegoly;
+    PodgladDyn = state.PodgladDyn;
+    SzerokoscPaska = state.Suwak;
+    Suwak2 = state.Suwak2;
+    if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
+        setGeometry(shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height),
+                                          availableScreenAreas()));
+    else
+        wysrodkuj();
+    if (SzerokoscPaska > 0)
+        Suwak->setSizes({qMax(1, width() - SzerokoscPaska), SzerokoscPaska});
+}
+
+void TMGlowny::wysrodkuj()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = this->size().boundedTo(area.size());
+    resize(size);
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void TMGlowny::otworzZapamietane()
+{
+    if (!Konf_Otwieranie)
+        return;
+    try {
+        for (const QString &path : shell::existingOpenFiles(shell::readOpenFiles()))
+            PrzejdzDoDokumentu(path, true);
+    } catch (const std::exception &) {
+    }
+}
+
+void TMGlowny::otworzZLiniiPolecen()
+{
+    if (Argumenty.isEmpty() || StartMinimalizowany || shell::isLocalSwitch(Argumenty.value(0).toLower()))
+        return;
+    QString path = Argumenty.join(QLatin1Char(' '));
+    if (QDir::isRelativePath(path))
+        path = QDir::current().absoluteFilePath(path);
+    if (OtworzDokument(path) == Otwarcie::Otwarty)
+        AktualizujElementy();
+}
+
+void TMGlowny::Napraw()
+{
+    platform::OperationCode code(KodOperacji, 10012);
+    RozneCzas->stop();
+    KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The first-run wizard is shown here once it exists; until then the first start saves the
+    // defaults, so every later start finds them.
+    Zapisz_Ustawienia();
+    RozneCzas->start();
+}
+
+void TMGlowny::FormShow()
+{
+    platform::OperationCode code(KodOperacji, 10094);
+    ZaladujJezyk(this);
+    shell::ustawTlumaczenieQt(NazwaJezyka);
+    UaktualnijMENU();
+    UstawTipsy();
+}
+
+void TMGlowny::FormActivate()
+{
+    platform::OperationCode code(KodOperacji, 77601);
+    if (PaskiWczytane)
+        return;
+    // The toolbar layout ("Data\paski.dat") is loaded here once it exists.
+    PaskiWczytane = true;
+}
+
+// ---- Errors
+
+void TMGlowny::LogException(const QString &message)
+{
+    try {
+        shell::appendErrorLog(message, KodOperacji);
+    } catch (...) {
+        // A failure while logging is ignored; the message is still shown.
+    }
+    platform::dialogs().show(this, QStringLiteral("Vornik"), message, platform::MessageKind::Information);
+}
+
+void TMGlowny::AppMessage(int message, const QString &text)
+{
+    platform::OperationCode code(KodOperacji, 10006);
+    if (message != shell::kHandOverMessage)
+        return;
+    StanCzasu.startFlash();
+    // The text comes with the message ("HKom" holds the same), so two quick second starts
+    // cannot overwrite each other's file.
+    if (text.isEmpty())
+        return;
+    m_oczekujace << text;
+    otworzOczekujace();
+}
+
+void TMGlowny::otworzOczekujace()
+{
+    // Inside a dialog or a close the "current document" is not to change under the command.
+    while (!m_oczekujace.isEmpty() && !zajete() && !m_zamkniete && !QApplication::activeModalWidget()) {
+        platform::OperationCode code(KodOperacji, 10006);
+        if (OtworzDokument(m_oczekujace.takeFirst()) != Otwarcie::Otwarty)
+            continue;
+        AktualizujElementy();
+        if (WTrayu()) {
+            Maksymalizuj2Click();
+        } else {
+            if (isMinimized())
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        }
+    }
+}
+
+// ---- Shutdown
+
+void TMGlowny::zapiszOtwartePliki()
+{
+    try {
+        shell::writeOpenFiles(Konf_Otwieranie && !ProjektOtwarty() ? OtwarteDokumenty() : QStringList());
+    } catch (const std::exception &) {
+    }
+}
+
+bool TMGlowny::FormCloseQuery()
+{
+    platform::OperationCode code(KodOperacji, 10059);
+    zajecie(+1);
+    const auto wolne = qScopeGuard([this] { zajecie(-1); });
+    if (shell::decideClose(shell::tag(Koniec1), Konf_Zamykanie) == shell::CloseOutcome::EndProgram) {
+        zapiszOtwartePliki();
+        TrybNowego() = shell::TrybBezczynny;
+        OpcZamknijWszystkieExecute(this);
+        if (TrybNowego() != shell::TrybBezczynny)
+            return false;
+        Analizator->Zatrzymaj();
+        return true;
+    }
+    OpcZamknijWszystkieExecute(this);
+    MinimalizujdoTraya1Click();
+    return false;
+}
+
+void TMGlowny::FormClose()
+{
+    platform::OperationCode code(KodOperacji, 10058);
+    try {
+        zapiszStanOkna();
+        setAcceptDrops(false);
+        SchowekSystemowy = nullptr;
+    } catch (const std::exception &) {
+    }
+    // Only slots changed in this run are written: a run whose start failed leaves the files.
+    for (int k = 1; k <= shell::Schowki::Ilosc; ++k)
+        if (SchowkiPrywatne->zmieniony(k))
+            XZapisz(SchowkiPrywatne->tekst(k), shell::plikSchowka(k));
+    // The project and the toolbar layout are saved here, and the FTP client disconnected, once
+    // they exist.
+    zwolnijUchwyt();
+}
+
+void TMGlowny::zapiszStanOkna()
+{
+    platform::Registry registry(KluczGlowny);
+    if (!registry.openKey(shell::settingsKey(), true))
+        return;
+    const bool whole = isMaximized() || isMinimized();
+    const QRect place = whole ? normalGeometry() : geometry();
+    shell::WindowState state;
+    state.State = isMaximized();
+    state.AnalizaOn = shell::tag(AnalizaOn);
+    state.Left = place.x();
+    state.Top = place.y();
+    state.Width = place.width();
+    state.Height = place.height();
+    state.Muzyka = Muzyka;
+    state.Wyrownanie = Konf_Wyrownanie;
+    state.Path = KatalogProgramu;
+    state.PathOkno = SciezkaOkna;
+    state.KonfSzczegoly = KonfSzczegoly;
+    state.PodgladDyn = PodgladDyn;
+    state.PageControl2 = PageControl2->currentIndex();
+    state.Data = QLocale::system().toString(platform::clock().now().date(), QLocale::ShortFormat);
+    state.Suwak = SzerokoscPaska;
+    state.Suwak2 = Suwak2;
+    state.XHTMLEnabled = XHTMLEnabled;
+    state.PrawyPasek = G01->isChecked();
+    state.Uruchomien = Uruchomien + 1;  // the same however often the state is written
+    shell::writeCloseState(registry, state);
+}
+
+void TMGlowny::zwolnijUchwyt()
+{
+    const QString name = Uchwyt->name();
+    Uchwyt->close();
+    if (name.isEmpty())
+        return;
+    try {
+        platform::Registry registry(KluczGlowny);
+        QString handle;
+        if (registry.openKey(shell::settingsKey(), false)
+            && registry.tryReadString(QStringLiteral("Handle"), handle) == platform::RegRead::Ok && handle == name)
+            registry.deleteValue(QStringLiteral("Handle"));
+    } catch (const std::exception &) {
+    }
+}
+
+void TMGlowny::closeEvent(QCloseEvent *event)
+{
+    if (m_zamkniete) {
+        event->accept();  // gone for good already
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+    zakoncz();
+}
+
+void TMGlowny::zakoncz()
+{
+    m_zamkniete = true;
+    RozneCzas->stop();
+    TrayIkona->ukryj();
+    emit programEnds();
+}
+
+void TMGlowny::KoniecSesjiBezPytan()
+{
+    const QStringList open = OtwarteDokumenty();
+    for (int i = 0; i < IloscDokumentow(); ++i) {
+        const TEdytor *dokument = Dokumenty(i);
+        if (dokument->Modyfikowany && dokument->Edytor)
+            shell::writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), nullptr, QString(), open);
+    }
+    zapiszOtwartePliki();
+    try {
+        zapiszStanOkna();
+    } catch (const std::exception &) {
+    }
+}
+
+void TMGlowny::ZakonczNaSygnal()
+{
+    if (m_zamkniete)
+        return;
+    KoniecSesjiBezPytan();
+    zwolnijUchwyt();
+    zakoncz();
+}
+
+bool TMGlowny::WMQueryEndSession()
+{
+    shell::setTag(Koniec1, shell::kFinalCloseMark);
+    return m_zamkniete || close();
+}
+
+void TMGlowny::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TMGlowny::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    } else if (event->type() == QEvent::WindowStateChange && isMinimized() && Konf_Minimize
+               && TrayDostepny()) {
+        QTimer::singleShot(0, this, &TMGlowny::MinimalizujdoTraya1Click);
+    }
+}
+
+// ---- Tray and menu commands
+
+bool TMGlowny::TrayDostepny() const { return TrayIkona->dostepny(); }
+
+bool TMGlowny::WTrayu() const { return TrayIkona->widoczny(); }
+
+void TMGlowny::Koniec1Click()
+{
+    shell::setTag(Koniec1, 0);
+    close();
+}
+
+void TMGlowny::Koniec3Click()
+{
+    shell::setTag(Koniec1, shell::kFinalCloseMark);
+    close();
+}
+
+void TMGlowny::Maksymalizuj2Click()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    TrayIkona->ukryj();
+}
+
+void TMGlowny::MinimalizujdoTraya1Click()
+{
+    if (shell::hideTarget(TrayDostepny()) == shell::HideTarget::Tray) {
+        hide();
+        TrayIkona->pokaz();
+    } else {
+        showMinimized();
+    }
+}
+
+void TMGlowny::Uruchomkopie1Click() { shell::uruchomKopie(); }
+
+void TMGlowny::MorlikClick() { shell::uruchomProgramTowarzyszacy(shell::tag(sender())); }

@@ -1,0 +1,38 @@
+// Services of the main window for dialogs: the focus back to the editor, link paths,
+// replacing inside a text and the file-name part of a path.
+#include "app/main_window/tmglowny.h"
+
+#include "platform/services/errors.h"
+#include "platform/editor/synedit.h"
+#include "shell/services/editor_focus.h"
+#include "authoring/hint_list/hint_list_widget.h"
+#include "shell/services/file_name_part.h"
+#include "shell/services/link_path.h"
+#include "shell/services/replace_all.h"
+#include "shell/documents/tedytor.h"
+
+void TMGlowny::UstawFocus()
+{
+    platform::OperationCode code(KodOperacji, shell::kUstawFocusCode);
+    // The script window, reference list, FTP browser, style editor, palette, help and hint
+    // list join the keepers as they come.
+    shell::UstawFocus(AktualnyEdytor(), {.inspectorFocused = FokusInspektora,
+                                         .hintListVisible = PoleHint && !PoleHint->isHidden()});
+}
+
+QString TMGlowny::Sciezka(const QString &path)
+{
+    platform::OperationCode code(KodOperacji, shell::kSciezkaCode);
+    const TEdytor *dokument = AktualnyDokument();
+    return shell::Sciezka(this, path,
+                          {dokument != nullptr, dokument ? dokument->NazwaPliku : QString(), Komunikat(0),
+                           Komunikat(27), Komunikat(28)});
+}
+
+void TMGlowny::Zastap(QByteArray &text, const QByteArray &find, bool ignoreCase, const QByteArray &replacement)
+{
+    platform::OperationCode code(KodOperacji, shell::kZastapCode);
+    shell::Zastap(text, find, ignoreCase, replacement);
+}
+
+QString TMGlowny::NazwaZaUkosnikiem(const QString &path) { return shell::NazwaZaUkosnikiem(path); }

@@ -1,0 +1,11 @@
+// The windows of the command Tags, one line each (see window_registry.h). A Tag without a
+// line does nothing; 30151 and 30221 open the windows of 3015 and 3022.
+#include "app/window_commands/registered_windows.h"
+
+#include "authoring/window_commands/window_registry.h"
+
+VORNIK_OKNO(3007, oknoPodgladuSchowkow);
+VORNIK_OKNO(3016, oknoTabeli);
+VORNIK_OKNO(3022, oknoRysunku);
+
+void oknaZarejestrowane() {}

@@ -1,0 +1,169 @@
+// Mail through a stand-in xdg-email on PATH that records its arguments and answers the exit
+// code it is told to; and the main window's "Wyślij pocztą" commands over it.
+#include "platform/editor/synedit.h"
+#include "shell/documents/tedytor.h"
+#include "app/main_window/tmglowny.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+#include "platform/mail/mapi_send_mail.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+// A folder with a stand-in xdg-email first on PATH for the scope's length.
+class FakeXdgEmail {
+public:
+    explicit FakeXdgEmail(const vtest::TestEnvironment &env, int exitCode = 0)
+        : m_log(env.file("xdg-email.log")), m_path(qgetenv("PATH"))
+    {
+        const QString script = env.write("bin/xdg-email",
+                                         "#!/bin/sh\n"
+                                         "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$XDG_EMAIL_LOG\"; done\n"
+                                         "exit " + QByteArray::number(exitCode) + "\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_EMAIL_LOG", m_log.toLocal8Bit());
+        qputenv("PATH", (env.file("bin") + ":").toLocal8Bit() + m_path);
+    }
+    ~FakeXdgEmail() { qputenv("PATH", m_path); }
+
+    // The arguments of every call so far, one after another.
+    QStringList arguments() const
+    {
+        QByteArray log = readAll(m_log);
+        if (log == "missing")
+            return {};
+        if (log.endsWith('\0'))
+            log.chop(1);
+        QStringList args;
+        for (const QByteArray &arg : log.split('\0'))
+            args << QString::fromUtf8(arg);
+        return args;
+    }
+
+private:
+    QString m_log;
+    QByteArray m_path;
+};
+
+}  // namespace
+
+class TestMapiSendMail : public QObject {
+    Q_OBJECT
+private slots:
+    void handsTheMessageOver()
+    {
+        vtest::TestEnvironment env;
+        FakeXdgEmail fake(env);
+        const QString file = env.write("report.txt", "r");
+        TMapiSendMail mail;
+        mail.Too << "autor@example.org" << "--evil";
+        mail.Subject = "Uwagi żółć";
+        mail.Text << "Cześć!" << "" << "druga";
+        mail.Attachments << file;
+        QCOMPARE(mail.Send(), 0);
+        QCOMPARE(fake.arguments(), (QStringList{"--utf8", "--subject", "Uwagi żółć", "--body", "Cześć!\r\n\r\ndruga",
+                                                "--attach", file, "autor@example.org"}));
+    }
+
+    void longBodyGoesAsAnAttachment()
+    {
+        vtest::TestEnvironment env;
+        FakeXdgEmail fake(env);
+        TMapiSendMail mail;
+        const QString line(1000, QLatin1Char('x'));
+        for (int i = 0; i < 200; ++i)
+            mail.Text << line;
+        QCOMPARE(mail.Send(), 0);
+        const QStringList args = fake.arguments();
+        QVERIFY(!args.contains("--body"));
+        QCOMPARE(args.value(1), QString("--attach"));
+        QCOMPARE(readAll(args.value(2)), mail.Text.join("\r\n").toUtf8());
+    }
+
+    void nothingSent_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("onPath");
+        QTest::addColumn<bool>("missingAttachment");
+        QTest::newRow("refused") << 3 << true << false;
+        QTest::newRow("failed") << 4 << true << false;
+        QTest::newRow("no xdg-email") << 0 << false << false;
+        QTest::newRow("attachment gone") << 0 << true << true;
+    }
+
+    void nothingSent()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, onPath);
+        QFETCH(bool, missingAttachment);
+        vtest::TestEnvironment env;
+        std::optional<FakeXdgEmail> fake;
+        const QByteArray path = qgetenv("PATH");
+        if (onPath)
+            fake.emplace(env, exitCode);
+        else
+            qputenv("PATH", env.file("empty").toLocal8Bit());
+        TMapiSendMail mail;
+        mail.Subject = "x";
+        if (missingAttachment)
+            mail.Attachments << env.file("gone.txt");
+        QCOMPARE(mail.Send(), -1);
+        if (missingAttachment)
+            QVERIFY(fake->arguments().isEmpty());
+        qputenv("PATH", path);
+    }
+
+    void mainWindowMailsTheSavedDocument()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        FakeXdgEmail fake(env);
+        const QString path = env.write("site/index.htm", "old\r\n");
+        TMGlowny window({});
+        window.Konf_AdresWWW = "https://vornik.example/";
+        window.PrzejdzDoDokumentu(path, true);
+        window.AktualnyEdytor()->setText("za\xBF\xF3\xB3\xE6\r\nkoniec");
+        QAction body;
+        body.setProperty("Tag", 1);
+        window.WyslijMaila(&body);
+        QCOMPARE(readAll(path), QByteArray("za\xBF\xF3\xB3\xE6\r\nkoniec\r\n"));  // saved first
+        QCOMPARE(fake.arguments(),
+                 (QStringList{"--utf8", "--subject", "Dokument index.htm", "--body",
+                              "zażółć\r\nkoniec\r\n\r\n\r\n--------\r\n  Vornik v5.0\r\n  https://vornik.example/"}));
+
+        QFile::remove(env.file("xdg-email.log"));
+        QAction attachment;
+        attachment.setProperty("Tag", 2);
+        window.WyslijMaila(&attachment);
+        QCOMPARE(fake.arguments(),
+                 (QStringList{"--utf8", "--subject", "Dokument index.htm", "--body",
+                              "\r\n\r\n--------\r\n  Vornik v5.0\r\n  https://vornik.example/", "--attach", path}));
+    }
+
+    void unsavedDocumentIsNotMailed()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;  // the save dialog is cancelled
+        FakeXdgEmail fake(env);
+        TMGlowny window({});
+        window.OpcNowyExecute(window.OpcNowy);
+        window.AktualnyEdytor()->setText("nowy");
+        QAction body;
+        body.setProperty("Tag", 1);
+        window.WyslijMaila(&body);
+        QCOMPARE(dialogs->count("save"), 1);
+        QVERIFY(fake.arguments().isEmpty());
+    }
+};
+
+VORNIK_TEST_MAIN(TestMapiSendMail)
+#include "tst_mapi_send_mail.moc"
