@@ -28,15 +28,16 @@ run: program
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# make sanitize: the program and every test built with ASan and UBSan in a tree of their own.
+# make sanitize: the program and every test built with ASan and UBSan in a tree of their own;
+# a test is run twice before it counts as failed, and one that passed only then is named.
 SANITIZE_BUILD ?= $(BUILD)-sanitize
 sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DVORNIK_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DVORNIK_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --output-on-failure -j $(JOBS) --timeout 900 --repeat until-pass:2
+		$(CURDIR)/scripts/ctest-with-retries --output-on-failure -j $(JOBS) --timeout 900 --repeat until-pass:2
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIK_TESTS=OFF -DVORNIK_BENCH=ON
