@@ -1,6 +1,7 @@
 // The message table: its Polish defaults and the slots that "O" entries of sections fill.
 #include "shell/language/message_defaults.h"
 #include "shell/language/message_format.h"
+#include "shell/language/message_slots.h"
 #include "shell/language/message_table.h"
 #include "support/test_environment.h"
 
@@ -54,6 +55,22 @@ private slots:
         QFETCH(QString, text);
         shell::TablicaKomunikatow table;
         QCOMPARE(table.tekst(slot), text);
+    }
+
+    // One table names the slots: each number once, and a name stands for its slot's text.
+    void eachSlotIsNamedOnce()
+    {
+        const QList<int> numbers = {
+#define VORNIK_SLOT(nazwa, numer, tekst) numer,
+#include "shell/language/message_slots.def"
+#undef VORNIK_SLOT
+        };
+        QCOMPARE(QSet<int>(numbers.begin(), numbers.end()).size(), numbers.size());
+        QCOMPARE(numbers.size(), shell::kIloscDomyslnych - 1);
+        shell::TablicaKomunikatow table;
+        QCOMPARE(table.tekst(shell::SlotBezNazwy), QStringLiteral("Bez nazwy"));
+        QCOMPARE(table.tekst(shell::SlotBrakPamieci), QStringLiteral("Za mało pamięci na otwarcie okna."));
+        QCOMPARE(table.tekst(shell::SlotUtworzony), QStringLiteral("Utworzony"));
     }
 
     void everySlotBut35HasADefault()
