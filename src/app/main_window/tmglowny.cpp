@@ -76,7 +76,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
     zbudujMenu();
     zbudujUklad();
-    zbudujMenuHistorii();
+    zbudujOtwieranie();
     zbudujMenuSzablonow();
     zbudujTray();
     zbudujSchowki();

@@ -14,6 +14,7 @@
 #include "shell/documents/editor_settings.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/window_layout.h"
+#include "shell/opening/opening_result.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
 #include "shell/search/search_state.h"
@@ -71,6 +72,7 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class OpeningController;
 class PasekSchowkow;
 class TrayIcon;
 class ListyUzupelnien;
@@ -387,7 +389,7 @@ public:
     // ---- Documents: the opening hand-shake and the list
     bool TestujPlik(const QString &path);  // true when the file is taken over (not opened as text)
     // The opening hand-shake for a new document (mode 5).
-    enum class Otwarcie { Otwarty, Przejety, Odmowa };  // opened; TestujPlik took it over; refused
+    using Otwarcie = shell::Otwarcie;
     Otwarcie OtworzDokument(const QString &path);
     void OpcNowyExecute(QObject *sender = nullptr);
     void Wczytaj_plik(const QString &path);
@@ -419,20 +421,18 @@ public:
     // The META refresh before saving an HTML or WML document with "Konf_UaktualniacMETA" on
     // (filled in by the META wizard).
     std::function<void(TEdytor &dokument)> OdswiezMETA;
+    // ---- Opening (src/shell/opening)
     void OpcOtworzExecute();
-    // ---- Opening (src/shell/opening/main_window_opening.cpp)
-    void WczytajPlik2Click();                 // load another file into the current document
-    void Rejestruj(const QString &path);      // put the path into the recent files
+    void WczytajPlik2Click();
+    void Rejestruj(const QString &path);
     void HistoriaUpdate();
-    void OpcHistoriaExecute(QObject *sender);  // sender: one of HISA1 .. HISA10
+    void OpcHistoriaExecute(QObject *sender);
     void WMDropFiles(const QStringList &files);
-    void PageMouseUp(Qt::MouseButton button, const QPoint &pos);  // pos relative to the tabs
+    void PageMouseUp(Qt::MouseButton button, const QPoint &pos);
+    void MNWSKClick(QObject *sender);
+    void GrajMP3();
+    shell::OpeningController &otwieranie() { return *m_otwieranie; }
     void ZapiszJakoSzablon();
-    void MNWSKClick(QObject *sender);         // sender: the "Otwórz:" / "Utwórz:" item
-    QList<QAction *> HISA;                    // the recent files, entry 1 first
-    QList<QAction *> HIS;                     // "Ostatnio otwarte" items, item n showing entry n
-    QMenu *PopupOtworz = nullptr;             // entries 1 to 5 on the Open button
-    QAction *WczytajPlik2 = nullptr;          // "Wczytaj plik" of PopupEkran
     QAction *GMN83 = nullptr;                 // "Zapisz jako szablon"
 
     // Page templates (src/authoring/templates/main_window_templates.cpp).
@@ -440,11 +440,6 @@ public:
     void DokumentPERL2Click(QObject *sender);  // that template at the caret of the current document
     void Zszablonu();                          // the template picker TSzablony, modal
     QAction *Zszablonu1 = nullptr;             // "Z szablonu"
-    QAction *MNWSK = nullptr;                 // "Otwórz:" / "Utwórz:" of PopupEkran
-    QAction *MNWSK1 = nullptr;                // its separator
-    QStringList ListaOdtwarzania;             // the playlist, entry 1 first (IloscUtworow its size)
-    int AktualnyUtwor = 0;
-    void GrajMP3();                           // plays entry AktualnyUtwor + 1 (comes with the player)
     void OpcZamknijExecute();
     void OpcZamknijWszystkieExecute(QObject *sender);
     void PrzejdzDoDokumentu(const QString &path, bool bezPytania);
@@ -635,16 +630,10 @@ private:
     QMenu *zbudujMenuZakladek(QWidget *parent, const QString &name);
     bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
     void zbudujMenu();
-    void zbudujMenuHistorii();
+    void zbudujOtwieranie();
     void zbudujMenuSzablonow();
     authoring::RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);
     void otworzSzablonJakoNowy(const QString &sciezka);  // a ".thtm" from the picker, untitled
-    // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
-    bool wczytajDoDokumentu(TEdytor &dokument, const QString &path);
-    // Markup for a file dropped on a document; false when the remaining files should be skipped.
-    bool upuscNaDokument(TEdytor &dokument, const QString &path);
-    bool kopiujDoProjektu(const QString &path);  // the binary file offered for the project
-    void wstawZnacznik(TEdytor &dokument, const QString &markup);
     void podlaczAutokorekte(TEdytor &dokument);  // the editor's keys that drive autocorrection
     void korektaCofnieta();
     void zbudujUklad();
@@ -681,6 +670,7 @@ private:
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
+    shell::OpeningController *m_otwieranie = nullptr;
 };
 
 extern TMGlowny *MGlowny;

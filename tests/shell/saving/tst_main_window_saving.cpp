@@ -4,6 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/opening/opening_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -82,7 +83,7 @@ private slots:
         window.Konf_ZapiszDOSLinux = true;
         QVERIFY(window.Zapisz_plik(path));
         QCOMPARE(readAll(path), QByteArray("x\r\ny\r\n"));
-        QCOMPARE(window.HISA[0]->text(), path);
+        QCOMPARE(window.otwieranie().HISA[0]->text(), path);
     }
 
     void codePageOnSave_data()
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(!doc->Modyfikowany);
         QCOMPARE(window.Page->tabText(window.Page->indexOf(doc->Zakladka)), QString("główna.htm"));
         QCOMPARE(doc->MenuOkna->text(), QString("główna.htm"));
-        QCOMPARE(window.HISA[0]->text(), saved);
+        QCOMPARE(window.otwieranie().HISA[0]->text(), saved);
         // The preview copy follows the document into its folder.
         QCOMPARE(QFileInfo(doc->NazwaTemp).absolutePath(), env().file("Site"));
         QCOMPARE(readAll(doc->NazwaTemp), QByteArray("<p>nowy</p>\r\n"));
