@@ -44,7 +44,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TConfirmReplaceDialog;
 class TSynAutoComplete;
-class TMapiSendMail;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
@@ -73,6 +72,7 @@ namespace shell {
 class Documents;
 class HandOverServer;
 class OpeningController;
+class SavingController;
 class PasekSchowkow;
 class TrayIcon;
 class ListyUzupelnien;
@@ -395,32 +395,17 @@ public:
     void Wczytaj_plik(const QString &path);
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
     bool Zapisz_plik(TEdytor &dokument, const QString &path);
-    // ---- Saving (src/shell/saving/main_window_saving.cpp)
-    // The preview copy of a document (its path then in NazwaTemp): lines 0 to lastLine, with
-    // every " />" turned into ">" when dropSlash is set. False when none was written (no
-    // document, a ".thtm" template, a failure); failures are never reported.
-    static constexpr int WszystkieLinie = 99999999;
+    // ---- Saving (src/shell/saving)
+    static constexpr int WszystkieLinie = 99999999;  // ZapiszTemp: up to the last line
     bool ZapiszTemp(TEdytor *dokument, int lastLine = WszystkieLinie, bool dropSlash = false);
-    void UsunTemp(TEdytor *dokument);  // deletes the preview copy and empties NazwaTemp
-    void OpcZapiszExecute();    // "&Zapisz": the current document under its name
-    void GMN68Click();          // "Zapisz &jako"
-    void GMN69Click();          // "Zapisz &wszystkie": every modified document
-    void EksportRTFClick();     // "Dokument RTF"
-    void DokumentHTML1Click();  // "Dokument HTML"
-    void WyslijMaila(QObject *sender);  // the sender's Tag: 1 as the body, 2 as an attachment
-    QAction *OpcZapisz = nullptr;
-    QAction *GMN68 = nullptr;
-    QAction *GMN69 = nullptr;
-    QAction *EksportRTF = nullptr;
-    QAction *DokumentHTML1 = nullptr;
-    TMapiSendMail *Mail = nullptr;
-    QString NazwaFTP;  // NazwaPliku of the document whose upload is running; the uploader clears it
-    // The upload of a document opened over FTP, once its local copy is written (the FTP
-    // save-back fills it in); while it is empty such a save writes the local copy only.
-    std::function<void(TEdytor &dokument, const QString &kopia)> WyslijFTP;
-    // The META refresh before saving an HTML or WML document with "Konf_UaktualniacMETA" on
-    // (filled in by the META wizard).
-    std::function<void(TEdytor &dokument)> OdswiezMETA;
+    void UsunTemp(TEdytor *dokument);
+    void OpcZapiszExecute();
+    void GMN68Click();
+    void GMN69Click();
+    void EksportRTFClick();
+    void DokumentHTML1Click();
+    void WyslijMaila(QObject *sender);
+    shell::SavingController &zapisywanie() { return *m_zapisywanie; }
     // ---- Opening (src/shell/opening)
     void OpcOtworzExecute();
     void WczytajPlik2Click();
@@ -588,7 +573,7 @@ public:
     void dokumentUtworzony() override;
     void brakDokumentow() override;
     void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
-    bool wysylanieTrwa() const override { return !NazwaFTP.isEmpty(); }
+    bool wysylanieTrwa() const override;
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
@@ -623,9 +608,7 @@ private:
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
-    void zbudujMenuZapisu();
-    // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
-    void eksportuj(const QString &format);
+    void zbudujZapisywanie();
     void zbudujMenuSzukania();
     QMenu *zbudujMenuZakladek(QWidget *parent, const QString &name);
     bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
@@ -671,6 +654,7 @@ private:
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
     shell::OpeningController *m_otwieranie = nullptr;
+    shell::SavingController *m_zapisywanie = nullptr;
 };
 
 extern TMGlowny *MGlowny;

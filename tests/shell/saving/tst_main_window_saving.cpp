@@ -5,6 +5,7 @@
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/opening/opening_controller.h"
+#include "shell/saving/saving_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -339,7 +340,7 @@ private slots:
         doc->TypPliku = type;
         window.Konf_UaktualniacMETA = setting;
         int calls = 0;
-        window.OdswiezMETA = [&](TEdytor &d) {
+        window.zapisywanie().OdswiezMETA = [&](TEdytor &d) {
             ++calls;
             QCOMPARE(&d, doc);
             QCOMPARE(d.NazwaPliku, path);
@@ -362,11 +363,11 @@ private slots:
         doc->FTPSerwer = QStringLiteral("127.0.0.1");
         doc->Edytor->setText("<p>remote</p>");
         QStringList uploads;
-        window.WyslijFTP = [&](TEdytor &d, const QString &copy) { uploads << d.NazwaPliku + "|" + readAll(copy); };
+        window.zapisywanie().WyslijFTP = [&](TEdytor &d, const QString &copy) { uploads << d.NazwaPliku + "|" + readAll(copy); };
 
         QVERIFY(window.Zapisz_plik(*doc, doc->NazwaPliku));
         QCOMPARE(uploads, QStringList{"index.htm|<p>remote</p>\r\n"});
-        QCOMPARE(window.NazwaFTP, QString("index.htm"));
+        QCOMPARE(window.zapisywanie().NazwaFTP, QString("index.htm"));
         QVERIFY(window.wysylanieTrwa());
         QVERIFY(QFileInfo(env().userFolder() + "/Temp/index.htm").isFile());
         QVERIFY(!doc->Modyfikowany);
