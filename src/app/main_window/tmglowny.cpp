@@ -78,7 +78,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenu();
     zbudujUklad();
     zbudujOtwieranie();
-    zbudujMenuSzablonow();
+    zbudujSzablony();
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();

@@ -53,8 +53,8 @@ namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
 class PodgladyWLinii;
-struct RozwinietySzablon;
 class StronaProjektu;
+class TemplatesController;
 class THTMLParser;
 class TPoleHint;
 }
@@ -417,14 +417,14 @@ public:
     void MNWSKClick(QObject *sender);
     void GrajMP3();
     shell::OpeningController &otwieranie() { return *m_otwieranie; }
-    void ZapiszJakoSzablon();
-    QAction *GMN83 = nullptr;                 // "Zapisz jako szablon"
 
-    // Page templates (src/authoring/templates/main_window_templates.cpp).
-    void ProstySzablon(QObject *sender);       // new document from template number sender's Tag
-    void DokumentPERL2Click(QObject *sender);  // that template at the caret of the current document
-    void Zszablonu();                          // the template picker TSzablony, modal
-    QAction *Zszablonu1 = nullptr;             // "Z szablonu"
+    // ---- Page templates (src/authoring/templates)
+    void ProstySzablon(QObject *sender);
+    void DokumentPERL2Click(QObject *sender);
+    void Zszablonu();
+    void ZapiszJakoSzablon();
+    authoring::TemplatesController &szablony() { return *m_szablony; }
+
     void OpcZamknijExecute();
     void OpcZamknijWszystkieExecute(QObject *sender);
     void PrzejdzDoDokumentu(const QString &path, bool bezPytania);
@@ -614,9 +614,7 @@ private:
     bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
     void zbudujMenu();
     void zbudujOtwieranie();
-    void zbudujMenuSzablonow();
-    authoring::RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);
-    void otworzSzablonJakoNowy(const QString &sciezka);  // a ".thtm" from the picker, untitled
+    void zbudujSzablony();
     void podlaczAutokorekte(TEdytor &dokument);  // the editor's keys that drive autocorrection
     void korektaCofnieta();
     void zbudujUklad();
@@ -655,6 +653,7 @@ private:
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;
+    authoring::TemplatesController *m_szablony = nullptr;
 };
 
 extern TMGlowny *MGlowny;

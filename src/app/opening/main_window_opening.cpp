@@ -3,36 +3,16 @@
 #include "app/main_window/tmglowny.h"
 
 #include "platform/editor/dropped_files.h"
-#include "platform/editor/synedit.h"
-#include "platform/services/dialogs.h"
-#include "platform/services/errors.h"
-#include "platform/system/program_folder.h"
-#include "shell/documents/document_list.h"
-#include "shell/documents/documents.h"
-#include "shell/documents/tedytor.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/opening/opening_host.h"
-#include "shell/opening/page_template_file.h"
-#include "shell/saving/document_file_write.h"
 
-#include <QAction>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QMenu>
 #include <QMimeData>
 
 #include <functional>
 
 namespace {
-
-constexpr int KodSzablon = 10138;
-constexpr int SlotBladZapisu = 3;
-constexpr int SlotOpis = 51;
-constexpr int SlotOpisPole = 52;
-constexpr int SlotWszystkiePliki = 55;
-constexpr int SlotPlikiSzablonu = 56;
 
 // The window's private load steps, handed over by zbudujOtwieranie.
 struct KrokiWczytania {
@@ -80,12 +60,6 @@ void TMGlowny::zbudujOtwieranie()
     kroki.podglad = [this](TEdytor &dokument) { podgladPoWczytaniu(dokument); };
     m_otwieranie = new shell::OpeningController(*this, std::make_unique<HostOtwierania>(*this, std::move(kroki)), this);
     m_otwieranie->zbudujMenuHistorii(MPlik, Uruchomkopie1, PasekNarzedzi_Glowny, OpcOtworz, PopupEkran, Page);
-
-    GMN83 = new QAction(QStringLiteral("Zapisz jako szablon"), this);
-    GMN83->setObjectName(QStringLiteral("GMN83"));
-    MPlik->insertAction(Uruchomkopie1, GMN83);
-    MPlik->insertSeparator(Uruchomkopie1);
-    connect(GMN83, &QAction::triggered, this, &TMGlowny::ZapiszJakoSzablon);
 }
 
 bool TMGlowny::TestujPlik(const QString &path) { return m_otwieranie->TestujPlik(path); }
@@ -120,30 +94,4 @@ void TMGlowny::dropEvent(QDropEvent *event)
     }
     event->acceptProposedAction();
     WMDropFiles(files);
-}
-
-// ---- "Zapisz jako szablon"
-
-void TMGlowny::ZapiszJakoSzablon()
-{
-    TEdytor *dokument = AktualnyDokument();
-    if (!dokument)
-        return;
-    platform::OperationCode code(KodOperacji, KodSzablon);
-    bool ok = false;
-    const QString opis = platform::dialogs().input(this, Komunikat(SlotOpis), Komunikat(SlotOpisPole), QString(), &ok);
-    if (!ok || opis.isEmpty())
-        return;
-    platform::FileDialogRequest request;
-    request.folder = platform::writePath(QStringLiteral("Szablony"));
-    QDir().mkpath(request.folder);
-    request.filter = shell::FiltrSzablonow(Komunikat(SlotPlikiSzablonu), Komunikat(SlotWszystkiePliki));
-    QString plik = platform::dialogs().saveFile(this, request);
-    if (plik.isEmpty() || m_dokumenty->lista().indeks(dokument) < 0)
-        return;
-    if (QFileInfo(plik).suffix().isEmpty())
-        plik += QStringLiteral(".thtm");
-    const QByteArray tresc = shell::TrescSzablonu(opis, dokument->TypPliku, dokument->Edytor->text());
-    if (!shell::zapiszPlikDokumentu(plik, tresc))
-        platform::showError(this, Komunikat(SlotBladZapisu));
 }
