@@ -44,32 +44,6 @@ void TMGlowny::OpcNowyExecute(QObject *sender)
     emit dokumentyZmienione();
 }
 
-TMGlowny::Otwarcie TMGlowny::OtworzDokument(const QString &path)
-{
-    Zajete zajete(*this);
-    const shell::SprawdzeniePliku plik = shell::sprawdzPlikDokumentu(path);
-    if (plik.stan == shell::StanPliku::Odmowa) {
-        platform::showError(this, plik.powod);
-        return Otwarcie::Odmowa;
-    }
-    if (TestujPlik(path))
-        return Otwarcie::Przejety;
-    // A file already open is shown, not opened a second time (two editors would overwrite
-    // each other's saves).
-    if (const int indeks = m_dokumenty->lista().znajdz(path); indeks >= 0) {
-        AktywneOkno(indeks);
-        return Otwarcie::Otwarty;
-    }
-    TrybNowego() = shell::TrybNowyZPytaniem;
-    NazwaNowego() = path;
-    // A refused new document (the list is full) must not load over the current one.
-    if (!m_dokumenty->OpcNowyExecute(false))
-        return Otwarcie::Odmowa;
-    TEdytor *dokument = AktualnyDokument();
-    Wczytaj_plik(path);
-    return m_dokumenty->lista().indeks(dokument) >= 0 ? Otwarcie::Otwarty : Otwarcie::Odmowa;
-}
-
 void TMGlowny::OpcZamknijExecute()
 {
     Zajete zajete(*this);

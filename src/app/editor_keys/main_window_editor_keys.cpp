@@ -15,6 +15,7 @@
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
+#include "shell/opening/opening_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,7 +209,7 @@ void TMGlowny::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
             AnalizaTAG();
         if (Konf_KursorKoniec)
             kursorNaKoniec(*e);
-        for (QAction *pozycja : {ZnajdzPom1, ZnajdzPom2, MNWSK, MNWSK1})
+        for (QAction *pozycja : {ZnajdzPom1, ZnajdzPom2, otwieranie().MNWSK, otwieranie().MNWSK1})
             if (pozycja)
                 pozycja->setVisible(false);
         if (Sep)
@@ -222,6 +223,7 @@ void TMGlowny::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
             return;  // past the line's end: no word
         const QString katalog = katalogDokumentu(dokument);
         const QString plik = platform::cp1250::decode(authoring::slowoPliku(linia, x).tekst);
+        QAction *MNWSK = otwieranie().MNWSK;
         if (MNWSK && !plik.isEmpty()) {
             const QString istniejacy = authoring::odnosnikIstniejacegoPliku(plik, katalog);
             // A new file needs a folder to go in: the document's, unless the word is absolute.
@@ -231,7 +233,7 @@ void TMGlowny::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
                 MNWSK->setText(istniejacy.isEmpty() ? Komunikat(SlotUtworz) + u' ' + plik
                                                      : Komunikat(SlotOtworz) + u' ' + istniejacy);
                 MNWSK->setVisible(true);
-                if (MNWSK1)
+                if (QAction *MNWSK1 = otwieranie().MNWSK1)
                     MNWSK1->setVisible(true);
             }
         }

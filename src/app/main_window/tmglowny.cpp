@@ -30,6 +30,7 @@
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
+#include "shell/saving/saving_controller.h"
 #include "tools/analyser/analyser_host.h"
 #include "tools/analyser/document_analyser.h"
 #include "shell/main_window/window_layout.h"
@@ -76,8 +77,8 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
     zbudujMenu();
     zbudujUklad();
-    zbudujMenuHistorii();
-    zbudujMenuSzablonow();
+    zbudujOtwieranie();
+    zbudujSzablony();
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();
@@ -163,7 +164,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
-    zbudujMenuZapisu();
+    zbudujZapisywanie();
     authoring::zbudujMenuWstawiania(*this);
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
     MNarzedzia = pomoc.MNarzedzia;
@@ -178,7 +179,7 @@ void TMGlowny::zbudujMenu()
 void TMGlowny::zbudujUklad()
 {
     m_uklad = shell::zbudujUkladOkna(
-        *this, {OpcNowy, OpcOtworz, OpcZapisz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+        *this, {OpcNowy, OpcOtworz, m_zapisywanie->OpcZapisz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
     PasekNarzedzi_Glowny = m_uklad.PasekNarzedzi_Glowny;
     Suwak = m_uklad.Suwak;
     ObszarEdycji = m_uklad.ObszarEdycji;

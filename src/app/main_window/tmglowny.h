@@ -14,6 +14,7 @@
 #include "shell/documents/editor_settings.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/window_layout.h"
+#include "shell/opening/opening_result.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
 #include "shell/search/search_state.h"
@@ -43,7 +44,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TConfirmReplaceDialog;
 class TSynAutoComplete;
-class TMapiSendMail;
 class TSynEdit;
 class TZmianaJezyka;
 struct TEdytor;
@@ -53,8 +53,8 @@ namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
 class PodgladyWLinii;
-struct RozwinietySzablon;
 class StronaProjektu;
+class TemplatesController;
 class THTMLParser;
 class TPoleHint;
 }
@@ -71,6 +71,8 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class OpeningController;
+class SavingController;
 class PasekSchowkow;
 class TrayIcon;
 class ListyUzupelnien;
@@ -387,64 +389,42 @@ public:
     // ---- Documents: the opening hand-shake and the list
     bool TestujPlik(const QString &path);  // true when the file is taken over (not opened as text)
     // The opening hand-shake for a new document (mode 5).
-    enum class Otwarcie { Otwarty, Przejety, Odmowa };  // opened; TestujPlik took it over; refused
+    using Otwarcie = shell::Otwarcie;
     Otwarcie OtworzDokument(const QString &path);
     void OpcNowyExecute(QObject *sender = nullptr);
     void Wczytaj_plik(const QString &path);
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
     bool Zapisz_plik(TEdytor &dokument, const QString &path);
-    // ---- Saving (src/shell/saving/main_window_saving.cpp)
-    // The preview copy of a document (its path then in NazwaTemp): lines 0 to lastLine, with
-    // every " />" turned into ">" when dropSlash is set. False when none was written (no
-    // document, a ".thtm" template, a failure); failures are never reported.
-    static constexpr int WszystkieLinie = 99999999;
+    // ---- Saving (src/shell/saving)
+    static constexpr int WszystkieLinie = 99999999;  // ZapiszTemp: up to the last line
     bool ZapiszTemp(TEdytor *dokument, int lastLine = WszystkieLinie, bool dropSlash = false);
-    void UsunTemp(TEdytor *dokument);  // deletes the preview copy and empties NazwaTemp
-    void OpcZapiszExecute();    // "&Zapisz": the current document under its name
-    void GMN68Click();          // "Zapisz &jako"
-    void GMN69Click();          // "Zapisz &wszystkie": every modified document
-    void EksportRTFClick();     // "Dokument RTF"
-    void DokumentHTML1Click();  // "Dokument HTML"
-    void WyslijMaila(QObject *sender);  // the sender's Tag: 1 as the body, 2 as an attachment
-    QAction *OpcZapisz = nullptr;
-    QAction *GMN68 = nullptr;
-    QAction *GMN69 = nullptr;
-    QAction *EksportRTF = nullptr;
-    QAction *DokumentHTML1 = nullptr;
-    TMapiSendMail *Mail = nullptr;
-    QString NazwaFTP;  // NazwaPliku of the document whose upload is running; the uploader clears it
-    // The upload of a document opened over FTP, once its local copy is written (the FTP
-    // save-back fills it in); while it is empty such a save writes the local copy only.
-    std::function<void(TEdytor &dokument, const QString &kopia)> WyslijFTP;
-    // The META refresh before saving an HTML or WML document with "Konf_UaktualniacMETA" on
-    // (filled in by the META wizard).
-    std::function<void(TEdytor &dokument)> OdswiezMETA;
+    void UsunTemp(TEdytor *dokument);
+    void OpcZapiszExecute();
+    void GMN68Click();
+    void GMN69Click();
+    void EksportRTFClick();
+    void DokumentHTML1Click();
+    void WyslijMaila(QObject *sender);
+    shell::SavingController &zapisywanie() { return *m_zapisywanie; }
+    // ---- Opening (src/shell/opening)
     void OpcOtworzExecute();
-    // ---- Opening (src/shell/opening/main_window_opening.cpp)
-    void WczytajPlik2Click();                 // load another file into the current document
-    void Rejestruj(const QString &path);      // put the path into the recent files
+    void WczytajPlik2Click();
+    void Rejestruj(const QString &path);
     void HistoriaUpdate();
-    void OpcHistoriaExecute(QObject *sender);  // sender: one of HISA1 .. HISA10
+    void OpcHistoriaExecute(QObject *sender);
     void WMDropFiles(const QStringList &files);
-    void PageMouseUp(Qt::MouseButton button, const QPoint &pos);  // pos relative to the tabs
-    void ZapiszJakoSzablon();
-    void MNWSKClick(QObject *sender);         // sender: the "Otwórz:" / "Utwórz:" item
-    QList<QAction *> HISA;                    // the recent files, entry 1 first
-    QList<QAction *> HIS;                     // "Ostatnio otwarte" items, item n showing entry n
-    QMenu *PopupOtworz = nullptr;             // entries 1 to 5 on the Open button
-    QAction *WczytajPlik2 = nullptr;          // "Wczytaj plik" of PopupEkran
-    QAction *GMN83 = nullptr;                 // "Zapisz jako szablon"
+    void PageMouseUp(Qt::MouseButton button, const QPoint &pos);
+    void MNWSKClick(QObject *sender);
+    void GrajMP3();
+    shell::OpeningController &otwieranie() { return *m_otwieranie; }
 
-    // Page templates (src/authoring/templates/main_window_templates.cpp).
-    void ProstySzablon(QObject *sender);       // new document from template number sender's Tag
-    void DokumentPERL2Click(QObject *sender);  // that template at the caret of the current document
-    void Zszablonu();                          // the template picker TSzablony, modal
-    QAction *Zszablonu1 = nullptr;             // "Z szablonu"
-    QAction *MNWSK = nullptr;                 // "Otwórz:" / "Utwórz:" of PopupEkran
-    QAction *MNWSK1 = nullptr;                // its separator
-    QStringList ListaOdtwarzania;             // the playlist, entry 1 first (IloscUtworow its size)
-    int AktualnyUtwor = 0;
-    void GrajMP3();                           // plays entry AktualnyUtwor + 1 (comes with the player)
+    // ---- Page templates (src/authoring/templates)
+    void ProstySzablon(QObject *sender);
+    void DokumentPERL2Click(QObject *sender);
+    void Zszablonu();
+    void ZapiszJakoSzablon();
+    authoring::TemplatesController &szablony() { return *m_szablony; }
+
     void OpcZamknijExecute();
     void OpcZamknijWszystkieExecute(QObject *sender);
     void PrzejdzDoDokumentu(const QString &path, bool bezPytania);
@@ -593,7 +573,7 @@ public:
     void dokumentUtworzony() override;
     void brakDokumentow() override;
     void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
-    bool wysylanieTrwa() const override { return !NazwaFTP.isEmpty(); }
+    bool wysylanieTrwa() const override;
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
     void analizaDokumentu() override { AnalizaDokumentu(); }
@@ -628,23 +608,13 @@ private:
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
-    void zbudujMenuZapisu();
-    // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
-    void eksportuj(const QString &format);
+    void zbudujZapisywanie();
     void zbudujMenuSzukania();
     QMenu *zbudujMenuZakladek(QWidget *parent, const QString &name);
     bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
     void zbudujMenu();
-    void zbudujMenuHistorii();
-    void zbudujMenuSzablonow();
-    authoring::RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);
-    void otworzSzablonJakoNowy(const QString &sciezka);  // a ".thtm" from the picker, untitled
-    // Loads the file into the current document when TestujPlik leaves it; false when it is gone.
-    bool wczytajDoDokumentu(TEdytor &dokument, const QString &path);
-    // Markup for a file dropped on a document; false when the remaining files should be skipped.
-    bool upuscNaDokument(TEdytor &dokument, const QString &path);
-    bool kopiujDoProjektu(const QString &path);  // the binary file offered for the project
-    void wstawZnacznik(TEdytor &dokument, const QString &markup);
+    void zbudujOtwieranie();
+    void zbudujSzablony();
     void podlaczAutokorekte(TEdytor &dokument);  // the editor's keys that drive autocorrection
     void korektaCofnieta();
     void zbudujUklad();
@@ -681,6 +651,9 @@ private:
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
+    shell::OpeningController *m_otwieranie = nullptr;
+    shell::SavingController *m_zapisywanie = nullptr;
+    authoring::TemplatesController *m_szablony = nullptr;
 };
 
 extern TMGlowny *MGlowny;

@@ -6,6 +6,7 @@
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/opening/opening_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -160,7 +161,7 @@ private slots:
         const auto menuFor = [&](int column) {
             editor->setCaretXY({1, column});
             emit editor->popupMenuRequested(editor->caretPixelPos());
-            return window.MNWSK->isVisible() ? window.MNWSK->text() : QString();
+            return window.otwieranie().MNWSK->isVisible() ? window.otwieranie().MNWSK->text() : QString();
         };
         QCOMPARE(menuFor(11), QStringLiteral("Otwórz: Strona.html"));
         editor->setText("<a href=\"strona.HTML\">");

@@ -6,6 +6,7 @@
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/opening/opening_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"
@@ -104,15 +105,15 @@ private slots:
         QCOMPARE(dialogs()->calls.value(0).kind, QString("open"));
         QCOMPARE(historia().mid(0, 3), (QStringList{b, a, ""}));  // paths keep their case
         window.HistoriaUpdate();
-        QCOMPARE(window.HISA[0]->text(), b);
-        QVERIFY(window.HISA[1]->isVisible() && !window.HISA[2]->isVisible());
-        QCOMPARE(window.HIS[0]->objectName(), QString("HIS1"));
-        QCOMPARE(window.HIS[1]->text(), a);
+        QCOMPARE(window.otwieranie().HISA[0]->text(), b);
+        QVERIFY(window.otwieranie().HISA[1]->isVisible() && !window.otwieranie().HISA[2]->isVisible());
+        QCOMPARE(window.otwieranie().HIS[0]->objectName(), QString("HIS1"));
+        QCOMPARE(window.otwieranie().HIS[1]->text(), a);
         QVERIFY(window.findChild<QMenu *>("PopupOtworz"));
-        QCOMPARE(window.PopupOtworz->actions().size(), 5);
+        QCOMPARE(window.otwieranie().PopupOtworz->actions().size(), 5);
         auto *button = window.findChild<QToolButton *>("ToolButton2");
         QVERIFY(button);
-        QCOMPARE(button->menu(), window.PopupOtworz);
+        QCOMPARE(button->menu(), window.otwieranie().PopupOtworz);
     }
 
     void longTitleIsShortened()
@@ -158,7 +159,7 @@ private slots:
         TMGlowny window({});
         QVERIFY(window.TestujPlik(list));
         QCOMPARE(window.Muzyka, list);
-        QCOMPARE(window.ListaOdtwarzania, QStringList{mp3});
+        QCOMPARE(window.otwieranie().ListaOdtwarzania, QStringList{mp3});
         QCOMPARE(window.IloscDokumentow(), 0);
     }
 
@@ -219,14 +220,14 @@ private slots:
         window.OpcZamknijWszystkieExecute(nullptr);
         QCOMPARE(window.IloscDokumentow(), 0);
         window.HistoriaUpdate();
-        window.HISA[4]->trigger();  // an entry further down: opened, the list keeps its order
+        window.otwieranie().HISA[4]->trigger();  // an entry further down: opened, the list keeps its order
         QCOMPARE(window.IloscDokumentow(), 1);
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, before[4]);
         QCOMPARE(historia(), before);
 
         QFile::remove(before[2]);
         const int messages = dialogs()->count("message");
-        window.HISA[2]->trigger();
+        window.otwieranie().HISA[2]->trigger();
         QCOMPARE(dialogs()->count("message"), messages + 1);  // reported once
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(2));
         QCOMPARE(window.IloscDokumentow(), 1);
@@ -234,7 +235,7 @@ private slots:
         // A new window reads the list back.
         TMGlowny again({});
         again.HistoriaUpdate();
-        QCOMPARE(again.HISA[0]->text(), before[0]);
+        QCOMPARE(again.otwieranie().HISA[0]->text(), before[0]);
     }
 
     void cp852ConvertedOnLoad()
@@ -487,10 +488,10 @@ private slots:
         TMGlowny window({});
         window.show();
         window.OtworzDokument(env.write("a.htm", "a"));
-        window.MNWSK->setVisible(true);
+        window.otwieranie().MNWSK->setVisible(true);
         window.PageMouseUp(Qt::RightButton, QPoint(30, 4));
         QVERIFY(window.PopupEkran->isVisible());
-        QVERIFY(!window.MNWSK->isVisible());
+        QVERIFY(!window.otwieranie().MNWSK->isVisible());
         const QPoint corner = window.frameGeometry().topLeft();
         QCOMPARE(window.PopupEkran->pos().x(), corner.x() + 30 + 10);
         QVERIFY(window.PopupEkran->pos().y() >= corner.y() + 4 + 60);
@@ -506,13 +507,13 @@ private slots:
         const QString b = env.write("strona/jest.htm", "zostaje");
         TMGlowny window({});
         window.OtworzDokument(a);
-        window.MNWSK->setText(QString::fromUtf8("Utwórz: nowy.htm"));
-        window.MNWSKClick(window.MNWSK);
+        window.otwieranie().MNWSK->setText(QString::fromUtf8("Utwórz: nowy.htm"));
+        window.MNWSKClick(window.otwieranie().MNWSK);
         QVERIFY(QFileInfo(env.file("strona/nowy.htm")).isFile());
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, env.file("strona/nowy.htm"));
         window.AktywneOkno(0);
-        window.MNWSK->setText(QString::fromUtf8("Utwórz: jest.htm"));
-        window.MNWSKClick(window.MNWSK);
+        window.otwieranie().MNWSK->setText(QString::fromUtf8("Utwórz: jest.htm"));
+        window.MNWSKClick(window.otwieranie().MNWSK);
         QCOMPARE(readAll(b), QByteArray("zostaje"));
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);
     }

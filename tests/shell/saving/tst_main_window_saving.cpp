@@ -4,6 +4,8 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/opening/opening_controller.h"
+#include "shell/saving/saving_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -82,7 +84,7 @@ private slots:
         window.Konf_ZapiszDOSLinux = true;
         QVERIFY(window.Zapisz_plik(path));
         QCOMPARE(readAll(path), QByteArray("x\r\ny\r\n"));
-        QCOMPARE(window.HISA[0]->text(), path);
+        QCOMPARE(window.otwieranie().HISA[0]->text(), path);
     }
 
     void codePageOnSave_data()
@@ -152,7 +154,7 @@ private slots:
         QVERIFY(!doc->Modyfikowany);
         QCOMPARE(window.Page->tabText(window.Page->indexOf(doc->Zakladka)), QString("główna.htm"));
         QCOMPARE(doc->MenuOkna->text(), QString("główna.htm"));
-        QCOMPARE(window.HISA[0]->text(), saved);
+        QCOMPARE(window.otwieranie().HISA[0]->text(), saved);
         // The preview copy follows the document into its folder.
         QCOMPARE(QFileInfo(doc->NazwaTemp).absolutePath(), env().file("Site"));
         QCOMPARE(readAll(doc->NazwaTemp), QByteArray("<p>nowy</p>\r\n"));
@@ -338,7 +340,7 @@ private slots:
         doc->TypPliku = type;
         window.Konf_UaktualniacMETA = setting;
         int calls = 0;
-        window.OdswiezMETA = [&](TEdytor &d) {
+        window.zapisywanie().OdswiezMETA = [&](TEdytor &d) {
             ++calls;
             QCOMPARE(&d, doc);
             QCOMPARE(d.NazwaPliku, path);
@@ -361,11 +363,11 @@ private slots:
         doc->FTPSerwer = QStringLiteral("127.0.0.1");
         doc->Edytor->setText("<p>remote</p>");
         QStringList uploads;
-        window.WyslijFTP = [&](TEdytor &d, const QString &copy) { uploads << d.NazwaPliku + "|" + readAll(copy); };
+        window.zapisywanie().WyslijFTP = [&](TEdytor &d, const QString &copy) { uploads << d.NazwaPliku + "|" + readAll(copy); };
 
         QVERIFY(window.Zapisz_plik(*doc, doc->NazwaPliku));
         QCOMPARE(uploads, QStringList{"index.htm|<p>remote</p>\r\n"});
-        QCOMPARE(window.NazwaFTP, QString("index.htm"));
+        QCOMPARE(window.zapisywanie().NazwaFTP, QString("index.htm"));
         QVERIFY(window.wysylanieTrwa());
         QVERIFY(QFileInfo(env().userFolder() + "/Temp/index.htm").isFile());
         QVERIFY(!doc->Modyfikowany);

@@ -1,0 +1,258 @@
+#include "authoring/templates/templates_controller.h"
+
+#include "authoring/insertion/tag_case.h"
+#include "authoring/templates/numbered_template.h"
+#include "authoring/templates/templates_host.h"
+#include "authoring/templates/tszablony.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "platform/system/program_folder.h"
+#include "platform/text/cp1250.h"
+#include "shell/documents/document_list.h"
+#include "shell/documents/documents.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/tag.h"
+#include "shell/opening/page_template_file.h"
+#include "shell/saving/document_file_write.h"
+#include "shell/settings/settings_record.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace authoring {
+
+namespace {
+
+constexpr int KodProstySzablon = 10078;
+constexpr int KodZSzablonu = 10079;
+constexpr int KodWstawSzablon = 10378;
+constexpr int KodZapiszSzablon = 10138;
+constexpr int SlotBezNazwy = 0;
+constexpr int SlotBladZapisu = 3;
+constexpr int SlotBrakPamieci = 4;
+constexpr int SlotOpisSzablonu = 51;
+constexpr int SlotOpisPole = 52;
+constexpr int SlotWszystkiePliki = 55;
+constexpr int SlotPlikiSzablonu = 56;
+constexpr int SlotTytul = 68;
+constexpr int SlotOpis = 69;
+constexpr int SlotAutor = 70;
+constexpr int SlotSlowa = 71;
+
+struct PozycjaSzablonu {
+    int numer;
+    const char *nowy;     // the "Nowy" menus and the context menu
+    const char *plik;     // the toolbar's menu
+};
+
+constexpr PozycjaSzablonu Pozycje[] = {
+    {1, "Dokument HTML", "Plik HTML"}, {2, "Dokument PHP", "Plik PHP"}, {3, "Dokument CSS", "Plik CSS"},
+    {4, "Dokument JS", "Plik JS"},     {5, "Dokument PERL", "Plik PERL"},
+};
+
+}  // namespace
+
+TemplatesController::TemplatesController(shell::OknoGlowne &okno, std::unique_ptr<TemplatesHost> host, QObject *parent)
+    : QObject(parent), okno(okno), m_host(std::move(host))
+{
+}
+
+TemplatesController::~TemplatesController() = default;
+
+void TemplatesController::zbudujMenuSzablonow(QMenu *plik, QAction *przed, QToolBar *pasek, QAction *nowy,
+                                              QMenu *ekran)
+{
+    QWidget *wlasciciel = okno.okno();
+    GMN83 = new QAction(QStringLiteral("Zapisz jako szablon"), wlasciciel);
+    GMN83->setObjectName(QStringLiteral("GMN83"));
+    plik->insertAction(przed, GMN83);
+    plik->insertSeparator(przed);
+    connect(GMN83, &QAction::triggered, this, &TemplatesController::ZapiszJakoSzablon);
+
+    auto pozycja = [this](QMenu *menu, const QString &nazwa, const char *podpis, int numer, auto slot) {
+        auto *a = menu->addAction(QString::fromUtf8(podpis));
+        a->setObjectName(nazwa);
+        shell::setTag(a, numer);
+        connect(a, &QAction::triggered, this, [this, a, slot] { (this->*slot)(a); });
+        return a;
+    };
+    auto *menuNowy = new QMenu(QStringLiteral("Nowy dokument"), plik);
+    menuNowy->setObjectName(QStringLiteral("MNowyDokument"));
+    for (const PozycjaSzablonu &p : Pozycje)
+        pozycja(menuNowy, QStringLiteral("NowySzablon%1").arg(p.numer), p.nowy, p.numer,
+                &TemplatesController::ProstySzablon);
+    menuNowy->addSeparator();
+    Zszablonu1 = menuNowy->addAction(QStringLiteral("Z szablonu"));
+    Zszablonu1->setObjectName(QStringLiteral("Zszablonu1"));
+    connect(Zszablonu1, &QAction::triggered, this, &TemplatesController::Zszablonu);
+    const QList<QAction *> pozycjePliku = plik->actions();
+    plik->insertMenu(pozycjePliku.size() > 1 ? pozycjePliku.at(1) : nullptr, menuNowy);
+
+    // The toolbar's "Nowy" button offers the same templates.
+    if (pasek && nowy) {
+        auto *menu = new QMenu(wlasciciel);
+        menu->setObjectName(QStringLiteral("PopupNowy"));
+        for (const PozycjaSzablonu &p : Pozycje)
+            pozycja(menu, QStringLiteral("PlikSzablon%1").arg(p.numer), p.plik, p.numer,
+                    &TemplatesController::ProstySzablon);
+        if (auto *przycisk = qobject_cast<QToolButton *>(pasek->widgetForAction(nowy))) {
+            przycisk->setMenu(menu);
+            przycisk->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+    if (ekran) {
+        auto *szablony = new QMenu(QStringLiteral("Szablony"), ekran);
+        szablony->setObjectName(QStringLiteral("MSzablony"));
+        for (const PozycjaSzablonu &p : Pozycje)
+            pozycja(szablony, QStringLiteral("DokumentSzablon%1").arg(p.numer), p.nowy, p.numer,
+                    &TemplatesController::DokumentPERL2Click);
+        ekran->addMenu(szablony);
+    }
+}
+
+RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, bool *jest)
+{
+    QFile plik(platform::readPath(SciezkaSzablonu(numer)));
+    *jest = plik.exists() && plik.open(QIODevice::ReadOnly);
+    if (!*jest)
+        return {};
+    const shell::Ustawienia &ust = okno.ustawienia();
+    WypelnienieSzablonu w;
+    w.kodowanie = NazwaKodowaniaSzablonu(kodowanie);
+    // The project's name and author take these places once projects are built in.
+    w.tytul = platform::cp1250::encode(okno.komunikat(SlotTytul));
+    w.autor = platform::cp1250::encode(okno.komunikat(SlotAutor));
+    w.opis = platform::cp1250::encode(okno.komunikat(SlotOpis));
+    w.slowa = platform::cp1250::encode(okno.komunikat(SlotSlowa));
+    w.sufiksXHTML = platform::cp1250::encode(m_host->sufiksXHTML());
+    w.wielkosc = wielkoscZnacznikow(ust.Konf_ZNC_Wielkie, ust.XHTMLEnabled);
+    // A read failure keeps what was read.
+    return RozwinSzablon(plik.readAll(), w);
+}
+
+void TemplatesController::ProstySzablon(QObject *sender)
+{
+    platform::OperationCode code(okno.kodOperacji(), KodProstySzablon);
+    const int numer = sender ? shell::tag(sender) : 0;
+    if (!QFileInfo(platform::readPath(SciezkaSzablonu(numer))).isFile())
+        return;
+    shell::Documents &dokumenty = okno.dokumenty();
+    dokumenty.lista().TrybNowego = shell::TrybNowyZPytaniem;
+    dokumenty.lista().NazwaNowego = okno.komunikat(SlotBezNazwy);
+    if (!dokumenty.OpcNowyExecute(false))
+        return;
+    TEdytor *dokument = okno.aktualnyDokument();
+    if (!dokument || !dokument->Edytor)
+        return;
+    bool jest = false;
+    const RozwinietySzablon s = rozwinSzablon(numer, dokument->Kodowanie, &jest);
+    if (!jest)
+        return;
+    m_host->zmienTypPliku(s.typPliku);
+    dokument->Edytor->loadText(s.linie.join("\r\n"));
+    if (m_host->projektOtwarty())
+        m_host->zapiszDokument(*dokument);
+    if (dokumenty.lista().indeks(dokument) < 0)
+        return;
+    dokument->Edytor->setCaretXY({std::max(1, s.liniaKursora), 1});
+    okno.ustawFocus();
+    m_host->analizaDokumentu();
+}
+
+void TemplatesController::DokumentPERL2Click(QObject *sender)
+{
+    TEdytor *dokument = okno.aktualnyDokument();
+    if (!dokument || !dokument->Edytor || !sender)
+        return;
+    platform::OperationCode code(okno.kodOperacji(), KodWstawSzablon);
+    bool jest = false;
+    const RozwinietySzablon s = rozwinSzablon(shell::tag(sender), dokument->Kodowanie, &jest);
+    if (!jest)
+        return;
+    m_host->zmienTypPliku(s.typPliku);
+    QByteArray tekst;
+    for (const QByteArray &linia : s.linie)
+        tekst += linia + "\r\n";
+    dokument->Edytor->setSelText(tekst);
+    okno.ustawFocus();
+}
+
+void TemplatesController::Zszablonu()
+{
+    platform::OperationCode code(okno.kodOperacji(), KodZSzablonu);
+    GospodarzSzablonow g;
+    g.plaskieIkony = okno.ustawienia().Konf_PlaskieIkony;
+    g.komunikat = [this](int slot) { return okno.komunikat(slot); };
+    g.otworzSzablon = [this](const QString &sciezka) { otworzSzablonJakoNowy(sciezka); };
+    g.otworzStrone = [this](const QString &sciezka) { m_host->otworzDokument(sciezka); };
+    try {
+        TSzablony dialog(okno.okno(), std::move(g));
+        m_host->zaladujJezyk(&dialog);
+        dialog.exec();
+    } catch (const std::bad_alloc &) {
+        QApplication::beep();
+        platform::showError(okno.okno(), okno.komunikat(SlotBrakPamieci));
+    }
+}
+
+void TemplatesController::otworzSzablonJakoNowy(const QString &sciezka)
+{
+    shell::Documents &dokumenty = okno.dokumenty();
+    dokumenty.lista().TrybNowego = shell::TrybNowyZPytaniem;
+    dokumenty.lista().NazwaNowego = okno.komunikat(SlotBezNazwy);
+    if (!dokumenty.OpcNowyExecute(false))
+        return;
+    TEdytor *dokument = okno.aktualnyDokument();
+    if (!dokument)
+        return;
+    m_host->wczytajPlik(sciezka);
+    if (dokumenty.lista().indeks(dokument) < 0)
+        return;
+    // Untitled, named exactly as an untitled document is, so the first save asks for a name.
+    const QString bezNazwy = okno.komunikat(SlotBezNazwy);
+    dokument->NazwaPliku = bezNazwy;
+    QTabWidget *zakladki = m_host->zakladki();
+    if (zakladki && dokument->Zakladka)
+        zakladki->setTabText(zakladki->indexOf(dokument->Zakladka), bezNazwy);
+    if (dokument->MenuOkna)
+        dokument->MenuOkna->setText(bezNazwy);
+    dokument->Modyfikowany = false;
+    dokument->Edytor->setModified(false);
+    dokumenty.AktualizujElementy();
+}
+
+void TemplatesController::ZapiszJakoSzablon()
+{
+    TEdytor *dokument = okno.aktualnyDokument();
+    if (!dokument)
+        return;
+    platform::OperationCode code(okno.kodOperacji(), KodZapiszSzablon);
+    bool ok = false;
+    const QString opis = platform::dialogs().input(okno.okno(), okno.komunikat(SlotOpisSzablonu),
+                                                   okno.komunikat(SlotOpisPole), QString(), &ok);
+    if (!ok || opis.isEmpty())
+        return;
+    platform::FileDialogRequest request;
+    request.folder = platform::writePath(QStringLiteral("Szablony"));
+    QDir().mkpath(request.folder);
+    request.filter = shell::FiltrSzablonow(okno.komunikat(SlotPlikiSzablonu), okno.komunikat(SlotWszystkiePliki));
+    QString plik = platform::dialogs().saveFile(okno.okno(), request);
+    if (plik.isEmpty() || okno.dokumenty().lista().indeks(dokument) < 0)
+        return;
+    if (QFileInfo(plik).suffix().isEmpty())
+        plik += QStringLiteral(".thtm");
+    const QByteArray tresc = shell::TrescSzablonu(opis, dokument->TypPliku, dokument->Edytor->text());
+    if (!shell::zapiszPlikDokumentu(plik, tresc))
+        platform::showError(okno.okno(), okno.komunikat(SlotBladZapisu));
+}
+
+}  // namespace authoring

@@ -1,0 +1,21 @@
+// What the saving needs of the main window beyond shell::OknoGlowne. The main window
+// implements it; tests may use a fake.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QTabWidget;
+
+namespace shell {
+
+class SavingHost {
+public:
+    virtual ~SavingHost() = default;
+    virtual void rejestruj(const QString &sciezka) = 0;  // Rejestruj
+    virtual void dokumentyZmienione() = 0;               // emits dokumentyZmienione
+    virtual QTabWidget *zakladki() = 0;                  // Page
+    virtual QLineEdit *adres() = 0;                      // the preview page's Adres
+};
+
+}  // namespace shell
