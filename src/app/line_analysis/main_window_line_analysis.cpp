@@ -22,8 +22,6 @@ void TMGlowny::AnalizaLinii(TEdytor &dokument, char &key)
     authoring::analizaLinii(dokument, key, u, Podglady());
 }
 
-void TMGlowny::ZerujDynamiczneUstawienia() { Podglady().zeruj(); }
-
 void TMGlowny::SynEditStatusChange(TEdytor &dokument, bool caretMoved)
 {
     if (AktualnyDokument() == &dokument) {

@@ -82,6 +82,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujSchowki();
     zbudujMenuUstawien();
     shell::zbudujPoleceniaTekstu(*this);
+    zbudujPisanie();
     authoring::zbudujPozycjeMenuEkranu(*this);
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);

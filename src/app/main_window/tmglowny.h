@@ -57,6 +57,7 @@ struct RozwinietySzablon;
 class StronaProjektu;
 class THTMLParser;
 class TPoleHint;
+class TypingController;
 }
 namespace tools {
 class AnalyserHost;
@@ -460,9 +461,10 @@ public:
     TSynEdit *AktualnyEdytor() const;
 
     // ---- Typing aids (src/authoring/typing): the handlers bound to every document's editor
-    void SynEditKeyPress(TEdytor &dokument, char &key);  // key: as keyPressed gives it
+    void SynEditKeyPress(TEdytor &dokument, char &key);
     void SynEditChange(TEdytor &dokument);
-    void ZerujDynamiczneUstawienia();  // inline previews hidden when another document is current
+    void ZerujDynamiczneUstawienia();
+    authoring::TypingController &pisanie() { return *m_pisanie; }
     // ---- Line analysis and inline previews (src/authoring/line_analysis)
     void AnalizaLinii(TEdytor &dokument, char &key);  // key 0: a click
     // caretMoved: the status change moved the caret (the tag at the caret is looked up anew).
@@ -651,6 +653,7 @@ private:
     void zbudujTray();
     void zbudujSchowki();
     void zbudujAnalizator();
+    void zbudujPisanie();
     void zbudujPodglad();
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
     QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
@@ -681,6 +684,7 @@ private:
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
+    authoring::TypingController *m_pisanie = nullptr;
 };
 
 extern TMGlowny *MGlowny;
