@@ -6,6 +6,7 @@
 #include "authoring/editor_keys/linked_file.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
+#include "authoring/line_analysis/line_analysis_controller.h"
 #include "platform/editor/editor_guards.h"
 #include "platform/editor/synedit.h"
 #include "platform/editor/virtual_keys.h"
@@ -93,7 +94,7 @@ void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers 
         if (key == Qt::Key_Backspace || (key == Qt::Key_Z && ctrl))
             CofnietoKorekte = true;
         if (key == Qt::Key_Escape)
-            Podglady().ukryjPanel();
+            analizaLinii().Podglady().ukryjPanel();
         if (key != 0)
             KlawiszeListyPodpowiedzi(sender, key, shift);
         if (key == Qt::Key_Space && ctrl && alt) {

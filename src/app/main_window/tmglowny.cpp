@@ -83,6 +83,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenuUstawien();
     shell::zbudujPoleceniaTekstu(*this);
     zbudujPisanie();
+    zbudujAnalizeLinii();
     authoring::zbudujPozycjeMenuEkranu(*this);
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);

@@ -52,7 +52,7 @@ Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
-class PodgladyWLinii;
+class LineAnalysisController;
 struct RozwinietySzablon;
 class StronaProjektu;
 class THTMLParser;
@@ -466,14 +466,11 @@ public:
     void ZerujDynamiczneUstawienia();
     authoring::TypingController &pisanie() { return *m_pisanie; }
     // ---- Line analysis and inline previews (src/authoring/line_analysis)
-    void AnalizaLinii(TEdytor &dokument, char &key);  // key 0: a click
-    // caretMoved: the status change moved the caret (the tag at the caret is looked up anew).
+    void AnalizaLinii(TEdytor &dokument, char &key);
     void SynEditStatusChange(TEdytor &dokument, bool caretMoved = true);
-    void SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ);  // TSynEdit::TransientType
+    void SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ);
     void SynEdit1SpecialLineColors(TEdytor &dokument, int linia, bool &special, QColor &pismo, QColor &tlo);
-    // PanelRysunek, Image1, RysunekSize and Muzyczka with OstatniRysunek and OstatniDzwiek;
-    // made when first needed.
-    authoring::PodgladyWLinii &Podglady();
+    authoring::LineAnalysisController &analizaLinii() { return *m_analizaLinii; }
 
     // ---- Basic edit commands on the current editor
     void OpcCofnijExecute();
@@ -654,6 +651,7 @@ private:
     void zbudujSchowki();
     void zbudujAnalizator();
     void zbudujPisanie();
+    void zbudujAnalizeLinii();
     void zbudujPodglad();
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
     QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
@@ -683,7 +681,7 @@ private:
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
-    authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
+    authoring::LineAnalysisController *m_analizaLinii = nullptr;
     authoring::TypingController *m_pisanie = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
+#include "authoring/line_analysis/line_analysis_controller.h"
 #include "authoring/typing/typing_controller.h"
 #include "authoring/typing/typing_host.h"
 
@@ -38,7 +39,7 @@ public:
         m.StanCzasu.hint.textChanged();
     }
     void analizaLinii(TEdytor &dokument, char &key) override { m.AnalizaLinii(dokument, key); }
-    void zerujPodglady() override { m.Podglady().zeruj(); }
+    void zerujPodglady() override { m.analizaLinii().Podglady().zeruj(); }
 
 private:
     TMGlowny &m;
