@@ -26,7 +26,6 @@
 #include "app/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "app/text_blocks/text_block_menus.h"
-#include "app/editor_keys/editor_bindings.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
@@ -84,7 +83,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     shell::zbudujPoleceniaTekstu(*this);
     zbudujPisanie();
     zbudujAnalizeLinii();
-    authoring::zbudujPozycjeMenuEkranu(*this);
+    zbudujKlawisze();
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);

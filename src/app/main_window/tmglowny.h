@@ -52,6 +52,7 @@ Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
+class EditorKeysController;
 class LineAnalysisController;
 struct RozwinietySzablon;
 class StronaProjektu;
@@ -172,13 +173,9 @@ public:
     void SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
     void SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers shift);
     void SynEditMouseDown(TEdytor &dokument, Qt::MouseButton button);
-    // Any button's release; the right button's runs when the context menu is about to show.
     void SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button);
-    void ZnajdzPom1Click(QObject *sender);  // the help item: Tag 1 PHP, 2 HTML tag, 3 spelling
-    QAction *ZnajdzPom1 = nullptr;  // help or spelling item at the top of PopupEkran
-    QAction *ZnajdzPom2 = nullptr;  // its separator
-    QAction *Sep = nullptr;
-    int IloscSugestii = 0;          // spelling suggestions shown (none until there is a dictionary)
+    void ZnajdzPom1Click(QObject *sender);
+    authoring::EditorKeysController &klawisze() { return *m_klawisze; }
     // The hint step after the tag step (automatic hints).
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
@@ -652,6 +649,7 @@ private:
     void zbudujAnalizator();
     void zbudujPisanie();
     void zbudujAnalizeLinii();
+    void zbudujKlawisze();
     void zbudujPodglad();
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
     QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
@@ -682,6 +680,7 @@ private:
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::LineAnalysisController *m_analizaLinii = nullptr;
+    authoring::EditorKeysController *m_klawisze = nullptr;
     authoring::TypingController *m_pisanie = nullptr;
 };
 
