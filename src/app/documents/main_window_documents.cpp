@@ -6,7 +6,7 @@
 #include "platform/services/errors.h"
 #include "platform/editor/synedit.h"
 #include "platform/editor/synautocomplete.h"
-#include "app/editor_keys/editor_bindings.h"
+#include "authoring/editor_keys/editor_keys_controller.h"
 #include "shell/code_pages/document_code_page.h"
 #include "shell/documents/document_file.h"
 #include "shell/documents/document_list.h"
@@ -110,7 +110,7 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
             [this, edytor](int &key, Qt::KeyboardModifiers shift) { SynEditKeyDown(edytor, key, shift); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
     podlaczAutokorekte(dokument);
-    authoring::podlaczKlawiszeEdytora(*this, dokument);
+    klawisze().podlaczEdytor(dokument);
     connect(edytor, &TSynEdit::keyPressed, this, [this, &dokument](char &key) { SynEditKeyPress(dokument, key); });
     connect(edytor, &TSynEdit::changed, this, [this, &dokument] { SynEditChange(dokument); });
     connect(edytor, &TSynEdit::replaceText, this,

@@ -1,280 +1,68 @@
-// The main window's editor handlers: key down and up, the mouse, and the context menu's
-// open/create and help items for the word at the caret.
+// The main window's editor key and mouse handlers: they hand over to the editor keys
+// controller, which sees the window through HostKlawiszy.
 #include "app/main_window/tmglowny.h"
 
-#include "authoring/editor_keys/editor_key_steps.h"
-#include "authoring/editor_keys/linked_file.h"
+#include "authoring/editor_keys/editor_keys_controller.h"
+#include "authoring/editor_keys/editor_keys_host.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
-#include "platform/editor/editor_guards.h"
-#include "platform/editor/synedit.h"
-#include "platform/editor/virtual_keys.h"
-#include "platform/services/launcher.h"
-#include "platform/system/program_folder.h"
-#include "platform/text/cp1250.h"
-#include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/documents/tedytor.h"
-#include "shell/main_window/tag.h"
+#include "authoring/line_analysis/line_analysis_controller.h"
 #include "shell/opening/opening_controller.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QScopeGuard>
 
 namespace {
 
-enum : int { SlotOtworz = 65, SlotUtworz = 66 };
-enum : int { PomocPHP = 1, PomocZnacznika = 2, PomocPisowni = 3 };
+class HostKlawiszy : public authoring::EditorKeysHost {
+public:
+    explicit HostKlawiszy(TMGlowny &okno) : m(okno) {}
+    bool listaPodpowiedziWidoczna() const override { return m.PoleHint && !m.PoleHint->isHidden(); }
+    void klawiszeListyPodpowiedzi(TSynEdit *edytor, int &key, Qt::KeyboardModifiers shift) override
+    {
+        m.KlawiszeListyPodpowiedzi(edytor, key, shift);
+    }
+    void listaNaZadanie() override { m.ListaNaZadanie(); }
+    bool &podpowiedzWstawiona() override { return m.PodpowiedzWstawiona; }
+    void analizaTAG() override { m.AnalizaTAG(); }
+    void korektaDoCofniecia() override { m.CofnietoKorekte = true; }
+    void autoKorekta(TEdytor &dokument) override { m.AutoKorekta(dokument); }
+    void ukryjPanelPodgladu() override { m.analizaLinii().Podglady().ukryjPanel(); }
+    QByteArray kodZnacznik(const QByteArray &tekst) override { return m.KodZnacznik(tekst); }
+    QString sufiksXHTML() const override { return m.SufiksXHTML; }
+    shell::TekstySchowkow &schowki() override { return *m.SchowkiPrywatne; }
+    void stanSchowkow() override { m.StanSchowkow(); }
+    QString nazwaJezyka() const override { return m.NazwaJezyka; }
+    QAction *pozycjaOdnosnika() override { return m.otwieranie().MNWSK; }
+    QAction *separatorOdnosnika() override { return m.otwieranie().MNWSK1; }
 
-bool enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-// A caret past its line's end goes right after the last character.
-void kursorNaKoniec(TSynEdit &e)
-{
-    if (e.selAvail())
-        return;
-    const int koniec = int(e.lineText().size()) + 1;
-    if (e.caretX() > koniec)
-        e.setCaretX(koniec);
-}
-
-// Tab and Shift+Tab over a selection of several lines, as one undo step; the lines stay selected.
-bool wcieciaBloku(TSynEdit &e, bool wstecz)
-{
-    if (!e.selAvail())
-        return false;
-    const BufferCoord od = e.selStart();
-    const BufferCoord doKonca = e.selEnd();
-    const authoring::LinieBloku blok = authoring::linieBloku(od.line, doKonca.line, doKonca.column);
-    if (blok.puste())
-        return false;
-    QList<QByteArray> linie;
-    for (int i = blok.pierwsza; i <= blok.ostatnia; ++i)
-        linie << e.lines().line(i);
-    const int n = e.tabWidth();
-    const QList<QByteArray> nowe = wstecz ? authoring::cofnijBlok(linie, n) : authoring::wetnijBlok(linie, n);
-    if (nowe != linie)
-        e.lines().replace(blok.pierwsza, blok.ostatnia, nowe);
-    const TSynEdit::SelectionMode tryb = e.selectionMode();
-    e.setSelectionMode(TSynEdit::SelectionMode::Normal);
-    e.setSelection({blok.pierwsza, 1}, doKonca.column > 1 ? BufferCoord{blok.ostatnia, int(nowe.last().size()) + 1}
-                                                          : BufferCoord{doKonca.line, 1});
-    e.setSelectionMode(tryb);
-    return true;
-}
-
-QString katalogDokumentu(const TEdytor &dokument)
-{
-    const QFileInfo plik(dokument.NazwaPliku);
-    return plik.isAbsolute() ? plik.absolutePath() : QString();
-}
+private:
+    TMGlowny &m;
+};
 
 }  // namespace
 
+void TMGlowny::zbudujKlawisze()
+{
+    m_klawisze = new authoring::EditorKeysController(*this, std::make_unique<HostKlawiszy>(*this), this);
+    m_klawisze->zbudujPozycjeMenuEkranu(PopupEkran);
+}
+
 void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift)
 {
-    TSynEdit *e = sender;
-    if (!e || e != AktualnyEdytor())
-        return;
-    try {
-        const bool ctrl = shift & Qt::ControlModifier;
-        const bool alt = shift & Qt::AltModifier;
-        const bool zShiftem = shift & Qt::ShiftModifier;
-        const bool listaWidoczna = PoleHint && !PoleHint->isHidden();
-        const int vk = e->keyVirtualKey();
-        // Tab and Shift+Tab indent and unindent a block of lines.
-        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !ctrl && !alt
-            && wcieciaBloku(*e, key == Qt::Key_Backtab || zShiftem))
-            key = 0;
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && !listaWidoczna && Konf_KursorKoniec)
-            kursorNaKoniec(*e);
-        // Backspace (and undo by key) takes the last autocorrection back.
-        if (key == Qt::Key_Backspace || (key == Qt::Key_Z && ctrl))
-            CofnietoKorekte = true;
-        if (key == Qt::Key_Escape)
-            Podglady().ukryjPanel();
-        if (key != 0)
-            KlawiszeListyPodpowiedzi(sender, key, shift);
-        if (key == Qt::Key_Space && ctrl && alt) {
-            e->setCaretX(authoring::kolumnaZaZnakiemWiekszosci(e->lineText(), e->caretX()));
-            key = 0;
-        }
-        if (key == Qt::Key_Space && ctrl && zShiftem && !alt && !listaWidoczna) {
-            ListaNaZadanie();
-            key = 0;
-        } else {
-            if (enter(key) && !ctrl && !alt && !zShiftem && Konf_AutoENTER)
-                if (const auto kolumna = authoring::kolumnaZaZnacznikiem(e->lineText(), e->caretX()))
-                    e->setCaretX(*kolumna);
-            if (ctrl && !alt && vk == platform::VK_OEM_2)
-                e->setSelText("/");
-            if (ctrl && !alt && vk == platform::VK_OEM_7)
-                e->setSelText(zShiftem ? "\"" : "'");
-        }
-        // Alt+digit and Shift+Alt+digit are the private slots' keys (on key up): nothing typed.
-        if (alt && !ctrl && authoring::slotKlawisza(vk) > 0)
-            key = 0;
-        // Ctrl+Enter and Shift+Enter put the line-break tag in on key up, instead of the
-        // editor's own line break.
-        if (enter(key) && !alt && ctrl != zShiftem)
-            key = 0;
-    } catch (...) {
-    }
+    m_klawisze->SynEditKeyDown(sender, key, shift);
 }
 
 void TMGlowny::SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers shift)
 {
-    TSynEdit *e = dokument.Edytor;
-    // A held key's repeats: only its last release counts.
-    if (!e || e->keyAutoRepeat())
-        return;
-    const auto zawsze = qScopeGuard([this] { PodpowiedzWstawiona = true; });
-    try {
-        const bool ctrl = shift & Qt::ControlModifier;
-        const bool alt = shift & Qt::AltModifier;
-        const bool zShiftem = shift & Qt::ShiftModifier;
-        if (key == Qt::Key_Delete)
-            AnalizaTAG();
-        AutoKorekta(dokument);
-        if (enter(key) && ctrl != zShiftem && !alt && !e->readOnly()) {
-            QByteArray tekst = KodZnacznik("<br" + SufiksXHTML.toLatin1() + ">");
-            if (zShiftem)
-                tekst += e->eolMode() == QsciScintilla::EolUnix ? "\n" : "\r\n";
-            e->setSelText(tekst);
-            key = 0;
-        }
-        const int slot = authoring::slotKlawisza(e->keyVirtualKey());
-        if (slot > 0 && alt && zShiftem && !ctrl) {
-            SchowkiPrywatne->ustaw(slot, e->selText());
-            StanSchowkow();
-            QApplication::beep();
-            key = 0;
-        } else if (slot > 0 && alt && !ctrl && !zShiftem) {
-            // An empty slot leaves the selection alone.
-            const QByteArray tekst = SchowkiPrywatne->tekst(slot);
-            if (!tekst.isEmpty() && !e->readOnly())
-                e->setSelText(authoring::tekstSchowka(tekst, e->selText()));
-            QApplication::beep();
-            key = 0;
-        }
-        const int wiersz = e->caretY();
-        if (enter(key) && !ctrl && !alt && !zShiftem && wiersz > 1) {
-            const authoring::WciecieKlamry w = authoring::wciecieKlamry(e->lines().line(wiersz - 1), e->lineText());
-            if (w.pustaLinia)
-                e->lines().insert(wiersz, {});
-            if (w.wPrawo > 0)
-                e->setCaretXY({wiersz, e->caretX() + w.wPrawo});
-        }
-        if (enter(key) && !alt && Konf_AutoLITD && !(PoleHint && !PoleHint->isHidden()) && PodpowiedzWstawiona
-            && wiersz > 1) {
-            const QByteArray znacznik = authoring::powtorzonyZnacznik(e->lines().line(wiersz - 1));
-            if (!znacznik.isEmpty())
-                e->setSelText(KodZnacznik(znacznik));
-        }
-        if (enter(key) && alt && !ctrl && !zShiftem) {
-            const QByteArray linia = e->lineText();
-            const int p = std::min(e->caretX(), int(linia.size()) + 1);
-            {
-                platform::BlokCofania blok(*e);
-                e->lines().setLine(wiersz, linia.left(p - 1));
-                e->lines().insert(wiersz + 1, linia.mid(p - 1));
-            }
-            e->setCaretXY({wiersz + 1, 1});
-            key = 0;
-        }
-    } catch (...) {
-    }
+    m_klawisze->SynEditKeyUp(dokument, key, shift);
 }
 
-void TMGlowny::SynEditMouseDown(TEdytor &dokument, Qt::MouseButton)
+void TMGlowny::SynEditMouseDown(TEdytor &dokument, Qt::MouseButton button)
 {
-    if (!dokument.Edytor)
-        return;
-    try {
-        if (Konf_KursorKoniec)
-            kursorNaKoniec(*dokument.Edytor);
-    } catch (...) {
-    }
+    m_klawisze->SynEditMouseDown(dokument, button);
 }
 
 void TMGlowny::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
 {
-    TSynEdit *e = dokument.Edytor;
-    if (!e)
-        return;
-    try {
-        if (&dokument == AktualnyDokument())
-            AnalizaTAG();
-        if (Konf_KursorKoniec)
-            kursorNaKoniec(*e);
-        for (QAction *pozycja : {ZnajdzPom1, ZnajdzPom2, otwieranie().MNWSK, otwieranie().MNWSK1})
-            if (pozycja)
-                pozycja->setVisible(false);
-        if (Sep)
-            Sep->setVisible(true);
-        if (button != Qt::RightButton)
-            return;
-        IloscSugestii = 0;
-        const QByteArray linia = e->lineText();
-        const int x = e->caretX();
-        if (x > linia.size())
-            return;  // past the line's end: no word
-        const QString katalog = katalogDokumentu(dokument);
-        const QString plik = platform::cp1250::decode(authoring::slowoPliku(linia, x).tekst);
-        QAction *MNWSK = otwieranie().MNWSK;
-        if (MNWSK && !plik.isEmpty()) {
-            const QString istniejacy = authoring::odnosnikIstniejacegoPliku(plik, katalog);
-            // A new file needs a folder to go in: the document's, unless the word is absolute.
-            const bool doUtworzenia = plik.size() >= 5 && plik[plik.size() - 4] == u'.'
-                                      && (!katalog.isEmpty() || QDir::isAbsolutePath(QString(plik).replace(u'\\', u'/')));
-            if (!istniejacy.isEmpty() || doUtworzenia) {
-                MNWSK->setText(istniejacy.isEmpty() ? Komunikat(SlotUtworz) + u' ' + plik
-                                                     : Komunikat(SlotOtworz) + u' ' + istniejacy);
-                MNWSK->setVisible(true);
-                if (QAction *MNWSK1 = otwieranie().MNWSK1)
-                    MNWSK1->setVisible(true);
-            }
-        }
-        if (!ZnajdzPom1)
-            return;
-        const QByteArray slowo = authoring::slowoIdentyfikatora(linia, x).tekst;
-        const auto pokazPomoc = [&](const QString &podpis, int rodzaj, const QString &strona) {
-            ZnajdzPom1->setText(QStringLiteral("Info: ") + podpis);
-            shell::setTag(ZnajdzPom1, rodzaj);
-            ZnajdzPom1->setData(strona);
-            ZnajdzPom1->setVisible(true);
-            ZnajdzPom2->setVisible(true);
-        };
-        const QString strona = QString::fromLatin1(authoring::stronaPomocyPHP(slowo));
-        const QString polska = QStringLiteral("VornPomoc\\php\\") + strona + QStringLiteral(".html");
-        const QString angielska = QStringLiteral("VornPomoc\\php\\en\\") + strona + QStringLiteral(".html");
-        const QString php = NazwaJezyka == QLatin1String("polski") && platform::programFileExists(polska) ? polska
-                            : platform::programFileExists(angielska)                                        ? angielska
-                                                                                                            : QString();
-        if (!slowo.isEmpty() && !php.isEmpty()) {
-            pokazPomoc(platform::cp1250::decode(authoring::bezZnakowZnacznika(slowo)), PomocPHP, php);
-            return;
-        }
-        const QByteArray znacznik = authoring::nazwaZnacznikaPomocy(slowo);
-        const QString html = QStringLiteral("VornPomoc\\html\\e\\") + platform::cp1250::decode(znacznik) + QStringLiteral(".htm");
-        if (!znacznik.isEmpty() && platform::programFileExists(html)) {
-            pokazPomoc(platform::cp1250::decode(znacznik).toUpper(), PomocZnacznika, html);
-            return;
-        }
-        // Spelling suggestions come with the spelling checker's dictionary.
-    } catch (...) {
-    }
+    m_klawisze->SynEditMouseUp(dokument, button);
 }
 
-void TMGlowny::ZnajdzPom1Click(QObject *sender)
-{
-    auto *pozycja = qobject_cast<QAction *>(sender);
-    if (!pozycja || shell::tag(pozycja) == PomocPisowni)
-        return;
-    const QString strona = platform::findInProgramFolder(pozycja->data().toString());
-    // The help window comes with the help pages' viewer; until then the page opens outside.
-    if (!strona.isEmpty())
-        platform::launcher().open(strona);
-}
+void TMGlowny::ZnajdzPom1Click(QObject *sender) { m_klawisze->ZnajdzPom1Click(sender); }

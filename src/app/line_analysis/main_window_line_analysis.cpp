@@ -1,62 +1,42 @@
-// The main window's line analysis and the painting events of every document's editor.
+// The main window's line analysis and the painting events of every document's editor: they
+// hand over to the line analysis controller, which sees the window through HostAnalizyLinii.
 #include "app/main_window/tmglowny.h"
 
-#include "authoring/line_analysis/bracket_highlight.h"
-#include "authoring/line_analysis/inline_previews.h"
-#include "authoring/line_analysis/line_analysis.h"
-#include "authoring/line_analysis/line_colours.h"
-#include "platform/editor/synedit.h"
-#include "shell/documents/tedytor.h"
-#include "shell/settings/setting_colour.h"
+#include "authoring/line_analysis/line_analysis_controller.h"
+#include "authoring/line_analysis/line_analysis_host.h"
 
-authoring::PodgladyWLinii &TMGlowny::Podglady()
+namespace {
+
+class HostAnalizyLinii : public authoring::LineAnalysisHost {
+public:
+    explicit HostAnalizyLinii(TMGlowny &okno) : m(okno) {}
+    void analizaTAG() override { m.AnalizaTAG(); }
+    void ustawStatus() override { m.UstawStatus(); }
+
+private:
+    TMGlowny &m;
+};
+
+}  // namespace
+
+void TMGlowny::zbudujAnalizeLinii()
 {
-    if (!m_podglady)
-        m_podglady = new authoring::PodgladyWLinii(this);
-    return *m_podglady;
+    m_analizaLinii = new authoring::LineAnalysisController(*this, std::make_unique<HostAnalizyLinii>(*this), this);
 }
 
-void TMGlowny::AnalizaLinii(TEdytor &dokument, char &key)
-{
-    const authoring::UstawieniaAnalizy u{Konf_DynPod, Konf_DynPodStart, Konf_ZNC_Wielkie, XHTMLEnabled};
-    authoring::analizaLinii(dokument, key, u, Podglady());
-}
-
-void TMGlowny::ZerujDynamiczneUstawienia() { Podglady().zeruj(); }
+void TMGlowny::AnalizaLinii(TEdytor &dokument, char &key) { m_analizaLinii->AnalizaLinii(dokument, key); }
 
 void TMGlowny::SynEditStatusChange(TEdytor &dokument, bool caretMoved)
 {
-    if (AktualnyDokument() == &dokument) {
-        if (caretMoved)
-            AnalizaTAG();
-        UstawStatus();
-    }
-    TSynEdit *e = dokument.Edytor;
-    if (!e)
-        return;
-    const int linia = e->caretY();
-    if (dokument.ZaznaczonaLinia > 0)
-        e->invalidateLine(dokument.ZaznaczonaLinia);
-    if (dokument.AktywnaLinia > 0 && dokument.AktywnaLinia != linia)
-        e->invalidateLine(dokument.AktywnaLinia);
-    e->invalidateLine(linia);
-    dokument.AktywnaLinia = linia;
-    authoring::NawiasyEdytora::dla(*e).odswiez(Konf_KontNawias);
+    m_analizaLinii->SynEditStatusChange(dokument, caretMoved);
 }
 
 void TMGlowny::SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ)
 {
-    if (!Konf_KontNawias || !dokument.Edytor)
-        return;
-    try {
-        authoring::NawiasyEdytora::dla(*dokument.Edytor).rysuj(painter, TSynEdit::TransientType(typ));
-    } catch (...) {
-        // Nothing is drawn over the text.
-    }
+    m_analizaLinii->SynEdit1PaintTransient(dokument, painter, typ);
 }
 
 void TMGlowny::SynEdit1SpecialLineColors(TEdytor &dokument, int linia, bool &special, QColor &pismo, QColor &tlo)
 {
-    authoring::koloryLinii(dokument, linia, shell::kolorUstawien(KonfKolor), shell::kolorUstawien(KonfKolorAktL),
-                           special, pismo, tlo);
+    m_analizaLinii->SynEdit1SpecialLineColors(dokument, linia, special, pismo, tlo);
 }

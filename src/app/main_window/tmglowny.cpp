@@ -26,7 +26,6 @@
 #include "app/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "app/text_blocks/text_block_menus.h"
-#include "app/editor_keys/editor_bindings.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
@@ -83,7 +82,9 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujSchowki();
     zbudujMenuUstawien();
     shell::zbudujPoleceniaTekstu(*this);
-    authoring::zbudujPozycjeMenuEkranu(*this);
+    zbudujPisanie();
+    zbudujAnalizeLinii();
+    zbudujKlawisze();
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);

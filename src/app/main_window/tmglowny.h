@@ -52,11 +52,13 @@ Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 namespace authoring {
 class PamiecNazwStrony;
 class PanelInspektora;
-class PodgladyWLinii;
+class EditorKeysController;
+class LineAnalysisController;
 class StronaProjektu;
 class TemplatesController;
 class THTMLParser;
 class TPoleHint;
+class TypingController;
 }
 namespace tools {
 class AnalyserHost;
@@ -173,13 +175,9 @@ public:
     void SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
     void SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers shift);
     void SynEditMouseDown(TEdytor &dokument, Qt::MouseButton button);
-    // Any button's release; the right button's runs when the context menu is about to show.
     void SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button);
-    void ZnajdzPom1Click(QObject *sender);  // the help item: Tag 1 PHP, 2 HTML tag, 3 spelling
-    QAction *ZnajdzPom1 = nullptr;  // help or spelling item at the top of PopupEkran
-    QAction *ZnajdzPom2 = nullptr;  // its separator
-    QAction *Sep = nullptr;
-    int IloscSugestii = 0;          // spelling suggestions shown (none until there is a dictionary)
+    void ZnajdzPom1Click(QObject *sender);
+    authoring::EditorKeysController &klawisze() { return *m_klawisze; }
     // The hint step after the tag step (automatic hints).
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
@@ -440,18 +438,16 @@ public:
     TSynEdit *AktualnyEdytor() const;
 
     // ---- Typing aids (src/authoring/typing): the handlers bound to every document's editor
-    void SynEditKeyPress(TEdytor &dokument, char &key);  // key: as keyPressed gives it
+    void SynEditKeyPress(TEdytor &dokument, char &key);
     void SynEditChange(TEdytor &dokument);
-    void ZerujDynamiczneUstawienia();  // inline previews hidden when another document is current
+    void ZerujDynamiczneUstawienia();
+    authoring::TypingController &pisanie() { return *m_pisanie; }
     // ---- Line analysis and inline previews (src/authoring/line_analysis)
-    void AnalizaLinii(TEdytor &dokument, char &key);  // key 0: a click
-    // caretMoved: the status change moved the caret (the tag at the caret is looked up anew).
+    void AnalizaLinii(TEdytor &dokument, char &key);
     void SynEditStatusChange(TEdytor &dokument, bool caretMoved = true);
-    void SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ);  // TSynEdit::TransientType
+    void SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ);
     void SynEdit1SpecialLineColors(TEdytor &dokument, int linia, bool &special, QColor &pismo, QColor &tlo);
-    // PanelRysunek, Image1, RysunekSize and Muzyczka with OstatniRysunek and OstatniDzwiek;
-    // made when first needed.
-    authoring::PodgladyWLinii &Podglady();
+    authoring::LineAnalysisController &analizaLinii() { return *m_analizaLinii; }
 
     // ---- Basic edit commands on the current editor
     void OpcCofnijExecute();
@@ -621,6 +617,9 @@ private:
     void zbudujTray();
     void zbudujSchowki();
     void zbudujAnalizator();
+    void zbudujPisanie();
+    void zbudujAnalizeLinii();
+    void zbudujKlawisze();
     void zbudujPodglad();
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
     QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
@@ -650,10 +649,12 @@ private:
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
-    authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;
     authoring::TemplatesController *m_szablony = nullptr;
+    authoring::LineAnalysisController *m_analizaLinii = nullptr;
+    authoring::EditorKeysController *m_klawisze = nullptr;
+    authoring::TypingController *m_pisanie = nullptr;
 };
 
 extern TMGlowny *MGlowny;

@@ -1,64 +1,60 @@
-// The main window's typing handlers: what a typed character and a text change do to the
-// document whose editor sent them.
+// The main window's typing handlers: they hand over to the typing controller, which sees the
+// window through HostPisania.
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/hint_list/hint_list_widget.h"
-#include "authoring/typing/line_wrap.h"
-#include "authoring/typing/typing_aids.h"
-#include "authoring/typing/typing_settings.h"
-#include "platform/editor/synedit.h"
-#include "shell/documents/documents.h"
-#include "shell/documents/tedytor.h"
+#include "authoring/line_analysis/inline_previews.h"
+#include "authoring/line_analysis/line_analysis_controller.h"
+#include "authoring/typing/typing_controller.h"
+#include "authoring/typing/typing_host.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
-void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key)
-{
-    try {
-        if (key == ' ' || key == '.' || key == '=') {
-            if (PoleHint) {
-                PoleHint->hide();
-                PoleHint->clear();
-            }
-            AnalizaTAG();
+namespace {
+
+class HostPisania : public authoring::TypingHost {
+public:
+    explicit HostPisania(TMGlowny &okno) : m(okno) {}
+    void zamknijListePodpowiedzi() override
+    {
+        if (m.PoleHint) {
+            m.PoleHint->hide();
+            m.PoleHint->clear();
         }
-        if (dokument.ZaznaczonaLinia > 0 && dokument.Edytor) {
-            const int linia = std::exchange(dokument.ZaznaczonaLinia, -1);
-            dokument.Edytor->invalidateLine(linia);
-        }
-        ++dokument.IloscZnakow;
-        if (auto *licznik = findChild<QLineEdit *>(QStringLiteral("ANR10")))
-            licznik->setText(QString::number(dokument.IloscZnakow));
-        StanCzasu.keyPressed();
-        AnalizaLinii(dokument, key);
-        authoring::pomocePisania(dokument, key, authoring::UstawieniaPisania::z(*this));
-    } catch (...) {
-        // What was inserted stays, and the key keeps the value it had.
     }
+    void analizaTAG() override { m.AnalizaTAG(); }
+    void pokazIloscZnakow(int ilosc) override
+    {
+        // The statistics panel is built once: its field is looked up until found, then kept.
+        if (!m_licznik)
+            m_licznik = m.findChild<QLineEdit *>(QStringLiteral("ANR10"));
+        if (m_licznik)
+            m_licznik->setText(QString::number(ilosc));
+    }
+    void klawiszWcisniety() override { m.StanCzasu.keyPressed(); }
+    void tekstZmieniony() override
+    {
+        m.StanCzasu.textChanged();
+        m.StanCzasu.hint.textChanged();
+    }
+    void analizaLinii(TEdytor &dokument, char &key) override { m.AnalizaLinii(dokument, key); }
+    void zerujPodglady() override { m.analizaLinii().Podglady().zeruj(); }
+
+private:
+    TMGlowny &m;
+    QPointer<QLineEdit> m_licznik;
+};
+
+}  // namespace
+
+void TMGlowny::zbudujPisanie()
+{
+    m_pisanie = new authoring::TypingController(*this, std::make_unique<HostPisania>(*this), this);
 }
 
-void TMGlowny::SynEditChange(TEdytor &dokument)
-{
-    try {
-        TSynEdit *edytor = dokument.Edytor;
-        if (dokument.AktywnaLinia > 0 && edytor) {
-            const int linia = std::exchange(dokument.AktywnaLinia, -1);
-            edytor->invalidateLine(linia);
-        }
-        if (!dokument.Modyfikowany) {
-            dokument.Modyfikowany = true;
-            dokumenty().UstawObrazek(dokument);
-        }
-        StanCzasu.textChanged();
-        StanCzasu.hint.textChanged();
-        if (!edytor)
-            return;
-        // The wrap is an edit of its own: it waits until this notification is over.
-        if (KonfZawijacW)
-            authoring::zawinPoZmianie(*edytor, KonfPMargSize);
-        authoring::poszerzZakres(*edytor);
-    } catch (...) {
-        // The change stays tracked as far as it came.
-    }
-}
+void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key) { m_pisanie->SynEditKeyPress(dokument, key); }
 
+void TMGlowny::SynEditChange(TEdytor &dokument) { m_pisanie->SynEditChange(dokument); }
+
+void TMGlowny::ZerujDynamiczneUstawienia() { m_pisanie->ZerujDynamiczneUstawienia(); }

@@ -1,4 +1,5 @@
 // The editor keys and the context menu in the main window's real editor, offscreen.
+#include "authoring/editor_keys/editor_keys_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(menuFor(11), QStringLiteral("Utwórz: nowa.htm"));
         editor->setText("<a href=\"x\">   ");
         QCOMPARE(menuFor(20), QString());  // past the line's end: nothing
-        QVERIFY(!window.ZnajdzPom1->isVisible());
+        QVERIFY(!window.klawisze().ZnajdzPom1->isVisible());
 
         // An unsaved document has no folder to create a file in; an absolute word names its own.
         window.OpcNowyExecute(window.OpcNowy);
@@ -198,11 +199,11 @@ private slots:
         const auto itemFor = [&](int column) {
             editor->setCaretXY({1, column});
             emit editor->popupMenuRequested(editor->caretPixelPos());
-            return window.ZnajdzPom1->isVisible() ? window.ZnajdzPom1->text() : QString();
+            return window.klawisze().ZnajdzPom1->isVisible() ? window.klawisze().ZnajdzPom1->text() : QString();
         };
         QCOMPARE(itemFor(2), QStringLiteral("Info: TABLE"));
         QCOMPARE(itemFor(10), QStringLiteral("Info: foreach"));
-        window.ZnajdzPom1->trigger();
+        window.klawisze().ZnajdzPom1->trigger();
         QCOMPARE(launcher->calls.size(), 1);
         QVERIFY(launcher->calls[0].program.endsWith("control-structures.html")
                 || launcher->calls[0].arguments.join(' ').endsWith("control-structures.html"));

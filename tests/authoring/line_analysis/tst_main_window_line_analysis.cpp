@@ -3,6 +3,7 @@
 // drawn over the text and the line colours of the active and the error line.
 #include "authoring/line_analysis/bracket_highlight.h"
 #include "authoring/line_analysis/inline_previews.h"
+#include "authoring/line_analysis/line_analysis_controller.h"
 #include "authoring/line_analysis/preview_pictures.h"
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/editor/synedit.h"
@@ -73,12 +74,12 @@ private slots:
         QVERIFY(png.save(m_env->file("pic.png")));
         TEdytor &doc = open("<p>text</p>\r\n<img |src=\"pic.png\" alt=\"x\"> after\r\n");
         TSynEdit *e = doc.Edytor;
-        authoring::PodgladyWLinii &previews = m_window->Podglady();
+        authoring::PodgladyWLinii &previews = m_window->analizaLinii().Podglady();
         vtest::typeKeys(e, " ");
         QVERIFY(previews.PanelRysunek->isVisible());
         QCOMPARE(previews.RysunekSize->text(), QStringLiteral("800x600"));
         QCOMPARE(previews.Image1->toolTip(), m_env->file("pic.png"));
-        QCOMPARE(m_window->Podglady().OstatniRysunek, m_env->file("pic.png"));
+        QCOMPARE(m_window->analizaLinii().Podglady().OstatniRysunek, m_env->file("pic.png"));
         const QSize panel = previews.PanelRysunek->size();
         QVERIFY(panel.width() * 4 <= e->viewport()->width() * 3);
         QVERIFY(qAbs(panel.width() * 600 / 800 - panel.height()) <= 1);
@@ -121,7 +122,7 @@ private slots:
     {
         TEdytor &doc = open("<font color=\"#ff000|\">red</font>");
         TSynEdit *e = doc.Edytor;
-        authoring::PodgladyWLinii &previews = m_window->Podglady();
+        authoring::PodgladyWLinii &previews = m_window->analizaLinii().Podglady();
         vtest::typeKeys(e, "0");
         QVERIFY(previews.PanelRysunek->isVisible());
         QCOMPARE(previews.RysunekSize->text(), QStringLiteral("#FF0000"));
@@ -151,7 +152,7 @@ private slots:
         m_env->write("tune.mid", QByteArray("MThd\0\0\0\x06", 8));
         TEdytor &doc = open("<bgsound |src=\"tune.mid\">\r\ntext");
         TSynEdit *e = doc.Edytor;
-        authoring::PodgladyWLinii &previews = m_window->Podglady();
+        authoring::PodgladyWLinii &previews = m_window->analizaLinii().Podglady();
         vtest::typeKeys(e, " ");
         QCOMPARE(m_playerCalls, QStringList({"open tune.mid", "play"}));
         QVERIFY(previews.Muzyczka->isVisible());

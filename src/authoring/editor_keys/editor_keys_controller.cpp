@@ -1,0 +1,340 @@
+#include "authoring/editor_keys/editor_keys_controller.h"
+
+#include "authoring/editor_keys/editor_key_steps.h"
+#include "authoring/editor_keys/editor_keys_host.h"
+#include "authoring/editor_keys/linked_file.h"
+#include "platform/editor/editor_guards.h"
+#include "platform/editor/synedit.h"
+#include "platform/editor/virtual_keys.h"
+#include "platform/services/errors.h"
+#include "platform/services/launcher.h"
+#include "platform/system/program_folder.h"
+#include "platform/text/cp1250.h"
+#include "shell/clipboard_slots/slot_texts.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/tag.h"
+#include "shell/settings/settings_record.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTimer>
+#include <utility>
+
+namespace authoring {
+
+namespace {
+
+enum : int { SlotOtworz = 65, SlotUtworz = 66 };
+enum : int { PomocPHP = 1, PomocZnacznika = 2, PomocPisowni = 3 };
+
+bool enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A caret past its line's end goes right after the last character.
+void kursorNaKoniec(TSynEdit &e)
+{
+    if (e.selAvail())
+        return;
+    const int koniec = int(e.lineText().size()) + 1;
+    if (e.caretX() > koniec)
+        e.setCaretX(koniec);
+}
+
+// Tab and Shift+Tab over a selection of several lines, as one undo step; the lines stay selected.
+bool wcieciaBloku(TSynEdit &e, bool wstecz)
+{
+    if (!e.selAvail())
+        return false;
+    const BufferCoord od = e.selStart();
+    const BufferCoord doKonca = e.selEnd();
+    const authoring::LinieBloku blok = authoring::linieBloku(od.line, doKonca.line, doKonca.column);
+    if (blok.puste())
+        return false;
+    QList<QByteArray> linie;
+    for (int i = blok.pierwsza; i <= blok.ostatnia; ++i)
+        linie << e.lines().line(i);
+    const int n = e.tabWidth();
+    const QList<QByteArray> nowe = wstecz ? authoring::cofnijBlok(linie, n) : authoring::wetnijBlok(linie, n);
+    if (nowe != linie)
+        e.lines().replace(blok.pierwsza, blok.ostatnia, nowe);
+    const TSynEdit::SelectionMode tryb = e.selectionMode();
+    e.setSelectionMode(TSynEdit::SelectionMode::Normal);
+    e.setSelection({blok.pierwsza, 1}, doKonca.column > 1 ? BufferCoord{blok.ostatnia, int(nowe.last().size()) + 1}
+                                                          : BufferCoord{doKonca.line, 1});
+    e.setSelectionMode(tryb);
+    return true;
+}
+
+QString katalogDokumentu(const TEdytor &dokument)
+{
+    const QFileInfo plik(dokument.NazwaPliku);
+    return plik.isAbsolute() ? plik.absolutePath() : QString();
+}
+
+}  // namespace
+
+EditorKeysController::EditorKeysController(shell::OknoGlowne &okno, std::unique_ptr<EditorKeysHost> host,
+                                           QObject *parent)
+    : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+}
+
+EditorKeysController::~EditorKeysController() = default;
+
+void EditorKeysController::zbudujPozycjeMenuEkranu(QMenu *menu)
+{
+    if (!menu)
+        return;
+    QAction *pierwsza = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+    ZnajdzPom1 = new QAction(menu);
+    ZnajdzPom1->setObjectName(QStringLiteral("ZnajdzPom1"));
+    ZnajdzPom1->setVisible(false);
+    menu->insertAction(pierwsza, ZnajdzPom1);
+    ZnajdzPom2 = menu->insertSeparator(pierwsza);
+    ZnajdzPom2->setObjectName(QStringLiteral("ZnajdzPom2"));
+    ZnajdzPom2->setVisible(false);
+    Sep = menu->insertSeparator(pierwsza);
+    Sep->setObjectName(QStringLiteral("Sep"));
+    connect(ZnajdzPom1, &QAction::triggered, this, [this] { ZnajdzPom1Click(ZnajdzPom1); });
+}
+
+void EditorKeysController::podlaczEdytor(TEdytor &dokument)
+{
+    TSynEdit *edytor = dokument.Edytor;
+    connect(edytor, &TSynEdit::keyUp, this,
+            [this, &dokument](int &key, Qt::KeyboardModifiers shift) { SynEditKeyUp(dokument, key, shift); });
+    // The press moves the caret after the signal: the handler runs once it has.
+    connect(edytor, &TSynEdit::mouseDown, this, [this, &dokument, edytor](Qt::MouseButton button) {
+        QTimer::singleShot(0, this, [this, &dokument, button, e = QPointer<TSynEdit>(edytor)] {
+            if (e)
+                SynEditMouseDown(dokument, button);
+        });
+    });
+    connect(edytor, &TSynEdit::mouseUp, this, [this, &dokument](Qt::MouseButton button) {
+        if (button != Qt::RightButton)
+            SynEditMouseUp(dokument, button);
+    });
+    connect(edytor, &TSynEdit::popupMenuRequested, this,
+            [this, &dokument] { SynEditMouseUp(dokument, Qt::RightButton); });
+}
+
+void EditorKeysController::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift)
+{
+    TSynEdit *e = sender;
+    const TEdytor *aktualny = m_okno.aktualnyDokument();
+    if (!e || !aktualny || e != aktualny->Edytor)
+        return;
+    const shell::Ustawienia &u = m_okno.ustawienia();
+    try {
+        const bool ctrl = shift & Qt::ControlModifier;
+        const bool alt = shift & Qt::AltModifier;
+        const bool zShiftem = shift & Qt::ShiftModifier;
+        const bool listaWidoczna = m_host->listaPodpowiedziWidoczna();
+        const int vk = e->keyVirtualKey();
+        // Tab and Shift+Tab indent and unindent a block of lines.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !ctrl && !alt
+            && wcieciaBloku(*e, key == Qt::Key_Backtab || zShiftem))
+            key = 0;
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && !listaWidoczna && u.Konf_KursorKoniec)
+            kursorNaKoniec(*e);
+        // Backspace (and undo by key) takes the last autocorrection back.
+        if (key == Qt::Key_Backspace || (key == Qt::Key_Z && ctrl))
+            m_host->korektaDoCofniecia();
+        if (key == Qt::Key_Escape)
+            m_host->ukryjPanelPodgladu();
+        if (key != 0)
+            m_host->klawiszeListyPodpowiedzi(sender, key, shift);
+        if (key == Qt::Key_Space && ctrl && alt) {
+            e->setCaretX(authoring::kolumnaZaZnakiemWiekszosci(e->lineText(), e->caretX()));
+            key = 0;
+        }
+        if (key == Qt::Key_Space && ctrl && zShiftem && !alt && !listaWidoczna) {
+            m_host->listaNaZadanie();
+            key = 0;
+        } else {
+            if (enter(key) && !ctrl && !alt && !zShiftem && u.Konf_AutoENTER)
+                if (const auto kolumna = authoring::kolumnaZaZnacznikiem(e->lineText(), e->caretX()))
+                    e->setCaretX(*kolumna);
+            if (ctrl && !alt && vk == platform::VK_OEM_2)
+                e->setSelText("/");
+            if (ctrl && !alt && vk == platform::VK_OEM_7)
+                e->setSelText(zShiftem ? "\"" : "'");
+        }
+        // Alt+digit and Shift+Alt+digit are the private slots' keys (on key up): nothing typed.
+        if (alt && !ctrl && authoring::slotKlawisza(vk) > 0)
+            key = 0;
+        // Ctrl+Enter and Shift+Enter put the line-break tag in on key up, instead of the
+        // editor's own line break.
+        if (enter(key) && !alt && ctrl != zShiftem)
+            key = 0;
+    } catch (...) {
+        platform::logIgnoredException();
+    }
+}
+
+void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers shift)
+{
+    TSynEdit *e = dokument.Edytor;
+    // A held key's repeats: only its last release counts.
+    if (!e || e->keyAutoRepeat())
+        return;
+    const auto zawsze = qScopeGuard([this] { m_host->podpowiedzWstawiona() = true; });
+    try {
+        const bool ctrl = shift & Qt::ControlModifier;
+        const bool alt = shift & Qt::AltModifier;
+        const bool zShiftem = shift & Qt::ShiftModifier;
+        if (key == Qt::Key_Delete)
+            m_host->analizaTAG();
+        m_host->autoKorekta(dokument);
+        if (enter(key) && ctrl != zShiftem && !alt && !e->readOnly()) {
+            QByteArray tekst = m_host->kodZnacznik("<br" + m_host->sufiksXHTML().toLatin1() + ">");
+            if (zShiftem)
+                tekst += e->eolMode() == QsciScintilla::EolUnix ? "\n" : "\r\n";
+            e->setSelText(tekst);
+            key = 0;
+        }
+        const int slot = authoring::slotKlawisza(e->keyVirtualKey());
+        if (slot > 0 && alt && zShiftem && !ctrl) {
+            m_host->schowki().ustaw(slot, e->selText());
+            m_host->stanSchowkow();
+            QApplication::beep();
+            key = 0;
+        } else if (slot > 0 && alt && !ctrl && !zShiftem) {
+            // An empty slot leaves the selection alone.
+            const QByteArray tekst = m_host->schowki().tekst(slot);
+            if (!tekst.isEmpty() && !e->readOnly())
+                e->setSelText(authoring::tekstSchowka(tekst, e->selText()));
+            QApplication::beep();
+            key = 0;
+        }
+        const int wiersz = e->caretY();
+        if (enter(key) && !ctrl && !alt && !zShiftem && wiersz > 1) {
+            const authoring::WciecieKlamry w = authoring::wciecieKlamry(e->lines().line(wiersz - 1), e->lineText());
+            if (w.pustaLinia)
+                e->lines().insert(wiersz, {});
+            if (w.wPrawo > 0)
+                e->setCaretXY({wiersz, e->caretX() + w.wPrawo});
+        }
+        if (enter(key) && !alt && m_okno.ustawienia().Konf_AutoLITD && !m_host->listaPodpowiedziWidoczna()
+            && m_host->podpowiedzWstawiona() && wiersz > 1) {
+            const QByteArray znacznik = authoring::powtorzonyZnacznik(e->lines().line(wiersz - 1));
+            if (!znacznik.isEmpty())
+                e->setSelText(m_host->kodZnacznik(znacznik));
+        }
+        if (enter(key) && alt && !ctrl && !zShiftem) {
+            const QByteArray linia = e->lineText();
+            const int p = std::min(e->caretX(), int(linia.size()) + 1);
+            {
+                platform::BlokCofania blok(*e);
+                e->lines().setLine(wiersz, linia.left(p - 1));
+                e->lines().insert(wiersz + 1, linia.mid(p - 1));
+            }
+            e->setCaretXY({wiersz + 1, 1});
+            key = 0;
+        }
+    } catch (...) {
+        platform::logIgnoredException();
+    }
+}
+
+void EditorKeysController::SynEditMouseDown(TEdytor &dokument, Qt::MouseButton)
+{
+    if (!dokument.Edytor)
+        return;
+    try {
+        if (m_okno.ustawienia().Konf_KursorKoniec)
+            kursorNaKoniec(*dokument.Edytor);
+    } catch (...) {
+        platform::logIgnoredException();
+    }
+}
+
+void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
+{
+    TSynEdit *e = dokument.Edytor;
+    if (!e)
+        return;
+    try {
+        if (&dokument == m_okno.aktualnyDokument())
+            m_host->analizaTAG();
+        if (m_okno.ustawienia().Konf_KursorKoniec)
+            kursorNaKoniec(*e);
+        QAction *MNWSK = m_host->pozycjaOdnosnika();
+        QAction *MNWSK1 = m_host->separatorOdnosnika();
+        for (QAction *pozycja : {ZnajdzPom1, ZnajdzPom2, MNWSK, MNWSK1})
+            if (pozycja)
+                pozycja->setVisible(false);
+        if (Sep)
+            Sep->setVisible(true);
+        if (button != Qt::RightButton)
+            return;
+        IloscSugestii = 0;
+        const QByteArray linia = e->lineText();
+        const int x = e->caretX();
+        if (x > linia.size())
+            return;  // past the line's end: no word
+        const QString katalog = katalogDokumentu(dokument);
+        const QString plik = platform::cp1250::decode(authoring::slowoPliku(linia, x).tekst);
+        if (MNWSK && !plik.isEmpty()) {
+            const QString istniejacy = authoring::odnosnikIstniejacegoPliku(plik, katalog);
+            // A new file needs a folder to go in: the document's, unless the word is absolute.
+            const bool doUtworzenia = plik.size() >= 5 && plik[plik.size() - 4] == u'.'
+                                      && (!katalog.isEmpty() || QDir::isAbsolutePath(QString(plik).replace(u'\\', u'/')));
+            if (!istniejacy.isEmpty() || doUtworzenia) {
+                MNWSK->setText(istniejacy.isEmpty() ? m_okno.komunikat(SlotUtworz) + u' ' + plik
+                                                     : m_okno.komunikat(SlotOtworz) + u' ' + istniejacy);
+                MNWSK->setVisible(true);
+                if (MNWSK1)
+                    MNWSK1->setVisible(true);
+            }
+        }
+        if (!ZnajdzPom1)
+            return;
+        const QByteArray slowo = authoring::slowoIdentyfikatora(linia, x).tekst;
+        const auto pokazPomoc = [&](const QString &podpis, int rodzaj, const QString &strona) {
+            ZnajdzPom1->setText(QStringLiteral("Info: ") + podpis);
+            shell::setTag(ZnajdzPom1, rodzaj);
+            ZnajdzPom1->setData(strona);
+            ZnajdzPom1->setVisible(true);
+            ZnajdzPom2->setVisible(true);
+        };
+        const QString strona = QString::fromLatin1(authoring::stronaPomocyPHP(slowo));
+        const QString polska = QStringLiteral("VornPomoc\\php\\") + strona + QStringLiteral(".html");
+        const QString angielska = QStringLiteral("VornPomoc\\php\\en\\") + strona + QStringLiteral(".html");
+        const bool polski = m_host->nazwaJezyka() == QLatin1String("polski");
+        const QString php = polski && platform::programFileExists(polska) ? polska
+                            : platform::programFileExists(angielska)    ? angielska
+                                                                        : QString();
+        if (!slowo.isEmpty() && !php.isEmpty()) {
+            pokazPomoc(platform::cp1250::decode(authoring::bezZnakowZnacznika(slowo)), PomocPHP, php);
+            return;
+        }
+        const QByteArray znacznik = authoring::nazwaZnacznikaPomocy(slowo);
+        const QString html = QStringLiteral("VornPomoc\\html\\e\\") + platform::cp1250::decode(znacznik) + QStringLiteral(".htm");
+        if (!znacznik.isEmpty() && platform::programFileExists(html)) {
+            pokazPomoc(platform::cp1250::decode(znacznik).toUpper(), PomocZnacznika, html);
+            return;
+        }
+        // Spelling suggestions come with the spelling checker's dictionary.
+    } catch (...) {
+        platform::logIgnoredException();
+    }
+}
+
+void EditorKeysController::ZnajdzPom1Click(QObject *sender)
+{
+    auto *pozycja = qobject_cast<QAction *>(sender);
+    if (!pozycja || shell::tag(pozycja) == PomocPisowni)
+        return;
+    const QString strona = platform::findInProgramFolder(pozycja->data().toString());
+    // The help window comes with the help pages' viewer; until then the page opens outside.
+    if (!strona.isEmpty())
+        platform::launcher().open(strona);
+}
+
+}  // namespace authoring

@@ -1,0 +1,14 @@
+// What the line analysis needs of the main window beyond its core. The main window implements
+// it; tests may use a fake.
+#pragma once
+
+namespace authoring {
+
+class LineAnalysisHost {
+public:
+    virtual ~LineAnalysisHost() = default;
+    virtual void analizaTAG() = 0;   // AnalizaTAG
+    virtual void ustawStatus() = 0;  // UstawStatus
+};
+
+}  // namespace authoring
