@@ -4,6 +4,7 @@
 
 #include "authoring/editor_keys/editor_key_steps.h"
 #include "authoring/editor_keys/linked_file.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "platform/editor/editor_guards.h"
@@ -81,6 +82,7 @@ void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers 
         const bool ctrl = shift & Qt::ControlModifier;
         const bool alt = shift & Qt::AltModifier;
         const bool zShiftem = shift & Qt::ShiftModifier;
+        const authoring::TPoleHint *PoleHint = listaPodpowiedzi().PoleHint;
         const bool listaWidoczna = PoleHint && !PoleHint->isHidden();
         const int vk = e->keyVirtualKey();
         // Tab and Shift+Tab indent and unindent a block of lines.
@@ -129,7 +131,7 @@ void TMGlowny::SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers s
     // A held key's repeats: only its last release counts.
     if (!e || e->keyAutoRepeat())
         return;
-    const auto zawsze = qScopeGuard([this] { PodpowiedzWstawiona = true; });
+    const auto zawsze = qScopeGuard([this] { listaPodpowiedzi().PodpowiedzWstawiona = true; });
     try {
         const bool ctrl = shift & Qt::ControlModifier;
         const bool alt = shift & Qt::AltModifier;
@@ -166,8 +168,9 @@ void TMGlowny::SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers s
             if (w.wPrawo > 0)
                 e->setCaretXY({wiersz, e->caretX() + w.wPrawo});
         }
-        if (enter(key) && !alt && Konf_AutoLITD && !(PoleHint && !PoleHint->isHidden()) && PodpowiedzWstawiona
-            && wiersz > 1) {
+        const authoring::HintListController &lista = listaPodpowiedzi();
+        if (enter(key) && !alt && Konf_AutoLITD && !(lista.PoleHint && !lista.PoleHint->isHidden())
+            && lista.PodpowiedzWstawiona && wiersz > 1) {
             const QByteArray znacznik = authoring::powtorzonyZnacznik(e->lines().line(wiersz - 1));
             if (!znacznik.isEmpty())
                 e->setSelText(KodZnacznik(znacznik));

@@ -2,11 +2,13 @@
 // starts (prototype panes and member lists) and the hint list on demand.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/hint_list/hint_placement.h"
 #include "authoring/hints/automatic_hints.h"
 #include "authoring/hints/hint_context.h"
 #include "authoring/hints/on_demand_list.h"
+#include "authoring/inspector/inspector_controller.h"
 #include "authoring/inspector/inspector_rows.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/errors.h"
@@ -30,14 +32,14 @@ QList<QByteArray> naBajty(const QStringList &lista)
 
 void TMGlowny::KrokPodpowiedzi(TSynEdit *edytor)
 {
-    if (!PoleHint || !edytor || edytor->selAvail())
+    if (!listaPodpowiedzi().PoleHint || !edytor || edytor->selAvail())
         return;
     try {
         const authoring::KontekstPodpowiedzi k = authoring::kontekstPodpowiedzi(edytor->lineText(), edytor->caretX());
         if (k.pusty) {
             UkryjPodpowiedzi();
-            PoleHint->hide();
-            PoleHint->clear();
+            listaPodpowiedzi().PoleHint->hide();
+            listaPodpowiedzi().PoleHint->clear();
         } else {
             // A prototype shows while its call's bracket is open.
             if (!k.otwartyNawias)
@@ -46,21 +48,21 @@ void TMGlowny::KrokPodpowiedzi(TSynEdit *edytor)
                 AutoPodpowiedzi(k.slowo, k.nawias);
             } else if (!k.zamkniety || k.komentarz) {
                 UkryjPodpowiedzi();
-                PoleHint->hide();
-                PoleHint->clear();
+                listaPodpowiedzi().PoleHint->hide();
+                listaPodpowiedzi().PoleHint->clear();
             }
             const QByteArray szukany = k.segment.toUpper();
             int znaleziony = -1;
-            for (int i = 0; i < PoleHint->count(); ++i)
-                if (PoleHint->wpis(i).toUpper().startsWith(szukany)) {
+            for (int i = 0; i < listaPodpowiedzi().PoleHint->count(); ++i)
+                if (listaPodpowiedzi().PoleHint->wpis(i).toUpper().startsWith(szukany)) {
                     znaleziony = i;
                     break;
                 }
             if (znaleziony >= 0) {
-                PoleHint->setCurrentRow(znaleziony);
-                TekstPodpowiedzi = k.segment;
+                listaPodpowiedzi().PoleHint->setCurrentRow(znaleziony);
+                listaPodpowiedzi().TekstPodpowiedzi = k.segment;
             } else {
-                TekstPodpowiedzi.clear();
+                listaPodpowiedzi().TekstPodpowiedzi.clear();
                 UstawFocus();
             }
         }
@@ -98,7 +100,7 @@ void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket)
 {
     platform::OperationCode code(KodOperacji, KodAutoPodpowiedzi);
     TEdytor *dokument = AktualnyDokument();
-    if (!dokument || !PoleHint || !Podpowiedz || !Podpowiedz2)
+    if (!dokument || !listaPodpowiedzi().PoleHint || !Podpowiedz || !Podpowiedz2)
         return;
     try {
         const QByteArray slowo = word.toLower();
@@ -124,47 +126,47 @@ void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket)
         }
         // The methods of an object the analyser knows.
         if (word.contains("->") && !bracket) {
-            PoleHint->clear();
-            PoleHint->Hint = QStringLiteral("JS");
+            listaPodpowiedzi().PoleHint->clear();
+            listaPodpowiedzi().PoleHint->Hint = QStringLiteral("JS");
             for (const QString &metoda : authoring::metodyObiektu(word, ListaObiektow, ListaFunkcji))
-                PoleHint->dodaj(platform::cp1250::encode(metoda));
-            if (PoleHint->count() > 0) {
+                listaPodpowiedzi().PoleHint->dodaj(platform::cp1250::encode(metoda));
+            if (listaPodpowiedzi().PoleHint->count() > 0) {
                 UmiescPoleHint();
                 StanCzasu.hint.restart();
-                Ramka->hide();
+                inspektor().Ramka->hide();
                 return;
             }
         }
         // PHP variables.
-        if (authoring::zmiennaPHP(word) && PoleHint->isHidden()) {
-            PoleHint->clear();
-            PoleHint->Hint = QStringLiteral("JS");
+        if (authoring::zmiennaPHP(word) && listaPodpowiedzi().PoleHint->isHidden()) {
+            listaPodpowiedzi().PoleHint->clear();
+            listaPodpowiedzi().PoleHint->Hint = QStringLiteral("JS");
             for (const QString &zmienna : authoring::zmiennePHP(ListaObiektow))
-                PoleHint->dodaj(platform::cp1250::encode(zmienna));
+                listaPodpowiedzi().PoleHint->dodaj(platform::cp1250::encode(zmienna));
             UmiescPoleHint();
             StanCzasu.hint.restart();
-            Ramka->hide();
+            inspektor().Ramka->hide();
             return;
         }
         // JavaScript members.
         const authoring::CzlonkowieJS czlonkowie = authoring::czlonkowieJS(word, FunkcjeJS);
         if (czlonkowie.zamknij) {
             UkryjPoleHint();
-            AktualnyZnacznik.clear();
+            inspektor().AktualnyZnacznik.clear();
             return;
         }
-        if (PoleHint->isHidden() && Konf_PodpowiedziJS) {
-            PoleHint->clear();
-            PoleHint->Hint = QStringLiteral("JS");
+        if (listaPodpowiedzi().PoleHint->isHidden() && Konf_PodpowiedziJS) {
+            listaPodpowiedzi().PoleHint->clear();
+            listaPodpowiedzi().PoleHint->Hint = QStringLiteral("JS");
             for (const QByteArray &czlonek : czlonkowie.wpisy)
-                PoleHint->dodaj(czlonek);
-            if (PoleHint->count() == 0) {
-                PoleHint->hide();
+                listaPodpowiedzi().PoleHint->dodaj(czlonek);
+            if (listaPodpowiedzi().PoleHint->count() == 0) {
+                listaPodpowiedzi().PoleHint->hide();
             } else {
                 UmiescPoleHint();
                 StanCzasu.hint.restart();
             }
-            Ramka->hide();
+            inspektor().Ramka->hide();
         }
     } catch (...) {
     }
@@ -174,28 +176,28 @@ void TMGlowny::ListaNaZadanie()
 {
     platform::OperationCode code(KodOperacji, KodListaNaZadanie);
     TEdytor *dokument = AktualnyDokument();
-    if (!dokument || !PoleHint)
+    if (!dokument || !listaPodpowiedzi().PoleHint)
         return;
     try {
         TSynEdit *edytor = dokument->Edytor;
-        PoleHint->clear();
+        listaPodpowiedzi().PoleHint->clear();
         const authoring::BlokiPrzedKursorem bloki = authoring::blokiPrzedKursorem(
             [edytor](int i) { return edytor->lines().line(i); }, edytor->caretY(), edytor->caretX());
         const QList<QByteArray> wpisy = authoring::listaNaZadanie(bloki, naBajty(ListaZmiennych));
         for (const QByteArray &wpis : wpisy)
-            PoleHint->dodaj(wpis);
-        if (PoleHint->count() > 0) {
+            listaPodpowiedzi().PoleHint->dodaj(wpis);
+        if (listaPodpowiedzi().PoleHint->count() > 0) {
             UmiescPoleHint();
             StanCzasu.hint.restart();
-            Ramka->hide();
-            PoleHint->Hint = QStringLiteral("INLINE");
-            PoleHint->show();
-            PoleHint->raise();
+            inspektor().Ramka->hide();
+            listaPodpowiedzi().PoleHint->Hint = QStringLiteral("INLINE");
+            listaPodpowiedzi().PoleHint->show();
+            listaPodpowiedzi().PoleHint->raise();
         }
         const int wybrany = authoring::wpisDoWybrania(wpisy, edytor->lineText(), edytor->caretX());
         if (wybrany >= 0) {
-            PoleHint->setCurrentRow(wybrany);
-            PoleHint->scrollToItem(PoleHint->currentItem(), QAbstractItemView::PositionAtTop);
+            listaPodpowiedzi().PoleHint->setCurrentRow(wybrany);
+            listaPodpowiedzi().PoleHint->scrollToItem(listaPodpowiedzi().PoleHint->currentItem(), QAbstractItemView::PositionAtTop);
         }
     } catch (...) {
     }

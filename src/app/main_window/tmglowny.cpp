@@ -1,6 +1,7 @@
 #include "app/main_window/tmglowny.h"
 
-#include "authoring/inspector/inspector_setup.h"
+#include "authoring/hint_list/hint_list_controller.h"
+#include "authoring/inspector/inspector_controller.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
@@ -120,6 +121,10 @@ TMGlowny::~TMGlowny()
     platform::setErrorHook(nullptr);
     platform::setLogHook(nullptr);
     delete Analizator;
+    delete m_listaPodpowiedzi;
+    m_listaPodpowiedzi = nullptr;
+    delete m_inspektor;
+    m_inspektor = nullptr;
     if (MGlowny == this) {
         MGlowny = nullptr;
         shell::ustawZaladowanieJezyka(nullptr);
@@ -193,7 +198,7 @@ void TMGlowny::zbudujUklad()
     Status = m_uklad.Status;
     authoring::zbudujPaskiWstawiania(*this);
     authoring::podlaczTabeleAscii(*this);
-    authoring::zbudujInspektor(*this);
+    zbudujInspektor();
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
         if (Prawy_Pasek->isVisible())
             SzerokoscPaska = Prawy_Pasek->width();

@@ -50,13 +50,12 @@ struct TEdytor;
 Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
-class PamiecNazwStrony;
-class PanelInspektora;
+class HintListController;
+class InspectorController;
 class PodgladyWLinii;
 struct RozwinietySzablon;
 class StronaProjektu;
 class THTMLParser;
-class TPoleHint;
 }
 namespace tools {
 class AnalyserHost;
@@ -140,31 +139,22 @@ public:
     void ZaladujHintPomoc(int typPliku);
     void TreeDblClick(QObject *sender = nullptr);
 
-    // ---- Tag inspector and hint list (src/authoring/inspector, src/authoring/hint_list)
-    authoring::PanelInspektora *Ramka = nullptr;  // the rows, over the tags tree
-    authoring::TPoleHint *PoleHint = nullptr;     // its Tag is StanCzasu.hint
-    QString AktualnyZnacznik;     // the tag whose rows are built; empty when none
-    QByteArray NazwaTAG;          // "<" and the caret tag's text up to its ">"
-    QByteArray AtrybutTAG;        // the attribute whose value the caret stands in
-    QByteArray TekstPodpowiedzi;  // the typed part the selected hint entry completes
-    bool PodpowiedzWstawiona = true;  // off after an insertion from the list, until key up
-    // The tag at the caret of the current document for the inspector, then the hint step.
+    // ---- Tag inspector and hint list
+    authoring::InspectorController &inspektor() { return *m_inspektor; }
+    authoring::HintListController &listaPodpowiedzi() { return *m_listaPodpowiedzi; }
     void AnalizaTAG();
     void InfoTAG(const QByteArray &tag, const QByteArray &attribute);
     void WypelnijInspektor();
-    void ZmianyInsepktorTAG(QObject *sender);  // a row control
-    void InspektorTAGKliknieto(QObject *sender);  // a FILE row's "..."
-    void InspektorTAGKlik(QObject *sender);       // a row's label
+    void ZmianyInsepktorTAG(QObject *sender);
+    void InspektorTAGKliknieto(QObject *sender);
+    void InspektorTAGKlik(QObject *sender);
     void InspektorOnEnter();
     void InspektorOnExit();
     void WprowadzPoleHint();
     void PoleHintKeyPress(QObject *sender, char &key);
     void PoleHintDblClick();
-    void UkryjPoleHint();         // hidden, held back and emptied
-    void UmiescPoleHint();        // under the caret of the current editor
-    // The hint-list steps of the editor's key down (Enter, Up, Down, Page Down, the keys that
-    // close the list, Ctrl+Shift+Space for the list on demand); key 0 stops the editor's own
-    // handling.
+    void UkryjPoleHint();
+    void UmiescPoleHint();
     void KlawiszeListyPodpowiedzi(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
 
     // ---- Editor keys and the context menu (src/authoring/editor_keys)
@@ -681,6 +671,10 @@ private:
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
+    void zbudujInspektor();
+    void zbudujListePodpowiedzi();
+    authoring::InspectorController *m_inspektor = nullptr;
+    authoring::HintListController *m_listaPodpowiedzi = nullptr;
 };
 
 extern TMGlowny *MGlowny;

@@ -2,6 +2,7 @@
 // document whose editor sent them.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/typing/line_wrap.h"
 #include "authoring/typing/typing_aids.h"
@@ -16,7 +17,7 @@ void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key)
 {
     try {
         if (key == ' ' || key == '.' || key == '=') {
-            if (PoleHint) {
+            if (authoring::TPoleHint *PoleHint = listaPodpowiedzi().PoleHint) {
                 PoleHint->hide();
                 PoleHint->clear();
             }

@@ -7,6 +7,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -175,20 +176,20 @@ private slots:
         QCOMPARE(window.Podpowiedz->width(), 8 * int(window.Podpowiedz->text().size()));
 
         documentWith(window, env, "b.php", "<?php\r\necho $");
-        QCOMPARE(window.PoleHint->Hint, QStringLiteral("JS"));
-        QCOMPARE(window.PoleHint->count(), 23);
-        QCOMPARE(window.PoleHint->wpis(0), QByteArray("_COOKIE"));
-        QCOMPARE(window.PoleHint->wpis(22), QByteArray("this"));
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->Hint, QStringLiteral("JS"));
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 23);
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->wpis(0), QByteArray("_COOKIE"));
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->wpis(22), QByteArray("this"));
 
         documentWith(window, env, "c.html", "<script>\r\ndocument.");
-        QCOMPARE(window.PoleHint->Hint, QStringLiteral("JS"));
-        QVERIFY(window.PoleHint->indeksWpisu("getElementById(  );") >= 0);
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->Hint, QStringLiteral("JS"));
+        QVERIFY(window.listaPodpowiedzi().PoleHint->indeksWpisu("getElementById(  );") >= 0);
 
         window.UkryjPodpowiedzi();
         window.UkryjPoleHint();
         documentWith(window, env, "d.php", "<?php\r\n// strlen(");
         QVERIFY(window.Podpowiedz->isHidden());
-        QCOMPARE(window.PoleHint->count(), 0);
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 0);
 
         // The analyser's own functions and objects.
         window.ListaZmiennych = {QStringLiteral("policz($a, $b)")};
@@ -199,9 +200,9 @@ private slots:
         QCOMPARE(window.Podpowiedz2->text(), QByteArray("policz($a, $b)"));
         window.UkryjPodpowiedzi();
         TSynEdit *editor = documentWith(window, env, "f.php", "<?php\r\n$db->");
-        QCOMPARE(window.PoleHint->count(), 1);
-        window.PoleHint->setCurrentRow(0);
-        window.PoleHint->show();
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 1);
+        window.listaPodpowiedzi().PoleHint->setCurrentRow(0);
+        window.listaPodpowiedzi().PoleHint->show();
         window.WprowadzPoleHint();
         QCOMPARE(editor->lineText(), QByteArray("$db->polacz();"));
         QCOMPARE(editor->caretX(), 13);
@@ -235,7 +236,7 @@ private slots:
         TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n$x = moj");
         vtest::focusEditor(window);
         QTest::keyClick(editor, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
-        authoring::TPoleHint &list = *window.PoleHint;
+        authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
         QVERIFY(!list.isHidden());
         QCOMPARE(list.Hint, QStringLiteral("INLINE"));
         QCOMPARE(list.wpis(0), QByteArray("moja_funkcja();"));
