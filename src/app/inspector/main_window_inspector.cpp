@@ -5,7 +5,6 @@
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/inspector/inspector_controller.h"
 #include "authoring/inspector/inspector_host.h"
-#include "platform/editor/synedit.h"
 
 namespace {
 
@@ -34,22 +33,7 @@ void TMGlowny::zbudujInspektor()
 {
     m_inspektor = new authoring::InspectorController(*this, std::make_unique<HostInspektora>(*this), this);
     m_inspektor->zbuduj(m_uklad.ZakladkaTagi);
-
-    // The one-line prototype panes, over the editor like the list.
-    for (TSynEdit **pole : {&Podpowiedz, &Podpowiedz2}) {
-        auto *p = new TSynEdit(this);
-        p->setObjectName(pole == &Podpowiedz ? QStringLiteral("Podpowiedz") : QStringLiteral("Podpowiedz2"));
-        p->setFrameShape(QFrame::NoFrame);
-        p->setFocusPolicy(Qt::NoFocus);
-        TSynEdit::Gutter gutter = p->gutter();
-        gutter.visible = false;
-        p->setGutter(gutter);
-        p->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        p->setReadOnly(true);
-        p->hide();
-        *pole = p;
-    }
+    zbudujPodpowiedzi();
     zbudujListePodpowiedzi();
 }
 

@@ -1,6 +1,7 @@
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
+#include "authoring/hints/hints_controller.h"
 #include "authoring/inspector/inspector_controller.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/services/clock.h"
@@ -121,6 +122,8 @@ TMGlowny::~TMGlowny()
     platform::setErrorHook(nullptr);
     platform::setLogHook(nullptr);
     delete Analizator;
+    delete m_podpowiedzi;
+    m_podpowiedzi = nullptr;
     delete m_listaPodpowiedzi;
     m_listaPodpowiedzi = nullptr;
     delete m_inspektor;

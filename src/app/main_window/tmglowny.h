@@ -51,6 +51,7 @@ Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
 class HintListController;
+class HintsController;
 class InspectorController;
 class PodgladyWLinii;
 struct RozwinietySzablon;
@@ -168,14 +169,13 @@ public:
     QAction *ZnajdzPom2 = nullptr;  // its separator
     QAction *Sep = nullptr;
     int IloscSugestii = 0;          // spelling suggestions shown (none until there is a dictionary)
-    // The hint step after the tag step (automatic hints).
+    // ---- Hint sources
+    authoring::HintsController &podpowiedzi() { return *m_podpowiedzi; }
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
-    void UkryjPodpowiedzi();      // hides the one-line prototype panes
-    void PokazPodpowiedz(TSynEdit *pane, const QByteArray &text);  // under the caret
-    void ListaNaZadanie();        // the hint list on demand (Ctrl+Shift+Space)
-    TSynEdit *Podpowiedz = nullptr;   // prototypes from the hint tables, highlighted
-    TSynEdit *Podpowiedz2 = nullptr;  // prototypes of the document's own functions
+    void UkryjPodpowiedzi();
+    void PokazPodpowiedz(TSynEdit *pane, const QByteArray &text);
+    void ListaNaZadanie();
 
     // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
     // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
@@ -673,8 +673,10 @@ private:
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
     void zbudujInspektor();
     void zbudujListePodpowiedzi();
+    void zbudujPodpowiedzi();
     authoring::InspectorController *m_inspektor = nullptr;
     authoring::HintListController *m_listaPodpowiedzi = nullptr;
+    authoring::HintsController *m_podpowiedzi = nullptr;
 };
 
 extern TMGlowny *MGlowny;

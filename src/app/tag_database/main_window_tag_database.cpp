@@ -2,6 +2,7 @@
 // inserting from the tree.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/hints/hints_controller.h"
 #include "authoring/insertion/tag_case.h"
 #include "authoring/insertion/text_insertion.h"
 #include "authoring/tag_database/tag_database.h"
@@ -41,6 +42,7 @@ void TMGlowny::ZaladujHintPomoc(int typPliku)
 {
     // The one-line hint pane takes the table's highlighter; a type without a table leaves it.
     const QString kolorowanie = authoring::zrodloHintow(typPliku).kolorowanie;
+    TSynEdit *Podpowiedz = podpowiedzi().Podpowiedz;
     if (Podpowiedz && !kolorowanie.isEmpty())
         for (const shell::highlighting::OpisKolorowania &opis : shell::highlighting::KolorowaniaZKolorami)
             if (kolorowanie == QLatin1String(opis.komponent))

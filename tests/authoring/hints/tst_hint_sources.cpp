@@ -8,6 +8,7 @@
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
 #include "authoring/hint_list/hint_list_controller.h"
+#include "authoring/hints/hints_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -171,9 +172,9 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         documentWith(window, env, "a.php", "<?php\r\n$n = strlen(");
-        QVERIFY(!window.Podpowiedz->isHidden());
-        QCOMPARE(window.Podpowiedz->text(), QByteArray("int strlen(string $string)"));
-        QCOMPARE(window.Podpowiedz->width(), 8 * int(window.Podpowiedz->text().size()));
+        QVERIFY(!window.podpowiedzi().Podpowiedz->isHidden());
+        QCOMPARE(window.podpowiedzi().Podpowiedz->text(), QByteArray("int strlen(string $string)"));
+        QCOMPARE(window.podpowiedzi().Podpowiedz->width(), 8 * int(window.podpowiedzi().Podpowiedz->text().size()));
 
         documentWith(window, env, "b.php", "<?php\r\necho $");
         QCOMPARE(window.listaPodpowiedzi().PoleHint->Hint, QStringLiteral("JS"));
@@ -188,7 +189,7 @@ private slots:
         window.UkryjPodpowiedzi();
         window.UkryjPoleHint();
         documentWith(window, env, "d.php", "<?php\r\n// strlen(");
-        QVERIFY(window.Podpowiedz->isHidden());
+        QVERIFY(window.podpowiedzi().Podpowiedz->isHidden());
         QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 0);
 
         // The analyser's own functions and objects.
@@ -196,8 +197,8 @@ private slots:
         window.ListaObiektow = {QStringLiteral("db:Baza")};
         window.ListaFunkcji = {QStringLiteral("Baza"), QStringLiteral("@polacz(  );")};
         documentWith(window, env, "e.php", "<?php\r\n$x = policz(");
-        QVERIFY(!window.Podpowiedz2->isHidden());
-        QCOMPARE(window.Podpowiedz2->text(), QByteArray("policz($a, $b)"));
+        QVERIFY(!window.podpowiedzi().Podpowiedz2->isHidden());
+        QCOMPARE(window.podpowiedzi().Podpowiedz2->text(), QByteArray("policz($a, $b)"));
         window.UkryjPodpowiedzi();
         TSynEdit *editor = documentWith(window, env, "f.php", "<?php\r\n$db->");
         QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 1);
@@ -211,7 +212,7 @@ private slots:
         window.Konf_PodpowiedziPHP = false;
         window.UkryjPodpowiedzi();
         documentWith(window, env, "g.html", "<p>\r\nstrlen(");
-        QVERIFY(window.Podpowiedz->isHidden());
+        QVERIFY(window.podpowiedzi().Podpowiedz->isHidden());
     }
 
     void prototypeShowsWhileTypingAndHidesOnTheBracket()
@@ -222,10 +223,10 @@ private slots:
         vtest::focusEditor(window);
         QTest::keyClicks(editor, "echo strlen(");
         pause(window);
-        QVERIFY(!window.Podpowiedz->isHidden());
-        QCOMPARE(window.Podpowiedz->text(), QByteArray("int strlen(string $string)"));
+        QVERIFY(!window.podpowiedzi().Podpowiedz->isHidden());
+        QCOMPARE(window.podpowiedzi().Podpowiedz->text(), QByteArray("int strlen(string $string)"));
         QTest::keyClicks(editor, "$s)");
-        QTRY_VERIFY(window.Podpowiedz->isHidden());
+        QTRY_VERIFY(window.podpowiedzi().Podpowiedz->isHidden());
     }
 
     void onDemandListsTheAnalysersFunctions()
