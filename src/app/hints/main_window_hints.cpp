@@ -7,6 +7,7 @@
 #include "authoring/hints/hints_host.h"
 #include "authoring/inspector/inspector_controller.h"
 #include "authoring/inspector/inspector_rows.h"
+#include "authoring/tag_database/tag_database_controller.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ public:
     void umiescPoleHint() override { m.UmiescPoleHint(); }
     void ukryjRamke() override { m.inspektor().Ramka->hide(); }
     QString &aktualnyZnacznik() override { return m.inspektor().AktualnyZnacznik; }
-    const authoring::TabeleHintow &hintPomoc() const override { return m.HintPomoc; }
-    const QList<QByteArray> &funkcjeJS() const override { return m.FunkcjeJS; }
+    const authoring::TabeleHintow &hintPomoc() const override { return m.bazaZnacznikow().HintPomoc; }
+    const QList<QByteArray> &funkcjeJS() const override { return m.bazaZnacznikow().FunkcjeJS; }
     const QStringList &listaFunkcji() const override { return m.ListaFunkcji; }
     const QStringList &listaObiektow() const override { return m.ListaObiektow; }
     const QStringList &listaZmiennych() const override { return m.ListaZmiennych; }

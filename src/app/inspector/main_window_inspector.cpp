@@ -5,13 +5,14 @@
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/inspector/inspector_controller.h"
 #include "authoring/inspector/inspector_host.h"
+#include "authoring/tag_database/tag_database_controller.h"
 
 namespace {
 
 class HostInspektora : public authoring::InspectorHost {
 public:
     explicit HostInspektora(TMGlowny &okno) : m(okno) {}
-    const QList<authoring::TGrupa> &znaczniki() const override { return m.Znaczniki; }
+    const QList<authoring::TGrupa> &znaczniki() const override { return m.bazaZnacznikow().Znaczniki; }
     authoring::THTMLParser &parserHTML() override { return m.parserHTML(); }
     shell::HintPopupCounter &licznikPodpowiedzi() override { return m.StanCzasu.hint; }
     bool &fokusInspektora() override { return m.FokusInspektora; }

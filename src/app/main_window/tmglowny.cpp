@@ -3,6 +3,7 @@
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hints/hints_controller.h"
 #include "authoring/inspector/inspector_controller.h"
+#include "authoring/tag_database/tag_database_controller.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
@@ -128,6 +129,8 @@ TMGlowny::~TMGlowny()
     m_listaPodpowiedzi = nullptr;
     delete m_inspektor;
     m_inspektor = nullptr;
+    delete m_bazaZnacznikow;
+    m_bazaZnacznikow = nullptr;
     if (MGlowny == this) {
         MGlowny = nullptr;
         shell::ustawZaladowanieJezyka(nullptr);
@@ -201,6 +204,7 @@ void TMGlowny::zbudujUklad()
     Status = m_uklad.Status;
     authoring::zbudujPaskiWstawiania(*this);
     authoring::podlaczTabeleAscii(*this);
+    zbudujBazeZnacznikow();
     zbudujInspektor();
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
         if (Prawy_Pasek->isVisible())

@@ -3,8 +3,6 @@
 #pragma once
 
 #include "authoring/insertion/clipboard_slot_commands.h"
-#include "authoring/tag_database/hint_tables.h"
-#include "authoring/tag_database/tag_table.h"
 #include "platform/registry/registry.h"
 #include "shell/autocorrect/autocorrect_list.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
@@ -56,6 +54,7 @@ class InspectorController;
 class PodgladyWLinii;
 struct RozwinietySzablon;
 class StronaProjektu;
+class TagDatabaseController;
 class THTMLParser;
 }
 namespace tools {
@@ -130,12 +129,7 @@ public:
     authoring::THTMLParser &parserHTML();
 
     // ---- Tag database, tags tree and function hints
-    QList<authoring::TGrupa> Znaczniki;  // the tags of "data\tags.dat", in file order
-    int IloscZnacznikow() const { return int(Znaczniki.size()); }
-    authoring::TabeleHintow HintPomoc;   // function hints, tables 1 to 15
-    QList<QByteArray> FunkcjeJS;         // JavaScript members of "Data\jsc.dat"
-    int IloscFunkcjiJS() const { return int(FunkcjeJS.size()); }
-    QTreeWidget *Tree = nullptr;         // the tags tree on "Inspektor tagów"
+    authoring::TagDatabaseController &bazaZnacznikow() { return *m_bazaZnacznikow; }
     void WczytajTAGI();
     void ZaladujHintPomoc(int typPliku);
     void TreeDblClick(QObject *sender = nullptr);
@@ -674,9 +668,11 @@ private:
     void zbudujInspektor();
     void zbudujListePodpowiedzi();
     void zbudujPodpowiedzi();
+    void zbudujBazeZnacznikow();
     authoring::InspectorController *m_inspektor = nullptr;
     authoring::HintListController *m_listaPodpowiedzi = nullptr;
     authoring::HintsController *m_podpowiedzi = nullptr;
+    authoring::TagDatabaseController *m_bazaZnacznikow = nullptr;
 };
 
 extern TMGlowny *MGlowny;
