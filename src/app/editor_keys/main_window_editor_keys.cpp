@@ -2,6 +2,7 @@
 // controller, which sees the window through HostKlawiszy.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/editor_keys/editor_keys_controller.h"
 #include "authoring/editor_keys/editor_keys_host.h"
 #include "authoring/hint_list/hint_list_widget.h"
@@ -14,13 +15,13 @@ namespace {
 class HostKlawiszy : public authoring::EditorKeysHost {
 public:
     explicit HostKlawiszy(TMGlowny &okno) : m(okno) {}
-    bool listaPodpowiedziWidoczna() const override { return m.PoleHint && !m.PoleHint->isHidden(); }
+    bool listaPodpowiedziWidoczna() const override { return m.listaPodpowiedzi().PoleHint && !m.listaPodpowiedzi().PoleHint->isHidden(); }
     void klawiszeListyPodpowiedzi(TSynEdit *edytor, int &key, Qt::KeyboardModifiers shift) override
     {
         m.KlawiszeListyPodpowiedzi(edytor, key, shift);
     }
     void listaNaZadanie() override { m.ListaNaZadanie(); }
-    bool &podpowiedzWstawiona() override { return m.PodpowiedzWstawiona; }
+    bool &podpowiedzWstawiona() override { return m.listaPodpowiedzi().PodpowiedzWstawiona; }
     void analizaTAG() override { m.AnalizaTAG(); }
     void korektaDoCofniecia() override { m.CofnietoKorekte = true; }
     void autoKorekta(TEdytor &dokument) override { m.AutoKorekta(dokument); }

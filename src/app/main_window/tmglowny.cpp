@@ -1,6 +1,9 @@
 #include "app/main_window/tmglowny.h"
 
-#include "authoring/inspector/inspector_setup.h"
+#include "authoring/hint_list/hint_list_controller.h"
+#include "authoring/hints/hints_controller.h"
+#include "authoring/inspector/inspector_controller.h"
+#include "authoring/tag_database/tag_database_controller.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
@@ -122,6 +125,14 @@ TMGlowny::~TMGlowny()
     platform::setErrorHook(nullptr);
     platform::setLogHook(nullptr);
     delete Analizator;
+    delete m_podpowiedzi;
+    m_podpowiedzi = nullptr;
+    delete m_listaPodpowiedzi;
+    m_listaPodpowiedzi = nullptr;
+    delete m_inspektor;
+    m_inspektor = nullptr;
+    delete m_bazaZnacznikow;
+    m_bazaZnacznikow = nullptr;
     if (MGlowny == this) {
         MGlowny = nullptr;
         shell::ustawZaladowanieJezyka(nullptr);
@@ -195,7 +206,8 @@ void TMGlowny::zbudujUklad()
     Status = m_uklad.Status;
     authoring::zbudujPaskiWstawiania(*this);
     authoring::podlaczTabeleAscii(*this);
-    authoring::zbudujInspektor(*this);
+    zbudujBazeZnacznikow();
+    zbudujInspektor();
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
         if (Prawy_Pasek->isVisible())
             SzerokoscPaska = Prawy_Pasek->width();

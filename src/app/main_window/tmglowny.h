@@ -3,8 +3,6 @@
 #pragma once
 
 #include "authoring/insertion/clipboard_slot_commands.h"
-#include "authoring/tag_database/hint_tables.h"
-#include "authoring/tag_database/tag_table.h"
 #include "platform/registry/registry.h"
 #include "shell/autocorrect/autocorrect_list.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
@@ -50,14 +48,15 @@ struct TEdytor;
 Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
-class PamiecNazwStrony;
-class PanelInspektora;
 class EditorKeysController;
+class HintListController;
+class HintsController;
+class InspectorController;
 class LineAnalysisController;
 class StronaProjektu;
+class TagDatabaseController;
 class TemplatesController;
 class THTMLParser;
-class TPoleHint;
 class TypingController;
 }
 namespace tools {
@@ -134,41 +133,27 @@ public:
     authoring::THTMLParser &parserHTML();
 
     // ---- Tag database, tags tree and function hints
-    QList<authoring::TGrupa> Znaczniki;  // the tags of "data\tags.dat", in file order
-    int IloscZnacznikow() const { return int(Znaczniki.size()); }
-    authoring::TabeleHintow HintPomoc;   // function hints, tables 1 to 15
-    QList<QByteArray> FunkcjeJS;         // JavaScript members of "Data\jsc.dat"
-    int IloscFunkcjiJS() const { return int(FunkcjeJS.size()); }
-    QTreeWidget *Tree = nullptr;         // the tags tree on "Inspektor tagów"
+    authoring::TagDatabaseController &bazaZnacznikow() { return *m_bazaZnacznikow; }
     void WczytajTAGI();
     void ZaladujHintPomoc(int typPliku);
     void TreeDblClick(QObject *sender = nullptr);
 
-    // ---- Tag inspector and hint list (src/authoring/inspector, src/authoring/hint_list)
-    authoring::PanelInspektora *Ramka = nullptr;  // the rows, over the tags tree
-    authoring::TPoleHint *PoleHint = nullptr;     // its Tag is StanCzasu.hint
-    QString AktualnyZnacznik;     // the tag whose rows are built; empty when none
-    QByteArray NazwaTAG;          // "<" and the caret tag's text up to its ">"
-    QByteArray AtrybutTAG;        // the attribute whose value the caret stands in
-    QByteArray TekstPodpowiedzi;  // the typed part the selected hint entry completes
-    bool PodpowiedzWstawiona = true;  // off after an insertion from the list, until key up
-    // The tag at the caret of the current document for the inspector, then the hint step.
+    // ---- Tag inspector and hint list
+    authoring::InspectorController &inspektor() { return *m_inspektor; }
+    authoring::HintListController &listaPodpowiedzi() { return *m_listaPodpowiedzi; }
     void AnalizaTAG();
     void InfoTAG(const QByteArray &tag, const QByteArray &attribute);
     void WypelnijInspektor();
-    void ZmianyInsepktorTAG(QObject *sender);  // a row control
-    void InspektorTAGKliknieto(QObject *sender);  // a FILE row's "..."
-    void InspektorTAGKlik(QObject *sender);       // a row's label
+    void ZmianyInsepktorTAG(QObject *sender);
+    void InspektorTAGKliknieto(QObject *sender);
+    void InspektorTAGKlik(QObject *sender);
     void InspektorOnEnter();
     void InspektorOnExit();
     void WprowadzPoleHint();
     void PoleHintKeyPress(QObject *sender, char &key);
     void PoleHintDblClick();
-    void UkryjPoleHint();         // hidden, held back and emptied
-    void UmiescPoleHint();        // under the caret of the current editor
-    // The hint-list steps of the editor's key down (Enter, Up, Down, Page Down, the keys that
-    // close the list, Ctrl+Shift+Space for the list on demand); key 0 stops the editor's own
-    // handling.
+    void UkryjPoleHint();
+    void UmiescPoleHint();
     void KlawiszeListyPodpowiedzi(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift);
 
     // ---- Editor keys and the context menu (src/authoring/editor_keys)
@@ -178,14 +163,13 @@ public:
     void SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button);
     void ZnajdzPom1Click(QObject *sender);
     authoring::EditorKeysController &klawisze() { return *m_klawisze; }
-    // The hint step after the tag step (automatic hints).
+    // ---- Hint sources
+    authoring::HintsController &podpowiedzi() { return *m_podpowiedzi; }
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
-    void UkryjPodpowiedzi();      // hides the one-line prototype panes
-    void PokazPodpowiedz(TSynEdit *pane, const QByteArray &text);  // under the caret
-    void ListaNaZadanie();        // the hint list on demand (Ctrl+Shift+Space)
-    TSynEdit *Podpowiedz = nullptr;   // prototypes from the hint tables, highlighted
-    TSynEdit *Podpowiedz2 = nullptr;  // prototypes of the document's own functions
+    void UkryjPodpowiedzi();
+    void PokazPodpowiedz(TSynEdit *pane, const QByteArray &text);
+    void ListaNaZadanie();
 
     // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
     // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
@@ -655,6 +639,14 @@ private:
     authoring::LineAnalysisController *m_analizaLinii = nullptr;
     authoring::EditorKeysController *m_klawisze = nullptr;
     authoring::TypingController *m_pisanie = nullptr;
+    void zbudujInspektor();
+    void zbudujListePodpowiedzi();
+    void zbudujPodpowiedzi();
+    void zbudujBazeZnacznikow();
+    authoring::InspectorController *m_inspektor = nullptr;
+    authoring::HintListController *m_listaPodpowiedzi = nullptr;
+    authoring::HintsController *m_podpowiedzi = nullptr;
+    authoring::TagDatabaseController *m_bazaZnacznikow = nullptr;
 };
 
 extern TMGlowny *MGlowny;

@@ -2,6 +2,8 @@
 // the recent files, the playlist and the context menu's "Wczytaj plik" and "Otwórz:" items.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/editor_keys/editor_keys_controller.h"
+
 #include "platform/editor/dropped_files.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/opening/opening_host.h"
@@ -40,9 +42,9 @@ public:
     QByteArray kodZnacznik(const QByteArray &tekst) override { return m.KodZnacznik(tekst); }
     void wstawTresc(const QByteArray &tekst) override { m.WstawTresc(tekst); }
     void maksymalizuj() override { m.Maksymalizuj2Click(); }
-    QAction *znajdzPom1() override { return m.ZnajdzPom1; }
-    QAction *znajdzPom2() override { return m.ZnajdzPom2; }
-    QAction *sep() override { return m.Sep; }
+    QAction *znajdzPom1() override { return m.klawisze().ZnajdzPom1; }
+    QAction *znajdzPom2() override { return m.klawisze().ZnajdzPom2; }
+    QAction *sep() override { return m.klawisze().Sep; }
     QWidget *prawyPasek() override { return m.Prawy_Pasek; }
     QSplitter *suwak() override { return m.Suwak; }
 

@@ -5,6 +5,7 @@
 #include "platform/services/errors.h"
 #include "platform/editor/synedit.h"
 #include "shell/services/editor_focus.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "shell/services/file_name_part.h"
 #include "shell/services/link_path.h"
@@ -16,6 +17,7 @@ void TMGlowny::UstawFocus()
     platform::OperationCode code(KodOperacji, shell::kUstawFocusCode);
     // The script window, reference list, FTP browser, style editor, palette, help and hint
     // list join the keepers as they come.
+    const authoring::TPoleHint *PoleHint = m_listaPodpowiedzi ? m_listaPodpowiedzi->PoleHint : nullptr;
     shell::UstawFocus(AktualnyEdytor(), {.inspectorFocused = FokusInspektora,
                                          .hintListVisible = PoleHint && !PoleHint->isHidden()});
 }

@@ -6,7 +6,9 @@
 #include "platform/system/lock_keys.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synedit.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
+#include "authoring/inspector/inspector_controller.h"
 #include "authoring/inspector/inspector_rows.h"
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/tedytor.h"
@@ -36,12 +38,14 @@ shell::TickInputs TMGlowny::wejscieCzasu() const
     in.previewDelayMs = Konf_SzybkiPodgladT;
     in.hintDelayMs = Konf_PodpowiedziReak;
     in.editorHasSelection = dokument && dokument->Edytor->selAvail();
+    const authoring::TPoleHint *PoleHint = m_listaPodpowiedzi->PoleHint;
     in.editorOrHintFocused = dokument && (dokument->Edytor->hasFocus() || (PoleHint && PoleHint->hasFocus()));
     in.hintsOn = Konf_Podpowiedzi;
     in.hintListHasEntries = PoleHint && PoleHint->count() > 0;
     in.hintListVisible = PoleHint && !PoleHint->isHidden();
     in.hintProducer = PoleHint ? PoleHint->Hint : QString();
     in.tagPanelOn = Konf_PokazywacTAG;
+    const QWidget *Ramka = m_inspektor->Ramka;
     in.tagPanelVisible = Ramka && !Ramka->isHidden();
     in.lockKeys = platform::readLockKeys();
     return in;
@@ -79,14 +83,14 @@ void TMGlowny::RozneCzasTimer()
         // The error line comes with the editing aids.
         if (a.showHintList) {
             UmiescPoleHint();
-            PoleHint->show();
-            PoleHint->raise();
+            listaPodpowiedzi().PoleHint->show();
+            listaPodpowiedzi().PoleHint->raise();
         }
         if (a.showTagPanel)
-            Ramka->show();
+            inspektor().Ramka->show();
         if (a.hideHintAndTagPanel) {
-            PoleHint->hide();
-            Ramka->hide();
+            listaPodpowiedzi().PoleHint->hide();
+            inspektor().Ramka->hide();
             UstawFocus();
         }
         if (a.lockPanels) {

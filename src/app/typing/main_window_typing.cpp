@@ -2,6 +2,7 @@
 // window through HostPisania.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "authoring/line_analysis/line_analysis_controller.h"
@@ -18,9 +19,9 @@ public:
     explicit HostPisania(TMGlowny &okno) : m(okno) {}
     void zamknijListePodpowiedzi() override
     {
-        if (m.PoleHint) {
-            m.PoleHint->hide();
-            m.PoleHint->clear();
+        if (m.listaPodpowiedzi().PoleHint) {
+            m.listaPodpowiedzi().PoleHint->hide();
+            m.listaPodpowiedzi().PoleHint->clear();
         }
     }
     void analizaTAG() override { m.AnalizaTAG(); }

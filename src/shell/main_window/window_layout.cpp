@@ -30,7 +30,8 @@ void zbudujPanelBoczny(UkladOkna &u)
     side->setContentsMargins(0, 0, 0, 0);
     u.PageControl2 = nazwany(new QTabWidget(u.Prawy_Pasek), "PageControl2");
     side->addWidget(u.PageControl2);
-    u.PageControl2->addTab(nazwany(new QWidget, "ZakladkaTagi"), QStringLiteral("Inspektor tagów"));
+    u.ZakladkaTagi = nazwany(new QWidget, "ZakladkaTagi");
+    u.PageControl2->addTab(u.ZakladkaTagi, QStringLiteral("Inspektor tagów"));
     u.ZakladkaAnal = nazwany(new QWidget, "ZakladkaAnal");
     auto *analysis = new QVBoxLayout(u.ZakladkaAnal);
     u.AnalizaOn = nazwany(new QToolButton(u.ZakladkaAnal), "AnalizaOn");

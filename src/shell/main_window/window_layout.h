@@ -34,6 +34,7 @@ struct UkladOkna {
     QWidget *Panel2 = nullptr;             // live-preview pane
     QWidget *Prawy_Pasek = nullptr;        // side panel
     QTabWidget *PageControl2 = nullptr;
+    QWidget *ZakladkaTagi = nullptr;       // the tags tree under the inspector's rows
     QWidget *ZakladkaAnal = nullptr;
     QToolButton *AnalizaOn = nullptr;
     QTreeWidget *Tree3 = nullptr;          // the ASCII table

@@ -8,6 +8,7 @@
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/opening/opening_controller.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -41,11 +42,11 @@ private slots:
         vtest::DialogScript dialogs;
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "<a hr");
-        window.PoleHint->dodaj("href");
-        window.PoleHint->show();
+        window.listaPodpowiedzi().PoleHint->dodaj("href");
+        window.listaPodpowiedzi().PoleHint->show();
         QTest::keyClick(editor, Qt::Key_Left);
         QCOMPARE(editor->caretX(), 6);
-        QVERIFY(window.PoleHint->isHidden());
+        QVERIFY(window.listaPodpowiedzi().PoleHint->isHidden());
         QTest::keyClick(editor, Qt::Key_Left);
         QCOMPARE(editor->caretX(), 5);
     }

@@ -7,6 +7,8 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "authoring/hint_list/hint_list_controller.h"
+#include "authoring/hints/hints_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -170,38 +172,38 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         documentWith(window, env, "a.php", "<?php\r\n$n = strlen(");
-        QVERIFY(!window.Podpowiedz->isHidden());
-        QCOMPARE(window.Podpowiedz->text(), QByteArray("int strlen(string $string)"));
-        QCOMPARE(window.Podpowiedz->width(), 8 * int(window.Podpowiedz->text().size()));
+        QVERIFY(!window.podpowiedzi().Podpowiedz->isHidden());
+        QCOMPARE(window.podpowiedzi().Podpowiedz->text(), QByteArray("int strlen(string $string)"));
+        QCOMPARE(window.podpowiedzi().Podpowiedz->width(), 8 * int(window.podpowiedzi().Podpowiedz->text().size()));
 
         documentWith(window, env, "b.php", "<?php\r\necho $");
-        QCOMPARE(window.PoleHint->Hint, QStringLiteral("JS"));
-        QCOMPARE(window.PoleHint->count(), 23);
-        QCOMPARE(window.PoleHint->wpis(0), QByteArray("_COOKIE"));
-        QCOMPARE(window.PoleHint->wpis(22), QByteArray("this"));
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->Hint, QStringLiteral("JS"));
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 23);
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->wpis(0), QByteArray("_COOKIE"));
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->wpis(22), QByteArray("this"));
 
         documentWith(window, env, "c.html", "<script>\r\ndocument.");
-        QCOMPARE(window.PoleHint->Hint, QStringLiteral("JS"));
-        QVERIFY(window.PoleHint->indeksWpisu("getElementById(  );") >= 0);
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->Hint, QStringLiteral("JS"));
+        QVERIFY(window.listaPodpowiedzi().PoleHint->indeksWpisu("getElementById(  );") >= 0);
 
         window.UkryjPodpowiedzi();
         window.UkryjPoleHint();
         documentWith(window, env, "d.php", "<?php\r\n// strlen(");
-        QVERIFY(window.Podpowiedz->isHidden());
-        QCOMPARE(window.PoleHint->count(), 0);
+        QVERIFY(window.podpowiedzi().Podpowiedz->isHidden());
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 0);
 
         // The analyser's own functions and objects.
         window.ListaZmiennych = {QStringLiteral("policz($a, $b)")};
         window.ListaObiektow = {QStringLiteral("db:Baza")};
         window.ListaFunkcji = {QStringLiteral("Baza"), QStringLiteral("@polacz(  );")};
         documentWith(window, env, "e.php", "<?php\r\n$x = policz(");
-        QVERIFY(!window.Podpowiedz2->isHidden());
-        QCOMPARE(window.Podpowiedz2->text(), QByteArray("policz($a, $b)"));
+        QVERIFY(!window.podpowiedzi().Podpowiedz2->isHidden());
+        QCOMPARE(window.podpowiedzi().Podpowiedz2->text(), QByteArray("policz($a, $b)"));
         window.UkryjPodpowiedzi();
         TSynEdit *editor = documentWith(window, env, "f.php", "<?php\r\n$db->");
-        QCOMPARE(window.PoleHint->count(), 1);
-        window.PoleHint->setCurrentRow(0);
-        window.PoleHint->show();
+        QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 1);
+        window.listaPodpowiedzi().PoleHint->setCurrentRow(0);
+        window.listaPodpowiedzi().PoleHint->show();
         window.WprowadzPoleHint();
         QCOMPARE(editor->lineText(), QByteArray("$db->polacz();"));
         QCOMPARE(editor->caretX(), 13);
@@ -210,7 +212,7 @@ private slots:
         window.Konf_PodpowiedziPHP = false;
         window.UkryjPodpowiedzi();
         documentWith(window, env, "g.html", "<p>\r\nstrlen(");
-        QVERIFY(window.Podpowiedz->isHidden());
+        QVERIFY(window.podpowiedzi().Podpowiedz->isHidden());
     }
 
     void prototypeShowsWhileTypingAndHidesOnTheBracket()
@@ -221,10 +223,10 @@ private slots:
         vtest::focusEditor(window);
         QTest::keyClicks(editor, "echo strlen(");
         pause(window);
-        QVERIFY(!window.Podpowiedz->isHidden());
-        QCOMPARE(window.Podpowiedz->text(), QByteArray("int strlen(string $string)"));
+        QVERIFY(!window.podpowiedzi().Podpowiedz->isHidden());
+        QCOMPARE(window.podpowiedzi().Podpowiedz->text(), QByteArray("int strlen(string $string)"));
         QTest::keyClicks(editor, "$s)");
-        QTRY_VERIFY(window.Podpowiedz->isHidden());
+        QTRY_VERIFY(window.podpowiedzi().Podpowiedz->isHidden());
     }
 
     void onDemandListsTheAnalysersFunctions()
@@ -235,7 +237,7 @@ private slots:
         TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n$x = moj");
         vtest::focusEditor(window);
         QTest::keyClick(editor, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
-        authoring::TPoleHint &list = *window.PoleHint;
+        authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
         QVERIFY(!list.isHidden());
         QCOMPARE(list.Hint, QStringLiteral("INLINE"));
         QCOMPARE(list.wpis(0), QByteArray("moja_funkcja();"));

@@ -6,6 +6,8 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "authoring/hint_list/hint_list_controller.h"
+#include "authoring/inspector/inspector_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -62,11 +64,11 @@ private slots:
         TMGlowny window({});
         vtest::editorWith(window, "<table>\r\n<tr><td align=\"left\" nowrap>a</td><td align=\"right\">b</td></tr>\r\n"
                                   "<TD ALIGN=\"center\">c</TD>\r\n</table>\r\n");
-        PanelInspektora &panel = *window.Ramka;
+        PanelInspektora &panel = *window.inspektor().Ramka;
         QCOMPARE(panel.objectName(), QStringLiteral("Ramka"));
 
         caretAt(window, 2, "nowrap");
-        QCOMPARE(window.AktualnyZnacznik, QStringLiteral("td"));
+        QCOMPARE(window.inspektor().AktualnyZnacznik, QStringLiteral("td"));
         QVERIFY(panel.IloscPozycji() > 5);
         const int align = rowOf(panel, "ALIGN");
         const int nowrap = rowOf(panel, "NOWRAP");
@@ -96,14 +98,14 @@ private slots:
 
         // Into a tr: rebuilt.
         caretAt(window, 2, "><td");
-        QCOMPARE(window.AktualnyZnacznik, QStringLiteral("tr"));
+        QCOMPARE(window.inspektor().AktualnyZnacznik, QStringLiteral("tr"));
         QCOMPARE(rowOf(panel, "NOWRAP"), 0);
 
         // Outside any tag the panel hides; the rows stay.
         panel.show();
         caretAt(window, 2, "a</td>");
         QVERIFY(panel.isHidden());
-        QVERIFY(window.AktualnyZnacznik.isEmpty());
+        QVERIFY(window.inspektor().AktualnyZnacznik.isEmpty());
     }
 
     void caretMovesRunTheTagStep()
@@ -112,8 +114,8 @@ private slots:
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "x\r\n<img src=\"a.gif\">\r\n");
         editor->setCaretXY({2, 6});
-        QTRY_COMPARE(window.AktualnyZnacznik, QStringLiteral("img"));
-        QCOMPARE(window.Ramka->wartosc(rowOf(*window.Ramka, "SRC")), QStringLiteral("a.gif"));
+        QTRY_COMPARE(window.inspektor().AktualnyZnacznik, QStringLiteral("img"));
+        QCOMPARE(window.inspektor().Ramka->wartosc(rowOf(*window.inspektor().Ramka, "SRC")), QStringLiteral("a.gif"));
     }
 
     void typingInATextRowWritesTheTag()
@@ -123,7 +125,7 @@ private slots:
         TSynEdit *editor = vtest::editorWith(window, "<p>\r\n<td align=\"left\">x</td>\r\n");
         vtest::focusEditor(window);
         caretAt(window, 2, ">x");
-        PanelInspektora &panel = *window.Ramka;
+        PanelInspektora &panel = *window.inspektor().Ramka;
         panel.show();
         QLineEdit *width = panel.pozycja(rowOf(panel, "WIDTH")).Pole;
         QTest::mouseClick(panel.pozycja(rowOf(panel, "WIDTH")).Etykieta, Qt::LeftButton);
@@ -166,7 +168,7 @@ private slots:
         TSynEdit *editor = vtest::editorWith(window, "<p>\r\n" + tag + "\r\n");
         vtest::focusEditor(window);
         caretAt(window, 2, " data1=");
-        PanelInspektora &panel = *window.Ramka;
+        PanelInspektora &panel = *window.inspektor().Ramka;
         panel.show();
         QCOMPARE(panel.IloscPozycji(), 40);
         const TPozycja &last = panel.pozycja(40);
@@ -215,7 +217,7 @@ private slots:
         window.PrzejdzDoDokumentu(page, true);
         TSynEdit *editor = window.AktualnyEdytor();
         caretAt(window, 1, ">");
-        PanelInspektora &panel = *window.Ramka;
+        PanelInspektora &panel = *window.inspektor().Ramka;
         const TPozycja &src = panel.pozycja(rowOf(panel, "SRC"));
         QCOMPARE(src.Rodzaj, 3);
         QVERIFY(src.Przycisk);
@@ -237,7 +239,7 @@ private slots:
         TSynEdit *editor = vtest::editorWith(window, "<p>\r\n<td >x</td>\r\n");
         vtest::focusEditor(window);
         caretAt(window, 2, ">x");
-        authoring::TPoleHint &list = *window.PoleHint;
+        authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
         QCOMPARE(list.objectName(), QStringLiteral("PoleHint"));
         QCOMPARE(list.Hint, QStringLiteral("HTML"));
         QVERIFY(list.count() > 5);
@@ -248,7 +250,7 @@ private slots:
         for (int i = 0; i < 15 && list.isHidden(); ++i)
             window.RozneCzasTimer();
         QVERIFY(!list.isHidden());
-        QVERIFY(!window.Ramka->isHidden());
+        QVERIFY(!window.inspektor().Ramka->isHidden());
         QVERIFY(editor->hasFocus());
 
         list.setCurrentRow(0);
@@ -284,7 +286,7 @@ private slots:
             vtest::editorWith(window, "<a name=\"intro\"></a><a name=\"#Dwa\"></a><map name=\"Mapa\"></map>\r\n"
                                       "<a href=\"\">x</a>\r\n<img usemap=\"\">\r\n");
         caretAt(window, 2, "\">x");
-        authoring::TPoleHint &list = *window.PoleHint;
+        authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.wpis(0), QByteArray("#intro"));
         QCOMPARE(list.wpis(1), QByteArray("#Dwa"));
@@ -302,7 +304,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        const authoring::TPoleHint &list = *window.PoleHint;
+        const authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
         TSynEdit *editor = vtest::editorWith(window, "<a name=\"jeden\"></a>\r\n<a href=\"\">x</a>\r\n");
         caretAt(window, 2, "\">x");
         QCOMPARE(list.count(), 1);
@@ -310,7 +312,7 @@ private slots:
         editor->lines().setLine(1, "<a name=\"jeden\"></a><a name=\"dwa\"></a>");
         QTest::keyClicks(editor, "#");
         QCOMPARE(editor->lines().line(2), QByteArray("<a href=\"#\">x</a>"));
-        QCOMPARE(window.AtrybutTAG, QByteArray("href"));
+        QCOMPARE(window.inspektor().AtrybutTAG, QByteArray("href"));
         QCOMPARE(list.count(), 1);
         // Out of the value and back: read again.
         caretAt(window, 2, "x</a>");

@@ -7,6 +7,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "authoring/tag_database/tag_database_controller.h"
 #include "support/test_environment.h"
 
 #include <QComboBox>
@@ -179,32 +180,32 @@ private slots:
         vtest::TestEnvironment env;
         platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
         TMGlowny window({});
-        QVERIFY(window.Tree);
-        QCOMPARE(window.Tree->objectName(), QStringLiteral("Tree"));
-        QCOMPARE(window.Tree->parentWidget()->objectName(), QStringLiteral("ZakladkaTagi"));
-        QVERIFY(window.IloscZnacznikow() > 100);
-        QVERIFY(root(*window.Tree, "HTML") && root(*window.Tree, "CSS"));
+        QVERIFY(window.bazaZnacznikow().Tree);
+        QCOMPARE(window.bazaZnacznikow().Tree->objectName(), QStringLiteral("Tree"));
+        QCOMPARE(window.bazaZnacznikow().Tree->parentWidget()->objectName(), QStringLiteral("ZakladkaTagi"));
+        QVERIFY(window.bazaZnacznikow().IloscZnacznikow() > 100);
+        QVERIFY(root(*window.bazaZnacznikow().Tree, "HTML") && root(*window.bazaZnacznikow().Tree, "CSS"));
 
-        QTreeWidgetItem *table = child(root(*window.Tree, "HTML"), "TABLE");
-        window.Tree->setCurrentItem(table);
-        window.TreeDblClick(window.Tree);  // no document: nothing
+        QTreeWidgetItem *table = child(root(*window.bazaZnacznikow().Tree, "HTML"), "TABLE");
+        window.bazaZnacznikow().Tree->setCurrentItem(table);
+        window.TreeDblClick(window.bazaZnacznikow().Tree);  // no document: nothing
         window.OpcNowy->trigger();
         QVERIFY(window.AktualnyEdytor());
         window.Konf_ZNC_Wielkie = 1;
         window.XHTMLEnabled = false;
-        emit window.Tree->itemDoubleClicked(table, 0);
+        emit window.bazaZnacznikow().Tree->itemDoubleClicked(table, 0);
         window.XHTMLEnabled = true;  // XHTML mode writes tags in lower case whatever the setting
-        emit window.Tree->itemDoubleClicked(table, 0);
-        window.Tree->setCurrentItem(child(root(*window.Tree, "CSS"), "FONT-SIZE"));
-        window.TreeDblClick(window.Tree);
+        emit window.bazaZnacznikow().Tree->itemDoubleClicked(table, 0);
+        window.bazaZnacznikow().Tree->setCurrentItem(child(root(*window.bazaZnacznikow().Tree, "CSS"), "FONT-SIZE"));
+        window.TreeDblClick(window.bazaZnacznikow().Tree);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-size"));
 
         // A library entry with its default goes into the document through the chooser.
-        QTreeWidgetItem *lib = root(*window.Tree, "CSS_WARTOSCI");
+        QTreeWidgetItem *lib = root(*window.bazaZnacznikow().Tree, "CSS_WARTOSCI");
         QVERIFY(lib);
-        window.Tree->setCurrentItem(child(child(lib, "TEKST"), "FONT-STYLE"));
+        window.bazaZnacznikow().Tree->setCurrentItem(child(child(lib, "TEKST"), "FONT-STYLE"));
         whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
-        window.TreeDblClick(window.Tree);
+        window.TreeDblClick(window.bazaZnacznikow().Tree);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-sizefont-style: normal;"));
     }
 
@@ -215,15 +216,15 @@ private slots:
         TMGlowny window({});
         window.Konf_Podpowiedzi = true;
         window.OpcNowy->trigger();  // a new HTML document: PHP and the JavaScript members
-        QVERIFY(window.HintPomoc[5].Ilosc() > 1000);
-        QVERIFY(window.IloscFunkcjiJS() > 200);
-        const int js = window.IloscFunkcjiJS();
+        QVERIFY(window.bazaZnacznikow().HintPomoc[5].Ilosc() > 1000);
+        QVERIFY(window.bazaZnacznikow().IloscFunkcjiJS() > 200);
+        const int js = window.bazaZnacznikow().IloscFunkcjiJS();
         window.Zmien_TypPliku(12);  // Pascal keeps the JavaScript members
-        QVERIFY(window.HintPomoc[12].Ilosc() > 100);
-        QCOMPARE(window.IloscFunkcjiJS(), js);
+        QVERIFY(window.bazaZnacznikow().HintPomoc[12].Ilosc() > 100);
+        QCOMPARE(window.bazaZnacznikow().IloscFunkcjiJS(), js);
         window.Zmien_TypPliku(13);
-        QVERIFY(window.HintPomoc[13].Ilosc() > 100);
-        QCOMPARE(window.IloscFunkcjiJS(), js);
+        QVERIFY(window.bazaZnacznikow().HintPomoc[13].Ilosc() > 100);
+        QCOMPARE(window.bazaZnacznikow().IloscFunkcjiJS(), js);
         platform::setDialogs(nullptr);
         platform::setDialogs(nullptr);
     }
