@@ -61,9 +61,8 @@ class TPoleHint;
 namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
-class PodgladDynamiczny;
-class StronaPodgladu;
 class PanelKatalogu;
+class PreviewController;
 }
 namespace platform {
 class TStatusBar;
@@ -260,19 +259,13 @@ public:
 
     // ---- Preview (src/tools/preview): the preview page, the live-preview pane, outside browsers
     QTabWidget *OgolnaZak = nullptr;  // pages "Dokument" (Page), "Podgląd" (TabSheet2), "Design"
-    QWidget *TabSheet2 = nullptr;
-    tools::StronaPodgladu *Podglad = nullptr;      // the preview page's controls and its browser Web
-    tools::PodgladDynamiczny *Podglad2 = nullptr;  // the live-preview pane's browser Web2
-    QAction *GMN88 = nullptr;                      // "Podgląd" (Ctrl+B)
-    QToolButton *GMNT6 = nullptr;                  // "Podgląd dokumentu", its menu PopupIE
-    QMenu *PopupIE = nullptr;
+    tools::PreviewController &podglad() { return *m_podglad; }
     void WebOpcje(QObject *sender);
     void GMN88Click();
     void AdresKeyPress();
-    // Writes the text, converted as the save settings ask for the document, ended by CR LF.
     bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
-    void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
-    void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
+    void PodgladPrzegladarka(QObject *sender);
+    void OdswiezPodgladDynamiczny();
     // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
     void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
     void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
@@ -652,11 +645,6 @@ private:
     void zbudujSchowki();
     void zbudujAnalizator();
     void zbudujPodglad();
-    QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
-    QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
-    void pokazPodglad(TEdytor &dokument);
-    void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
-    bool m_przelaczaniePodgladu = false;
     void zbudujPanelNarzedzi();
     void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
     void przeladujZDysku(TEdytor &dokument);
@@ -681,6 +669,7 @@ private:
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
+    tools::PreviewController *m_podglad = nullptr;
 };
 
 extern TMGlowny *MGlowny;

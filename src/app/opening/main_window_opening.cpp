@@ -29,6 +29,7 @@
 #include "shell/opening/recent_files_menu.h"
 #include "shell/opening/tab_menu_position.h"
 #include "shell/saving/document_file_write.h"
+#include "tools/preview/preview_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,7 +191,7 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
     dokument.Edytor->setFocus();
     usunTemp(dokument);
     emit dokumentWczytany(&dokument);
-    podgladPoWczytaniu(dokument);
+    podglad().podgladPoWczytaniu(dokument);
     AnalizaDokumentu();
     // Last: the message runs the event loop.
     if (w.ostrzezKilka)
