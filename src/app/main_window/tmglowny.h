@@ -61,8 +61,8 @@ class TPoleHint;
 namespace tools {
 class AnalyserHost;
 class DocumentAnalyser;
-class PanelKatalogu;
 class PreviewController;
+class SidePanelController;
 }
 namespace platform {
 class TStatusBar;
@@ -267,15 +267,13 @@ public:
     void PodgladPrzegladarka(QObject *sender);
     void OdswiezPodgladDynamiczny();
     // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
-    void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
-    void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
+    void Timer1Timer(QObject *sender);
+    void ANL1Click(QObject *sender);
     void SuwakMoved();
     void G01Click();
-    void G01x2Click(QObject *sender);   // both alignment items
+    void G01x2Click(QObject *sender);
     void ListaPlikowDblClick();
-    QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
-    QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
-    tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
+    tools::SidePanelController &panelBoczny() { return *m_panelBoczny; }
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -646,8 +644,6 @@ private:
     void zbudujAnalizator();
     void zbudujPodglad();
     void zbudujPanelNarzedzi();
-    void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
-    void przeladujZDysku(TEdytor &dokument);
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -670,6 +666,7 @@ private:
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
     tools::PreviewController *m_podglad = nullptr;
+    tools::SidePanelController *m_panelBoczny = nullptr;
 };
 
 extern TMGlowny *MGlowny;
