@@ -12,6 +12,7 @@
 #include "platform/services/errors.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "tools/analyser/analyser_controller.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket)
         }
         // A prototype of the document's own function.
         if (Konf_PodpowiedziPHP && Podpowiedz->isHidden()) {
-            if (const int i = authoring::znajdzWlasnaFunkcje(ListaZmiennych, klucz); i >= 0) {
-                PokazPodpowiedz(Podpowiedz2, platform::cp1250::encode(ListaZmiennych.at(i)));
+            if (const int i = authoring::znajdzWlasnaFunkcje(analizator().ListaZmiennych, klucz); i >= 0) {
+                PokazPodpowiedz(Podpowiedz2, platform::cp1250::encode(analizator().ListaZmiennych.at(i)));
                 return;
             }
         }
@@ -126,7 +127,7 @@ void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket)
         if (word.contains("->") && !bracket) {
             PoleHint->clear();
             PoleHint->Hint = QStringLiteral("JS");
-            for (const QString &metoda : authoring::metodyObiektu(word, ListaObiektow, ListaFunkcji))
+            for (const QString &metoda : authoring::metodyObiektu(word, analizator().ListaObiektow, analizator().ListaFunkcji))
                 PoleHint->dodaj(platform::cp1250::encode(metoda));
             if (PoleHint->count() > 0) {
                 UmiescPoleHint();
@@ -139,7 +140,7 @@ void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket)
         if (authoring::zmiennaPHP(word) && PoleHint->isHidden()) {
             PoleHint->clear();
             PoleHint->Hint = QStringLiteral("JS");
-            for (const QString &zmienna : authoring::zmiennePHP(ListaObiektow))
+            for (const QString &zmienna : authoring::zmiennePHP(analizator().ListaObiektow))
                 PoleHint->dodaj(platform::cp1250::encode(zmienna));
             UmiescPoleHint();
             StanCzasu.hint.restart();
@@ -181,7 +182,7 @@ void TMGlowny::ListaNaZadanie()
         PoleHint->clear();
         const authoring::BlokiPrzedKursorem bloki = authoring::blokiPrzedKursorem(
             [edytor](int i) { return edytor->lines().line(i); }, edytor->caretY(), edytor->caretX());
-        const QList<QByteArray> wpisy = authoring::listaNaZadanie(bloki, naBajty(ListaZmiennych));
+        const QList<QByteArray> wpisy = authoring::listaNaZadanie(bloki, naBajty(analizator().ListaZmiennych));
         for (const QByteArray &wpis : wpisy)
             PoleHint->dodaj(wpis);
         if (PoleHint->count() > 0) {

@@ -30,7 +30,7 @@
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
-#include "tools/analyser/analyser_host.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "shell/main_window/window_layout.h"
 
@@ -119,7 +119,8 @@ TMGlowny::~TMGlowny()
         child->disconnect(this);
     platform::setErrorHook(nullptr);
     platform::setLogHook(nullptr);
-    delete Analizator;
+    delete analizator().Analizator;  // the analysis thread stops before the widgets go
+    analizator().Analizator = nullptr;
     if (MGlowny == this) {
         MGlowny = nullptr;
         shell::ustawZaladowanieJezyka(nullptr);
@@ -503,7 +504,7 @@ bool TMGlowny::FormCloseQuery()
         OpcZamknijWszystkieExecute(this);
         if (TrybNowego() != shell::TrybBezczynny)
             return false;
-        Analizator->Zatrzymaj();
+        analizator().Analizator->Zatrzymaj();
         return true;
     }
     OpcZamknijWszystkieExecute(this);

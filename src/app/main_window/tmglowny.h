@@ -59,8 +59,7 @@ class THTMLParser;
 class TPoleHint;
 }
 namespace tools {
-class AnalyserHost;
-class DocumentAnalyser;
+class AnalyserController;
 class PreviewController;
 class SidePanelController;
 }
@@ -242,16 +241,8 @@ public:
     // Every open document gets its editor settings and its type anew (after a settings change).
     void ZastosujTypyDokumentow();
 
-    // ---- Document analyser (its results, written by the main thread only)
-    QStringList ListaFunkcji;    // classes and their members, at most 200
-    QStringList ListaObiektow;   // variables and their objects, at most 200
-    QStringList ListaZmiennych;  // function heads, at most 600
-    int IloscFunkcji = 0;
-    int IloscObiektow = 0;
-    int IloscZmiennych = 0;
-    bool BlokadaAnalizy = false;  // all documents are being closed
-    QAction *OpcAnalizator = nullptr;
-    tools::DocumentAnalyser *Analizator = nullptr;
+    // ---- Document analyser (src/tools/analyser)
+    tools::AnalyserController &analizator() { return *m_analizator; }
     void AnalizaDokumentu();
     void AnalizaONClick();
     void AnalizaBlokadaClick();
@@ -586,7 +577,7 @@ public:
     void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
     bool wysylanieTrwa() const override { return !NazwaFTP.isEmpty(); }
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
-    void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
+    void blokadaAnalizy(bool blokada) override;
     void analizaDokumentu() override { AnalizaDokumentu(); }
     void rozmiarDokumentu(const QString &rozmiar) override;  // ANR2
 
@@ -663,7 +654,7 @@ private:
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
-    std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
+    tools::AnalyserController *m_analizator = nullptr;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
     tools::PreviewController *m_podglad = nullptr;
     tools::SidePanelController *m_panelBoczny = nullptr;

@@ -3,6 +3,7 @@
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/inspector/inspector_rows.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "tools/side_panel/side_panel_controller.h"
 #include "tools/side_panel/side_panel_host.h"
@@ -23,7 +24,7 @@ public:
         m.SprawdzanieWersji = false;
         m.AnalizaTrwa = false;
     }
-    void analizaZaplanowana() override { m.Analizator->AnalizaZaplanowana(); }
+    void analizaZaplanowana() override { m.analizator().Analizator->AnalizaZaplanowana(); }
     void analizaDokumentu() override { m.AnalizaDokumentu(); }
     void rozmiescWierszeInspektora() override
     {

@@ -8,6 +8,7 @@
 #include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "tools/side_panel/folder_panel.h"
 #include "tools/side_panel/side_panel_controller.h"
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(o.window.OtworzDokument(env.write(QStringLiteral("site/index.php"),
                                                    "<?php\ninclude 'lib.php';\nfunction kup($ile) {}\n")),
                  TMGlowny::Otwarcie::Otwarty);
-        QSignalSpy zastosowane(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        QSignalSpy zastosowane(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         const auto tyknijDo = [&](int tick) {
             while (o.tykniecia() < tick)
                 o.tyknij();
