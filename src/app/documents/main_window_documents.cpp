@@ -14,6 +14,7 @@
 #include "shell/main_window/main_window_core.h"
 #include "shell/file_types/file_type_names.h"
 #include "tools/preview/live_preview.h"
+#include "tools/preview/preview_controller.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -150,8 +151,8 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
     Zmien_TypPliku(dokument.TypPliku);
     StanCzasu.documentActivated(Konf_SzybkiPodgladT);
     ZerujDynamiczneUstawienia();
-    if (Podglad2)
-        Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
+    if (podglad().Podglad2)
+        podglad().Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
 }
 
 void TMGlowny::dokumentUtworzony()

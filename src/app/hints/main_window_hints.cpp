@@ -1,6 +1,7 @@
 // The main window's hint sources: the controller's host over the window, its building and the
 // forwarders of the window's hint commands.
 #include "app/main_window/tmglowny.h"
+#include "tools/analyser/analyser_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hints/hints_controller.h"
@@ -23,9 +24,9 @@ public:
     QString &aktualnyZnacznik() override { return m.inspektor().AktualnyZnacznik; }
     const authoring::TabeleHintow &hintPomoc() const override { return m.bazaZnacznikow().HintPomoc; }
     const QList<QByteArray> &funkcjeJS() const override { return m.bazaZnacznikow().FunkcjeJS; }
-    const QStringList &listaFunkcji() const override { return m.ListaFunkcji; }
-    const QStringList &listaObiektow() const override { return m.ListaObiektow; }
-    const QStringList &listaZmiennych() const override { return m.ListaZmiennych; }
+    const QStringList &listaFunkcji() const override { return m.analizator().ListaFunkcji; }
+    const QStringList &listaObiektow() const override { return m.analizator().ListaObiektow; }
+    const QStringList &listaZmiennych() const override { return m.analizator().ListaZmiennych; }
 
 private:
     TMGlowny &m;

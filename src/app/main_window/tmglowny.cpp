@@ -33,7 +33,7 @@
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
 #include "shell/saving/saving_controller.h"
-#include "tools/analyser/analyser_host.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "shell/main_window/window_layout.h"
 
@@ -124,7 +124,8 @@ TMGlowny::~TMGlowny()
         child->disconnect(this);
     platform::setErrorHook(nullptr);
     platform::setLogHook(nullptr);
-    delete Analizator;
+    delete analizator().Analizator;  // the analysis thread stops before the widgets go
+    analizator().Analizator = nullptr;
     delete m_podpowiedzi;
     m_podpowiedzi = nullptr;
     delete m_listaPodpowiedzi;
@@ -517,7 +518,7 @@ bool TMGlowny::FormCloseQuery()
         OpcZamknijWszystkieExecute(this);
         if (TrybNowego() != shell::TrybBezczynny)
             return false;
-        Analizator->Zatrzymaj();
+        analizator().Analizator->Zatrzymaj();
         return true;
     }
     OpcZamknijWszystkieExecute(this);

@@ -60,11 +60,9 @@ class THTMLParser;
 class TypingController;
 }
 namespace tools {
-class AnalyserHost;
-class DocumentAnalyser;
-class PodgladDynamiczny;
-class StronaPodgladu;
-class PanelKatalogu;
+class AnalyserController;
+class PreviewController;
+class SidePanelController;
 }
 namespace platform {
 class TStatusBar;
@@ -227,16 +225,8 @@ public:
     // Every open document gets its editor settings and its type anew (after a settings change).
     void ZastosujTypyDokumentow();
 
-    // ---- Document analyser (its results, written by the main thread only)
-    QStringList ListaFunkcji;    // classes and their members, at most 200
-    QStringList ListaObiektow;   // variables and their objects, at most 200
-    QStringList ListaZmiennych;  // function heads, at most 600
-    int IloscFunkcji = 0;
-    int IloscObiektow = 0;
-    int IloscZmiennych = 0;
-    bool BlokadaAnalizy = false;  // all documents are being closed
-    QAction *OpcAnalizator = nullptr;
-    tools::DocumentAnalyser *Analizator = nullptr;
+    // ---- Document analyser (src/tools/analyser)
+    tools::AnalyserController &analizator() { return *m_analizator; }
     void AnalizaDokumentu();
     void AnalizaONClick();
     void AnalizaBlokadaClick();
@@ -244,29 +234,21 @@ public:
 
     // ---- Preview (src/tools/preview): the preview page, the live-preview pane, outside browsers
     QTabWidget *OgolnaZak = nullptr;  // pages "Dokument" (Page), "Podgląd" (TabSheet2), "Design"
-    QWidget *TabSheet2 = nullptr;
-    tools::StronaPodgladu *Podglad = nullptr;      // the preview page's controls and its browser Web
-    tools::PodgladDynamiczny *Podglad2 = nullptr;  // the live-preview pane's browser Web2
-    QAction *GMN88 = nullptr;                      // "Podgląd" (Ctrl+B)
-    QToolButton *GMNT6 = nullptr;                  // "Podgląd dokumentu", its menu PopupIE
-    QMenu *PopupIE = nullptr;
+    tools::PreviewController &podglad() { return *m_podglad; }
     void WebOpcje(QObject *sender);
     void GMN88Click();
     void AdresKeyPress();
-    // Writes the text, converted as the save settings ask for the document, ended by CR LF.
     bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
-    void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
-    void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
+    void PodgladPrzegladarka(QObject *sender);
+    void OdswiezPodgladDynamiczny();
     // ---- Side panel, statistics and the one-second timer (src/tools/side_panel)
-    void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
-    void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
+    void Timer1Timer(QObject *sender);
+    void ANL1Click(QObject *sender);
     void SuwakMoved();
     void G01Click();
-    void G01x2Click(QObject *sender);   // both alignment items
+    void G01x2Click(QObject *sender);
     void ListaPlikowDblClick();
-    QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
-    QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
-    tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
+    tools::SidePanelController &panelBoczny() { return *m_panelBoczny; }
 
     // ---- The 100 ms timer's counters
     shell::TimerState StanCzasu;
@@ -555,7 +537,7 @@ public:
     void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
     bool wysylanieTrwa() const override;
     bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
-    void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
+    void blokadaAnalizy(bool blokada) override;
     void analizaDokumentu() override { AnalizaDokumentu(); }
     void rozmiarDokumentu(const QString &rozmiar) override;  // ANR2
 
@@ -605,14 +587,7 @@ private:
     void zbudujAnalizeLinii();
     void zbudujKlawisze();
     void zbudujPodglad();
-    QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
-    QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
-    void pokazPodglad(TEdytor &dokument);
-    void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
-    bool m_przelaczaniePodgladu = false;
     void zbudujPanelNarzedzi();
-    void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
-    void przeladujZDysku(TEdytor &dokument);
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -632,7 +607,6 @@ private:
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
-    std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;
     authoring::TemplatesController *m_szablony = nullptr;
@@ -647,6 +621,9 @@ private:
     authoring::HintListController *m_listaPodpowiedzi = nullptr;
     authoring::HintsController *m_podpowiedzi = nullptr;
     authoring::TagDatabaseController *m_bazaZnacznikow = nullptr;
+    tools::AnalyserController *m_analizator = nullptr;
+    tools::PreviewController *m_podglad = nullptr;
+    tools::SidePanelController *m_panelBoczny = nullptr;
 };
 
 extern TMGlowny *MGlowny;

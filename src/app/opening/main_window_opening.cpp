@@ -1,6 +1,7 @@
 // The main window's opening commands: each hands over to the opening controller, which keeps
 // the recent files, the playlist and the context menu's "Wczytaj plik" and "Otwórz:" items.
 #include "app/main_window/tmglowny.h"
+#include "tools/preview/preview_controller.h"
 
 #include "authoring/editor_keys/editor_keys_controller.h"
 
@@ -59,7 +60,7 @@ void TMGlowny::zbudujOtwieranie()
 {
     KrokiWczytania kroki;
     kroki.wielkoscTagow = [this](QByteArray &tekst, int typPliku) { wielkoscTagowPoWczytaniu(tekst, typPliku); };
-    kroki.podglad = [this](TEdytor &dokument) { podgladPoWczytaniu(dokument); };
+    kroki.podglad = [this](TEdytor &dokument) { podglad().podgladPoWczytaniu(dokument); };
     m_otwieranie = new shell::OpeningController(*this, std::make_unique<HostOtwierania>(*this, std::move(kroki)), this);
     m_otwieranie->zbudujMenuHistorii(MPlik, Uruchomkopie1, PasekNarzedzi_Glowny, OpcOtworz, PopupEkran, Page);
 }

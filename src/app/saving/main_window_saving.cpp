@@ -1,6 +1,7 @@
 // The main window's saving commands: each hands over to the saving controller, which keeps the
 // saving items, the mail component and the FTP and META seams.
 #include "app/main_window/tmglowny.h"
+#include "tools/preview/preview_controller.h"
 
 #include "shell/saving/saving_controller.h"
 #include "shell/saving/saving_host.h"
@@ -14,7 +15,7 @@ public:
     void rejestruj(const QString &sciezka) override { m.Rejestruj(sciezka); }
     void dokumentyZmienione() override { emit m.dokumentyZmienione(); }
     QTabWidget *zakladki() override { return m.Page; }
-    QLineEdit *adres() override { return m.Podglad ? m.Podglad->Adres : nullptr; }
+    QLineEdit *adres() override { return m.podglad().Podglad ? m.podglad().Podglad->Adres : nullptr; }
 
 private:
     TMGlowny &m;

@@ -13,6 +13,7 @@
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/tedytor.h"
 #include "tools/preview/live_preview.h"
+#include "tools/preview/preview_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,6 +114,6 @@ void TMGlowny::GMN57Click()
     GMN57->setChecked(pane.checked);
     Panel2->setVisible(pane.paneVisible);
     ObszarEdycji->handle(1)->setVisible(pane.splitterVisible);
-    if (pane.paneVisible && Podglad2)
-        Podglad2->ustawWysokosc(PodgladDyn);  // "_PodgladDyn"
+    if (pane.paneVisible && podglad().Podglad2)
+        podglad().Podglad2->ustawWysokosc(PodgladDyn);  // "_PodgladDyn"
 }

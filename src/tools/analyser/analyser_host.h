@@ -5,7 +5,6 @@
 #include "shell/code_pages/code_pages.h"
 
 #include <QString>
-#include <QStringList>
 
 struct TEdytor;
 
@@ -18,15 +17,11 @@ public:
     virtual bool dokumentOtwarty(const TEdytor *dokument) const = 0;  // still in the list
     virtual bool autoAnaliza() const = 0;        // Konf_AutoAnaliza
     virtual bool autoAnalizaGl() const = 0;      // Konf_AutoAnalizaGl
-    virtual bool blokadaAnalizy() const = 0;     // BlokadaAnalizy: all documents are closing
     virtual bool &analizaTrwa() = 0;             // AnalizaTrwa
     virtual shell::codepages::ZbiorZnakow znakiSlowa() const = 0;  // ZnakiSlowa
     virtual QString komunikat(int slot) const = 0;
     virtual void tekstStatusu(const QString &tekst) = 0;  // status-bar panel 7
     virtual void statusGotowy() = 0;                      // UstawStatus
-    // ListaFunkcji, ListaObiektow, ListaZmiennych with their counts.
-    virtual void listyAnalizy(const QStringList &funkcje, const QStringList &obiekty,
-                              const QStringList &zmienne) = 0;
     virtual void przejdzDoDokumentu(const QString &sciezka) = 0;  // PrzejdzDoDokumentu
     virtual void ustawFocus() = 0;
 };

@@ -4,6 +4,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "tools/analyser/analyser_host.h"
+#include "tools/analyser/analysis_lists.h"
 #include "tools/analyser/analysis_result.h"
 #include "tools/analyser/analysis_tree.h"
 #include "tools/analyser/tanalizatorpliku.h"
@@ -17,8 +18,9 @@
 
 namespace tools {
 
-DocumentAnalyser::DocumentAnalyser(AnalyserHost &host, const WidzetyAnalizy &widzety, QObject *parent)
-    : QObject(parent), m_host(host), m_w(widzety)
+DocumentAnalyser::DocumentAnalyser(AnalyserHost &host, ListyAnalizy &listy, const WidzetyAnalizy &widzety,
+                                   QObject *parent)
+    : QObject(parent), m_host(host), m_listy(listy), m_w(widzety)
 {
 }
 
@@ -43,7 +45,7 @@ void DocumentAnalyser::analizuj(bool zaplanowana)
     TEdytor *dokument = m_host.aktualnyDokument();
     if (!dokument || !dokument->Edytor || m_host.analizaTrwa() || m_zatrzymany)
         return;
-    if (m_host.blokadaAnalizy() || !m_w.komplet())
+    if (m_listy.BlokadaAnalizy || !m_w.komplet())
         return;
     if (dokument->Edytor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) == 0)
         return;
@@ -70,7 +72,7 @@ void DocumentAnalyser::analizuj(bool zaplanowana)
     z.statystyki = wejscie.statystyki;
     z.znakiSlowa = wejscie.znakiSlowa;
     if (skanuj)
-        m_host.listyAnalizy({}, {}, {});
+        m_listy.ustawListy({}, {}, {});
     m_drzewo = wejscie.drzewo;
     z.skanuj = m_drzewo;
     if (m_drzewo)
@@ -120,7 +122,7 @@ void DocumentAnalyser::zastosuj(const std::shared_ptr<const WynikAnalizy> &wynik
     wykonane.statystyki = wykonane.statystyki && wynik->statystykiGotowe;
     wykonane.pliki = wynik->pliki;
     if (wynik->skanowano) {
-        m_host.listyAnalizy(wynik->funkcje.wpisy(), wynik->obiekty.wpisy(), wynik->zmienne.wpisy());
+        m_listy.ustawListy(wynik->funkcje.wpisy(), wynik->obiekty.wpisy(), wynik->zmienne.wpisy());
         if (m_drzewo && panelAnalizyWidoczny()) {
             wykonane.drzewo = true;
             wypelnijDrzewo(m_w.Tree2, wynik->wezly);

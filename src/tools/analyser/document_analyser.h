@@ -18,6 +18,7 @@ struct TEdytor;
 namespace tools {
 
 class AnalyserHost;
+struct ListyAnalizy;
 struct WynikAnalizy;
 
 constexpr int SlotAnaliza = 48;
@@ -25,7 +26,8 @@ constexpr int SlotAnaliza = 48;
 class DocumentAnalyser : public QObject {
     Q_OBJECT
 public:
-    DocumentAnalyser(AnalyserHost &host, const WidzetyAnalizy &widzety, QObject *parent = nullptr);
+    // listy: where the results for the hints go, with the hold while all documents close.
+    DocumentAnalyser(AnalyserHost &host, ListyAnalizy &listy, const WidzetyAnalizy &widzety, QObject *parent = nullptr);
     ~DocumentAnalyser() override;
 
     void AnalizaDokumentu();
@@ -53,6 +55,7 @@ private:
     void idzDoLinii(int linia);
 
     AnalyserHost &m_host;
+    ListyAnalizy &m_listy;
     WidzetyAnalizy m_w;
     QPointer<TAnalizatorPliku> m_analizator;
     TEdytor *m_dokument = nullptr;      // the document of the running analysis

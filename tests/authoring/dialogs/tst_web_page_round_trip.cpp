@@ -9,6 +9,7 @@
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
+#include "tools/preview/preview_controller.h"
 #include "tools/preview/preview_page.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ private slots:
         // The preview shows the table's cells.
         window.GMN88Click();
         QCOMPARE(window.OgolnaZak->currentIndex(), 1);
-        QWebEngineView *web = window.Podglad->Web();
+        QWebEngineView *web = window.podglad().Podglad->Web();
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const QString t = plainText(web);

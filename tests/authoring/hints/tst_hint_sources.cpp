@@ -12,6 +12,7 @@
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
+#include "tools/analyser/analyser_controller.h"
 
 #include <QtTest>
 #include <optional>
@@ -193,9 +194,9 @@ private slots:
         QCOMPARE(window.listaPodpowiedzi().PoleHint->count(), 0);
 
         // The analyser's own functions and objects.
-        window.ListaZmiennych = {QStringLiteral("policz($a, $b)")};
-        window.ListaObiektow = {QStringLiteral("db:Baza")};
-        window.ListaFunkcji = {QStringLiteral("Baza"), QStringLiteral("@polacz(  );")};
+        window.analizator().ListaZmiennych = {QStringLiteral("policz($a, $b)")};
+        window.analizator().ListaObiektow = {QStringLiteral("db:Baza")};
+        window.analizator().ListaFunkcji = {QStringLiteral("Baza"), QStringLiteral("@polacz(  );")};
         documentWith(window, env, "e.php", "<?php\r\n$x = policz(");
         QVERIFY(!window.podpowiedzi().Podpowiedz2->isHidden());
         QCOMPARE(window.podpowiedzi().Podpowiedz2->text(), QByteArray("policz($a, $b)"));
@@ -233,7 +234,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.ListaZmiennych = {QStringLiteral("moja_funkcja($a, $b)")};
+        window.analizator().ListaZmiennych = {QStringLiteral("moja_funkcja($a, $b)")};
         TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n$x = moj");
         vtest::focusEditor(window);
         QTest::keyClick(editor, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);

@@ -7,6 +7,7 @@
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ struct Okno {
     }
     bool analizuj()
     {
-        QSignalSpy spy(window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        QSignalSpy spy(window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         window.AnalizaDokumentu();
         return window.AnalizaTrwa && spy.wait(10000) && QTest::qWaitFor([this] { return !window.AnalizaTrwa; });
     }
@@ -71,9 +72,9 @@ private slots:
         QVERIFY(o.analizuj());
         QCOMPARE(teksty(o.drzewo()), QStringList({"Sklep : Baza", "  kup($ile)", "$s : sklep", "lib.php",
                                                  "  pomoc($x)"}));
-        QCOMPARE(o.window.ListaFunkcji, QStringList({"Sklep", "@kup(  );"}));
-        QCOMPARE(o.window.IloscZmiennych, 2);
-        QCOMPARE(o.window.ListaObiektow, QStringList({"s:sklep"}));
+        QCOMPARE(o.window.analizator().ListaFunkcji, QStringList({"Sklep", "@kup(  );"}));
+        QCOMPARE(o.window.analizator().IloscZmiennych, 2);
+        QCOMPARE(o.window.analizator().ListaObiektow, QStringList({"s:sklep"}));
         QVERIFY(!o.window.findChild<QWidget *>("PanelAnaliza")->isVisibleTo(&o.window));
     }
 
@@ -83,12 +84,12 @@ private slots:
         Okno o(env);
         QVERIFY(o.analysedOnLoad);
         QCOMPARE(o.drzewo()->topLevelItem(0)->text(0), QStringLiteral("Sklep : Baza"));
-        QCOMPARE(o.window.ListaObiektow, QStringList({"s:sklep"}));
+        QCOMPARE(o.window.analizator().ListaObiektow, QStringList({"s:sklep"}));
         // While the analyser is held at start-up, loading starts none.
         o.window.AnalizaTrwa = true;
         o.window.PrzejdzDoDokumentu(env.write("site/inny.php", "<?php function inna() {}\n"), true);
         QVERIFY(o.window.AnalizaTrwa);
-        QCOMPARE(o.window.ListaObiektow, QStringList({"s:sklep"}));
+        QCOMPARE(o.window.analizator().ListaObiektow, QStringList({"s:sklep"}));
     }
 
     void unchangedNamesKeepTheTreeAndFollowLines()
@@ -139,7 +140,7 @@ private slots:
         QVERIFY(!o.window.AnalizaTrwa);
         // Switched off: the statistics panel shows and counts, the tree keeps its content.
         o.window.AktualnyEdytor()->setText("Ala ma kota. Kot ma Ale.");
-        QSignalSpy spy(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        QSignalSpy spy(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         o.window.AnalizaONClick();
         QCOMPARE(shell::tag(o.window.AnalizaOn), 1);
         QVERIFY(spy.wait(10000));
@@ -172,7 +173,7 @@ private slots:
         vtest::TestEnvironment env;
         Okno o(env);
         const QStringList shown = teksty(o.drzewo());  // from the analysis on load
-        QSignalSpy spy(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        QSignalSpy spy(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         o.window.AnalizaDokumentu();
         QVERIFY(o.window.AnalizaTrwa);
         o.window.OpcZamknijExecute();
@@ -191,10 +192,10 @@ private slots:
         while (duzy.size() < 8'000'000)
             duzy += "function f() {} $a = new B; $b = 1;\n";
         o.window.AktualnyEdytor()->setText(duzy);
-        QSignalSpy spy(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        QSignalSpy spy(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         o.window.AnalizaDokumentu();
         QVERIFY(o.window.AnalizaTrwa);
-        o.window.Analizator->Zatrzymaj();
+        o.window.analizator().Analizator->Zatrzymaj();
         QVERIFY(!o.window.AnalizaTrwa);
         QCoreApplication::processEvents();
         QCOMPARE(spy.count(), 0);

@@ -3,6 +3,7 @@
 #include "platform/services/launcher.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "tools/preview/preview_controller.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -49,8 +50,8 @@ private slots:
         QCOMPARE(item(window, "Przegldarkadomylna1")->shortcut(), QKeySequence(Qt::Key_F9));
         QCOMPARE(item(window, "MN_OPER")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
         QCOMPARE(item(window, "MN_OPER2")->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_O));
-        QVERIFY(window.PopupIE->actions().contains(item(window, "MN_MOZ2")));
-        QCOMPARE(window.GMNT6->menu(), window.PopupIE);
+        QVERIFY(window.podglad().PopupIE->actions().contains(item(window, "MN_MOZ2")));
+        QCOMPARE(window.podglad().GMNT6->menu(), window.podglad().PopupIE);
     }
 
     void browsersGetThePreviewCopy_data()
@@ -80,7 +81,7 @@ private slots:
         window.PrzejdzDoDokumentu(env.write("my site/strona.html", "<html><body>x</body></html>"), true);
         Launcher launcher;
         if (name == "GMNT6")
-            window.GMNT6->click();
+            window.podglad().GMNT6->click();
         else
             item(window, name.toLatin1().constData())->trigger();
         const QString copy = window.AktualnyDokument()->NazwaTemp;

@@ -7,6 +7,7 @@
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
 #include "tools/preview/live_preview.h"
+#include "tools/preview/preview_controller.h"
 #include "tools/preview/preview_page.h"
 #include "tools/preview/silent_page.h"
 
@@ -77,11 +78,11 @@ private slots:
         TEdytor &d = o.otworz("site/strona.html", strona("Pierwsza", "Ala ma kota"));
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         // Ctrl+B: the preview page shows and its browser loads the preview copy.
-        QVERIFY(o.window.Podglad);
+        QVERIFY(o.window.podglad().Podglad);
         o.window.GMN88Click();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
-        QVERIFY(o.window.Podglad->webUtworzony());
-        QWebEngineView *web = o.window.Podglad->Web();
+        QVERIFY(o.window.podglad().Podglad->webUtworzony());
+        QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(QTest::qWaitFor([&] { return web->title() == "Pierwsza"; }, kLoadWait));
         QVERIFY(QTest::qWaitFor([&] { return plainText(web) == "Ala ma kota"; }, kLoadWait));
         const QString copy = d.NazwaTemp;
@@ -90,8 +91,8 @@ private slots:
         QCOMPARE(web->url(), QUrl::fromLocalFile(copy));
         // The text with the tag case of the settings, written once more with CR LF.
         QCOMPARE(readAll(copy), d.Edytor->text() + "\r\n");
-        QVERIFY(QTest::qWaitFor([&] { return o.window.Podglad->StatusWeb->panelText(0) == "Pierwsza"; }, kLoadWait));
-        QCOMPARE(o.window.Podglad->Adres->text(), QUrl::fromLocalFile(copy).toString());
+        QVERIFY(QTest::qWaitFor([&] { return o.window.podglad().Podglad->StatusWeb->panelText(0) == "Pierwsza"; }, kLoadWait));
+        QCOMPARE(o.window.podglad().Podglad->Adres->text(), QUrl::fromLocalFile(copy).toString());
         const int entries = web->history()->count();
 
         // Back to the document, an edit, the preview again: a refresh of the same address.
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(web->title(), QString("Inna"));
         QCOMPARE(web->history()->count(), entries + 1);
         // Back returns to the first document's page.
-        QVERIFY(loads(web, [&] { o.window.Podglad->MN_Web_Wstecz->click(); }));
+        QVERIFY(loads(web, [&] { o.window.podglad().Podglad->MN_Web_Wstecz->click(); }));
         QCOMPARE(web->title(), QString("Druga"));
     }
 
@@ -117,7 +118,7 @@ private slots:
     {
         Okno o;
         o.otworz("a/tab.html", strona("Zakladka", "tekst"));
-        QWebEngineView *web = o.window.Podglad->Web();
+        QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(loads(web, [&] { o.window.OgolnaZak->setCurrentIndex(1); }));
         QCOMPARE(web->title(), QString("Zakladka"));
         // The design page stays a placeholder: nothing is loaded or written.
@@ -131,11 +132,11 @@ private slots:
         o.window.Konf_WywolaniePodglad = "%p";
         const QString before = QDir::currentPath();
         TEdytor &d = o.otworz("rel/strona.html", strona("Wzgledny", "rel"));
-        QWebEngineView *web = o.window.Podglad->Web();
+        QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
         QCOMPARE(web->title(), QString("Wzgledny"));
         QCOMPARE(web->url(), QUrl::fromLocalFile(d.NazwaTemp));
-        QCOMPARE(o.window.Podglad->Adres->text(), QUrl::fromLocalFile(d.NazwaTemp).toString());
+        QCOMPARE(o.window.podglad().Podglad->Adres->text(), QUrl::fromLocalFile(d.NazwaTemp).toString());
         QCOMPARE(QDir::currentPath(), before);
         QVERIFY(!QFile::exists(before + "/" + QFileInfo(d.NazwaTemp).fileName()));
     }
@@ -144,9 +145,9 @@ private slots:
     {
         Okno o;
         TEdytor &d = o.otworz("w/szer.html", "<html><body>x</body></html>");
-        QWebEngineView *web = o.window.Podglad->Web();
+        QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
-        QComboBox *roz = o.window.Podglad->MN_Web_Roz;
+        QComboBox *roz = o.window.podglad().Podglad->MN_Web_Roz;
         roz->setCurrentIndex(2);
         QVERIFY(loads(web, [&] { emit roz->activated(2); }));
         QCOMPARE(readAll(d.NazwaTemp).toLower(),
@@ -164,7 +165,7 @@ private slots:
         TEdytor &d = o.otworz("k/krotki.html", "ab");
         o.window.GMN88Click();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
-        QVERIFY(!o.window.Podglad->webUtworzony());
+        QVERIFY(!o.window.podglad().Podglad->webUtworzony());
         QVERIFY(d.NazwaTemp.isEmpty());
     }
 
@@ -173,10 +174,10 @@ private slots:
         Okno o;
         o.otworz("n/dok.html", strona("Dokument", "d"));
         const QString other = o.env.write("n/cel.html", strona("Cel", "c"));
-        QWebEngineView *web = o.window.Podglad->Web();
+        QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
         // A relative address is looked up beside the document.
-        o.window.Podglad->Adres->setText("cel.html");
+        o.window.podglad().Podglad->Adres->setText("cel.html");
         QVERIFY(loads(web, [&] { o.window.AdresKeyPress(); }));
         QCOMPARE(web->url(), QUrl::fromLocalFile(other));
         QCOMPARE(web->title(), QString("Cel"));
@@ -191,14 +192,14 @@ private slots:
         QVERIFY(o.window.Panel2->isVisible());
         TEdytor &first = o.otworz("live/a.html", strona("A", "pierwszy"));
         tick(o.window, 2);
-        QVERIFY(!o.window.Podglad2->Web2());
+        QVERIFY(!o.window.podglad().Podglad2->Web2());
         tick(o.window, 1);
-        QWebEngineView *web2 = o.window.Podglad2->Web2();
+        QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
         QVERIFY(web2);
         QCOMPARE(web2->objectName(), QString("Web2"));
         QVERIFY(QTest::qWaitFor([&] { return web2->title() == "A"; }, kLoadWait));
         QCOMPARE(web2->url(), QUrl::fromLocalFile(first.NazwaTemp));
-        QCOMPARE(o.window.Podglad2->tag(), 1);
+        QCOMPARE(o.window.podglad().Podglad2->tag(), 1);
         const int entries = web2->history()->count();
 
         // Typing: nothing until the pause, then a refresh of the same page.
@@ -233,10 +234,10 @@ private slots:
         o.otworz("js/okna.html", "<html><head><title>J</title><script>alert('a'); confirm('b'); prompt('c');"
                                  "document.title = 'Po';</script></head><body>s</body></html>");
         tick(o.window, 1);
-        QWebEngineView *web2 = o.window.Podglad2->Web2();
+        QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
         QVERIFY(web2);
         QVERIFY(QTest::qWaitFor([&] { return web2->title() == "Po"; }, kLoadWait));
-        QCOMPARE(o.window.Podglad2->strona()->okna(), 3);
+        QCOMPARE(o.window.podglad().Podglad2->strona()->okna(), 3);
     }
 
     void livePaneHeightIsKept()

@@ -8,8 +8,10 @@
 #include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "tools/side_panel/folder_panel.h"
+#include "tools/side_panel/side_panel_controller.h"
 #include "tools/side_panel/statistics_panel.h"
 #include "tools/side_panel/timer1_tick.h"
 
@@ -267,7 +269,7 @@ private slots:
         QCOMPARE(o.window.OtworzDokument(env.write(QStringLiteral("site/index.php"),
                                                    "<?php\ninclude 'lib.php';\nfunction kup($ile) {}\n")),
                  TMGlowny::Otwarcie::Otwarty);
-        QSignalSpy zastosowane(o.window.Analizator, &tools::DocumentAnalyser::zastosowano);
+        QSignalSpy zastosowane(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         const auto tyknijDo = [&](int tick) {
             while (o.tykniecia() < tick)
                 o.tyknij();
@@ -380,7 +382,7 @@ private slots:
         Okno o;
         const QString plik = env.write(QStringLiteral("strony/index.html"), "<p>x</p>");
         env.write(QStringLiteral("strony/css/styl.css"), "p {}");
-        tools::PanelKatalogu *panel = o.window.PanelKatalogu;
+        tools::PanelKatalogu *panel = o.window.panelBoczny().PanelKatalogu;
         QVERIFY(panel);
         QVERIFY(panel->ustawKatalog(env.file(QStringLiteral("strony"))));
         QCOMPARE(o.window.SciezkaOkna, env.file(QStringLiteral("strony")));
@@ -408,11 +410,11 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o;
-        o.window.G01x2Click(o.window.G01x1);
+        o.window.G01x2Click(o.window.panelBoczny().G01x1);
         QVERIFY(o.window.Konf_Wyrownanie);
         QCOMPARE(o.window.Suwak->indexOf(o.window.Prawy_Pasek), 0);
-        QVERIFY(!o.window.G01x2->isChecked());
-        o.window.G01x2Click(o.window.G01x2);
+        QVERIFY(!o.window.panelBoczny().G01x2->isChecked());
+        o.window.G01x2Click(o.window.panelBoczny().G01x2);
         QVERIFY(!o.window.Konf_Wyrownanie);
         QCOMPARE(o.window.Suwak->indexOf(o.window.Prawy_Pasek), 1);
         o.window.G01Click();

@@ -1,0 +1,64 @@
+#include "tools/analyser/analyser_controller.h"
+
+#include "platform/services/errors.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/named_action.h"
+#include "tools/analyser/analyser_host.h"
+#include "tools/analyser/analysis_tab.h"
+#include "tools/analyser/document_analyser.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace tools {
+
+namespace {
+
+constexpr int KodAnalizaONClick = 18823;
+constexpr int KodTree2DblClick = 10134;
+
+}  // namespace
+
+AnalyserController::AnalyserController(shell::OknoGlowne &okno, std::unique_ptr<AnalyserHost> host, QObject *parent)
+    : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+}
+
+// The analyser goes before the host it works through.
+AnalyserController::~AnalyserController() { delete Analizator; }
+
+void AnalyserController::zbuduj(QMenu *mNarzedzia, QWidget *zakladkaAnal)
+{
+    QWidget *okno = m_okno.okno();
+    OpcAnalizator = shell::nazwanaAkcja(okno, QStringLiteral("OpcAnalizator"), QStringLiteral("Analizator dokumentu"),
+                                        QKeySequence(Qt::CTRL | Qt::Key_Q));
+    okno->addAction(OpcAnalizator);
+    mNarzedzia->addAction(OpcAnalizator);
+    connect(OpcAnalizator, &QAction::triggered, this, &AnalyserController::AnalizaDokumentu);
+    zbudujZakladkeAnalizy(zakladkaAnal, OpcAnalizator);
+    const WidzetyAnalizy w = znajdzWidzetyAnalizy(okno);
+    Analizator = new DocumentAnalyser(*m_host, *this, w, this);
+    connect(w.AnalizaOn, &QToolButton::clicked, this, &AnalyserController::AnalizaONClick);
+    connect(w.AnalizaBlokada, &QCheckBox::clicked, this, &AnalyserController::AnalizaBlokadaClick);
+    connect(w.Tree22, &QTreeWidget::itemDoubleClicked, this, &AnalyserController::Tree2DblClick);
+}
+
+void AnalyserController::AnalizaDokumentu() { Analizator->AnalizaDokumentu(); }
+
+void AnalyserController::AnalizaONClick()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodAnalizaONClick);
+    Analizator->AnalizaONClick();
+}
+
+void AnalyserController::AnalizaBlokadaClick() { Analizator->AnalizaBlokadaClick(); }
+
+void AnalyserController::Tree2DblClick()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodTree2DblClick);
+    Analizator->Tree2DblClick();
+}
+
+}  // namespace tools

@@ -1,0 +1,249 @@
+#include "tools/preview/preview_controller.h"
+
+#include "platform/editor/synedit.h"
+#include "platform/services/errors.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/named_action.h"
+#include "shell/main_window/tag.h"
+#include "shell/settings/settings_record.h"
+#include "tools/preview/live_preview.h"
+#include "tools/preview/outside_browser.h"
+#include "tools/preview/preview_address.h"
+#include "tools/preview/preview_file.h"
+#include "tools/preview/preview_host.h"
+#include "tools/preview/preview_page.h"
+#include "tools/preview/screen_width.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace tools {
+
+namespace {
+
+enum : int {
+    KodWebOpcje = 10081,
+    KodAdresKeyPress = 10082,
+    KodPodgladPrzegladarka = 10104,
+    KodZapisz = 10144,
+};
+
+enum : int { StronaDokumentu = 0, StronaPodgladuWOknie = 1, StronaDesign = 2 };
+constexpr int SlotBezNazwy = 0;
+constexpr int MinimumTekstu = 3;  // a shorter text shows no preview
+
+// Types a browser shows: HTML, WML, JavaScript, PHP.
+bool typPrzegladarki(int typ) { return typ == 1 || typ == 2 || typ == 5 || typ == 6; }
+
+struct PozycjaPrzegladarki {
+    const char *nazwa;
+    const char *podpis;
+    int tag;
+    QKeyCombination skrot;
+};
+
+// The outside-preview items of the "Podgląd dokumentu" menu, then those of PopupIE.
+const PozycjaPrzegladarki kMenuPodgladu[] = {
+    {"Przegldarkadomylna1", "Przeglądarka domyślna", PrzegladarkaDomyslna, QKeyCombination(Qt::Key_F9)},
+    {"MN_EXP", "Internet Explorer", PrzegladarkaIE, Qt::CTRL | Qt::ALT | Qt::Key_E},
+    {"MN_NETS", "Netscape", PrzegladarkaNetscape, Qt::CTRL | Qt::ALT | Qt::Key_N},
+    {"MN_OPER", "Opera", PrzegladarkaOpera, Qt::CTRL | Qt::ALT | Qt::Key_O},
+    {"MN_MOZ", "Mozilla", PrzegladarkaMozilla, Qt::CTRL | Qt::ALT | Qt::Key_M},
+};
+const PozycjaPrzegladarki kPopupIE[] = {
+    {"MN_EXP2", "Internet Explorer", PrzegladarkaIE, Qt::SHIFT | Qt::CTRL | Qt::Key_E},
+    {"MN_NETS2", "Netscape", PrzegladarkaNetscape, Qt::SHIFT | Qt::CTRL | Qt::Key_N},
+    {"MN_OPER2", "Opera", PrzegladarkaOpera, Qt::SHIFT | Qt::CTRL | Qt::Key_O},
+    {"MN_MOZ2", "Mozilla", PrzegladarkaMozilla, Qt::SHIFT | Qt::CTRL | Qt::Key_M},
+};
+
+}  // namespace
+
+PreviewController::PreviewController(shell::OknoGlowne &okno, std::unique_ptr<PreviewHost> host, QObject *parent)
+    : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+}
+
+PreviewController::~PreviewController() = default;
+
+void PreviewController::zbuduj(const MiejscaPodgladu &miejsca)
+{
+    QWidget *okno = m_okno.okno();
+    OgolnaZak = miejsca.OgolnaZak;
+    TabSheet2 = miejsca.TabSheet2;
+    Podglad = new StronaPodgladu(TabSheet2, this);
+    connect(Podglad, &StronaPodgladu::polecenie, this, &PreviewController::WebOpcje);
+    connect(Podglad->Adres, &QLineEdit::returnPressed, this, &PreviewController::AdresKeyPress);
+    connect(OgolnaZak, &QTabWidget::currentChanged, this, [this] {
+        if (!m_przelaczaniePodgladu)
+            WebOpcje(OgolnaZak);
+    });
+
+    Podglad2 = new PodgladDynamiczny(miejsca.Panel2, miejsca.ObszarEdycji, this);
+    connect(Podglad2, &PodgladDynamiczny::wysokoscZmieniona, this, [this](int h) { m_host->wysokoscPodgladuDyn(h); });
+
+    GMN88 = shell::nazwanaAkcja(okno, QStringLiteral("GMN88"), QStringLiteral("Podgląd"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(GMN88, &QAction::triggered, this, &PreviewController::GMN88Click);
+    QMenu *dokument = miejsca.MDokument;
+    QMenu *menu = new QMenu(QStringLiteral("Podgląd dokumentu"), dokument);
+    menu->setObjectName(QStringLiteral("MNPodgladDokumentu"));
+    const QList<QAction *> pozycje = dokument->actions();
+    const qsizetype po = pozycje.indexOf(miejsca.GMN57);
+    QAction *przed = po >= 0 && po + 1 < pozycje.size() ? pozycje[po + 1] : nullptr;
+    dokument->insertAction(przed, GMN88);
+    dokument->insertMenu(przed, menu);
+
+    PopupIE = new QMenu(okno);
+    PopupIE->setObjectName(QStringLiteral("PopupIE"));
+    const auto pozycja = [this, okno](QMenu *cel, const PozycjaPrzegladarki &p) {
+        QAction *a = shell::nazwanaAkcja(okno, QLatin1String(p.nazwa), QString::fromUtf8(p.podpis), QKeySequence(p.skrot));
+        shell::setTag(a, p.tag);
+        okno->addAction(a);  // the shortcuts work wherever the menu lies
+        cel->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { PodgladPrzegladarka(a); });
+    };
+    for (const PozycjaPrzegladarki &p : kMenuPodgladu)
+        pozycja(menu, p);
+    for (const PozycjaPrzegladarki &p : kPopupIE)
+        pozycja(PopupIE, p);
+    QToolBar *pasek = miejsca.PasekNarzedzi_Glowny;
+    GMNT6 = new QToolButton(pasek);
+    GMNT6->setObjectName(QStringLiteral("GMNT6"));
+    GMNT6->setText(QStringLiteral("Podgląd"));
+    GMNT6->setToolTip(QStringLiteral("Podgląd dokumentu"));
+    shell::setTag(GMNT6, PrzegladarkaDomyslna);
+    GMNT6->setMenu(PopupIE);
+    GMNT6->setPopupMode(QToolButton::MenuButtonPopup);
+    pasek->addWidget(GMNT6);
+    connect(GMNT6, &QToolButton::clicked, this, [this] { PodgladPrzegladarka(GMNT6); });
+}
+
+QString PreviewController::kopiaPodgladu(TEdytor &dokument) { return m_host->kopiaPodgladu(dokument); }
+
+QString PreviewController::folderPodgladu(const TEdytor &dokument) const
+{
+    // An untitled document's page is looked at from its preview copy's folder.
+    const bool bezNazwy = dokument.NazwaPliku.startsWith(m_okno.komunikat(SlotBezNazwy), Qt::CaseInsensitive);
+    return QFileInfo(bezNazwy ? dokument.NazwaTemp : dokument.NazwaPliku).absolutePath();
+}
+
+void PreviewController::WebOpcje(QObject *sender)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodWebOpcje);
+    if (!OgolnaZak || !Podglad)
+        return;
+    switch (OgolnaZak->currentIndex()) {
+    case StronaDesign:
+        // The design page loads the editor's text once it exists.
+        return;
+    case StronaDokumentu:
+        shell::setTag(OgolnaZak, 0);
+        m_okno.ustawFocus();
+        return;
+    default:
+        break;
+    }
+    shell::setTag(OgolnaZak, 0);
+    if (sender == OgolnaZak)
+        Podglad->bezZawijania();
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    if (sender == OgolnaZak || sender == static_cast<QObject *>(Podglad->MN_Web_Roz)) {
+        if (dokument) {
+            dokument->Edytor->setFocus();
+            pokazPodglad(*dokument);
+        }
+        return;
+    }
+    Podglad->przycisk(sender, dokument ? folderPodgladu(*dokument) : QString());
+    m_okno.ustawFocus();
+}
+
+void PreviewController::pokazPodglad(TEdytor &dokument)
+{
+    const QByteArray tekst = dokument.Edytor->text();
+    if (tekst.size() < MinimumTekstu)
+        return;
+    const QString kopia = kopiaPodgladu(dokument);
+    if (kopia.isEmpty())
+        return;
+    const QString folder = folderPodgladu(dokument);
+    const QString adres = adresPodgladu(m_okno.ustawienia().Konf_WywolaniePodglad, kopia);
+    const QString plik = plikAdresu(adres, folder);
+    if (!plik.isEmpty())
+        Zapisz(plik, zawinDoSzerokosci(tekst, Podglad->szerokosc()), dokument);
+    Podglad->pokaz(adres, folder);
+    m_okno.ustawFocus();
+}
+
+void PreviewController::podgladPoWczytaniu(TEdytor &dokument)
+{
+    if (m_okno.aktualnyDokument() != &dokument)
+        return;
+    if (Podglad2)
+        Podglad2->naNowo();
+    if (OgolnaZak && OgolnaZak->currentIndex() == StronaPodgladuWOknie)
+        WebOpcje(OgolnaZak);
+}
+
+void PreviewController::GMN88Click()
+{
+    if (!OgolnaZak)
+        return;
+    m_przelaczaniePodgladu = true;
+    OgolnaZak->setCurrentIndex(OgolnaZak->currentIndex() == StronaDokumentu ? StronaPodgladuWOknie : StronaDokumentu);
+    m_przelaczaniePodgladu = false;
+    WebOpcje(OgolnaZak);
+    m_okno.ustawFocus();
+}
+
+void PreviewController::AdresKeyPress()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodAdresKeyPress);
+    if (Podglad)
+        WebOpcje(Podglad->Adres);
+}
+
+bool PreviewController::Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodZapisz);
+    return zapiszPlikPodgladu(plik, tekstPodgladu(tekst, dokument, m_okno.ustawienia().Konf_ZapiszKonwertuj));
+}
+
+void PreviewController::OdswiezPodgladDynamiczny()
+{
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    if (!dokument || !Podglad2)
+        return;
+    Podglad2->pokaz(kopiaPodgladu(*dokument));
+    m_okno.ustawFocus();
+}
+
+void PreviewController::PodgladPrzegladarka(QObject *sender)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodPodgladPrzegladarka);
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    if (!dokument)
+        return;
+    if (!typPrzegladarki(dokument->TypPliku)) {
+        // Other types run through the batch templates of "Comp\" with the runners.
+        return;
+    }
+    const QString kopia = kopiaPodgladu(*dokument);
+    if (kopia.isEmpty())
+        return;
+    const shell::Ustawienia &u = m_okno.ustawienia();
+    const QString adres = adresPodgladu(u.Konf_WywolaniePodglad, kopia);
+    const QUrl url = urlAdresu(adres, folderPodgladu(*dokument));
+    // Konf_PRGP_2, Konf_PRGP_3 and Konf_PRGP_18.
+    uruchomPrzegladarke(wywolaniePrzegladarki(shell::tag(sender), url, {u.Konf_PRGP[1], u.Konf_PRGP[2], u.Konf_PRGP[17]}));
+}
+
+}  // namespace tools

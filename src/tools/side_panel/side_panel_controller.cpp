@@ -1,0 +1,284 @@
+#include "tools/side_panel/side_panel_controller.h"
+
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "shell/documents/document_list.h"
+#include "shell/documents/documents.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/named_action.h"
+#include "shell/main_window/tag.h"
+#include "shell/settings/settings_record.h"
+#include "tools/side_panel/folder_panel.h"
+#include "tools/side_panel/side_panel_host.h"
+#include "tools/side_panel/statistics_panel.h"
+#include "tools/side_panel/timer1_tick.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tools {
+
+namespace {
+
+constexpr int KodANL1Click = 94889;
+constexpr int KodFormResize = 10129;
+constexpr int KodSuwakMoved = 77601;
+constexpr int SlotUwaga = 5;
+constexpr int SlotZmodyfikowany = 155;
+constexpr int SlotOdswiezyc = 156;
+
+QLineEdit *pole(const QWidget *panel, int numer)
+{
+    return panel ? panel->findChild<QLineEdit *>(QStringLiteral("ANR") + QString::number(numer)) : nullptr;
+}
+
+// The statistics panel lays itself out whenever its width changes.
+class UkladStatystyk : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Resize)
+            rozlozPanelStatystyk(static_cast<QWidget *>(obiekt), static_cast<QWidget *>(obiekt)->width());
+        return false;
+    }
+};
+
+}  // namespace
+
+SidePanelController::SidePanelController(shell::OknoGlowne &okno, std::unique_ptr<SidePanelHost> host, QObject *parent)
+    : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+}
+
+SidePanelController::~SidePanelController() = default;
+
+void SidePanelController::zbuduj(const MiejscaPanelu &miejsca)
+{
+    m_w = miejsca;
+    QWidget *okno = m_okno.okno();
+    QWidget *panel = okno->findChild<QWidget *>(QStringLiteral("PanelAnaliza"));
+    if (panel) {
+        panel->installEventFilter(new UkladStatystyk(panel));
+        for (int n = 1; n <= kPolaStatystyk; ++n)
+            if (auto *przycisk = panel->findChild<QToolButton *>(QStringLiteral("ANL") + QString::number(n)))
+                connect(przycisk, &QToolButton::clicked, this, [this, przycisk] { ANL1Click(przycisk); });
+    }
+    connect(m_w.Timer1, &QTimer::timeout, this, [this] { Timer1Timer(m_w.Timer1); });
+    connect(m_w.Suwak, &QSplitter::splitterMoved, this, &SidePanelController::SuwakMoved);
+
+    // "Wyrównanie do lewej" / "Wyrównanie do prawej" under "Pokaż panel".
+    if (auto *menu = okno->findChild<QMenu *>(QStringLiteral("Pokazpanel1"))) {
+        G01x1 = shell::nazwanaAkcja(okno, QStringLiteral("G01x1"), QStringLiteral("Wyrównanie do lewej"));
+        G01x2 = shell::nazwanaAkcja(okno, QStringLiteral("G01x2"), QStringLiteral("Wyrównanie do prawej"));
+        auto *grupa = new QActionGroup(okno);
+        for (QAction *item : {G01x1, G01x2}) {
+            item->setCheckable(true);
+            grupa->addAction(item);
+            menu->addAction(item);
+            connect(item, &QAction::triggered, this, [this, item] { G01x2Click(item); });
+        }
+        // The pair shows the alignment the settings chose.
+        connect(menu, &QMenu::aboutToShow, this,
+                [this] { (m_okno.ustawienia().Konf_Wyrownanie ? G01x1 : G01x2)->setChecked(true); });
+        (m_okno.ustawienia().Konf_Wyrownanie ? G01x1 : G01x2)->setChecked(true);
+    }
+
+    // The "Katalog" tab.
+    if (QWidget *zakladka = okno->findChild<QWidget *>(QStringLiteral("ZakladkaKatalog"))) {
+        auto *uklad = new QVBoxLayout(zakladka);
+        uklad->setContentsMargins(0, 0, 0, 0);
+        PanelKatalogu = new tools::PanelKatalogu(zakladka);
+        PanelKatalogu->setObjectName(QStringLiteral("PanelKatalogu"));
+        uklad->addWidget(PanelKatalogu);
+        connect(PanelKatalogu, &tools::PanelKatalogu::katalogZmieniony, this,
+                [this](const QString &katalog) { m_host->sciezkaOkna(QDir::toNativeSeparators(katalog)); });
+        connect(PanelKatalogu, &tools::PanelKatalogu::plikOtwierany, this, &SidePanelController::ListaPlikowDblClick);
+        PanelKatalogu->ustawKatalog(QDir::homePath());
+    }
+}
+
+void SidePanelController::Timer1Timer(QObject *sender)
+{
+    shell::DocumentList &lista = m_okno.dokumenty().lista();
+    TEdytor *aktualny = m_okno.aktualnyDokument();
+    if (!aktualny || lista.IloscDokumentow() == 0)
+        return;
+    platform::OperationCode code(m_okno.kodOperacji(), kTimer1Code);
+    // The notice of the version check comes with the version check.
+    if (sender) {
+        for (int i = 0; i < lista.IloscDokumentow(); ++i)
+            ++lista.Dokument(i)->Czas;
+        if (m_pytanieMozliwe)
+            sprawdzZmianyNaDysku();
+    }
+    aktualny = m_okno.aktualnyDokument();  // a reload question ran the event loop
+    QWidget *zakladka = m_w.ZakladkaAnal;
+    if (aktualny && !m_w.Prawy_Pasek->isHidden() && m_w.PageControl2->currentWidget() == zakladka) {
+        if (QLineEdit *czas = pole(zakladka, 7))
+            czas->setText(czasPracy(aktualny->Czas));
+        const TempoPisania tempo = tempoPisania(aktualny->IloscZnakow, aktualny->Czas);
+        if (QLineEdit *naMinute = pole(zakladka, 8))
+            naMinute->setText(tempo.naMinute);
+        if (QLineEdit *naSekunde = pole(zakladka, 9))
+            naSekunde->setText(tempo.naSekunde);
+        if (QLineEdit *linie = pole(zakladka, 11); linie && aktualny->Edytor)
+            linie->setText(QString::number(aktualny->Edytor->lineCount()));
+    }
+    int tykniecia = shell::tag(m_w.Timer1);
+    const KrokTimera1 krok = krokTimera1(tykniecia);
+    shell::setTag(m_w.Timer1, tykniecia);
+    if (krok.koniecWstrzymania)
+        m_host->koniecWstrzymania();
+    // The timer's own runs leave an unchanged document alone; ANL1Click's tick asks for one.
+    if (krok.analiza) {
+        if (sender)
+            m_host->analizaZaplanowana();
+        else
+            m_host->analizaDokumentu();
+    }
+}
+
+void SidePanelController::sprawdzZmianyNaDysku()
+{
+    const shell::DocumentList &lista = m_okno.dokumenty().lista();
+    try {
+        for (int i = 0; i < lista.IloscDokumentow(); ++i) {
+            TEdytor *dokument = lista.Dokument(i);
+            const QString sciezka = dokument->NazwaPliku;
+            const QFileInfo plik(sciezka);
+            if (!plik.isAbsolute() || !plik.isFile() || !zmienionyNaDysku(plik.lastModified(), dokument->CzasPliku))
+                continue;
+            m_pytanieMozliwe = false;
+            const platform::Answer odpowiedz = platform::dialogs().ask(
+                m_okno.okno(), m_okno.komunikat(SlotUwaga),
+                m_okno.komunikat(SlotZmodyfikowany) + sciezka + QStringLiteral("\r\n") + m_okno.komunikat(SlotOdswiezyc),
+                platform::Buttons::YesNo, platform::MessageKind::Question);
+            m_pytanieMozliwe = true;
+            if (lista.Dokument(i) != dokument || dokument->NazwaPliku != sciezka)
+                break;  // the list changed under the question
+            if (odpowiedz == platform::Answer::Yes)
+                przeladujZDysku(*dokument);
+            else
+                dokument->CzasPliku = QFileInfo(sciezka).lastModified();
+        }
+    } catch (...) {
+        m_pytanieMozliwe = true;  // the rest waits for the next tick
+    }
+}
+
+void SidePanelController::przeladujZDysku(TEdytor &dokument)
+{
+    const QString sciezka = dokument.NazwaPliku;
+    // A file that vanished or cannot be read leaves the document as it is.
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        dokument.CzasPliku = QFileInfo(sciezka).lastModified();
+        return;
+    }
+    plik.close();
+    m_host->przejdzDoDokumentu(sciezka, true);
+    if (m_okno.aktualnyDokument() != &dokument)
+        return;
+    dokument.Modyfikowany = false;
+    shell::DocumentList &lista = m_okno.dokumenty().lista();
+    lista.TrybNowego = shell::TrybPrzeladuj;
+    lista.NazwaNowego = sciezka;
+    m_host->nowyDokument();
+    if (m_okno.aktualnyDokument() == &dokument)
+        m_host->wczytajPlik(sciezka);
+}
+
+void SidePanelController::ANL1Click(QObject *sender)
+{
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    QWidget *zakladka = m_w.ZakladkaAnal;
+    if (!dokument || m_w.Prawy_Pasek->isHidden() || m_w.PageControl2->currentWidget() != zakladka)
+        return;
+    platform::OperationCode code(m_okno.kodOperacji(), KodANL1Click);
+    const int tag = shell::tag(sender);
+    switch (tag) {
+    case 7:
+        dokument->Czas = 0;
+        break;
+    case 8:
+        dokument->IloscZnakow = 0;
+        break;
+    case 9:
+    case 10:
+        dokument->Czas = 0;
+        dokument->IloscZnakow = 0;
+        break;
+    default:
+        if ((tag >= 1 && tag <= 6) || tag == 11)
+            if (QLineEdit *cel = pole(zakladka, tag))
+                cel->setFocus();
+        break;
+    }
+    if (QLineEdit *znaki = pole(zakladka, 10))
+        znaki->setText(QString::number(dokument->IloscZnakow));
+    Timer1Timer(nullptr);
+}
+
+void SidePanelController::SuwakMoved()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodSuwakMoved);
+    if (!m_w.Prawy_Pasek->isHidden())
+        m_host->szerokoscPaska(m_w.Prawy_Pasek->width());
+    if (QWidget *panel = m_w.ZakladkaAnal->findChild<QWidget *>(QStringLiteral("PanelAnaliza")))
+        rozlozPanelStatystyk(panel, panel->width());
+    // The tag inspector's rows take the same split.
+    m_host->rozmiescWierszeInspektora();
+}
+
+void SidePanelController::FormResize()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodFormResize);
+    // The trees take the panel's height from its layout; the statistics rows follow the width.
+    SuwakMoved();
+}
+
+void SidePanelController::G01Click()
+{
+    m_w.G01->setChecked(!m_w.G01->isChecked());  // the panel and its splitter follow the check
+}
+
+void SidePanelController::G01x2Click(QObject *sender)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodSuwakMoved);
+    if (auto *item = qobject_cast<QAction *>(sender); item && (item == G01x1 || item == G01x2))
+        item->setChecked(true);
+    bool &wyrownanie = m_okno.ustawienia().Konf_Wyrownanie;
+    wyrownanie = G01x1 && G01x1->isChecked();
+    m_w.Suwak->insertWidget(wyrownanie ? 0 : 1, m_w.Prawy_Pasek);
+}
+
+void SidePanelController::ListaPlikowDblClick()
+{
+    if (!PanelKatalogu)
+        return;
+    const QString plik = PanelKatalogu->wybranyPlik();
+    if (plik.isEmpty() || !QFileInfo(plik).isFile())
+        return;
+    m_host->otworzDokument(plik);
+}
+
+void SidePanelController::rozmiarDokumentu(const QString &rozmiar)
+{
+    if (QLineEdit *wielkosc = pole(m_w.ZakladkaAnal, 2))
+        wielkosc->setText(rozmiar);
+}
+
+}  // namespace tools
