@@ -50,11 +50,11 @@ struct TEdytor;
 Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
 namespace authoring {
+class InsertionController;
 class PamiecNazwStrony;
 class PanelInspektora;
 class PodgladyWLinii;
 struct RozwinietySzablon;
-class StronaProjektu;
 class THTMLParser;
 class TPoleHint;
 }
@@ -187,29 +187,23 @@ public:
     TSynEdit *Podpowiedz = nullptr;   // prototypes from the hint tables, highlighted
     TSynEdit *Podpowiedz2 = nullptr;  // prototypes of the document's own functions
 
-    // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
-    // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
-    authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
-    QByteArray KodZnacznik(const QByteArray &text);  // "" with no document or a read-only one
+    // ---- Insertion (src/authoring/insertion)
+    authoring::InsertionController &wstawianie() { return *m_wstawianie; }
+    QByteArray KodZnacznik(const QByteArray &text);
     void WstawTresc(const QByteArray &text);
     void WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line);
     void WstawHead(const QByteArray &text);
     void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
-    void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
+    void UstawDown(int tag, bool value);
     void UstawEnabled(int tag, bool value);
-
-    // ---- Insertion commands by Tag (menu items, tool buttons, the ASCII table)
-    int TagPolecenia = 0;  // the Tag of a call without a sender (plug-ins, projects)
     void WstawElement(QObject *sender);
     // Window and tool Tags; zNadawca: from a menu item or button. False: no document, the focus stays.
     bool PolecenieOkna(int tag, bool zNadawca = true);
-    void GMN14Click();            // "Zawartość pliku"
-    void Tree3DblClick(QTreeWidgetItem *item = nullptr);  // nullptr: the selected entry
+    void GMN14Click();
+    void Tree3DblClick(QTreeWidgetItem *item = nullptr);
     void HEX1Click(QObject *sender);
     void Tree3Enter();
     void Tree3Exit();
-    QAction *GMN14 = nullptr;
-    QMenu *PopupHex = nullptr;
 
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
@@ -324,7 +318,6 @@ public:
     QTabWidget *PageControl2 = nullptr;
     QWidget *ZakladkaAnal = nullptr;
     QToolButton *AnalizaOn = nullptr;
-    QTreeWidget *Tree3 = nullptr;
     platform::TStatusBar *Status = nullptr;
     QSystemTrayIcon *Tray = nullptr;
     QMenu *MenuTry = nullptr;
@@ -622,6 +615,7 @@ protected:
 private:
     shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
+    void zbudujWstawianie();  // the insertion controller and its menus
     void zbudujMenuEdycji();
     QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
     void zbudujMenuKodowan();
@@ -681,6 +675,7 @@ private:
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
+    authoring::InsertionController *m_wstawianie = nullptr;  // owned as a child object
 };
 
 extern TMGlowny *MGlowny;

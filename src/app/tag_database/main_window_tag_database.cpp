@@ -2,6 +2,7 @@
 // inserting from the tree.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/insertion/insertion_controller.h"
 #include "authoring/insertion/tag_case.h"
 #include "authoring/insertion/text_insertion.h"
 #include "authoring/tag_database/tag_database.h"
@@ -61,7 +62,9 @@ void TMGlowny::TreeDblClick(QObject *)
         return authoring::kodZnacznik(dokument, znacznik, wielkosc);
     };
     // Into this document (or its design page), even when a dialog in between made another current.
-    uslugi.wstaw = [this, dokument](const QByteArray &tekst) { authoring::wstawTresc(dokument, tekst, StronaProjektu); };
+    uslugi.wstaw = [this, dokument](const QByteArray &tekst) {
+        authoring::wstawTresc(dokument, tekst, wstawianie().StronaProjektu);
+    };
     uslugi.wybierzRysunek = [this] {
         platform::FileDialogRequest okno;  // OknoRys
         okno.filter = shell::filtrQt(QString::fromUtf8(kFiltrRysunkow));
