@@ -2,6 +2,7 @@
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
@@ -17,7 +18,7 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     auto *glowny = qobject_cast<TMGlowny *>(w.wlasciciel);
     if (!glowny)
         return k;
-    k.projekt = glowny->StronaProjektu;
+    k.projekt = glowny->wstawianie().StronaProjektu;
     k.wielkosc = authoring::wielkoscZnacznikow(glowny->Konf_ZNC_Wielkie, glowny->XHTMLEnabled);
     k.sufiks = glowny->SufiksXHTML;
     k.plaskie = glowny->Konf_PlaskieIkony;

@@ -1,72 +1,55 @@
-// The main window's insertion services: each works on the current document through the
-// insertion units, with its operation code.
+// The main window's insertion: the controller over the window's state, and the forwarders.
 #include "app/main_window/tmglowny.h"
 
-#include "authoring/insertion/head_line.h"
-#include "authoring/insertion/text_insertion.h"
-#include "authoring/insertion/tool_buttons.h"
-#include "authoring/insertion/whole_document_case.h"
-#include "platform/services/errors.h"
-#include "platform/widgets/status_bar.h"
+#include "authoring/insertion/insertion_controller.h"
+#include "authoring/insertion/insertion_host.h"
+#include "shell/clipboard_slots/clipboard_slots.h"
+
+#include <QMenuBar>
 
 namespace {
 
-constexpr int SlotBladAnalizy = 64;
+class HostWstawiania : public authoring::InsertionHost {
+public:
+    explicit HostWstawiania(TMGlowny &okno) : m(okno) {}
+    QString sufiksXHTML() const override { return m.SufiksXHTML; }
+    authoring::THTMLParser &parserHTML() override { return m.parserHTML(); }
+    shell::TekstySchowkow &schowki() override { return *m.SchowkiPrywatne; }
+    bool polecenieOkna(int tag, bool zNadawca) override { return m.PolecenieOkna(tag, zNadawca); }
+    void fokusInspektora(bool fokus) override { m.FokusInspektora = fokus; }
+
+private:
+    TMGlowny &m;
+};
 
 }  // namespace
 
-QByteArray TMGlowny::KodZnacznik(const QByteArray &text)
+void TMGlowny::zbudujWstawianie()
 {
-    platform::OperationCode code(KodOperacji, 10092);
-    return authoring::kodZnacznik(AktualnyDokument(), text,
-                                  authoring::wielkoscZnacznikow(Konf_ZNC_Wielkie, XHTMLEnabled));
+    m_wstawianie = new authoring::InsertionController(*this, std::make_unique<HostWstawiania>(*this), this);
+    m_wstawianie->zbudujMenu(this, menuBar());
 }
 
-void TMGlowny::WstawTresc(const QByteArray &text)
-{
-    authoring::wstawTresc(AktualnyDokument(), text, StronaProjektu);
-}
-
+QByteArray TMGlowny::KodZnacznik(const QByteArray &text) { return m_wstawianie->KodZnacznik(text); }
+void TMGlowny::WstawTresc(const QByteArray &text) { m_wstawianie->WstawTresc(text); }
 void TMGlowny::WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line)
 {
-    platform::OperationCode code(KodOperacji, 10090);
-    authoring::wstawPolecenie(AktualnyDokument(), {open, close, column, back, line},
-                              authoring::wielkoscZnacznikow(Konf_ZNC_Wielkie, XHTMLEnabled), StronaProjektu);
+    m_wstawianie->WstawPolecenie(open, close, column, back, line);
 }
-
-void TMGlowny::WstawHead(const QByteArray &text)
-{
-    platform::OperationCode code(KodOperacji, 10119);
-    authoring::wstawHead(AktualnyDokument(), text);
-}
-
+void TMGlowny::WstawHead(const QByteArray &text) { m_wstawianie->WstawHead(text); }
 void TMGlowny::WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams)
 {
-    platform::OperationCode code(KodOperacji, 10105);
-    TEdytor *dokument = AktualnyDokument();
-    if (!dokument)
-        return;
-    if (authoring::wielkoscTagow(*dokument, parserHTML(), {upperTags, quotes, upperParams})
-            == authoring::WynikWielkosci::BladAnalizy
-        && Status)
-        Status->setPanelText(7, Komunikat(SlotBladAnalizy));
+    m_wstawianie->WielkoscTAGOW(upperTags, quotes, upperParams);
 }
-
 void TMGlowny::wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku)
 {
-    platform::OperationCode code(KodOperacji, 10105);
-    if (authoring::wielkoscTagowTekstu(tekst, typPliku, Konf_ZNC_Wielkie, XHTMLEnabled)
-            == authoring::WynikWielkosci::BladAnalizy
-        && Status)
-        Status->setPanelText(7, Komunikat(SlotBladAnalizy));
+    m_wstawianie->wielkoscTagowPoWczytaniu(tekst, typPliku);
 }
-
-void TMGlowny::UstawDown(int tag, bool value)
-{
-    authoring::ustawPrzyciski(this, authoring::StanPrzycisku::Wcisniety, tag, value);
-}
-
-void TMGlowny::UstawEnabled(int tag, bool value)
-{
-    authoring::ustawPrzyciski(this, authoring::StanPrzycisku::Dostepny, tag, value);
-}
+void TMGlowny::UstawDown(int tag, bool value) { m_wstawianie->UstawDown(tag, value); }
+void TMGlowny::UstawEnabled(int tag, bool value) { m_wstawianie->UstawEnabled(tag, value); }
+void TMGlowny::WstawElement(QObject *sender) { m_wstawianie->WstawElement(sender); }
+void TMGlowny::GMN14Click() { m_wstawianie->GMN14Click(); }
+void TMGlowny::Tree3DblClick(QTreeWidgetItem *item) { m_wstawianie->Tree3DblClick(item); }
+void TMGlowny::HEX1Click(QObject *sender) { m_wstawianie->HEX1Click(sender); }
+void TMGlowny::Tree3Enter() { m_wstawianie->Tree3Enter(); }
+void TMGlowny::Tree3Exit() { m_wstawianie->Tree3Exit(); }

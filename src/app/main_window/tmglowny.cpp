@@ -15,7 +15,7 @@
 #include "shell/documents/tedytor.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
-#include "app/insertion/insertion_menus.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "shell/main_window/close_policy.h"
 #include "shell/clipboard_slots/slot_files.h"
 #include "shell/language/language_loader.h"
@@ -134,6 +134,8 @@ TMGlowny::~TMGlowny()
     m_inspektor = nullptr;
     delete m_bazaZnacznikow;
     m_bazaZnacznikow = nullptr;
+    delete m_wstawianie;  // its event filter and slots must not outlive the window's members
+    m_wstawianie = nullptr;
     if (MGlowny == this) {
         MGlowny = nullptr;
         shell::ustawZaladowanieJezyka(nullptr);
@@ -178,7 +180,7 @@ void TMGlowny::zbudujMenu()
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
     zbudujZapisywanie();
-    authoring::zbudujMenuWstawiania(*this);
+    zbudujWstawianie();
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
     MNarzedzia = pomoc.MNarzedzia;
     MPomoc = pomoc.MPomoc;
@@ -203,10 +205,9 @@ void TMGlowny::zbudujUklad()
     PageControl2 = m_uklad.PageControl2;
     ZakladkaAnal = m_uklad.ZakladkaAnal;
     AnalizaOn = m_uklad.AnalizaOn;
-    Tree3 = m_uklad.Tree3;
     Status = m_uklad.Status;
-    authoring::zbudujPaskiWstawiania(*this);
-    authoring::podlaczTabeleAscii(*this);
+    m_wstawianie->zbudujPaski(*this);
+    m_wstawianie->podlaczTabeleAscii(m_uklad.Tree3);
     zbudujBazeZnacznikow();
     zbudujInspektor();
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
@@ -307,7 +308,7 @@ void TMGlowny::FormCreate()
         krok(27);
         setWindowState(StartMaksymalizowany ? Qt::WindowMaximized : Qt::WindowNoState);
         krok(28);
-        shell::fillAsciiTable(Tree3);
+        shell::fillAsciiTable(m_wstawianie->Tree3);
         krok(29);
         KodOperacji = 878923;
         Prawy_Pasek->setVisible(G01->isChecked());

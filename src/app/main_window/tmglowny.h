@@ -51,6 +51,7 @@ namespace authoring {
 class EditorKeysController;
 class HintListController;
 class HintsController;
+class InsertionController;
 class InspectorController;
 class LineAnalysisController;
 class StronaProjektu;
@@ -169,29 +170,23 @@ public:
     void PokazPodpowiedz(TSynEdit *pane, const QByteArray &text);
     void ListaNaZadanie();
 
-    // ---- Insertion: every text a command, dialog or plug-in puts into the current document,
-    // in the tag case of "Konf_ZNC_Wielkie" and XHTML mode
-    authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
-    QByteArray KodZnacznik(const QByteArray &text);  // "" with no document or a read-only one
+    // ---- Insertion (src/authoring/insertion)
+    authoring::InsertionController &wstawianie() { return *m_wstawianie; }
+    QByteArray KodZnacznik(const QByteArray &text);
     void WstawTresc(const QByteArray &text);
     void WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line);
     void WstawHead(const QByteArray &text);
     void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
-    void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
+    void UstawDown(int tag, bool value);
     void UstawEnabled(int tag, bool value);
-
-    // ---- Insertion commands by Tag (menu items, tool buttons, the ASCII table)
-    int TagPolecenia = 0;  // the Tag of a call without a sender (plug-ins, projects)
     void WstawElement(QObject *sender);
     // Window and tool Tags; zNadawca: from a menu item or button. False: no document, the focus stays.
     bool PolecenieOkna(int tag, bool zNadawca = true);
-    void GMN14Click();            // "Zawartość pliku"
-    void Tree3DblClick(QTreeWidgetItem *item = nullptr);  // nullptr: the selected entry
+    void GMN14Click();
+    void Tree3DblClick(QTreeWidgetItem *item = nullptr);
     void HEX1Click(QObject *sender);
     void Tree3Enter();
     void Tree3Exit();
-    QAction *GMN14 = nullptr;
-    QMenu *PopupHex = nullptr;
 
     // ---- Code pages
     std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
@@ -290,7 +285,6 @@ public:
     QTabWidget *PageControl2 = nullptr;
     QWidget *ZakladkaAnal = nullptr;
     QToolButton *AnalizaOn = nullptr;
-    QTreeWidget *Tree3 = nullptr;
     platform::TStatusBar *Status = nullptr;
     QSystemTrayIcon *Tray = nullptr;
     QMenu *MenuTry = nullptr;
@@ -564,6 +558,7 @@ protected:
 private:
     shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
+    void zbudujWstawianie();  // the insertion controller and its menus
     void zbudujMenuEdycji();
     QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
     void zbudujMenuKodowan();
@@ -624,6 +619,7 @@ private:
     tools::AnalyserController *m_analizator = nullptr;
     tools::PreviewController *m_podglad = nullptr;
     tools::SidePanelController *m_panelBoczny = nullptr;
+    authoring::InsertionController *m_wstawianie = nullptr;  // owned as a child object
 };
 
 extern TMGlowny *MGlowny;

@@ -2,6 +2,7 @@
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/insertion/design_page.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
@@ -86,10 +87,10 @@ QMenu *TMGlowny::zbudujMenuZakladek(QWidget *parent, const QString &name)
 
 bool TMGlowny::naStronieProjektu(int polecenie)
 {
-    if (!StronaProjektu || !StronaProjektu->widoczna() || !AktualnyDokument())
+    if (!wstawianie().StronaProjektu || !wstawianie().StronaProjektu->widoczna() || !AktualnyDokument())
         return false;
     try {
-        StronaProjektu->polecenie(polecenie);
+        wstawianie().StronaProjektu->polecenie(polecenie);
     } catch (...) {
         // The basic commands ignore their failures.
     }

@@ -3,6 +3,7 @@
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/hints/hints_controller.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "authoring/tag_database/tag_database_controller.h"
 #include "authoring/tag_database/tag_database_host.h"
 
@@ -13,7 +14,7 @@ public:
     explicit HostBazyZnacznikow(TMGlowny &okno) : m(okno) {}
     shell::highlighting::ZestawKolorow &koloryKolorowania() override { return m.koloryKolorowania(); }
     TSynEdit *podpowiedz() override { return m.podpowiedzi().Podpowiedz; }
-    authoring::StronaProjektu *stronaProjektu() override { return m.StronaProjektu; }
+    authoring::StronaProjektu *stronaProjektu() override { return m.wstawianie().StronaProjektu; }
     QString sciezka(const QString &plik) override { return m.Sciezka(plik); }
 
 private:

@@ -2,6 +2,7 @@
 // when shown, draws its buttons flat on request, and opens from its command.
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/insertion/design_page.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/tag_database/library_value_chooser.h"
@@ -146,7 +147,7 @@ private slots:
         TMGlowny window({QStringLiteral("vornik")});
         vtest::editorWith(window, "<p>a</p>");
         StronaWidoczna strona;
-        window.StronaProjektu = &strona;
+        window.wstawianie().StronaProjektu = &strona;
         QTimer::singleShot(0, [] {
             if (auto *okno = qobject_cast<TTabelaO *>(QApplication::activeModalWidget())) {
                 okno->Tab->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
@@ -154,7 +155,7 @@ private slots:
             }
         });
         window.PolecenieOkna(3016, true);
-        window.StronaProjektu = nullptr;
+        window.wstawianie().StronaProjektu = nullptr;
         QCOMPARE(strona.wklejone.size(), 1);
         QVERIFY2(strona.wklejone.first().toLower().startsWith("<table border=\"1\">"), strona.wklejone.first());
         QVERIFY(strona.wklejone.first().contains(">x<"));

@@ -2,6 +2,7 @@
 // lists, routing, the slot commands, file contents and the ASCII table.
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/dispatcher.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/clock.h"
 #include "shell/documents/tedytor.h"
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("$_FILES['userfile']['name']"));
         item(window, "PopupZmiennePHP1")->trigger();
         QCOMPARE(editor->text(), QByteArray("$_FILES['userfile']['name']$_GET"));
-        window.TagPolecenia = 1065;
+        window.wstawianie().TagPolecenia = 1065;
         window.WstawElement(nullptr);  // without a sender item
         QCOMPARE(editor->text(), QByteArray("$_FILES['userfile']['name']$_GET"));
     }
@@ -195,14 +196,14 @@ private slots:
             run(window, unused);
         QCOMPARE(editor->text(), QByteArray());
         // A component that is no menu item or button carries no command.
-        shell::setTag(window.Tree3, 1002);
-        window.WstawElement(window.Tree3);
+        shell::setTag(window.wstawianie().Tree3, 1002);
+        window.WstawElement(window.wstawianie().Tree3);
         QCOMPARE(editor->text(), QByteArray());
         // Without a sender, the pending Tag.
-        window.TagPolecenia = 1002;
+        window.wstawianie().TagPolecenia = 1002;
         window.WstawElement(nullptr);
         QCOMPARE(editor->text(), QByteArray("<P></P>"));
-        QCOMPARE(window.TagPolecenia, 1002);
+        QCOMPARE(window.wstawianie().TagPolecenia, 1002);
         // A read-only document takes no snippet.
         window.AktualnyDokument()->TylkoDoOdczytu = true;
         run(window, 1008);
@@ -289,7 +290,7 @@ private slots:
         TMGlowny window({});
         window.show();
         TSynEdit *editor = editorWith(window, "");
-        QTreeWidget *tree = window.Tree3;
+        QTreeWidget *tree = window.wstawianie().Tree3;
         QCOMPARE(tree->topLevelItemCount(), 256);
         // A translated interface may show other captions; the code stays the item's.
         for (int i = 0; i < tree->topLevelItemCount(); ++i)

@@ -1,5 +1,6 @@
 // The main window in this process: start-up, the close paths, the window state, the hand-over
 // receiver, the error log and the side panel's ASCII table.
+#include "authoring/insertion/insertion_controller.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/services/clock.h"
 #include "platform/text/cp1250.h"
@@ -81,7 +82,7 @@ private slots:
         };
         TMGlowny window({});
         QVERIFY(window.RozneCzas->isActive());
-        QCOMPARE(window.Tree3->topLevelItemCount(), 0);  // the later steps were skipped
+        QCOMPARE(window.wstawianie().Tree3->topLevelItemCount(), 0);  // the later steps were skipped
         const QString log = platform::cp1250::decode(readAll(env.userFolder() + "/Data/Error/Vornik.log"));
         QVERIFY2(log.endsWith(":odczyt nieudany  UP_Ko_TKW: 878905\r\n"), qPrintable(log));
         QCOMPARE(m_dialogs->count("message"), 1);
@@ -534,8 +535,8 @@ private slots:
         QFETCH(QString, entry);
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QCOMPARE(window.Tree3->topLevelItemCount(), 256);
-        QCOMPARE(window.Tree3->topLevelItem(code)->text(0), entry);
+        QCOMPARE(window.wstawianie().Tree3->topLevelItemCount(), 256);
+        QCOMPARE(window.wstawianie().Tree3->topLevelItem(code)->text(0), entry);
     }
 
     void helpAndCompanionItemsFollowFiles()

@@ -1,6 +1,7 @@
 // Find, replace with confirmation, go to line, bookmarks and the basic commands through the
 // real main window, its dialogs answered by clicking them.
 #include "authoring/insertion/design_page.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
@@ -372,7 +373,7 @@ private slots:
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "some text", "some");
         FakeDesignPage page;
-        window.StronaProjektu = &page;
+        window.wstawianie().StronaProjektu = &page;
         window.OpcKopiujExecute();
         window.OpcWytnijExecute();
         window.OpcWklejExecute();
@@ -387,7 +388,7 @@ private slots:
         ModalAnswers<TTextReplaceDialog> replace([](TTextReplaceDialog &d) { d.btnCancel->click(); });
         window.OpcZastapExecute();
         QCOMPARE(replace.shown, 1);
-        window.StronaProjektu = nullptr;
+        window.wstawianie().StronaProjektu = nullptr;
         window.GMN55Click();
         QCOMPARE(editor->selText(), QByteArray("some text"));
     }

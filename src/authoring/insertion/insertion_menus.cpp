@@ -1,10 +1,12 @@
-#include "app/insertion/insertion_menus.h"
+#include "authoring/insertion/insertion_menus.h"
 
+#include "authoring/insertion/insertion_controller.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
-#include "app/main_window/tmglowny.h"
 
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -278,11 +280,12 @@ struct Przycisk {
     int tag;
     const char *podpowiedz;
     const char *nazwa = nullptr;  // the toolbar's name, or the pop-up menu of a Tag-0 button
-    const char *pozycjeZ = nullptr;  // the menu whose items the pop-up shows; none: the PHP variables
+    bool daty = false;            // the pop-up shows the items of "MJSData"; else the PHP variables
+    QToolBar *InsertionController::*pasek = nullptr;  // a toolbar's member
 };
 
 const Przycisk kPrzyciski[] = {
-    {0, 0, "HTML", "HTML"},
+    {0, 0, "HTML", "HTML", false, &InsertionController::PasekNarzedzi_HTML},
     {12, 1000, "Nowa linia"},
     {13, 1001, "Twarda spacja"},
     {14, 1002, "Nowy akapit"},
@@ -301,7 +304,7 @@ const Przycisk kPrzyciski[] = {
     {27, 1047, "Komentarz"},
     {28, 1054, "Paleta kolorów"},
 
-    {0, 0, "HTML 2", "HTML2"},
+    {0, 0, "HTML 2", "HTML2", false, &InsertionController::PasekNarzedzi_HTML2},
     {30, 1029, "Szkielet formularza"},
     {31, 1030, "Pole tekstowe"},
     {32, 1031, "Pole hasła"},
@@ -321,7 +324,7 @@ const Przycisk kPrzyciski[] = {
     {46, 1150, "<IFRAME>"},
     {47, 1146, "Styl CSS"},
 
-    {0, 0, "JavaScript", "JS"},
+    {0, 0, "JavaScript", "JS", false, &InsertionController::PasekNarzedzi_JS},
     {50, 1066, "Szablon JavaScript"},
     {51, 1100, "Blok NOSCRIPT"},
     {52, 1101, "Okienko ALERT"},
@@ -332,9 +335,9 @@ const Przycisk kPrzyciski[] = {
     {57, 1069, "if {} else {}"},
     {58, 1073, "for {}"},
     {59, 1074, "while {}"},
-    {60, 0, "Kreator daty", "PopupDaty", "MJSData"},
+    {60, 0, "Kreator daty", "PopupDaty", true},
 
-    {0, 0, "PHP", "PHP"},
+    {0, 0, "PHP", "PHP", false, &InsertionController::PasekNarzedzi_PHP},
     {70, 1055, "Szablon PHP"},
     {71, 0, "Wstaw zmienną PHP...", "PopupZmiennePHP"},
     {72, 1056, "Funkcja"},
@@ -347,26 +350,27 @@ const Przycisk kPrzyciski[] = {
     {79, 1109, "Wykonaj zapytanie"},
     {80, 1111, "Wiersz odpowiedzi"},
 
-    {0, 0, "WML", "WML"},
+    {0, 0, "WML", "WML", false, &InsertionController::PasekNarzedzi_WML},
     {90, 1145, "Nowa karta"},
     {91, 1000, "Nowa linia"},
     {92, 1001, "Twarda spacja"},
 };
 
-QAction *polecenie(TMGlowny &okno, QWidget *rodzic, const QString &nazwa, const QString &tytul, int tag)
+QAction *polecenie(InsertionController &wstawianie, QWidget *rodzic, const QString &nazwa, const QString &tytul,
+                   int tag)
 {
     QAction *akcja = shell::nazwanaAkcja(rodzic, nazwa, tytul);
     shell::setTag(akcja, tag);
-    QObject::connect(akcja, &QAction::triggered, &okno, [&okno, akcja] { okno.WstawElement(akcja); });
+    QObject::connect(akcja, &QAction::triggered, &wstawianie, [&wstawianie, akcja] { wstawianie.WstawElement(akcja); });
     return akcja;
 }
 
-void dodajZmiennePHP(TMGlowny &okno, QMenu *menu, const QString &nazwa)
+void dodajZmiennePHP(InsertionController &wstawianie, QMenu *menu, const QString &nazwa)
 {
     int n = 0;
     for (const char *zmienna : kZmiennePHP) {
         const QString tekst = QString::fromUtf8(zmienna);
-        QAction *akcja = polecenie(okno, menu, nazwa + QString::number(++n), tekst, 1065);
+        QAction *akcja = polecenie(wstawianie, menu, nazwa + QString::number(++n), tekst, 1065);
         akcja->setData(tekst);
         menu->addAction(akcja);
     }
@@ -375,36 +379,39 @@ void dodajZmiennePHP(TMGlowny &okno, QMenu *menu, const QString &nazwa)
 // Keeps the window's inspector-focus flag while the ASCII table has the focus.
 class FokusTabeli : public QObject {
 public:
-    FokusTabeli(TMGlowny &okno) : QObject(&okno), m_okno(okno) {}
+    explicit FokusTabeli(InsertionController &wstawianie) : QObject(&wstawianie), m_wstawianie(wstawianie) {}
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
         if (zdarzenie->type() == QEvent::FocusIn)
-            m_okno.Tree3Enter();
+            m_wstawianie.Tree3Enter();
         else if (zdarzenie->type() == QEvent::FocusOut)
-            m_okno.Tree3Exit();
+            m_wstawianie.Tree3Exit();
         return QObject::eventFilter(obiekt, zdarzenie);
     }
 
 private:
-    TMGlowny &m_okno;
+    InsertionController &m_wstawianie;
 };
 
 }  // namespace
 
-void zbudujMenuWstawiania(TMGlowny &okno)
+QMenu *zbudujMenuWstawiania(InsertionController &wstawianie, QWidget *rodzic, QMenuBar *pasek)
 {
+    QMenu *menuDaty = nullptr;
     std::vector<QMenu *> otwarte;
     for (const Wiersz &w : kMenu) {
         const QString tytul = QString::fromUtf8(w.tytul);
         QMenu *menu = otwarte.empty() ? nullptr : otwarte.back();
         switch (w.rodzaj) {
         case Menu: {
-            auto *nowe = new QMenu(tytul, menu ? static_cast<QWidget *>(menu) : &okno);
+            auto *nowe = new QMenu(tytul, menu ? static_cast<QWidget *>(menu) : rodzic);
             nowe->setObjectName(QString::fromLatin1(w.nazwa));
             if (menu)
                 menu->addMenu(nowe);
             else
-                okno.menuBar()->addMenu(nowe);
+                pasek->addMenu(nowe);
+            if (nowe->objectName() == QLatin1String("MJSData"))
+                menuDaty = nowe;
             otwarte.push_back(nowe);
             break;
         }
@@ -412,7 +419,7 @@ void zbudujMenuWstawiania(TMGlowny &okno)
             otwarte.pop_back();
             break;
         case Pozycja:
-            menu->addAction(polecenie(okno, menu,
+            menu->addAction(polecenie(wstawianie, menu,
                                       w.nazwa ? QString::fromLatin1(w.nazwa)
                                               : QStringLiteral("MWst") + QString::number(w.tag),
                                       tytul, w.tag));
@@ -421,18 +428,19 @@ void zbudujMenuWstawiania(TMGlowny &okno)
             menu->addSeparator();
             break;
         case ZmiennePHP:
-            dodajZmiennePHP(okno, menu, QString::fromLatin1(w.nazwa));
+            dodajZmiennePHP(wstawianie, menu, QString::fromLatin1(w.nazwa));
             break;
         case Zawartosc:
-            okno.GMN14 = shell::nazwanaAkcja(menu, QString::fromLatin1(w.nazwa), tytul);
-            QObject::connect(okno.GMN14, &QAction::triggered, &okno, &TMGlowny::GMN14Click);
-            menu->addAction(okno.GMN14);
+            wstawianie.GMN14 = shell::nazwanaAkcja(menu, QString::fromLatin1(w.nazwa), tytul);
+            QObject::connect(wstawianie.GMN14, &QAction::triggered, &wstawianie, &InsertionController::GMN14Click);
+            menu->addAction(wstawianie.GMN14);
             break;
         }
     }
+    return menuDaty;
 }
 
-void zbudujPaskiWstawiania(TMGlowny &okno)
+void zbudujPaskiWstawiania(InsertionController &wstawianie, QMainWindow &okno, QMenu *menuDaty)
 {
     QToolBar *pasek = nullptr;
     for (const Przycisk &p : kPrzyciski) {
@@ -440,50 +448,53 @@ void zbudujPaskiWstawiania(TMGlowny &okno)
         if (p.numer == 0) {
             pasek = okno.addToolBar(tekst);
             pasek->setObjectName(QStringLiteral("PasekNarzedzi_") + QString::fromLatin1(p.nazwa));
+            wstawianie.*p.pasek = pasek;
             continue;
         }
-        QAction *akcja = polecenie(okno, pasek, QStringLiteral("OPCJA") + QString::number(p.numer), tekst, p.tag);
+        QAction *akcja =
+            polecenie(wstawianie, pasek, QStringLiteral("OPCJA") + QString::number(p.numer), tekst, p.tag);
         akcja->setToolTip(tekst);
         if (p.nazwa) {  // a Tag-0 button opening a menu of insertions
             auto *menu = new QMenu(tekst, pasek);
             menu->setObjectName(QString::fromLatin1(p.nazwa));
-            const QMenu *zrodlo = p.pozycjeZ ? okno.findChild<QMenu *>(QString::fromLatin1(p.pozycjeZ)) : nullptr;
-            if (zrodlo)
-                menu->addActions(zrodlo->actions());
-            else
-                dodajZmiennePHP(okno, menu, menu->objectName());
+            if (p.daty) {
+                if (menuDaty)
+                    menu->addActions(menuDaty->actions());
+            } else {
+                dodajZmiennePHP(wstawianie, menu, menu->objectName());
+            }
             akcja->setMenu(menu);
         }
         pasek->addAction(akcja);
     }
 }
 
-void podlaczTabeleAscii(TMGlowny &okno)
+void podlaczTabeleAscii(InsertionController &wstawianie, QTreeWidget *tabela)
 {
-    QTreeWidget *tabela = okno.Tree3;
     if (!tabela)
         return;
-    okno.PopupHex = new QMenu(tabela);
-    okno.PopupHex->setObjectName(QStringLiteral("PopupHex"));
+    wstawianie.PopupHex = new QMenu(tabela);
+    QMenu *popup = wstawianie.PopupHex;
+    popup->setObjectName(QStringLiteral("PopupHex"));
     const char *const wybory[] = {"Jako HTML", "DEC", "HEX"};
     int tag = 0;
     for (const char *wybor : wybory) {
-        QAction *akcja = shell::nazwanaAkcja(okno.PopupHex, QStringLiteral("HEX") + QString::number(++tag),
-                                             QString::fromLatin1(wybor));
+        QAction *akcja =
+            shell::nazwanaAkcja(popup, QStringLiteral("HEX") + QString::number(++tag), QString::fromLatin1(wybor));
         shell::setTag(akcja, tag);
-        QObject::connect(akcja, &QAction::triggered, &okno, [&okno, akcja] { okno.HEX1Click(akcja); });
-        okno.PopupHex->addAction(akcja);
+        QObject::connect(akcja, &QAction::triggered, &wstawianie, [&wstawianie, akcja] { wstawianie.HEX1Click(akcja); });
+        popup->addAction(akcja);
     }
     tabela->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(tabela, &QWidget::customContextMenuRequested, &okno, [&okno, tabela](const QPoint &gdzie) {
+    QObject::connect(tabela, &QWidget::customContextMenuRequested, &wstawianie, [popup, tabela](const QPoint &gdzie) {
         if (QTreeWidgetItem *pozycja = tabela->itemAt(gdzie)) {
             tabela->setCurrentItem(pozycja);
-            okno.PopupHex->popup(tabela->viewport()->mapToGlobal(gdzie));
+            popup->popup(tabela->viewport()->mapToGlobal(gdzie));
         }
     });
-    QObject::connect(tabela, &QTreeWidget::itemDoubleClicked, &okno,
-                     [&okno](QTreeWidgetItem *pozycja) { okno.Tree3DblClick(pozycja); });
-    tabela->installEventFilter(new FokusTabeli(okno));
+    QObject::connect(tabela, &QTreeWidget::itemDoubleClicked, &wstawianie,
+                     [&wstawianie](QTreeWidgetItem *pozycja) { wstawianie.Tree3DblClick(pozycja); });
+    tabela->installEventFilter(new FokusTabeli(wstawianie));
 }
 
 }  // namespace authoring

@@ -1,0 +1,24 @@
+// The insertion menus and toolbars of the main window: every snippet, list and slot command
+// as a menu item or tool button carrying its command Tag, all calling the dispatcher; and the
+// ASCII table's double click, context menu and focus.
+#pragma once
+
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QTreeWidget;
+class QWidget;
+
+namespace authoring {
+
+class InsertionController;
+
+// The menus on the bar, their top menus owned by rodzic; sets GMN14. Answers the menu
+// "MJSData", whose items the date button's pop-up shows.
+QMenu *zbudujMenuWstawiania(InsertionController &wstawianie, QWidget *rodzic, QMenuBar *pasek);
+// The toolbars, set into the controller's PasekNarzedzi_ members.
+void zbudujPaskiWstawiania(InsertionController &wstawianie, QMainWindow &okno, QMenu *menuDaty);
+// Sets PopupHex.
+void podlaczTabeleAscii(InsertionController &wstawianie, QTreeWidget *tabela);
+
+}  // namespace authoring
