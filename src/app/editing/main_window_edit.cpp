@@ -1,7 +1,9 @@
 // The basic edit commands on the current document's editor, or on the design page while it shows.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/insertion/design_page.h"
 #include "platform/editor/synedit.h"
+#include "platform/services/errors.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ constexpr int DecmdCut = 5003;
 constexpr int DecmdDelete = 5004;
 constexpr int DecmdPaste = 5032;
 constexpr int DecmdRedo = 5033;
+constexpr int DecmdSelectAll = 5035;
 constexpr int DecmdUndo = 5049;
 
 template <typename F>
@@ -26,6 +29,26 @@ void naEdytorze(TSynEdit *edytor, F &&polecenie)
 }
 
 }  // namespace
+
+bool TMGlowny::naStronieProjektu(int polecenie)
+{
+    if (!StronaProjektu || !StronaProjektu->widoczna() || !AktualnyDokument())
+        return false;
+    try {
+        StronaProjektu->polecenie(polecenie);
+    } catch (...) {
+        platform::logIgnoredException();
+    }
+    return true;
+}
+
+void TMGlowny::GMN55Click()
+{
+    if (naStronieProjektu(DecmdSelectAll))
+        return;
+    if (TSynEdit *edytor = AktualnyEdytor())
+        edytor->selectAll();
+}
 
 void TMGlowny::OpcCofnijExecute()
 {

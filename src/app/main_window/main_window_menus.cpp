@@ -5,6 +5,7 @@
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/code_pages/word_conversion.h"
+#include "shell/search/search_controller.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -26,13 +27,10 @@ void TMGlowny::zbudujMenuEdycji()
     MEdycja->addActions({OpcCofnij, OpcPowtorz});
     MEdycja->addSeparator();
     MEdycja->addActions({OpcWytnij, OpcKopiuj, OpcWklej, OpcUsun});
-    zbudujMenuSzukania();
+    GMN55 = nazwanaAkcja(this, "GMN55", "Zaznacz wszystko", QKeySequence(Qt::CTRL | Qt::Key_A));
+    GMN55->setEnabled(false);  // until a document opens
     MEdycja->addAction(GMN55);
-    MEdycja->addSeparator();
-    MEdycja->addActions({OpcZnajdz, OpcZastap, GMN64, GMN100});
-    MEdycja->addSeparator();
-    MEdycja->addAction(GMN66);
-    MEdycja->addMenu(GMN60);
+    zbudujMenuSzukania();
     MEdycja->addSeparator();
     MNZmienLitery = zbudujMenuKonwersji(MEdycja, QStringLiteral("MNZmienLitery"), false);
     MEdycja->addMenu(MNZmienLitery);
@@ -44,6 +42,7 @@ void TMGlowny::zbudujMenuEdycji()
     connect(OpcKopiuj, &QAction::triggered, this, &TMGlowny::OpcKopiujExecute);
     connect(OpcWklej, &QAction::triggered, this, &TMGlowny::OpcWklejExecute);
     connect(OpcUsun, &QAction::triggered, this, &TMGlowny::OpcUsunExecute);
+    connect(GMN55, &QAction::triggered, this, &TMGlowny::GMN55Click);
     connect(OpcTylkoDoOdczytu, &QAction::triggered, this, &TMGlowny::OpcTylkoDoOdczytuExecute);
 }
 
@@ -105,6 +104,5 @@ void TMGlowny::zbudujMenuEkranu()
     PopupEkran->addSeparator();
     MNZmienLitery2 = zbudujMenuKonwersji(PopupEkran, QStringLiteral("MNZmienLitery2"), true);
     PopupEkran->addMenu(MNZmienLitery2);
-    MN_Zakladka1 = zbudujMenuZakladek(PopupEkran, QStringLiteral("MN_Zakladka1"));
-    PopupEkran->addMenu(MN_Zakladka1);
+    m_szukanie->zbudujMenuEkranu(PopupEkran);
 }

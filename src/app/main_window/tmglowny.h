@@ -16,7 +16,6 @@
 #include "shell/main_window/window_layout.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
-#include "shell/search/search_state.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
 
@@ -41,7 +40,6 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TConfirmReplaceDialog;
 class TSynAutoComplete;
 class TMapiSendMail;
 class TSynEdit;
@@ -72,6 +70,7 @@ namespace shell {
 class Documents;
 class HandOverServer;
 class PasekSchowkow;
+class SearchController;
 class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
@@ -481,18 +480,12 @@ public:
     void OpcWklejExecute();
     void OpcUsunExecute();
     void GMN55Click();  // "Zaznacz wszystko"
+    bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
+
+    QAction *GMN55 = nullptr;
 
     // ---- Search and replace, go to line, bookmarks (src/shell/search)
-    shell::StanSzukania Szukanie;
-    QAction *OpcZnajdz = nullptr;
-    QAction *OpcZastap = nullptr;
-    QAction *GMN55 = nullptr;
-    QAction *GMN64 = nullptr;   // "Znajdź następny"
-    QAction *GMN100 = nullptr;  // "Znajdź poprzedni"
-    QAction *GMN66 = nullptr;   // "Skocz do linii"
-    QMenu *GMN60 = nullptr;     // "Zakładki" of the Edit menu
-    QMenu *MN_Zakladka1 = nullptr;  // "Zakładki" of the editors' context menu
-    TConfirmReplaceDialog *PotwierdzenieZamiany = nullptr;  // during one replace run at most
+    shell::SearchController &szukanie() { return *m_szukanie; }
     void OpcZnajdzExecute();
     void OpcZastapExecute();
     void GMN64Click();
@@ -500,10 +493,9 @@ public:
     void GMN66Click();
     void ShowSearchReplaceDialog(bool zamiana);
     void DoSearchReplaceText(bool zamiana, bool wstecz);
-    // The replace-text event of a document's editor: asks about one match.
     void SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement,
-                              int line, int column, int &action);  // action: a TSynEdit::ReplaceAction
-    void UstawZakladke(QObject *sender);   // the sender's Tag 1 to 10: bookmark 0 to 9
+                              int line, int column, int &action);
+    void UstawZakladke(QObject *sender);
     void SkoczDoZakladki(QObject *sender);
     void UsunZakladke(QObject *sender);
 
@@ -632,8 +624,6 @@ private:
     // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
     void eksportuj(const QString &format);
     void zbudujMenuSzukania();
-    QMenu *zbudujMenuZakladek(QWidget *parent, const QString &name);
-    bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
     void zbudujMenu();
     void zbudujMenuHistorii();
     void zbudujMenuSzablonow();
@@ -678,6 +668,7 @@ private:
     QStringList m_oczekujace;
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
+    shell::SearchController *m_szukanie = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
