@@ -1,87 +1,35 @@
-// The basic edit commands on the current document's editor, or on the design page while it shows.
+// The main window's basic edit commands: each hands over to the edit controller, which sees the
+// design page through HostEdycji.
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/insertion/design_page.h"
-#include "platform/editor/synedit.h"
-#include "platform/services/errors.h"
+#include "shell/editing/edit_controller.h"
+#include "shell/editing/edit_host.h"
 
 namespace {
 
-// The design page's editing commands.
-constexpr int DecmdCopy = 5002;
-constexpr int DecmdCut = 5003;
-constexpr int DecmdDelete = 5004;
-constexpr int DecmdPaste = 5032;
-constexpr int DecmdRedo = 5033;
-constexpr int DecmdSelectAll = 5035;
-constexpr int DecmdUndo = 5049;
+class HostEdycji : public shell::EditHost {
+public:
+    explicit HostEdycji(TMGlowny &okno) : m(okno) {}
+    bool stronaProjektuWidoczna() const override { return m.StronaProjektu && m.StronaProjektu->widoczna(); }
+    void polecenieStronyProjektu(int polecenie) override { m.StronaProjektu->polecenie(polecenie); }
 
-template <typename F>
-void naEdytorze(TSynEdit *edytor, F &&polecenie)
-{
-    if (!edytor)
-        return;
-    try {
-        polecenie(*edytor);
-    } catch (...) {
-        // The basic commands ignore their failures.
-    }
-}
+private:
+    TMGlowny &m;
+};
 
 }  // namespace
 
-bool TMGlowny::naStronieProjektu(int polecenie)
+void TMGlowny::zbudujEdycje()
 {
-    if (!StronaProjektu || !StronaProjektu->widoczna() || !AktualnyDokument())
-        return false;
-    try {
-        StronaProjektu->polecenie(polecenie);
-    } catch (...) {
-        platform::logIgnoredException();
-    }
-    return true;
+    m_edycja = new shell::EditController(*this, std::make_unique<HostEdycji>(*this), this);
+    m_edycja->zbudujMenuEdycji(MEdycja);
 }
 
-void TMGlowny::GMN55Click()
-{
-    if (naStronieProjektu(DecmdSelectAll))
-        return;
-    if (TSynEdit *edytor = AktualnyEdytor())
-        edytor->selectAll();
-}
-
-void TMGlowny::OpcCofnijExecute()
-{
-    if (!naStronieProjektu(DecmdUndo))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.undo(); });
-}
-
-void TMGlowny::OpcPowtorzExecute()
-{
-    if (!naStronieProjektu(DecmdRedo))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.redo(); });
-}
-
-void TMGlowny::OpcWytnijExecute()
-{
-    if (!naStronieProjektu(DecmdCut))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.cut(); });
-}
-
-void TMGlowny::OpcKopiujExecute()
-{
-    if (!naStronieProjektu(DecmdCopy))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.copy(); });
-}
-
-void TMGlowny::OpcWklejExecute()
-{
-    if (!naStronieProjektu(DecmdPaste))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.paste(); });
-}
-
-void TMGlowny::OpcUsunExecute()
-{
-    if (!naStronieProjektu(DecmdDelete))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.removeSelectedText(); });
-}
+void TMGlowny::OpcCofnijExecute() { m_edycja->OpcCofnijExecute(); }
+void TMGlowny::OpcPowtorzExecute() { m_edycja->OpcPowtorzExecute(); }
+void TMGlowny::OpcWytnijExecute() { m_edycja->OpcWytnijExecute(); }
+void TMGlowny::OpcKopiujExecute() { m_edycja->OpcKopiujExecute(); }
+void TMGlowny::OpcWklejExecute() { m_edycja->OpcWklejExecute(); }
+void TMGlowny::OpcUsunExecute() { m_edycja->OpcUsunExecute(); }
+void TMGlowny::GMN55Click() { m_edycja->GMN55Click(); }

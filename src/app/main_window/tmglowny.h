@@ -70,6 +70,7 @@ namespace shell {
 class Documents;
 class HandOverServer;
 class PasekSchowkow;
+class EditController;
 class SearchController;
 class TrayIcon;
 class ListyUzupelnien;
@@ -296,12 +297,6 @@ public:
     QAction *OpcZamknij = nullptr;
     QAction *OpcZamknijWszystkie = nullptr;
     QAction *OpcTylkoDoOdczytu = nullptr;
-    QAction *OpcCofnij = nullptr;
-    QAction *OpcPowtorz = nullptr;
-    QAction *OpcWytnij = nullptr;
-    QAction *OpcKopiuj = nullptr;
-    QAction *OpcWklej = nullptr;
-    QAction *OpcUsun = nullptr;
     QMenu *MEdycja = nullptr;
     QMenu *MNZmienLitery = nullptr;   // "Konwertuj" in the Edit menu
     QMenu *MDokument = nullptr;       // "Dokument": one item a document, then its commands
@@ -472,17 +467,15 @@ public:
     // made when first needed.
     authoring::PodgladyWLinii &Podglady();
 
-    // ---- Basic edit commands on the current editor
+    // ---- Basic edit commands on the current editor (src/shell/editing)
+    shell::EditController &edycja() { return *m_edycja; }
     void OpcCofnijExecute();
     void OpcPowtorzExecute();
     void OpcWytnijExecute();
     void OpcKopiujExecute();
     void OpcWklejExecute();
     void OpcUsunExecute();
-    void GMN55Click();  // "Zaznacz wszystko"
-    bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
-
-    QAction *GMN55 = nullptr;
+    void GMN55Click();
 
     // ---- Search and replace, go to line, bookmarks (src/shell/search)
     shell::SearchController &szukanie() { return *m_szukanie; }
@@ -623,6 +616,7 @@ private:
     void zbudujMenuZapisu();
     // Saves through a dialog of the exporters' filter; format "rtf" or "htm".
     void eksportuj(const QString &format);
+    void zbudujEdycje();
     void zbudujMenuSzukania();
     void zbudujMenu();
     void zbudujMenuHistorii();
@@ -668,6 +662,7 @@ private:
     QStringList m_oczekujace;
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
+    shell::EditController *m_edycja = nullptr;
     shell::SearchController *m_szukanie = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;

@@ -2,6 +2,7 @@
 // search controller, which sees the window through HostSzukania.
 #include "app/main_window/tmglowny.h"
 
+#include "shell/editing/edit_controller.h"
 #include "shell/search/search_controller.h"
 #include "shell/search/search_host.h"
 
@@ -11,7 +12,7 @@ class HostSzukania : public shell::SearchHost {
 public:
     explicit HostSzukania(TMGlowny &okno) : m(okno) {}
     const shell::TablicaKomunikatow &komunikaty() const override { return m.Komunikaty; }
-    bool naStronieProjektu(int polecenie) override { return m.naStronieProjektu(polecenie); }
+    bool naStronieProjektu(int polecenie) override { return m.edycja().naStronieProjektu(polecenie); }
     QByteArray konwertuj(int zrodlo, int cel, const QByteArray &tekst) override
     {
         return m.Konwertuj(zrodlo, cel, tekst);
