@@ -14,6 +14,7 @@
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/search/confirm_replace_dialog.h"
+#include "shell/search/search_controller.h"
 #include "editor_bench_support.h"
 
 #include <QApplication>
@@ -80,9 +81,9 @@ int runWay(const QString &way, const QString &path)
                 d->btnReplaceAll->click();
         });
         answer.start();
-        window.Szukanie.TekstSzukany = QString::fromLatin1(kWord);
-        window.Szukanie.TekstZamiany = QString::fromLatin1(kReplacement);
-        window.Szukanie.SzukajWielkoscLiter = true;
+        window.szukanie().Szukanie.TekstSzukany = QString::fromLatin1(kWord);
+        window.szukanie().Szukanie.TekstZamiany = QString::fromLatin1(kReplacement);
+        window.szukanie().Szukanie.SzukajWielkoscLiter = true;
         timer.restart();
         window.DoSearchReplaceText(true, false);
         answer.stop();

@@ -6,6 +6,7 @@
 #include "platform/services/errors.h"
 #include "shell/autocorrect/editor_autocorrect.h"
 #include "shell/documents/tedytor.h"
+#include "shell/editing/edit_controller.h"
 
 #include <QAction>
 
@@ -36,8 +37,8 @@ void TMGlowny::AutoKorekta(TEdytor &dokument)
 void TMGlowny::podlaczAutokorekte(TEdytor &)
 {
     // Undo takes the last correction back, as Backspace does (in the key-down handler).
-    if (OpcCofnij)
-        connect(OpcCofnij, &QAction::triggered, this, &TMGlowny::korektaCofnieta, Qt::UniqueConnection);
+    if (QAction *cofnij = edycja().OpcCofnij)
+        connect(cofnij, &QAction::triggered, this, &TMGlowny::korektaCofnieta, Qt::UniqueConnection);
 }
 
 void TMGlowny::korektaCofnieta() { CofnietoKorekte = true; }

@@ -1,64 +1,36 @@
-// The basic edit commands on the current document's editor, or on the design page while it shows.
+// The main window's basic edit commands: each hands over to the edit controller, which sees the
+// design page through HostEdycji.
 #include "app/main_window/tmglowny.h"
+#include "authoring/insertion/insertion_controller.h"
 
-#include "platform/editor/synedit.h"
+#include "authoring/insertion/design_page.h"
+#include "shell/editing/edit_controller.h"
+#include "shell/editing/edit_host.h"
 
 namespace {
 
-// The design page's editing commands.
-constexpr int DecmdCopy = 5002;
-constexpr int DecmdCut = 5003;
-constexpr int DecmdDelete = 5004;
-constexpr int DecmdPaste = 5032;
-constexpr int DecmdRedo = 5033;
-constexpr int DecmdUndo = 5049;
+class HostEdycji : public shell::EditHost {
+public:
+    explicit HostEdycji(TMGlowny &okno) : m(okno) {}
+    bool stronaProjektuWidoczna() const override { return m.wstawianie().StronaProjektu && m.wstawianie().StronaProjektu->widoczna(); }
+    void polecenieStronyProjektu(int polecenie) override { m.wstawianie().StronaProjektu->polecenie(polecenie); }
 
-template <typename F>
-void naEdytorze(TSynEdit *edytor, F &&polecenie)
-{
-    if (!edytor)
-        return;
-    try {
-        polecenie(*edytor);
-    } catch (...) {
-        // The basic commands ignore their failures.
-    }
-}
+private:
+    TMGlowny &m;
+};
 
 }  // namespace
 
-void TMGlowny::OpcCofnijExecute()
+void TMGlowny::zbudujEdycje()
 {
-    if (!naStronieProjektu(DecmdUndo))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.undo(); });
+    m_edycja = new shell::EditController(*this, std::make_unique<HostEdycji>(*this), this);
+    m_edycja->zbudujMenuEdycji(MEdycja);
 }
 
-void TMGlowny::OpcPowtorzExecute()
-{
-    if (!naStronieProjektu(DecmdRedo))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.redo(); });
-}
-
-void TMGlowny::OpcWytnijExecute()
-{
-    if (!naStronieProjektu(DecmdCut))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.cut(); });
-}
-
-void TMGlowny::OpcKopiujExecute()
-{
-    if (!naStronieProjektu(DecmdCopy))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.copy(); });
-}
-
-void TMGlowny::OpcWklejExecute()
-{
-    if (!naStronieProjektu(DecmdPaste))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.paste(); });
-}
-
-void TMGlowny::OpcUsunExecute()
-{
-    if (!naStronieProjektu(DecmdDelete))
-        naEdytorze(AktualnyEdytor(), [](TSynEdit &e) { e.removeSelectedText(); });
-}
+void TMGlowny::OpcCofnijExecute() { m_edycja->OpcCofnijExecute(); }
+void TMGlowny::OpcPowtorzExecute() { m_edycja->OpcPowtorzExecute(); }
+void TMGlowny::OpcWytnijExecute() { m_edycja->OpcWytnijExecute(); }
+void TMGlowny::OpcKopiujExecute() { m_edycja->OpcKopiujExecute(); }
+void TMGlowny::OpcWklejExecute() { m_edycja->OpcWklejExecute(); }
+void TMGlowny::OpcUsunExecute() { m_edycja->OpcUsunExecute(); }
+void TMGlowny::GMN55Click() { m_edycja->GMN55Click(); }

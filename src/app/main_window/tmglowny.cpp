@@ -29,6 +29,7 @@
 #include "app/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "app/text_blocks/text_block_menus.h"
+#include "shell/editing/edit_controller.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
@@ -194,7 +195,8 @@ void TMGlowny::zbudujMenu()
 void TMGlowny::zbudujUklad()
 {
     m_uklad = shell::zbudujUkladOkna(
-        *this, {OpcNowy, OpcOtworz, m_zapisywanie->OpcZapisz, nullptr, OpcCofnij, OpcPowtorz, OpcWytnij, OpcKopiuj, OpcWklej});
+        *this, {OpcNowy, OpcOtworz, m_zapisywanie->OpcZapisz, nullptr, m_edycja->OpcCofnij, m_edycja->OpcPowtorz,
+                m_edycja->OpcWytnij, m_edycja->OpcKopiuj, m_edycja->OpcWklej});
     PasekNarzedzi_Glowny = m_uklad.PasekNarzedzi_Glowny;
     Suwak = m_uklad.Suwak;
     ObszarEdycji = m_uklad.ObszarEdycji;

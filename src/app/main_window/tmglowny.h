@@ -15,7 +15,6 @@
 #include "shell/opening/opening_result.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
-#include "shell/search/search_state.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
 
@@ -40,7 +39,6 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TConfirmReplaceDialog;
 class TSynAutoComplete;
 class TSynEdit;
 class TZmianaJezyka;
@@ -74,6 +72,8 @@ class HandOverServer;
 class OpeningController;
 class SavingController;
 class PasekSchowkow;
+class EditController;
+class SearchController;
 class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
@@ -258,12 +258,6 @@ public:
     QAction *OpcZamknij = nullptr;
     QAction *OpcZamknijWszystkie = nullptr;
     QAction *OpcTylkoDoOdczytu = nullptr;
-    QAction *OpcCofnij = nullptr;
-    QAction *OpcPowtorz = nullptr;
-    QAction *OpcWytnij = nullptr;
-    QAction *OpcKopiuj = nullptr;
-    QAction *OpcWklej = nullptr;
-    QAction *OpcUsun = nullptr;
     QMenu *MEdycja = nullptr;
     QMenu *MNZmienLitery = nullptr;   // "Konwertuj" in the Edit menu
     QMenu *MDokument = nullptr;       // "Dokument": one item a document, then its commands
@@ -409,26 +403,18 @@ public:
     void SynEdit1SpecialLineColors(TEdytor &dokument, int linia, bool &special, QColor &pismo, QColor &tlo);
     authoring::LineAnalysisController &analizaLinii() { return *m_analizaLinii; }
 
-    // ---- Basic edit commands on the current editor
+    // ---- Basic edit commands on the current editor (src/shell/editing)
+    shell::EditController &edycja() { return *m_edycja; }
     void OpcCofnijExecute();
     void OpcPowtorzExecute();
     void OpcWytnijExecute();
     void OpcKopiujExecute();
     void OpcWklejExecute();
     void OpcUsunExecute();
-    void GMN55Click();  // "Zaznacz wszystko"
+    void GMN55Click();
 
     // ---- Search and replace, go to line, bookmarks (src/shell/search)
-    shell::StanSzukania Szukanie;
-    QAction *OpcZnajdz = nullptr;
-    QAction *OpcZastap = nullptr;
-    QAction *GMN55 = nullptr;
-    QAction *GMN64 = nullptr;   // "Znajdź następny"
-    QAction *GMN100 = nullptr;  // "Znajdź poprzedni"
-    QAction *GMN66 = nullptr;   // "Skocz do linii"
-    QMenu *GMN60 = nullptr;     // "Zakładki" of the Edit menu
-    QMenu *MN_Zakladka1 = nullptr;  // "Zakładki" of the editors' context menu
-    TConfirmReplaceDialog *PotwierdzenieZamiany = nullptr;  // during one replace run at most
+    shell::SearchController &szukanie() { return *m_szukanie; }
     void OpcZnajdzExecute();
     void OpcZastapExecute();
     void GMN64Click();
@@ -436,10 +422,9 @@ public:
     void GMN66Click();
     void ShowSearchReplaceDialog(bool zamiana);
     void DoSearchReplaceText(bool zamiana, bool wstecz);
-    // The replace-text event of a document's editor: asks about one match.
     void SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement,
-                              int line, int column, int &action);  // action: a TSynEdit::ReplaceAction
-    void UstawZakladke(QObject *sender);   // the sender's Tag 1 to 10: bookmark 0 to 9
+                              int line, int column, int &action);
+    void UstawZakladke(QObject *sender);
     void SkoczDoZakladki(QObject *sender);
     void UsunZakladke(QObject *sender);
 
@@ -566,9 +551,8 @@ private:
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
     void zbudujZapisywanie();
+    void zbudujEdycje();
     void zbudujMenuSzukania();
-    QMenu *zbudujMenuZakladek(QWidget *parent, const QString &name);
-    bool naStronieProjektu(int polecenie);  // a basic command sent to the design page
     void zbudujMenu();
     void zbudujOtwieranie();
     void zbudujSzablony();
@@ -601,6 +585,8 @@ private:
     QStringList m_oczekujace;
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
+    shell::EditController *m_edycja = nullptr;
+    shell::SearchController *m_szukanie = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;

@@ -3,6 +3,7 @@
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/editing/edit_controller.h"
 #include "shell/text_blocks/paste_as.h"
 
 #include <QActionGroup>
@@ -112,9 +113,9 @@ void zbudujPoleceniaTekstu(TMGlowny &okno)
     QObject::connect(okno.Usupustelinie1, &QAction::triggered, &okno, [&okno] { okno.UsunPusteLinie(okno.Usupustelinie1); });
 
     okno.WklejJako2 = menuWklejJako(okno, okno.MEdycja, "WklejJako2", false);
-    poWklej(okno.MEdycja, okno.OpcWklej, okno.WklejJako2);
+    poWklej(okno.MEdycja, okno.edycja().OpcWklej, okno.WklejJako2);
     okno.WklejJako = menuWklejJako(okno, okno.PopupEkran, "WklejJako", true);
-    poWklej(okno.PopupEkran, okno.OpcWklej, okno.WklejJako);
+    poWklej(okno.PopupEkran, okno.edycja().OpcWklej, okno.WklejJako);
 
     okno.rybzaznaczenia1 = okno.MOpcje->addMenu(QStringLiteral("Tryb zaznaczenia"));
     okno.rybzaznaczenia1->setObjectName(QStringLiteral("rybzaznaczenia1"));

@@ -4,6 +4,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/editing/edit_controller.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -69,8 +70,8 @@ private slots:
         QVERIFY(window.AktualnyDokument()->Modyfikowany);
 
         emit window.MEdycja->aboutToShow();
-        QVERIFY(window.OpcCofnij->isEnabled());
-        window.OpcCofnij->trigger();  // one step
+        QVERIFY(window.edycja().OpcCofnij->isEnabled());
+        window.edycja().OpcCofnij->trigger();  // one step
         QCOMPARE(editor->text(), kTekst);
     }
 

@@ -6,6 +6,7 @@
 #include "shell/main_window/tag.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/editing/edit_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -217,29 +218,29 @@ private slots:
         TMGlowny window({});
         const auto refresh = [&] { emit window.MEdycja->aboutToShow(); };
         refresh();
-        QVERIFY(!window.OpcKopiuj->isEnabled());
-        QVERIFY(!window.OpcWytnij->isEnabled());
+        QVERIFY(!window.edycja().OpcKopiuj->isEnabled());
+        QVERIFY(!window.edycja().OpcWytnij->isEnabled());
 
         window.PrzejdzDoDokumentu(env.write("e.txt", "abc def"), true);
         refresh();
-        QVERIFY(!window.OpcKopiuj->isEnabled());
+        QVERIFY(!window.edycja().OpcKopiuj->isEnabled());
         window.AktualnyEdytor()->setSelection({1, 1}, {1, 4});
         refresh();
-        QVERIFY(window.OpcKopiuj->isEnabled());
-        QVERIFY(window.OpcWytnij->isEnabled());
-        window.OpcWytnij->trigger();
+        QVERIFY(window.edycja().OpcKopiuj->isEnabled());
+        QVERIFY(window.edycja().OpcWytnij->isEnabled());
+        window.edycja().OpcWytnij->trigger();
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray(" def"));
         refresh();
-        QVERIFY(window.OpcCofnij->isEnabled());
-        window.OpcCofnij->trigger();
+        QVERIFY(window.edycja().OpcCofnij->isEnabled());
+        window.edycja().OpcCofnij->trigger();
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("abc def"));
 
         window.AktualnyEdytor()->setSelection({1, 1}, {1, 4});
         window.OpcTylkoDoOdczytu->trigger();
         refresh();
-        QVERIFY(window.OpcKopiuj->isEnabled());
-        QVERIFY(!window.OpcWytnij->isEnabled());
-        QVERIFY(!window.OpcWklej->isEnabled());
+        QVERIFY(window.edycja().OpcKopiuj->isEnabled());
+        QVERIFY(!window.edycja().OpcWytnij->isEnabled());
+        QVERIFY(!window.edycja().OpcWklej->isEnabled());
     }
 };
 

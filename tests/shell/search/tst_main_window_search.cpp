@@ -7,6 +7,7 @@
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/search/confirm_replace_dialog.h"
+#include "shell/search/search_controller.h"
 #include "shell/search/search_options.h"
 #include "shell/search/text_search_dialog.h"
 #include "support/dialog_script.h"
@@ -93,15 +94,15 @@ private slots:
         window.OpcEdycjaUpdate();
         for (const char *name : {"OpcZnajdz", "OpcZastap", "GMN55", "GMN64", "GMN100", "GMN66"})
             QVERIFY2(!window.findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
-        QVERIFY(!window.GMN60->isEnabled());
+        QVERIFY(!window.szukanie().GMN60->isEnabled());
         vtest::editorWith(window, "text");
         window.OpcEdycjaUpdate();
         for (const char *name : {"OpcZnajdz", "OpcZastap", "GMN55", "GMN64", "GMN100", "GMN66"})
             QVERIFY2(window.findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
-        QVERIFY(window.GMN60->isEnabled());
-        QVERIFY(window.MN_Zakladka1->isEnabled());
-        QCOMPARE(window.OpcZnajdz->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-        QCOMPARE(window.GMN100->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
+        QVERIFY(window.szukanie().GMN60->isEnabled());
+        QVERIFY(window.szukanie().MN_Zakladka1->isEnabled());
+        QCOMPARE(window.szukanie().OpcZnajdz->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        QCOMPARE(window.szukanie().GMN100->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
     }
 
     void findDialogSearchesAndF3GoesOn()
@@ -124,8 +125,8 @@ private slots:
         // The whole text, since "from the caret" was off.
         QCOMPARE(editor->selStart(), (BufferCoord{1, 1}));
         QCOMPARE(editor->selEnd(), (BufferCoord{1, 5}));
-        QVERIFY(window.Szukanie.SzukajDalej);
-        QCOMPARE(window.Szukanie.HistoriaSzukania, QStringLiteral("łódź"));
+        QVERIFY(window.szukanie().Szukanie.SzukajDalej);
+        QCOMPARE(window.szukanie().Szukanie.HistoriaSzukania, QStringLiteral("łódź"));
         trigger(window, "GMN64");
         QCOMPARE(editor->selStart(), (BufferCoord{1, 6}));
         trigger(window, "GMN64");
@@ -140,15 +141,15 @@ private slots:
         vtest::DialogScript dialogs;
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "one two one", "two");
-        window.Szukanie.TekstSzukany = QStringLiteral("two");
-        window.Szukanie.SzukajDalej = true;
+        window.szukanie().Szukanie.TekstSzukany = QStringLiteral("two");
+        window.szukanie().Szukanie.SzukajDalej = true;
         window.GMN64Click();  // from the caret, after the selected "two"
         QCOMPARE(dialogs->count("message"), 1);
         QCOMPARE(dialogs->calls.last().text, QStringLiteral("Nic nie znaleziono."));
         QVERIFY(!editor->selAvail());
         QCOMPARE(editor->caretXY(), (BufferCoord{1, 8}));
         // F3 with no text to find finds nothing either.
-        window.Szukanie.TekstSzukany.clear();
+        window.szukanie().Szukanie.TekstSzukany.clear();
         window.GMN64Click();
         QCOMPARE(dialogs->count("message"), 2);
     }
@@ -159,10 +160,10 @@ private slots:
         vtest::DialogScript dialogs;
         TMGlowny window({});
         vtest::editorWith(window, "ala Ala");
-        window.Szukanie.HistoriaSzukania = QStringLiteral("ala\r\nkot");
-        window.Szukanie.TekstSzukany = QStringLiteral("ala");
-        window.Szukanie.SzukajWstecz = true;
-        window.Szukanie.SzukajCaleWyrazy = true;
+        window.szukanie().Szukanie.HistoriaSzukania = QStringLiteral("ala\r\nkot");
+        window.szukanie().Szukanie.TekstSzukany = QStringLiteral("ala");
+        window.szukanie().Szukanie.SzukajWstecz = true;
+        window.szukanie().Szukanie.SzukajCaleWyrazy = true;
         ModalAnswers<TTextReplaceDialog> replace([](TTextReplaceDialog &d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Zamień tekst"));
             QCOMPARE(d.SearchText(), QStringLiteral("ala"));
@@ -179,9 +180,9 @@ private slots:
         window.OpcZastapExecute();
         QCOMPARE(replace.shown, 1);
         // Cancel keeps the state.
-        QCOMPARE(window.Szukanie.HistoriaSzukania, QStringLiteral("ala\r\nkot"));
-        QVERIFY(window.Szukanie.SzukajWstecz);
-        QVERIFY(!window.Szukanie.SzukajDalej);
+        QCOMPARE(window.szukanie().Szukanie.HistoriaSzukania, QStringLiteral("ala\r\nkot"));
+        QVERIFY(window.szukanie().Szukanie.SzukajWstecz);
+        QVERIFY(!window.szukanie().Szukanie.SzukajDalej);
     }
 
     void replaceWithScriptedConfirmation_data()
@@ -213,8 +214,8 @@ private slots:
         window.resize(800, 600);
         window.show();
         TSynEdit *editor = vtest::editorWith(window, "a-x-a-x-a");
-        window.Szukanie.TekstSzukany = QStringLiteral("a");
-        window.Szukanie.TekstZamiany = QStringLiteral("b");
+        window.szukanie().Szukanie.TekstSzukany = QStringLiteral("a");
+        window.szukanie().Szukanie.TekstZamiany = QStringLiteral("b");
         QStringList left = answers;
         QStringList labels;
         ModalAnswers<TConfirmReplaceDialog> confirm([&](TConfirmReplaceDialog &d) {
@@ -226,7 +227,7 @@ private slots:
             else
                 d.findChild<QPushButton *>(button)->click();
         });
-        const int replaced = editor->searchReplace("a", "b", shell::OpcjeSzukania(window.Szukanie, true, false));
+        const int replaced = editor->searchReplace("a", "b", shell::OpcjeSzukania(window.szukanie().Szukanie, true, false));
         QCOMPARE(confirm.shown, asked);
         QCOMPARE(replaced, count);
         QCOMPARE(editor->text(), result);
@@ -245,8 +246,8 @@ private slots:
         TMGlowny window({});
         window.show();
         TSynEdit *editor = vtest::editorWith(window, "<b>x</b> <b>x</b>");
-        window.Szukanie.TekstSzukany = QStringLiteral("<b>x</b>");
-        window.Szukanie.TekstZamiany = QStringLiteral("<i>x</i>");
+        window.szukanie().Szukanie.TekstSzukany = QStringLiteral("<b>x</b>");
+        window.szukanie().Szukanie.TekstZamiany = QStringLiteral("<i>x</i>");
         QString label;
         Qt::TextFormat format = Qt::RichText;
         ModalAnswers<TConfirmReplaceDialog> confirm([&](TConfirmReplaceDialog &d) {
@@ -260,7 +261,7 @@ private slots:
         // The found text shows as it stands, not as markup.
         QCOMPARE(label, QStringLiteral("Zastąpić wyraz \"<b>x</b>\"?"));
         QCOMPARE(format, Qt::PlainText);
-        QVERIFY(!window.PotwierdzenieZamiany);
+        QVERIFY(!window.szukanie().PotwierdzenieZamiany);
         QVERIFY(!window.findChild<TConfirmReplaceDialog *>());
         QCOMPARE(dialogs->count("message"), 0);
     }
@@ -271,8 +272,8 @@ private slots:
         vtest::DialogScript dialogs;
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "Ala ala");
-        window.Szukanie.TekstSzukany = QStringLiteral("ala");
-        window.Szukanie.TekstZamiany = QStringLiteral("ala");
+        window.szukanie().Szukanie.TekstSzukany = QStringLiteral("ala");
+        window.szukanie().Szukanie.TekstZamiany = QStringLiteral("ala");
         ModalAnswers<TConfirmReplaceDialog> confirm([](TConfirmReplaceDialog &d) { d.btnReplace->click(); });
         window.DoSearchReplaceText(true, false);
         // "Ala" differs from "ala" and is asked about; "ala" is skipped.
@@ -296,8 +297,8 @@ private slots:
         ModalAnswers<TConfirmReplaceDialog> confirm([](TConfirmReplaceDialog &d) { d.btnReplaceAll->click(); });
         trigger(window, "OpcZastap");
         QCOMPARE(editor->text(), window.Konwertuj(2, window.AktualnyDokument()->Kodowanie, bytes("kot kot żółwik")));
-        QCOMPARE(window.Szukanie.HistoriaZamiany, QStringLiteral("kot"));
-        QCOMPARE(window.Szukanie.TekstZamiany, QStringLiteral("kot"));
+        QCOMPARE(window.szukanie().Szukanie.HistoriaZamiany, QStringLiteral("kot"));
+        QCOMPARE(window.szukanie().Szukanie.TekstZamiany, QStringLiteral("kot"));
     }
 
     void goToLine_data()

@@ -4,6 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/editing/edit_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -51,7 +52,7 @@ private slots:
         // The "Wklej jako" submenus follow the paste item.
         for (QMenu *menu : {window.MEdycja, window.PopupEkran}) {
             const QList<QAction *> items = menu->actions();
-            const qsizetype paste = items.indexOf(window.OpcWklej);
+            const qsizetype paste = items.indexOf(window.edycja().OpcWklej);
             QVERIFY(paste >= 0 && paste + 1 < items.size());
             QCOMPARE(items[paste + 1]->menu(), menu == window.MEdycja ? window.WklejJako2 : window.WklejJako);
         }
