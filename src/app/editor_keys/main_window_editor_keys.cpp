@@ -14,6 +14,7 @@
 #include "platform/text/cp1250.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/language_controller.h"
 #include "shell/main_window/tag.h"
 
 #include <QAction>
@@ -248,9 +249,10 @@ void TMGlowny::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
         const QString strona = QString::fromLatin1(authoring::stronaPomocyPHP(slowo));
         const QString polska = QStringLiteral("VornPomoc\\php\\") + strona + QStringLiteral(".html");
         const QString angielska = QStringLiteral("VornPomoc\\php\\en\\") + strona + QStringLiteral(".html");
-        const QString php = NazwaJezyka == QLatin1String("polski") && platform::programFileExists(polska) ? polska
-                            : platform::programFileExists(angielska)                                        ? angielska
-                                                                                                            : QString();
+        const bool polski = jezyk().NazwaJezyka == QLatin1String("polski");
+        const QString php = polski && platform::programFileExists(polska) ? polska
+                            : platform::programFileExists(angielska)      ? angielska
+                                                                          : QString();
         if (!slowo.isEmpty() && !php.isEmpty()) {
             pokazPomoc(platform::cp1250::decode(authoring::bezZnakowZnacznika(slowo)), PomocPHP, php);
             return;

@@ -10,6 +10,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/language_controller.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
 #include "app/insertion/insertion_menus.h"
@@ -70,6 +71,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     MGlowny = this;
     qRegisterMetaType<TEdytor *>();  // dokumentWczytany's argument, for queued connections and spies
     oknaZarejestrowane();
+    zbudujJezyk();
     shell::ustawZaladowanieJezyka([this](QWidget *okno) { ZaladujJezyk(okno); });
     setObjectName(QStringLiteral("MGlowny"));
     platform::setErrorHook([this](const QString &message) { LogException(message); });
@@ -83,7 +85,6 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenuUstawien();
     shell::zbudujPoleceniaTekstu(*this);
     authoring::zbudujPozycjeMenuEkranu(*this);
-    connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
@@ -231,7 +232,7 @@ void TMGlowny::FormCreate()
         Status->hide();
         krok(4);
         KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        AktualnyJezyk = Polski1;
+        m_jezyk->AktualnyJezyk = m_jezyk->Polski1;
         krok(5);
         parserHTML();
         SchowekSystemowy = QGuiApplication::clipboard();
@@ -422,7 +423,7 @@ void TMGlowny::FormShow()
 {
     platform::OperationCode code(KodOperacji, 10094);
     ZaladujJezyk(this);
-    shell::ustawTlumaczenieQt(NazwaJezyka);
+    shell::ustawTlumaczenieQt(m_jezyk->NazwaJezyka);
     UaktualnijMENU();
     UstawTipsy();
 }

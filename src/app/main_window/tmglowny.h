@@ -14,8 +14,6 @@
 #include "shell/documents/editor_settings.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/window_layout.h"
-#include "shell/language/message_table.h"
-#include "shell/language/tips.h"
 #include "shell/search/search_state.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
@@ -45,7 +43,6 @@ class TConfirmReplaceDialog;
 class TSynAutoComplete;
 class TMapiSendMail;
 class TSynEdit;
-class TZmianaJezyka;
 struct TEdytor;
 Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
@@ -71,6 +68,7 @@ class TStatusBar;
 namespace shell {
 class Documents;
 class HandOverServer;
+class LanguageController;
 class PasekSchowkow;
 class TrayIcon;
 class ListyUzupelnien;
@@ -113,7 +111,6 @@ public:
     // ---- Derived from the settings
     QString Wciecie;      // indent of generated code: two blanks with "Konf_WcieciaR" on
     QString SufiksXHTML;  // suffix of empty elements: " /" in XHTML mode
-    QString NazwaJezyka;  // the checked language item's caption, lower-cased, without "&"
 
     // ---- Document list (kept by the documents controller)
     int IloscDokumentow() const;
@@ -366,9 +363,6 @@ public:
     void Uaktywnij1Click();  // the hidden "Uaktywnij konfiguracje": load, then apply once more
     void GMN97Click();       // "Dokument XHTML": XHTML mode on or off
     QMenu *MOpcje = nullptr;
-    QMenu *Jzyk1 = nullptr;       // "Język": the language files above the built-in Polski1
-    QAction *Polski1 = nullptr;
-    QAction *AktualnyJezyk = nullptr;  // the checked item of Jzyk1
     QMenu *Profile1 = nullptr;    // "Profile": the profile files
     QAction *Exportujprofil1 = nullptr;
     QAction *Uaktywnij1 = nullptr;
@@ -514,21 +508,14 @@ public:
     static QString NazwaZaUkosnikiem(const QString &path);
     bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
 
-    // ---- Message table and language
-    shell::TablicaKomunikatow Komunikaty;
+    // ---- Message table and language (shell::LanguageController)
+    shell::LanguageController &jezyk() { return *m_jezyk; }
     QString Komunikat(int slot) const;
-    // The Polish defaults of the message table, the message captions and Qt's own texts.
     void DomyslneKomunikaty();
-    // The text with "#13#10" turned into CR LF; an empty text converts the message table.
     QString KonwertujTlumaczenie(const QString &text);
-    TZmianaJezyka *ZmianaJezyka = nullptr;  // the language-change window while it is shown
-    shell::TJvTipOfDay JvTip;           // the tips window's texts
-    // Applies the current language's section to a window (ZastosujJezyk with "Jezyk").
     void ZaladujJezyk(QWidget *okno);
     void ZastosujJezyk(const QString &path, QWidget *okno);
-    // Click handler of every item of the language menu.
     void ZmienJezyk(QObject *sender);
-    // The tips window's texts in the current language.
     void UstawTipsy();
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
     // A command that may run a dialog (and with it the event loop) holds the window busy:
@@ -660,6 +647,7 @@ private:
     void zbudujPanelNarzedzi();
     void sprawdzZmianyNaDysku();  // the reload question for files changed on disk
     void przeladujZDysku(TEdytor &dokument);
+    void zbudujJezyk();
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -678,6 +666,7 @@ private:
     QStringList m_oczekujace;
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
+    shell::LanguageController *m_jezyk = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object

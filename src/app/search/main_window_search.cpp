@@ -7,6 +7,7 @@
 #include "platform/services/errors.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/language_controller.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
@@ -125,9 +126,9 @@ void TMGlowny::ShowSearchReplaceDialog(bool zamiana)
     std::unique_ptr<TTextSearchDialog> okno;
     TTextReplaceDialog *oknoZamiany = nullptr;
     if (zamiana)
-        okno.reset(oknoZamiany = new TTextReplaceDialog(Komunikaty, this));
+        okno.reset(oknoZamiany = new TTextReplaceDialog(jezyk().Komunikaty, this));
     else
-        okno = std::make_unique<TTextSearchDialog>(Komunikaty, this);
+        okno = std::make_unique<TTextSearchDialog>(jezyk().Komunikaty, this);
     okno->setSearchBackwards(Szukanie.SzukajWstecz);
     okno->setSearchCaseSensitive(Szukanie.SzukajWielkoscLiter);
     okno->setSearchFromCursor(Szukanie.SzukajOdKursora);
@@ -190,7 +191,7 @@ void TMGlowny::SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, c
     const QPoint miejsce = widok->mapToGlobal(edytor.pixelPosOf({line, column}));
     const QRect obszar(mapToGlobal(QPoint(0, 0)), size());
     if (!PotwierdzenieZamiany)
-        PotwierdzenieZamiany = new TConfirmReplaceDialog(Komunikaty, this);
+        PotwierdzenieZamiany = new TConfirmReplaceDialog(jezyk().Komunikaty, this);
     int kodowanie = 2;
     for (int i = 0; i < IloscDokumentow(); ++i)
         if (Dokumenty(i)->Edytor == &edytor)
