@@ -10,6 +10,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/tedytor.h"
+#include "shell/code_pages/code_pages_controller.h"
 #include "shell/language/language_controller.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
@@ -72,6 +73,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     qRegisterMetaType<TEdytor *>();  // dokumentWczytany's argument, for queued connections and spies
     oknaZarejestrowane();
     zbudujJezyk();
+    zbudujKodowania();
     shell::ustawZaladowanieJezyka([this](QWidget *okno) { ZaladujJezyk(okno); });
     setObjectName(QStringLiteral("MGlowny"));
     platform::setErrorHook([this](const QString &message) { LogException(message); });
@@ -277,7 +279,7 @@ void TMGlowny::FormCreate()
         krok(19);
         shell::ustawProgramyTowarzyszace(this);
         krok(20);
-        ZnakiKodowan = shell::codepages::ZnakiKodowan();
+        m_kodowania->ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
         Wczytaj_Ustawienia();
         krok(22);  // the DLL plug-ins load here once they exist

@@ -8,8 +8,6 @@
 #include "platform/registry/registry.h"
 #include "shell/autocorrect/autocorrect_list.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/code_pages/code_pages.h"
-#include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
 #include "shell/main_window/main_window_core.h"
@@ -67,12 +65,16 @@ class TStatusBar;
 }
 namespace shell {
 class Documents;
+class CodePagesController;
 class HandOverServer;
 class LanguageController;
 class PasekSchowkow;
 class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
+namespace codepages {
+struct KodySlowa;
+}
 namespace highlighting {
 class ZestawKolorow;
 }
@@ -208,20 +210,15 @@ public:
     QAction *GMN14 = nullptr;
     QMenu *PopupHex = nullptr;
 
-    // ---- Code pages
-    std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
-    shell::codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
-    shell::codepages::ZbiorZnakow ZnakiSlowa;      // its word characters
-
-    // The current document's code page and Polish letters (no document: code page 0).
+    // ---- Code pages (shell::CodePagesController)
+    shell::CodePagesController &kodowania() { return *m_kodowania; }
     int RozpoznajKodowanie(const QByteArray &text, bool mixed = false);
     int RozpoznajKodowanieDokumentu(bool mixed = false);
-    // Source and target: 0 to 9, or -3 / -2 / -1 as in shell::codepages::Konwertuj.
     QByteArray Konwertuj(int source, int target, const QByteArray &text);
     char NaWielkie(char ch);
     char NaMale(char ch);
     bool MaleLit(char ch);
-    void KonwertujWyraz(QObject *sender);  // the sender's Tag selects the conversion
+    void KonwertujWyraz(QObject *sender);
     void Zmien_Kodowanie(int kodowanie);
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
@@ -304,7 +301,6 @@ public:
     QMenu *MNZmienLitery = nullptr;   // "Konwertuj" in the Edit menu
     QMenu *MDokument = nullptr;       // "Dokument": one item a document, then its commands
     QAction *GMN57 = nullptr;         // "Podgląd dynamiczny"
-    QMenu *GMN59 = nullptr;           // "System kodowania"
     QMenu *PopupEkran = nullptr;      // the editors' context menu
     QMenu *MNZmienLitery2 = nullptr;  // "Konwertuj" in the context menu
     QAction *Uruchomkopie1 = nullptr;
@@ -610,8 +606,7 @@ private:
     shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujMenuEdycji();
-    QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
-    void zbudujMenuKodowan();
+    void zbudujKodowania();
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
@@ -667,6 +662,7 @@ private:
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
     shell::LanguageController *m_jezyk = nullptr;
+    shell::CodePagesController *m_kodowania = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object
