@@ -4,6 +4,9 @@
 
 #include "platform/widgets/status_bar.h"
 #include "tools/analyser/analyser_controller.h"
+#include "shell/code_pages/code_pages_controller.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/named_action.h"
 #include "tools/analyser/analyser_host.h"
 
 namespace {
@@ -22,7 +25,7 @@ public:
     bool autoAnaliza() const override { return m.Konf_AutoAnaliza; }
     bool autoAnalizaGl() const override { return m.Konf_AutoAnalizaGl; }
     bool &analizaTrwa() override { return m.AnalizaTrwa; }
-    shell::codepages::ZbiorZnakow znakiSlowa() const override { return m.ZnakiSlowa; }
+    shell::codepages::ZbiorZnakow znakiSlowa() const override { return m.kodowania().ZnakiSlowa; }
     QString komunikat(int slot) const override { return m.Komunikat(slot); }
     void tekstStatusu(const QString &tekst) override { m.Status->setPanelText(7, tekst); }
     void statusGotowy() override

@@ -1,6 +1,7 @@
 // The main window's editor key and mouse handlers: they hand over to the editor keys
 // controller, which sees the window through HostKlawiszy.
 #include "app/main_window/tmglowny.h"
+#include "shell/language/language_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/editor_keys/editor_keys_controller.h"
@@ -30,7 +31,7 @@ public:
     QString sufiksXHTML() const override { return m.SufiksXHTML; }
     shell::TekstySchowkow &schowki() override { return *m.SchowkiPrywatne; }
     void stanSchowkow() override { m.StanSchowkow(); }
-    QString nazwaJezyka() const override { return m.NazwaJezyka; }
+    QString nazwaJezyka() const override { return m.jezyk().NazwaJezyka; }
     QAction *pozycjaOdnosnika() override { return m.otwieranie().MNWSK; }
     QAction *separatorOdnosnika() override { return m.otwieranie().MNWSK1; }
 

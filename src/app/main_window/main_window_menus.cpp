@@ -1,10 +1,9 @@
 // The main window's Edit and "Dokument" menus and the editors' context menu.
 #include "app/main_window/tmglowny.h"
 
-#include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/code_pages_controller.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
-#include "shell/code_pages/word_conversion.h"
 #include "shell/editing/edit_controller.h"
 #include "shell/search/search_controller.h"
 
@@ -22,39 +21,11 @@ void TMGlowny::zbudujMenuEdycji()
     OpcTylkoDoOdczytu->setCheckable(true);
     zbudujMenuSzukania();
     MEdycja->addSeparator();
-    MNZmienLitery = zbudujMenuKonwersji(MEdycja, QStringLiteral("MNZmienLitery"), false);
+    MNZmienLitery = m_kodowania->zbudujMenuKonwersji(MEdycja, QStringLiteral("MNZmienLitery"), false);
     MEdycja->addMenu(MNZmienLitery);
     MEdycja->addSeparator();
     MEdycja->addAction(OpcTylkoDoOdczytu);
     connect(OpcTylkoDoOdczytu, &QAction::triggered, this, &TMGlowny::OpcTylkoDoOdczytuExecute);
-}
-
-QMenu *TMGlowny::zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu)
-{
-    auto *menu = new QMenu(QStringLiteral("Konwertuj"), parent);
-    menu->setObjectName(name);
-    for (const shell::codepages::PozycjaKonwersji &p : shell::codepages::PozycjeKonwertuj()) {
-        QAction *item = nazwanaAkcja(menu, QString::fromLatin1(contextMenu ? p.PozycjaKontekstowa : p.PozycjaMenu),
-                                     QString::fromUtf8(p.Podpis));
-        shell::setTag(item, p.Tag);
-        menu->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { KonwertujWyraz(item); });
-    }
-    return menu;
-}
-
-void TMGlowny::zbudujMenuKodowan()
-{
-    GMN59 = new QMenu(QStringLiteral("System kodowania"), MDokument);
-    GMN59->setObjectName(QStringLiteral("GMN59"));
-    for (int k = 0; k < shell::codepages::IloscKodowan; ++k) {
-        QAction *item = nazwanaAkcja(GMN59, QString::fromLatin1(shell::codepages::PozycjeMenuKodowan[k]),
-                                     shell::codepages::NazwaKodowania(k));
-        item->setCheckable(true);
-        shell::setTag(item, k);
-        GMN59->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { ZmianaKodowania(item); });
-    }
 }
 
 void TMGlowny::zbudujMenuDokumentu()
@@ -68,8 +39,7 @@ void TMGlowny::zbudujMenuDokumentu()
     MDokument->addAction(GMN57);
     zbudujMenuTypow();
     MDokument->addMenu(GMN58);
-    zbudujMenuKodowan();
-    MDokument->addMenu(GMN59);
+    m_kodowania->zbudujMenuKodowan(MDokument);
     // The command inverts the check mark itself: undo the toggle the trigger made.
     connect(GMN57, &QAction::triggered, this, [this](bool checked) {
         GMN57->setChecked(!checked);
@@ -83,7 +53,7 @@ void TMGlowny::zbudujMenuEkranu()
     PopupEkran->setObjectName(QStringLiteral("PopupEkran"));
     m_edycja->zbudujMenuEkranu(PopupEkran);
     PopupEkran->addSeparator();
-    MNZmienLitery2 = zbudujMenuKonwersji(PopupEkran, QStringLiteral("MNZmienLitery2"), true);
+    MNZmienLitery2 = m_kodowania->zbudujMenuKonwersji(PopupEkran, QStringLiteral("MNZmienLitery2"), true);
     PopupEkran->addMenu(MNZmienLitery2);
     m_szukanie->zbudujMenuEkranu(PopupEkran);
 }

@@ -13,6 +13,8 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/tedytor.h"
+#include "shell/code_pages/code_pages_controller.h"
+#include "shell/language/language_controller.h"
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
 #include "authoring/insertion/insertion_controller.h"
@@ -74,6 +76,8 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     MGlowny = this;
     qRegisterMetaType<TEdytor *>();  // dokumentWczytany's argument, for queued connections and spies
     oknaZarejestrowane();
+    zbudujJezyk();
+    zbudujKodowania();
     shell::ustawZaladowanieJezyka([this](QWidget *okno) { ZaladujJezyk(okno); });
     setObjectName(QStringLiteral("MGlowny"));
     platform::setErrorHook([this](const QString &message) { LogException(message); });
@@ -89,7 +93,6 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujPisanie();
     zbudujAnalizeLinii();
     zbudujKlawisze();
-    connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
@@ -249,7 +252,7 @@ void TMGlowny::FormCreate()
         Status->hide();
         krok(4);
         KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        AktualnyJezyk = Polski1;
+        m_jezyk->AktualnyJezyk = m_jezyk->Polski1;
         krok(5);
         parserHTML();
         SchowekSystemowy = QGuiApplication::clipboard();
@@ -294,7 +297,7 @@ void TMGlowny::FormCreate()
         krok(19);
         shell::ustawProgramyTowarzyszace(this);
         krok(20);
-        ZnakiKodowan = shell::codepages::ZnakiKodowan();
+        m_kodowania->ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
         Wczytaj_Ustawienia();
         krok(22);  // the DLL plug-ins load here once they exist
@@ -440,7 +443,7 @@ void TMGlowny::FormShow()
 {
     platform::OperationCode code(KodOperacji, 10094);
     ZaladujJezyk(this);
-    shell::ustawTlumaczenieQt(NazwaJezyka);
+    shell::ustawTlumaczenieQt(m_jezyk->NazwaJezyka);
     UaktualnijMENU();
     UstawTipsy();
 }

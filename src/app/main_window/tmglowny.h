@@ -6,15 +6,11 @@
 #include "platform/registry/registry.h"
 #include "shell/autocorrect/autocorrect_list.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/code_pages/code_pages.h"
-#include "shell/code_pages/word_bucket.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/editor_settings.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/window_layout.h"
 #include "shell/opening/opening_result.h"
-#include "shell/language/message_table.h"
-#include "shell/language/tips.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_tick.h"
 
@@ -41,7 +37,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TSynAutoComplete;
 class TSynEdit;
-class TZmianaJezyka;
 struct TEdytor;
 Q_DECLARE_OPAQUE_POINTER(TEdytor *)
 
@@ -68,7 +63,9 @@ class TStatusBar;
 }
 namespace shell {
 class Documents;
+class CodePagesController;
 class HandOverServer;
+class LanguageController;
 class OpeningController;
 class SavingController;
 class PasekSchowkow;
@@ -77,6 +74,9 @@ class SearchController;
 class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
+namespace codepages {
+struct KodySlowa;
+}
 namespace highlighting {
 class ZestawKolorow;
 }
@@ -115,7 +115,6 @@ public:
     // ---- Derived from the settings
     QString Wciecie;      // indent of generated code: two blanks with "Konf_WcieciaR" on
     QString SufiksXHTML;  // suffix of empty elements: " /" in XHTML mode
-    QString NazwaJezyka;  // the checked language item's caption, lower-cased, without "&"
 
     // ---- Document list (kept by the documents controller)
     int IloscDokumentow() const;
@@ -188,20 +187,15 @@ public:
     void Tree3Enter();
     void Tree3Exit();
 
-    // ---- Code pages
-    std::array<shell::codepages::ZbiorZnakow, shell::codepages::IloscKodowan> ZnakiKodowan{};
-    shell::codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
-    shell::codepages::ZbiorZnakow ZnakiSlowa;      // its word characters
-
-    // The current document's code page and Polish letters (no document: code page 0).
+    // ---- Code pages (shell::CodePagesController)
+    shell::CodePagesController &kodowania() { return *m_kodowania; }
     int RozpoznajKodowanie(const QByteArray &text, bool mixed = false);
     int RozpoznajKodowanieDokumentu(bool mixed = false);
-    // Source and target: 0 to 9, or -3 / -2 / -1 as in shell::codepages::Konwertuj.
     QByteArray Konwertuj(int source, int target, const QByteArray &text);
     char NaWielkie(char ch);
     char NaMale(char ch);
     bool MaleLit(char ch);
-    void KonwertujWyraz(QObject *sender);  // the sender's Tag selects the conversion
+    void KonwertujWyraz(QObject *sender);
     void Zmien_Kodowanie(int kodowanie);
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
@@ -262,7 +256,6 @@ public:
     QMenu *MNZmienLitery = nullptr;   // "Konwertuj" in the Edit menu
     QMenu *MDokument = nullptr;       // "Dokument": one item a document, then its commands
     QAction *GMN57 = nullptr;         // "Podgląd dynamiczny"
-    QMenu *GMN59 = nullptr;           // "System kodowania"
     QMenu *PopupEkran = nullptr;      // the editors' context menu
     QMenu *MNZmienLitery2 = nullptr;  // "Konwertuj" in the context menu
     QAction *Uruchomkopie1 = nullptr;
@@ -320,9 +313,6 @@ public:
     void Uaktywnij1Click();  // the hidden "Uaktywnij konfiguracje": load, then apply once more
     void GMN97Click();       // "Dokument XHTML": XHTML mode on or off
     QMenu *MOpcje = nullptr;
-    QMenu *Jzyk1 = nullptr;       // "Język": the language files above the built-in Polski1
-    QAction *Polski1 = nullptr;
-    QAction *AktualnyJezyk = nullptr;  // the checked item of Jzyk1
     QMenu *Profile1 = nullptr;    // "Profile": the profile files
     QAction *Exportujprofil1 = nullptr;
     QAction *Uaktywnij1 = nullptr;
@@ -435,21 +425,14 @@ public:
     static QString NazwaZaUkosnikiem(const QString &path);
     bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
 
-    // ---- Message table and language
-    shell::TablicaKomunikatow Komunikaty;
+    // ---- Message table and language (shell::LanguageController)
+    shell::LanguageController &jezyk() { return *m_jezyk; }
     QString Komunikat(int slot) const;
-    // The Polish defaults of the message table, the message captions and Qt's own texts.
     void DomyslneKomunikaty();
-    // The text with "#13#10" turned into CR LF; an empty text converts the message table.
     QString KonwertujTlumaczenie(const QString &text);
-    TZmianaJezyka *ZmianaJezyka = nullptr;  // the language-change window while it is shown
-    shell::TJvTipOfDay JvTip;           // the tips window's texts
-    // Applies the current language's section to a window (ZastosujJezyk with "Jezyk").
     void ZaladujJezyk(QWidget *okno);
     void ZastosujJezyk(const QString &path, QWidget *okno);
-    // Click handler of every item of the language menu.
     void ZmienJezyk(QObject *sender);
-    // The tips window's texts in the current language.
     void UstawTipsy();
     QStringList OtwarteDokumenty() const;  // the lines of "openfiles.dat"
     // A command that may run a dialog (and with it the event loop) holds the window busy:
@@ -545,8 +528,7 @@ private:
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujWstawianie();  // the insertion controller and its menus
     void zbudujMenuEdycji();
-    QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
-    void zbudujMenuKodowan();
+    void zbudujKodowania();
     void zbudujMenuDokumentu();
     void zbudujMenuTypow();
     void zbudujMenuEkranu();
@@ -567,6 +549,7 @@ private:
     void zbudujKlawisze();
     void zbudujPodglad();
     void zbudujPanelNarzedzi();
+    void zbudujJezyk();
     void zbudujMenuUstawien();
     void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
@@ -587,6 +570,8 @@ private:
     shell::Documents *m_dokumenty = nullptr;
     shell::EditController *m_edycja = nullptr;
     shell::SearchController *m_szukanie = nullptr;
+    shell::LanguageController *m_jezyk = nullptr;
+    shell::CodePagesController *m_kodowania = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;

@@ -1,6 +1,7 @@
 // The main window's search, replace, go-to-line and bookmark commands: each hands over to the
 // search controller, which sees the window through HostSzukania.
 #include "app/main_window/tmglowny.h"
+#include "shell/language/language_controller.h"
 
 #include "shell/editing/edit_controller.h"
 #include "shell/search/search_controller.h"
@@ -11,7 +12,7 @@ namespace {
 class HostSzukania : public shell::SearchHost {
 public:
     explicit HostSzukania(TMGlowny &okno) : m(okno) {}
-    const shell::TablicaKomunikatow &komunikaty() const override { return m.Komunikaty; }
+    const shell::TablicaKomunikatow &komunikaty() const override { return m.jezyk().Komunikaty; }
     bool naStronieProjektu(int polecenie) override { return m.edycja().naStronieProjektu(polecenie); }
     QByteArray konwertuj(int zrodlo, int cel, const QByteArray &tekst) override
     {

@@ -8,6 +8,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/highlighting/highlighter_registry.h"
+#include "shell/language/language_controller.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/screen_width.h"
@@ -27,15 +28,7 @@ void TMGlowny::zbudujMenuUstawien()
 {
     MOpcje = menuBar()->addMenu(QStringLiteral("&Opcje"));
     MOpcje->setObjectName(QStringLiteral("Opcje1"));
-    Jzyk1 = MOpcje->addMenu(QStringLiteral("Język"));
-    Jzyk1->setObjectName(QStringLiteral("Jzyk1"));
-    shell::setTag(Jzyk1, 0);
-    Jzyk1->addSeparator();
-    Polski1 = shell::nazwanaAkcja(this, "Polski1", "Polski");
-    Polski1->setCheckable(true);
-    Polski1->setChecked(true);
-    Jzyk1->addAction(Polski1);
-    AktualnyJezyk = Polski1;
+    jezyk().zbudujMenuJezyka(MOpcje);
     Profile1 = MOpcje->addMenu(QStringLiteral("Profile"));
     Profile1->setObjectName(QStringLiteral("Profile1"));
     Profile1->addSeparator()->setObjectName(QStringLiteral("N159"));
@@ -58,23 +51,12 @@ void TMGlowny::zbudujMenuUstawien()
     });
 }
 
-// The language and profile files' items, once a run (the Tag of Jzyk1 marks it). The items carry
-// their file name as data; choosing a language and importing a profile act on them.
+// The language and profile files' items, once a run (the language controller marks it). The items
+// carry their file name as data; choosing a language and importing a profile act on them.
 void TMGlowny::zbudujPozycjeUstawien(const QString &jezyk)
 {
-    if (shell::tag(Jzyk1) == 1)
+    if (!m_jezyk->zbudujPozycjeJezykow(jezyk))
         return;
-    shell::setTag(Jzyk1, 1);
-    const QList<QAction *> languages =
-        shell::wstawPozycjePlikow(Jzyk1, platform::listProgramFolder(QStringLiteral("Data\\*.lng")));
-    for (QAction *item : languages) {
-        item->setCheckable(true);
-        if ((QStringLiteral("Data\\") + item->data().toString()).compare(jezyk, Qt::CaseInsensitive) == 0) {
-            AktualnyJezyk->setChecked(false);
-            AktualnyJezyk = item;
-            item->setChecked(true);
-        }
-    }
     shell::wstawPozycjePlikow(Profile1, platform::listProgramFolder(QStringLiteral("Data\\Export\\*.exp")));
 }
 
@@ -97,7 +79,7 @@ void TMGlowny::Wczytaj_Ustawienia()
             registry.tryReadString(QStringLiteral("Jezyk"), jezyk);
     }
     zbudujPozycjeUstawien(jezyk);
-    NazwaJezyka = shell::nazwaZPodpisu(AktualnyJezyk->text());
+    m_jezyk->NazwaJezyka = shell::nazwaZPodpisu(m_jezyk->AktualnyJezyk->text());
     shell::highlighting::WczytajKolory(KluczGlowny, shell::settingsKey(), koloryKolorowania());
     platform::Registry registry(KluczGlowny);
     if (registry.openKeyReadOnly(shell::settingsKey())) {

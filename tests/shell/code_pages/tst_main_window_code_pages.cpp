@@ -4,6 +4,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/code_pages/code_pages_controller.h"
 #include "shell/editing/edit_controller.h"
 #include "support/test_environment.h"
 
@@ -79,7 +80,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QCOMPARE(window.GMN59->actions().size(), 10);
+        QCOMPARE(window.kodowania().GMN59->actions().size(), 10);
         QCOMPARE(item(window, "KCOR")->text(), QString("CorelDraw"));
         window.PrzejdzDoDokumentu(env.write("polski.txt", kTekst), true);
         TEdytor *document = window.AktualnyDokument();
@@ -93,8 +94,8 @@ private slots:
         QCOMPARE(window.Status->panel(3)->minimumWidth(), 180);
         QVERIFY(item(window, "KMAZ")->isChecked());
         QVERIFY(!item(window, "KWIN")->isChecked());
-        QCOMPARE(window.ZnakiKodowania, window.ZnakiKodowan[4]);
-        QVERIFY(window.ZnakiSlowa.test('q'));
+        QCOMPARE(window.kodowania().ZnakiKodowania, window.kodowania().ZnakiKodowan[4]);
+        QVERIFY(window.kodowania().ZnakiSlowa.test('q'));
         QCOMPARE(window.AktualnyEdytor()->text(), kTekst);  // only the label changes
         for (int i = 0; i < 30; ++i)
             window.RozneCzasTimer();  // the status refresh keeps the original named

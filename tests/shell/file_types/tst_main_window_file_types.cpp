@@ -11,6 +11,7 @@
 #include "shell/file_types/file_type_table.h"
 #include "shell/highlighting/highlighter_colours.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/code_pages/code_pages_controller.h"
 #include "shell/settings/settings_key.h"
 #include "support/test_environment.h"
 
@@ -426,7 +427,7 @@ private slots:
         QCOMPARE(document->Kodowanie, 0);
         QCOMPARE(window.Status->panelText(3), QString("UTF-8"));
         QCOMPARE(window.AktualnyEdytor()->text(), text);
-        for (QAction *item : window.GMN59->actions())
+        for (QAction *item : window.kodowania().GMN59->actions())
             QVERIFY(!item->isChecked());
         // A conversion from the document's code page leaves it alone.
         QCOMPARE(window.Konwertuj(-3, 2, text), text);

@@ -5,6 +5,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
+#include "shell/language/language_controller.h"
 #include "shell/settings/settings_key.h"
 #include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
@@ -30,7 +31,7 @@ QString jezyk()
 
 QAction *languageItem(TMGlowny &window, const QString &caption)
 {
-    for (QAction *item : window.Jzyk1->actions())
+    for (QAction *item : window.jezyk().Jzyk1->actions())
         if (item->text().remove('&') == caption)
             return item;
     return nullptr;
@@ -50,7 +51,7 @@ struct Shown {
 Shown shown(TMGlowny &window)
 {
     return {window.OpcNowy->text(), window.PageControl2->tabText(2), window.Komunikat(0), window.Komunikat(54),
-            window.JvTip.Title, qtYes(), platform::captionWarning(), platform::captionError()};
+            window.jezyk().JvTip.Title, qtYes(), platform::captionWarning(), platform::captionError()};
 }
 
 const Shown kPolish{"Nowy", "Tabele ASCII", "Bez nazwy", "Zamiana języka...", "Tipsy i Triki", "&Tak", "Uwaga!", "Błąd!"};
@@ -83,12 +84,12 @@ private slots:
         TMGlowny window({});
         QAction *english = languageItem(window, QStringLiteral("English"));
         QVERIFY(english);
-        QVERIFY(window.Polski1);
-        QCOMPARE(window.Polski1->text(), QStringLiteral("Polski"));
-        QVERIFY(window.Jzyk1->actions().indexOf(english) < window.Jzyk1->actions().indexOf(window.Polski1));
-        QCOMPARE(window.AktualnyJezyk, window.Polski1);
-        QVERIFY(window.Polski1->isChecked());
-        QCOMPARE(window.NazwaJezyka, QStringLiteral("polski"));
+        QVERIFY(window.jezyk().Polski1);
+        QCOMPARE(window.jezyk().Polski1->text(), QStringLiteral("Polski"));
+        QVERIFY(window.jezyk().Jzyk1->actions().indexOf(english) < window.jezyk().Jzyk1->actions().indexOf(window.jezyk().Polski1));
+        QCOMPARE(window.jezyk().AktualnyJezyk, window.jezyk().Polski1);
+        QVERIFY(window.jezyk().Polski1->isChecked());
+        QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("polski"));
     }
 
     void toEnglishAndBack()
@@ -98,17 +99,17 @@ private slots:
             TMGlowny window({});
             window.show();
             compare(shown(window), kPolish);
-            QCOMPARE(window.JvTip.Tips.size() > 2, true);
-            const QStringList polishTips = window.JvTip.Tips;
+            QCOMPARE(window.jezyk().JvTip.Tips.size() > 2, true);
+            const QStringList polishTips = window.jezyk().JvTip.Tips;
 
             languageItem(window, QStringLiteral("English"))->trigger();
             QCOMPARE(jezyk(), QStringLiteral("Data\\English.lng"));
-            QCOMPARE(window.NazwaJezyka, QStringLiteral("english"));
-            QVERIFY(window.AktualnyJezyk->isChecked());
-            QVERIFY(!window.Polski1->isChecked());
-            QVERIFY(!window.ZmianaJezyka);
+            QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("english"));
+            QVERIFY(window.jezyk().AktualnyJezyk->isChecked());
+            QVERIFY(!window.jezyk().Polski1->isChecked());
+            QVERIFY(!window.jezyk().ZmianaJezyka);
             compare(shown(window), kEnglish);
-            QVERIFY(window.JvTip.Tips != polishTips);
+            QVERIFY(window.jezyk().JvTip.Tips != polishTips);
             QCOMPARE(window.Komunikat(74), QStringLiteral("Replace the word \"%s\"?"));
             QCOMPARE(window.Komunikat(27), QStringLiteral("The chosen file lies lower in the folder structure. \r\n"
                                                           "An absolute path will be inserted."));
@@ -117,15 +118,15 @@ private slots:
         {
             // The next start shows English from its first showing on.
             TMGlowny window({});
-            QCOMPARE(window.AktualnyJezyk, languageItem(window, QStringLiteral("English")));
+            QCOMPARE(window.jezyk().AktualnyJezyk, languageItem(window, QStringLiteral("English")));
             window.show();
             compare(shown(window), kEnglish);
 
             // Back to Polski: the Polish texts come back at once.
-            window.Polski1->trigger();
+            window.jezyk().Polski1->trigger();
             QCOMPARE(jezyk(), QStringLiteral("Data\\.lng"));
-            QCOMPARE(window.NazwaJezyka, QStringLiteral("polski"));
-            QCOMPARE(window.AktualnyJezyk, window.Polski1);
+            QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("polski"));
+            QCOMPARE(window.jezyk().AktualnyJezyk, window.jezyk().Polski1);
             compare(shown(window), kPolish);
             QCOMPARE(window.Status->panelText(7), QStringLiteral("Changing the language..."));
         }
@@ -133,7 +134,7 @@ private slots:
             TMGlowny window({});
             window.show();
             compare(shown(window), kPolish);
-            QVERIFY(window.Polski1->isChecked());
+            QVERIFY(window.jezyk().Polski1->isChecked());
         }
     }
 
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(jezyk(), QStringLiteral("Data\\Pusty.lng"));
         QCOMPARE(window.Komunikat(0), QStringLiteral("Bez nazwy"));
         QCOMPARE(window.OpcNowy->text(), QStringLiteral("Nowy"));
-        QVERIFY(window.JvTip.Tips.isEmpty());
+        QVERIFY(window.jezyk().JvTip.Tips.isEmpty());
     }
 };
 

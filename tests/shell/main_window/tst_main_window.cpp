@@ -16,6 +16,7 @@
 #include "shell/settings/settings_key.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/code_pages/code_pages_controller.h"
 #include "shell/main_window/tray.h"
 #include "shell/documents/document_file.h"
 #include "platform/services/launcher.h"
@@ -581,10 +582,10 @@ private slots:
         QCOMPARE(&window.parserHTML(), window.ParserHTML.get());
         window.ParserHTML.reset();  // a dialog finding none creates it
         QVERIFY(&window.parserHTML() == window.ParserHTML.get() && window.ParserHTML);
-        QVERIFY(window.ZnakiKodowan[2].test(185));  // ą in Windows-1250
-        QVERIFY(!window.ZnakiKodowan[2].test(177));
-        QVERIFY(window.ZnakiKodowan[1].test(177));  // ą in ISO 8859-2
-        QCOMPARE(window.ZnakiKodowan[3].count(), size_t(18));
+        QVERIFY(window.kodowania().ZnakiKodowan[2].test(185));  // ą in Windows-1250
+        QVERIFY(!window.kodowania().ZnakiKodowan[2].test(177));
+        QVERIFY(window.kodowania().ZnakiKodowan[1].test(177));  // ą in ISO 8859-2
+        QCOMPARE(window.kodowania().ZnakiKodowan[3].count(), size_t(18));
     }
 
     void completionWorksOnTheCurrentDocument()

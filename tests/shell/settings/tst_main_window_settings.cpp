@@ -5,6 +5,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/language_controller.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/settings/screen_width.h"
 #include "shell/settings/settings_key.h"
@@ -98,17 +99,17 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QCOMPARE(itemsWithData(window.Jzyk1, "English.lng"), 1);
+        QCOMPARE(itemsWithData(window.jezyk().Jzyk1, "English.lng"), 1);
         window.Wczytaj_Ustawienia();
         window.Uaktywnij1->trigger();
-        QCOMPARE(itemsWithData(window.Jzyk1, "English.lng"), 1);
+        QCOMPARE(itemsWithData(window.jezyk().Jzyk1, "English.lng"), 1);
         // The file items stand above the separator and the built-in item.
-        QCOMPARE(window.Jzyk1->actions().first()->text(), QString("English"));
-        QCOMPARE(window.Jzyk1->actions().last(), window.Polski1);
+        QCOMPARE(window.jezyk().Jzyk1->actions().first()->text(), QString("English"));
+        QCOMPARE(window.jezyk().Jzyk1->actions().last(), window.jezyk().Polski1);
         // "Jezyk" names no file: Polski1 stays checked.
-        QVERIFY(window.Polski1->isChecked());
-        QCOMPARE(window.AktualnyJezyk, window.Polski1);
-        QCOMPARE(window.NazwaJezyka, QString("polski"));
+        QVERIFY(window.jezyk().Polski1->isChecked());
+        QCOMPARE(window.jezyk().AktualnyJezyk, window.jezyk().Polski1);
+        QCOMPARE(window.jezyk().NazwaJezyka, QString("polski"));
     }
 
     void jezykChecksItsFileItem()
@@ -116,10 +117,10 @@ private slots:
         vtest::TestEnvironment env;
         settingsKey().writeString("Jezyk", "data\\ENGLISH.lng");
         TMGlowny window({});
-        QVERIFY(!window.Polski1->isChecked());
-        QCOMPARE(window.AktualnyJezyk->data().toString(), QString("English.lng"));
-        QVERIFY(window.AktualnyJezyk->isChecked());
-        QCOMPARE(window.NazwaJezyka, QString("english"));
+        QVERIFY(!window.jezyk().Polski1->isChecked());
+        QCOMPARE(window.jezyk().AktualnyJezyk->data().toString(), QString("English.lng"));
+        QVERIFY(window.jezyk().AktualnyJezyk->isChecked());
+        QCOMPARE(window.jezyk().NazwaJezyka, QString("english"));
     }
 
     void aFailingSaveIsReported()

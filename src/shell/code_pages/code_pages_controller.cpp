@@ -1,0 +1,168 @@
+#include "shell/code_pages/code_pages_controller.h"
+
+#include "platform/editor/synedit.h"
+#include "platform/services/errors.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/code_pages/code_page_conversion.h"
+#include "shell/code_pages/code_page_detection.h"
+#include "shell/code_pages/document_code_page.h"
+#include "shell/code_pages/editor_letters.h"
+#include "shell/code_pages/letter_case.h"
+#include "shell/code_pages/selection_conversion.h"
+#include "shell/code_pages/word_conversion.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/named_action.h"
+#include "shell/main_window/tag.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+namespace cp = shell::codepages;
+
+namespace {
+
+// Operation codes.
+enum : int {
+    KodNaWielkie = 10095,
+    KodNaMale = 10096,
+    KodRozpoznaj = 10097,
+    KodKonwertuj = 10098,
+    KodMaleLit = 10099,
+    KodKonwertujWyraz = 10100,
+    KodZmienKodowanie = 34563,
+};
+
+constexpr int PanelKodowania = 3;
+
+// A UTF-8 document's panel names UTF-8 instead of a code page.
+cp::PanelKodowania opisPanelu(const TEdytor &dokument)
+{
+    if (dokument.UTF8)
+        return {QStringLiteral("UTF-8"), 100};
+    return cp::OpisPaneluKodowania(dokument.Kodowanie, dokument.OryginalneKodowanie);
+}
+
+int kodowanieLiter(const TEdytor *dokument)
+{
+    return cp::KodowanieLiter(shell::ProbkaDokumentu(dokument).dokument());
+}
+
+}  // namespace
+
+namespace shell {
+
+CodePagesController::CodePagesController(OknoGlowne &okno, QObject *parent) : QObject(parent), m_okno(okno) {}
+
+void CodePagesController::zbudujMenuKodowan(QMenu *dokument)
+{
+    GMN59 = new QMenu(QStringLiteral("System kodowania"), dokument);
+    GMN59->setObjectName(QStringLiteral("GMN59"));
+    for (int k = 0; k < cp::IloscKodowan; ++k) {
+        QAction *item = nazwanaAkcja(GMN59, QString::fromLatin1(cp::PozycjeMenuKodowan[k]), cp::NazwaKodowania(k));
+        item->setCheckable(true);
+        setTag(item, k);
+        GMN59->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { ZmianaKodowania(item); });
+    }
+    dokument->addMenu(GMN59);
+}
+
+QMenu *CodePagesController::zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu)
+{
+    auto *menu = new QMenu(QStringLiteral("Konwertuj"), parent);
+    menu->setObjectName(name);
+    for (const cp::PozycjaKonwersji &p : cp::PozycjeKonwertuj()) {
+        QAction *item = nazwanaAkcja(menu, QString::fromLatin1(contextMenu ? p.PozycjaKontekstowa : p.PozycjaMenu),
+                                     QString::fromUtf8(p.Podpis));
+        setTag(item, p.Tag);
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { KonwertujWyraz(item); });
+    }
+    return menu;
+}
+
+int CodePagesController::RozpoznajKodowanie(const QByteArray &text, bool mixed)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodRozpoznaj);
+    return cp::RozpoznajKodowanie(text, mixed);
+}
+
+int CodePagesController::RozpoznajKodowanieDokumentu(bool mixed)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodRozpoznaj);
+    return cp::RozpoznajKodowanieDokumentu(ProbkaDokumentu(m_okno.aktualnyDokument()).dokument(), mixed);
+}
+
+QByteArray CodePagesController::Konwertuj(int source, int target, const QByteArray &text)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodKonwertuj);
+    return cp::Konwertuj(source, target, text, ProbkaDokumentu(m_okno.aktualnyDokument()).dokument());
+}
+
+char CodePagesController::NaWielkie(char ch)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodNaWielkie);
+    return char(cp::NaWielkie(uchar(ch), kodowanieLiter(m_okno.aktualnyDokument())));
+}
+
+char CodePagesController::NaMale(char ch)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodNaMale);
+    return char(cp::NaMale(uchar(ch), kodowanieLiter(m_okno.aktualnyDokument())));
+}
+
+bool CodePagesController::MaleLit(char ch)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodMaleLit);
+    return cp::MaleLit(uchar(ch), kodowanieLiter(m_okno.aktualnyDokument()));
+}
+
+void CodePagesController::KonwertujWyraz(QObject *sender)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), KodKonwertujWyraz);
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    if (TSynEdit *edytor = dokument ? dokument->Edytor : nullptr)
+        KonwertujZaznaczenie(*edytor, tag(sender), ProbkaDokumentu(dokument).dokument());
+}
+
+void CodePagesController::Zmien_Kodowanie(int kodowanie)
+{
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    if (!dokument)
+        return;
+    platform::OperationCode code(m_okno.kodOperacji(), KodZmienKodowanie);
+    dokument->Kodowanie = cp::KodowanieWZakresie(kodowanie);
+    const cp::PanelKodowania panel = opisPanelu(*dokument);
+    platform::TStatusBar *status = m_okno.pasekStatusu();
+    status->setPanelText(PanelKodowania, panel.Tekst);
+    status->panel(PanelKodowania)->setMinimumWidth(panel.Szerokosc);
+    ZnakiKodowania = cp::ZnakiKodowania(dokument->Kodowanie);
+    ZnakiSlowa = cp::ZnakiSlowa(dokument->Kodowanie);
+    if (dokument->Edytor)
+        dokument->Edytor->setLetters(cp::LiteryEdytora(dokument->Kodowanie));
+    for (QAction *item : GMN59->actions())
+        item->setChecked(!dokument->UTF8 && tag(item) == dokument->Kodowanie);
+}
+
+void CodePagesController::ZmianaKodowania(QObject *sender)
+{
+    // Naming a code page from the menu takes the text as that code page, UTF-8 or not.
+    if (TEdytor *dokument = m_okno.aktualnyDokument())
+        dokument->UTF8 = false;
+    Zmien_Kodowanie(tag(sender));
+}
+
+cp::KodySlowa CodePagesController::KodZnak(const QByteArray &word) const { return cp::KodZnak(word); }
+
+QString CodePagesController::nazwaKodowania(int kodowanie) const
+{
+    // The current document's panel keeps naming the code page it was loaded in.
+    const TEdytor *dokument = m_okno.aktualnyDokument();
+    if (dokument && dokument->UTF8)
+        return opisPanelu(*dokument).Tekst;
+    return cp::OpisPaneluKodowania(kodowanie, dokument ? dokument->OryginalneKodowanie : -3).Tekst;
+}
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+// The code pages of the current document: detection, conversion, letter case, the letter sets
+// that follow the document's code page, the code-page menu and the "Konwertuj" menus.
+#pragma once
+
+#include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/word_bucket.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <array>
+
+class QMenu;
+class QWidget;
+
+namespace shell {
+
+class OknoGlowne;
+
+class CodePagesController : public QObject {
+    Q_OBJECT
+public:
+    explicit CodePagesController(OknoGlowne &okno, QObject *parent = nullptr);
+
+    std::array<codepages::ZbiorZnakow, codepages::IloscKodowan> ZnakiKodowan{};
+    codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
+    codepages::ZbiorZnakow ZnakiSlowa;      // its word characters
+    QMenu *GMN59 = nullptr;                 // "System kodowania"
+
+    // "System kodowania", one checkable item a code page, added to the "Dokument" menu.
+    void zbudujMenuKodowan(QMenu *dokument);
+    // A "Konwertuj" menu under parent; contextMenu: the item names of the editors' context menu.
+    QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
+
+    // The current document's code page and Polish letters (no document: code page 0).
+    int RozpoznajKodowanie(const QByteArray &text, bool mixed = false);
+    int RozpoznajKodowanieDokumentu(bool mixed = false);
+    // Source and target: 0 to 9, or -3 / -2 / -1 as in codepages::Konwertuj.
+    QByteArray Konwertuj(int source, int target, const QByteArray &text);
+    char NaWielkie(char ch);
+    char NaMale(char ch);
+    bool MaleLit(char ch);
+    void KonwertujWyraz(QObject *sender);  // the sender's Tag selects the conversion
+    void Zmien_Kodowanie(int kodowanie);
+    void ZmianaKodowania(QObject *sender);
+    codepages::KodySlowa KodZnak(const QByteArray &word) const;
+    // The status panel's name of a code page; the current document's names UTF-8 when it is so.
+    QString nazwaKodowania(int kodowanie) const;
+
+private:
+    OknoGlowne &m_okno;
+};
+
+}  // namespace shell

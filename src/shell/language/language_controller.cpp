@@ -1,0 +1,127 @@
+#include "shell/language/language_controller.h"
+
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "platform/system/program_folder.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/qt_translations.h"
+#include "shell/language/tzmianajezyka.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/named_action.h"
+#include "shell/main_window/tag.h"
+#include "shell/settings/settings_menus.h"
+#include "shell/settings/settings_record.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+constexpr int SlotUwaga = 5;
+constexpr int SlotBlad = 6;
+constexpr int SlotZamianaJezyka = 54;
+
+}  // namespace
+
+namespace shell {
+
+LanguageController::LanguageController(OknoGlowne &okno, std::unique_ptr<LanguageHost> host, QObject *parent)
+    : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+}
+
+LanguageController::~LanguageController() = default;
+
+void LanguageController::zbudujMenuJezyka(QMenu *opcje)
+{
+    Jzyk1 = opcje->addMenu(QStringLiteral("Język"));
+    Jzyk1->setObjectName(QStringLiteral("Jzyk1"));
+    setTag(Jzyk1, 0);
+    Jzyk1->addSeparator();
+    Polski1 = nazwanaAkcja(m_okno.okno(), "Polski1", "Polski");
+    Polski1->setCheckable(true);
+    Polski1->setChecked(true);
+    Jzyk1->addAction(Polski1);
+    AktualnyJezyk = Polski1;
+    connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
+}
+
+bool LanguageController::zbudujPozycjeJezykow(const QString &jezyk)
+{
+    if (tag(Jzyk1) == 1)
+        return false;
+    setTag(Jzyk1, 1);
+    const QList<QAction *> languages =
+        wstawPozycjePlikow(Jzyk1, platform::listProgramFolder(QStringLiteral("Data\\*.lng")));
+    for (QAction *item : languages) {
+        item->setCheckable(true);
+        if ((QStringLiteral("Data\\") + item->data().toString()).compare(jezyk, Qt::CaseInsensitive) == 0) {
+            AktualnyJezyk->setChecked(false);
+            AktualnyJezyk = item;
+            item->setChecked(true);
+        }
+    }
+    return true;
+}
+
+QString LanguageController::Komunikat(int slot) const { return Komunikaty.tekst(slot); }
+
+void LanguageController::DomyslneKomunikaty()
+{
+    Komunikaty.ustawDomyslne();
+    platform::setCaptions(Komunikat(SlotUwaga), Komunikat(SlotBlad));
+    ustawTlumaczenieQt(nazwaZPodpisu(Polski1->text()));
+}
+
+QString LanguageController::KonwertujTlumaczenie(const QString &text)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), 10016);
+    if (!text.isEmpty())
+        return shell::KonwertujTlumaczenie(text);
+    Komunikaty.konwertuj();
+    return QString();
+}
+
+void LanguageController::ZastosujJezyk(const QString &path, QWidget *okno)
+{
+    shell::ZastosujJezyk(path, okno, Komunikaty, ZmianaJezyka ? ZmianaJezyka->Pasek : nullptr);
+    platform::setCaptions(Komunikat(SlotUwaga), Komunikat(SlotBlad));
+}
+
+void LanguageController::ZaladujJezyk(QWidget *okno) { ZastosujJezyk(odczytajJezyk(m_host->kluczGlowny()), okno); }
+
+void LanguageController::ZmienJezyk(QObject *sender)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), 10145);
+    auto *item = qobject_cast<QAction *>(sender);
+    if (!item)
+        return;
+    platform::TStatusBar *status = m_okno.pasekStatusu();
+    status->setPanelText(7, Komunikat(SlotZamianaJezyka));
+    status->repaint();
+    if (AktualnyJezyk)
+        AktualnyJezyk->setChecked(false);
+    AktualnyJezyk = item;
+    item->setCheckable(true);
+    item->setChecked(true);
+    const QString value = wartoscJezyka(item == Polski1 ? QString() : item->text().remove(QLatin1Char('&')));
+    zapiszJezyk(m_host->kluczGlowny(), value);
+    // The chosen file is applied even when "Jezyk" could not be written.
+    QWidget *glowne = m_okno.okno();
+    TZmianaJezyka okno([this, value, glowne] { ZastosujJezyk(value, glowne); }, m_okno.ustawienia().Konf_StyleXPFade,
+                       glowne);
+    ZmianaJezyka = &okno;
+    struct Koniec {
+        TZmianaJezyka *&ref;
+        ~Koniec() { ref = nullptr; }
+    } koniec{ZmianaJezyka};
+    okno.exec();
+    NazwaJezyka = nazwaZPodpisu(item->text());
+    ustawTlumaczenieQt(NazwaJezyka);
+    UstawTipsy();
+}
+
+void LanguageController::UstawTipsy() { zastosujTipsy(JvTip, NazwaJezyka, Komunikaty); }
+
+}  // namespace shell
