@@ -2,6 +2,7 @@
 // keeps the list, the tabs, the editors and the "Dokument" menu.
 #include "app/main_window/tmglowny.h"
 
+#include "shell/timer/timer_controller.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/editor/synedit.h"
@@ -131,7 +132,7 @@ void TMGlowny::edytorUtworzony(TEdytor &dokument)
     // Typed characters go through the typing aids, a change marks the document changed and
     // restarts the timer's delays; the caret's moves refresh the status bar.
     TSynEdit *edytor = dokument.Edytor;
-    connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
+    connect(edytor, &TSynEdit::keyDown, this, [this] { czas().StanCzasu.keyPressed(); });
     connect(edytor, &TSynEdit::keyDown, this,
             [this, edytor](int &key, Qt::KeyboardModifiers shift) { SynEditKeyDown(edytor, key, shift); });
     connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
@@ -174,7 +175,7 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
         Autouzupelnianie->setEditor(dokument.Edytor);
     Zmien_Kodowanie(dokument.Kodowanie);
     Zmien_TypPliku(dokument.TypPliku);
-    StanCzasu.documentActivated(Konf_SzybkiPodgladT);
+    czas().StanCzasu.documentActivated(Konf_SzybkiPodgladT);
     ZerujDynamiczneUstawienia();
     if (Podglad2)
         Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
@@ -183,8 +184,8 @@ void TMGlowny::dokumentAktywny(TEdytor &dokument)
 void TMGlowny::dokumentUtworzony()
 {
     CofnietoKorekte = false;
-    StanCzasu.newDocument();
-    StanCzasu.relayoutSoon();
+    czas().StanCzasu.newDocument();
+    czas().StanCzasu.relayoutSoon();
     pokazObszarDokumentow(true);
     UstawEnabled(-1, true);
 }

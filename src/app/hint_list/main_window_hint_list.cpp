@@ -2,6 +2,7 @@
 // editor keys that steer it while the focus stays in the editor.
 #include "app/main_window/tmglowny.h"
 
+#include "shell/timer/timer_controller.h"
 #include "authoring/hint_list/hint_insertion.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/hint_list/hint_placement.h"
@@ -22,7 +23,7 @@ void TMGlowny::UkryjPoleHint()
     if (!PoleHint)
         return;
     PoleHint->hide();
-    StanCzasu.hint.holdBack();
+    czas().StanCzasu.hint.holdBack();
     PoleHint->clear();
 }
 

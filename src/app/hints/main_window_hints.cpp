@@ -2,6 +2,7 @@
 // starts (prototype panes and member lists) and the hint list on demand.
 #include "app/main_window/tmglowny.h"
 
+#include "shell/timer/timer_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/hint_list/hint_placement.h"
 #include "authoring/hints/automatic_hints.h"
@@ -130,7 +131,7 @@ void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket)
                 PoleHint->dodaj(platform::cp1250::encode(metoda));
             if (PoleHint->count() > 0) {
                 UmiescPoleHint();
-                StanCzasu.hint.restart();
+                czas().StanCzasu.hint.restart();
                 Ramka->hide();
                 return;
             }
@@ -142,7 +143,7 @@ void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket)
             for (const QString &zmienna : authoring::zmiennePHP(ListaObiektow))
                 PoleHint->dodaj(platform::cp1250::encode(zmienna));
             UmiescPoleHint();
-            StanCzasu.hint.restart();
+            czas().StanCzasu.hint.restart();
             Ramka->hide();
             return;
         }
@@ -162,7 +163,7 @@ void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket)
                 PoleHint->hide();
             } else {
                 UmiescPoleHint();
-                StanCzasu.hint.restart();
+                czas().StanCzasu.hint.restart();
             }
             Ramka->hide();
         }
@@ -186,7 +187,7 @@ void TMGlowny::ListaNaZadanie()
             PoleHint->dodaj(wpis);
         if (PoleHint->count() > 0) {
             UmiescPoleHint();
-            StanCzasu.hint.restart();
+            czas().StanCzasu.hint.restart();
             Ramka->hide();
             PoleHint->Hint = QStringLiteral("INLINE");
             PoleHint->show();

@@ -2,6 +2,7 @@
 // caret and their write-back into the caret line.
 #include "app/main_window/tmglowny.h"
 
+#include "shell/timer/timer_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/inspector/attribute_write_back.h"
 #include "authoring/inspector/caret_tag.h"
@@ -126,7 +127,7 @@ void TMGlowny::InfoTAG(const QByteArray &tag, const QByteArray &attribute)
                 Ramka->zbuduj(*grupa);
                 WypelnijInspektor();
                 if (!Konf_Podpowiedzi)
-                    StanCzasu.hint.restart();  // the timer still counts and shows Ramka
+                    czas().StanCzasu.hint.restart();  // the timer still counts and shows Ramka
                 AktualnyZnacznik = QString::fromLatin1(z.nazwa);
             } else {
                 AktualnyZnacznik.clear();
@@ -159,7 +160,7 @@ void TMGlowny::InfoTAG(const QByteArray &tag, const QByteArray &attribute)
         }
         UmiescPoleHint();
         if (PoleHint->count() > 0)
-            StanCzasu.hint.restart();
+            czas().StanCzasu.hint.restart();
     } catch (...) {
     }
 }

@@ -30,6 +30,7 @@
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
+#include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_host.h"
 #include "tools/analyser/document_analyser.h"
 #include "shell/main_window/window_layout.h"
@@ -74,6 +75,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("MGlowny"));
     platform::setErrorHook([this](const QString &message) { LogException(message); });
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
+    zbudujCzas();
     zbudujMenu();
     zbudujUklad();
     zbudujMenuHistorii();
@@ -85,10 +87,6 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     authoring::zbudujPozycjeMenuEkranu(*this);
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
     m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
-    RozneCzas = new QTimer(this);
-    RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
-    RozneCzas->setInterval(shell::kRozneCzasIntervalMs);
-    connect(RozneCzas, &QTimer::timeout, this, &TMGlowny::RozneCzasTimer);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -308,7 +306,7 @@ void TMGlowny::FormCreate()
     } catch (...) {
         LogException(platform::exceptionMessage(std::current_exception()));
     }
-    RozneCzas->start();
+    m_czas->RozneCzas->start();
     TrayIkona->pokaz();
 }
 
@@ -410,12 +408,12 @@ void TMGlowny::otworzZLiniiPolecen()
 void TMGlowny::Napraw()
 {
     platform::OperationCode code(KodOperacji, 10012);
-    RozneCzas->stop();
+    m_czas->RozneCzas->stop();
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     // The first-run wizard is shown here once it exists; until then the first start saves the
     // defaults, so every later start finds them.
     Zapisz_Ustawienia();
-    RozneCzas->start();
+    m_czas->RozneCzas->start();
 }
 
 void TMGlowny::FormShow()
@@ -453,7 +451,7 @@ void TMGlowny::AppMessage(int message, const QString &text)
     platform::OperationCode code(KodOperacji, 10006);
     if (message != shell::kHandOverMessage)
         return;
-    StanCzasu.startFlash();
+    m_czas->StanCzasu.startFlash();
     // The text comes with the message ("HKom" holds the same), so two quick second starts
     // cannot overwrite each other's file.
     if (text.isEmpty())
@@ -593,7 +591,7 @@ void TMGlowny::closeEvent(QCloseEvent *event)
 void TMGlowny::zakoncz()
 {
     m_zamkniete = true;
-    RozneCzas->stop();
+    m_czas->RozneCzas->stop();
     TrayIkona->ukryj();
     emit programEnds();
 }

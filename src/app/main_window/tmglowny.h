@@ -18,7 +18,6 @@
 #include "shell/language/tips.h"
 #include "shell/search/search_state.h"
 #include "shell/settings/settings_record.h"
-#include "shell/timer/timer_tick.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -72,6 +71,7 @@ namespace shell {
 class Documents;
 class HandOverServer;
 class PasekSchowkow;
+class TimerController;
 class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
@@ -142,7 +142,7 @@ public:
 
     // ---- Tag inspector and hint list (src/authoring/inspector, src/authoring/hint_list)
     authoring::PanelInspektora *Ramka = nullptr;  // the rows, over the tags tree
-    authoring::TPoleHint *PoleHint = nullptr;     // its Tag is StanCzasu.hint
+    authoring::TPoleHint *PoleHint = nullptr;     // its Tag is czas().StanCzasu.hint
     QString AktualnyZnacznik;     // the tag whose rows are built; empty when none
     QByteArray NazwaTAG;          // "<" and the caret tag's text up to its ">"
     QByteArray AtrybutTAG;        // the attribute whose value the caret stands in
@@ -284,8 +284,8 @@ public:
     QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
     tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
 
-    // ---- The 100 ms timer's counters
-    shell::TimerState StanCzasu;
+    // ---- The 100 ms timer (src/shell/timer)
+    shell::TimerController &czas() { return *m_czas; }
 
     // ---- Widgets and components
     QMenu *MPlik = nullptr;
@@ -332,7 +332,6 @@ public:
     QAction *Koniec3 = nullptr;
     QMenu *PopupTray = nullptr;
     shell::TrayIcon *TrayIkona = nullptr;  // Tray, MenuTry and PopupTray
-    QTimer *RozneCzas = nullptr;
     QTimer *Timer1 = nullptr;  // the one-second timer, switched on by the re-layout
     shell::HandOverServer *Uchwyt = nullptr;  // this instance's hand-over address ("Handle")
 
@@ -535,6 +534,7 @@ public:
     // hand-overs that arrive meanwhile wait and open when it is over.
     void zajecie(int zmiana) override;
     bool zajete() const { return m_zajete > 0; }
+    void otworzOczekujace();  // the hand-overs that waited
 
     // ---- Clipboard slots
     std::unique_ptr<shell::Schowki> SchowkiPrywatne = std::make_unique<shell::Schowki>();
@@ -620,7 +620,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
+    void zbudujCzas();
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujMenuEdycji();
     QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
@@ -669,7 +669,6 @@ private:
     void wysrodkuj();
     void zapiszOtwartePliki();
     void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
-    void otworzOczekujace();  // the hand-overs that waited
     void zapiszStanOkna();    // the close-time values
     void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
     void zakoncz();           // the window is gone for good
@@ -678,6 +677,7 @@ private:
     QStringList m_oczekujace;
     shell::UkladOkna m_uklad;
     shell::Documents *m_dokumenty = nullptr;
+    shell::TimerController *m_czas = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     std::unique_ptr<tools::AnalyserHost> m_hostAnalizy;
     authoring::PodgladyWLinii *m_podglady = nullptr;  // owned as a child object

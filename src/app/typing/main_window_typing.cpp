@@ -2,6 +2,7 @@
 // document whose editor sent them.
 #include "app/main_window/tmglowny.h"
 
+#include "shell/timer/timer_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/typing/line_wrap.h"
 #include "authoring/typing/typing_aids.h"
@@ -29,7 +30,7 @@ void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key)
         ++dokument.IloscZnakow;
         if (auto *licznik = findChild<QLineEdit *>(QStringLiteral("ANR10")))
             licznik->setText(QString::number(dokument.IloscZnakow));
-        StanCzasu.keyPressed();
+        czas().StanCzasu.keyPressed();
         AnalizaLinii(dokument, key);
         authoring::pomocePisania(dokument, key, authoring::UstawieniaPisania::z(*this));
     } catch (...) {
@@ -49,8 +50,8 @@ void TMGlowny::SynEditChange(TEdytor &dokument)
             dokument.Modyfikowany = true;
             dokumenty().UstawObrazek(dokument);
         }
-        StanCzasu.textChanged();
-        StanCzasu.hint.textChanged();
+        czas().StanCzasu.textChanged();
+        czas().StanCzasu.hint.textChanged();
         if (!edytor)
             return;
         // The wrap is an edit of its own: it waits until this notification is over.
