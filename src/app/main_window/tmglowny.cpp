@@ -17,6 +17,7 @@
 #include "shell/clipboard_slots/slot_files.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/qt_translations.h"
+#include "shell/documents/document_host.h"
 #include "shell/documents/documents.h"
 #include "app/window_commands/registered_windows.h"
 #include "shell/main_window/error_log.h"
@@ -86,7 +87,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     shell::zbudujPoleceniaTekstu(*this);
     authoring::zbudujPozycjeMenuEkranu(*this);
     connect(Jzyk1, &QMenu::triggered, this, [this](QAction *item) { ZmienJezyk(item); });
-    m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
+    zbudujDokumenty();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -113,8 +114,10 @@ TMGlowny::~TMGlowny()
 {
     // The child widgets go in QWidget's destructor, when this is no longer a TMGlowny: their
     // signals (focus leaving the inspector's rows, for one) must not reach it then.
-    for (QObject *child : findChildren<QObject *>())
+    for (QObject *child : findChildren<QObject *>()) {
         child->disconnect(this);
+        child->disconnect(m_dokumenty);  // its host goes with this window's members
+    }
     platform::setErrorHook(nullptr);
     platform::setLogHook(nullptr);
     delete Analizator;

@@ -10,8 +10,6 @@
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/word_bucket.h"
-#include "shell/documents/document_host.h"
-#include "shell/documents/editor_settings.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/window_layout.h"
 #include "shell/language/message_table.h"
@@ -68,6 +66,7 @@ namespace platform {
 class TStatusBar;
 }
 namespace shell {
+class DocumentHost;
 class Documents;
 class HandOverServer;
 class PasekSchowkow;
@@ -81,7 +80,7 @@ class ZestawKolorow;
 }
 
 // The settings fields come from shell::Ustawienia, each named like its registry value.
-class TMGlowny : public QMainWindow, public shell::DocumentHost, public shell::OknoGlowne, public shell::Ustawienia {
+class TMGlowny : public QMainWindow, public shell::OknoGlowne, public shell::Ustawienia {
     Q_OBJECT
 public:
     // arguments: the command line without the program name. Runs FormCreate.
@@ -568,7 +567,7 @@ public:
     QAction *TZ2 = nullptr;
     QAction *TZ3 = nullptr;
 
-    // ---- OknoGlowne and DocumentHost
+    // ---- OknoGlowne
     shell::Ustawienia &ustawienia() override { return *this; }
     shell::Documents &dokumenty() override { return *m_dokumenty; }
     TEdytor *aktualnyDokument() const override { return AktualnyDokument(); }
@@ -576,28 +575,11 @@ public:
     int &kodOperacji() override { return KodOperacji; }
     QString komunikat(int slot) const override { return Komunikat(slot); }
     platform::TStatusBar *pasekStatusu() override { return Status; }
-    shell::UstawieniaEdytora ustawieniaEdytora() const override { return *this; }
-    int kodowanieNowych() const override { return Konf_Kodowanie; }
-    bool pasekStatusuWlaczony() const override { return Konf_PasekStatus; }
-    QString nazwaTypu(int typPliku) const override;
-    QString nazwaKodowania(int kodowanie) const override;
-    bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return Zapisz_plik(dokument, sciezka); }
-    QMenu *menuEkranu() override { return PopupEkran; }
-    bool zapiszDokument(TEdytor &dokument) override;
-    bool projektOtwarty() const override { return ProjektOtwarty(); }
-    bool testujPlik(const QString &sciezka) override { return TestujPlik(sciezka); }
-    void wczytajPlik(const QString &sciezka) override { Wczytaj_plik(sciezka); }
     void ustawFocus() override;
-    void edytorUtworzony(TEdytor &dokument) override;
-    void dokumentAktywny(TEdytor &dokument) override;
-    void dokumentUtworzony() override;
-    void brakDokumentow() override;
-    void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
-    bool wysylanieTrwa() const override { return !NazwaFTP.isEmpty(); }
-    bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
-    void blokadaAnalizy(bool blokada) override { BlokadaAnalizy = blokada; }
-    void analizaDokumentu() override { AnalizaDokumentu(); }
-    void rozmiarDokumentu(const QString &rozmiar) override;  // ANR2
+    QString nazwaKodowania(int kodowanie) const;  // the status bar's code-page name
+    bool zapiszDokument(TEdytor &dokument);       // OpcZapiszExecute on it
+    bool wysylanieTrwa() const { return !NazwaFTP.isEmpty(); }
+    void rozmiarDokumentu(const QString &rozmiar);  // ANR2
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -621,6 +603,8 @@ protected:
 
 private:
     void zbudujCzas();
+    class HostDokumentow;  // the documents controller's view of the window
+    void zbudujDokumenty();
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujMenuEdycji();
     QMenu *zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu);
@@ -676,6 +660,7 @@ private:
     int m_zajete = 0;
     QStringList m_oczekujace;
     shell::UkladOkna m_uklad;
+    std::unique_ptr<shell::DocumentHost> m_hostDokumentow;
     shell::Documents *m_dokumenty = nullptr;
     shell::TimerController *m_czas = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object

@@ -188,7 +188,7 @@ bool TMGlowny::wczytajDoDokumentu(TEdytor &dokument, const QString &sciezka)
     m_dokumenty->UstawObrazek(dokument);
     AktualizujElementy();
     dokument.Edytor->setFocus();
-    usunTemp(dokument);
+    UsunTemp(&dokument);
     emit dokumentWczytany(&dokument);
     podgladPoWczytaniu(dokument);
     AnalizaDokumentu();
@@ -278,7 +278,7 @@ void TMGlowny::WczytajPlik2Click()
         if (a == platform::Answer::Yes && !Zapisz_plik(*dokument, dokument->NazwaPliku))
             return;
     }
-    usunTemp(*dokument);
+    UsunTemp(dokument);
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Otwórz");
     request.filter = shell::filtrQt(shell::FiltrOtwierania());
