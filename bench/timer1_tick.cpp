@@ -9,6 +9,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 #include "tools/analyser/document_analyser.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ int main(int argc, char **argv)
     window.resize(1200, 800);
     window.show();
     QApplication::processEvents();
-    window.RozneCzas->stop();  // the ticks are this program's own
+    window.czas().RozneCzas->stop();  // the ticks are this program's own
     window.Timer1->stop();
     window.OtworzDokument(path);
     TSynEdit *editor = window.AktualnyEdytor();

@@ -2,6 +2,7 @@
 // keeps the list, the tabs, the editors and the "Dokument" menu.
 #include "app/main_window/tmglowny.h"
 
+#include "shell/timer/timer_controller.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/editor/synedit.h"
@@ -10,6 +11,7 @@
 #include "shell/code_pages/document_code_page.h"
 #include "shell/documents/document_file.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_host.h"
 #include "shell/documents/documents.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/file_types/file_type_names.h"
@@ -33,8 +35,6 @@ TSynEdit *TMGlowny::AktualnyEdytor() const
     TEdytor *dokument = AktualnyDokument();
     return dokument ? dokument->Edytor : nullptr;
 }
-
-QString TMGlowny::nazwaTypu(int typPliku) const { return shell::NazwaTypuPliku(typPliku, XHTMLEnabled); }
 
 using Zajete = shell::ZajeteOkno;
 
@@ -101,73 +101,118 @@ QStringList TMGlowny::OtwarteDokumenty() const
 
 void TMGlowny::ustawFocus() { UstawFocus(); }
 
-void TMGlowny::edytorUtworzony(TEdytor &dokument)
+// The documents controller's view of the window.
+class TMGlowny::HostDokumentow : public shell::DocumentHost {
+public:
+    explicit HostDokumentow(TMGlowny &okno) : m(okno) {}
+    QWidget *okno() override { return &m; }
+    int &kodOperacji() override { return m.KodOperacji; }
+    QString komunikat(int slot) const override { return m.Komunikat(slot); }
+    platform::TStatusBar *pasekStatusu() override { return m.Status; }
+    shell::UstawieniaEdytora ustawieniaEdytora() const override { return m.ustawienia(); }
+    int kodowanieNowych() const override { return m.Konf_Kodowanie; }
+    bool pasekStatusuWlaczony() const override { return m.Konf_PasekStatus; }
+    QString nazwaTypu(int typPliku) const override { return shell::NazwaTypuPliku(typPliku, m.XHTMLEnabled); }
+    QString nazwaKodowania(int kodowanie) const override { return m.nazwaKodowania(kodowanie); }
+    bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return m.Zapisz_plik(dokument, sciezka); }
+    QMenu *menuEkranu() override { return m.PopupEkran; }
+    bool zapiszDokument(TEdytor &dokument) override { return m.zapiszDokument(dokument); }
+    bool projektOtwarty() const override { return m.ProjektOtwarty(); }
+    bool testujPlik(const QString &sciezka) override { return m.TestujPlik(sciezka); }
+    void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
+    void usunTemp(TEdytor &dokument) override { m.UsunTemp(&dokument); }
+    bool wysylanieTrwa() const override { return m.wysylanieTrwa(); }
+    bool schowekPusty(int slot) const override { return m.SchowkiPrywatne->pusty(slot); }
+    void blokadaAnalizy(bool blokada) override { m.blokadaAnalizy(blokada); }
+    void analizaDokumentu() override { m.AnalizaDokumentu(); }
+    void ustawFocus() override { m.UstawFocus(); }
+    void edytorUtworzony(TEdytor &dokument) override;
+    void dokumentAktywny(TEdytor &dokument) override;
+    void rozmiarDokumentu(const QString &rozmiar) override { m.rozmiarDokumentu(rozmiar); }  // ANR2
+    void dokumentUtworzony() override;
+    void brakDokumentow() override;
+
+private:
+    TMGlowny &m;
+};
+
+void TMGlowny::zbudujDokumenty()
+{
+    m_hostDokumentow = std::make_unique<HostDokumentow>(*this);
+    m_dokumenty = new shell::Documents(*m_hostDokumentow, Page, MDokument, this);
+}
+
+void TMGlowny::HostDokumentow::edytorUtworzony(TEdytor &dokument)
 {
     // Typed characters go through the typing aids, a change marks the document changed and
-    // restarts the timer's delays; the caret's moves refresh the status bar.
+    // restarts the timer's delays; the caret's moves refresh the status bar. The window is the
+    // context of every connection, so its destructor cuts them.
     TSynEdit *edytor = dokument.Edytor;
-    connect(edytor, &TSynEdit::keyDown, this, [this] { StanCzasu.keyPressed(); });
-    connect(edytor, &TSynEdit::keyDown, this,
-            [this, edytor](int &key, Qt::KeyboardModifiers shift) { SynEditKeyDown(edytor, key, shift); });
-    connect(edytor, &TSynEdit::filesDropped, this, &TMGlowny::WMDropFiles);
-    podlaczAutokorekte(dokument);
-    klawisze().podlaczEdytor(dokument);
-    connect(edytor, &TSynEdit::keyPressed, this, [this, &dokument](char &key) { SynEditKeyPress(dokument, key); });
-    connect(edytor, &TSynEdit::changed, this, [this, &dokument] { SynEditChange(dokument); });
-    connect(edytor, &TSynEdit::replaceText, this,
-            [this, edytor](const QByteArray &found, const QByteArray &replacement, int line, int column,
-                           TSynEdit::ReplaceAction &action) {
-                int odpowiedz = int(action);
-                SynEditorReplaceText(*edytor, found, replacement, line, column, odpowiedz);
-                action = TSynEdit::ReplaceAction(odpowiedz);
-            });
-    connect(edytor, &TSynEdit::statusChanged, this, [this, &dokument](TSynEdit::StatusChanges changes) {
-        SynEditStatusChange(dokument, changes.testFlag(TSynEdit::CaretMoved));
+    TMGlowny *okno = &m;
+    QObject::connect(edytor, &TSynEdit::keyDown, okno, [okno] { okno->czas().StanCzasu.keyPressed(); });
+    QObject::connect(edytor, &TSynEdit::keyDown, okno,
+                     [okno, edytor](int &key, Qt::KeyboardModifiers shift) { okno->SynEditKeyDown(edytor, key, shift); });
+    QObject::connect(edytor, &TSynEdit::filesDropped, okno, &TMGlowny::WMDropFiles);
+    m.podlaczAutokorekte(dokument);
+    m.klawisze().podlaczEdytor(dokument);
+    QObject::connect(edytor, &TSynEdit::keyPressed, okno,
+                     [okno, &dokument](char &key) { okno->SynEditKeyPress(dokument, key); });
+    QObject::connect(edytor, &TSynEdit::changed, okno, [okno, &dokument] { okno->SynEditChange(dokument); });
+    QObject::connect(edytor, &TSynEdit::replaceText, okno,
+                     [okno, edytor](const QByteArray &found, const QByteArray &replacement, int line, int column,
+                                    TSynEdit::ReplaceAction &action) {
+                         int odpowiedz = int(action);
+                         okno->SynEditorReplaceText(*edytor, found, replacement, line, column, odpowiedz);
+                         action = TSynEdit::ReplaceAction(odpowiedz);
+                     });
+    QObject::connect(edytor, &TSynEdit::statusChanged, okno, [okno, &dokument](TSynEdit::StatusChanges changes) {
+        okno->SynEditStatusChange(dokument, changes.testFlag(TSynEdit::CaretMoved));
     });
-    connect(edytor, &TSynEdit::paintTransient, this, [this, &dokument](QPainter &painter, TSynEdit::TransientType typ) {
-        SynEdit1PaintTransient(dokument, painter, int(typ));
-    });
+    QObject::connect(edytor, &TSynEdit::paintTransient, okno,
+                     [okno, &dokument](QPainter &painter, TSynEdit::TransientType typ) {
+                         okno->SynEdit1PaintTransient(dokument, painter, int(typ));
+                     });
     // A click analyses the line where it put the caret, once the editor has moved it there.
-    connect(edytor, &TSynEdit::mouseDown, this, [this, edytor] {
-        QMetaObject::invokeMethod(this, [this, cel = QPointer<TSynEdit>(edytor)] {
-            for (int i = 0; cel && i < IloscDokumentow(); ++i)
-                if (TEdytor *d = Dokumenty(i); d->Edytor == cel) {
+    QObject::connect(edytor, &TSynEdit::mouseDown, okno, [okno, edytor] {
+        QMetaObject::invokeMethod(okno, [okno, cel = QPointer<TSynEdit>(edytor)] {
+            for (int i = 0; cel && i < okno->IloscDokumentow(); ++i)
+                if (TEdytor *d = okno->Dokumenty(i); d->Edytor == cel) {
                     char klawisz = 0;
-                    AnalizaLinii(*d, klawisz);
+                    okno->AnalizaLinii(*d, klawisz);
                 }
         }, Qt::QueuedConnection);
     });
-    connect(edytor, &TSynEdit::specialLineColors, this,
-            [this, &dokument](int linia, bool &special, QColor &pismo, QColor &tlo) {
-                SynEdit1SpecialLineColors(dokument, linia, special, pismo, tlo);
-            });
+    QObject::connect(edytor, &TSynEdit::specialLineColors, okno,
+                     [okno, &dokument](int linia, bool &special, QColor &pismo, QColor &tlo) {
+                         okno->SynEdit1SpecialLineColors(dokument, linia, special, pismo, tlo);
+                     });
 }
 
-void TMGlowny::dokumentAktywny(TEdytor &dokument)
+void TMGlowny::HostDokumentow::dokumentAktywny(TEdytor &dokument)
 {
-    if (Autouzupelnianie)
-        Autouzupelnianie->setEditor(dokument.Edytor);
-    Zmien_Kodowanie(dokument.Kodowanie);
-    Zmien_TypPliku(dokument.TypPliku);
-    StanCzasu.documentActivated(Konf_SzybkiPodgladT);
-    ZerujDynamiczneUstawienia();
-    if (podglad().Podglad2)
-        podglad().Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
+    if (m.Autouzupelnianie)
+        m.Autouzupelnianie->setEditor(dokument.Edytor);
+    m.Zmien_Kodowanie(dokument.Kodowanie);
+    m.Zmien_TypPliku(dokument.TypPliku);
+    m.czas().StanCzasu.documentActivated(m.Konf_SzybkiPodgladT);
+    m.ZerujDynamiczneUstawienia();
+    if (m.podglad().Podglad2)
+        m.podglad().Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
 }
 
-void TMGlowny::dokumentUtworzony()
+void TMGlowny::HostDokumentow::dokumentUtworzony()
 {
-    CofnietoKorekte = false;
-    StanCzasu.newDocument();
-    StanCzasu.relayoutSoon();
-    pokazObszarDokumentow(true);
-    UstawEnabled(-1, true);
+    m.CofnietoKorekte = false;
+    m.czas().StanCzasu.newDocument();
+    m.czas().StanCzasu.relayoutSoon();
+    m.pokazObszarDokumentow(true);
+    m.UstawEnabled(-1, true);
 }
 
-void TMGlowny::brakDokumentow()
+void TMGlowny::HostDokumentow::brakDokumentow()
 {
-    pokazObszarDokumentow(false);
-    UstawEnabled(-1, false);
+    m.pokazObszarDokumentow(false);
+    m.UstawEnabled(-1, false);
 }
 
 void TMGlowny::pokazObszarDokumentow(bool dokumenty) { shell::pokazObszarDokumentow(m_uklad, dokumenty); }

@@ -1,6 +1,7 @@
 // The main window's hint list: the controller's host over the window, its building and the
 // forwarders of the window's hint-list commands.
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_host.h"
@@ -10,7 +11,7 @@ namespace {
 class HostListyPodpowiedzi : public authoring::HintListHost {
 public:
     explicit HostListyPodpowiedzi(TMGlowny &okno) : m(okno) {}
-    shell::HintPopupCounter &licznikPodpowiedzi() override { return m.StanCzasu.hint; }
+    shell::HintPopupCounter &licznikPodpowiedzi() override { return m.czas().StanCzasu.hint; }
     QByteArray kodZnacznik(const QByteArray &tekst) override { return m.KodZnacznik(tekst); }
     void analizaTAG() override { m.AnalizaTAG(); }
     void listaNaZadanie() override { m.ListaNaZadanie(); }

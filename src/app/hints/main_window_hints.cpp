@@ -1,6 +1,7 @@
 // The main window's hint sources: the controller's host over the window, its building and the
 // forwarders of the window's hint commands.
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
@@ -15,7 +16,7 @@ namespace {
 class HostPodpowiedzi : public authoring::HintsHost {
 public:
     explicit HostPodpowiedzi(TMGlowny &okno) : m(okno) {}
-    shell::HintPopupCounter &licznikPodpowiedzi() override { return m.StanCzasu.hint; }
+    shell::HintPopupCounter &licznikPodpowiedzi() override { return m.czas().StanCzasu.hint; }
     authoring::TPoleHint *poleHint() override { return m.listaPodpowiedzi().PoleHint; }
     QByteArray &tekstPodpowiedzi() override { return m.listaPodpowiedzi().TekstPodpowiedzi; }
     void ukryjPoleHint() override { m.UkryjPoleHint(); }

@@ -1,6 +1,7 @@
 // The main window's tag inspector: the controller's host over the window, its building and the
 // forwarders of the window's inspector commands.
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/inspector/inspector_controller.h"
@@ -14,7 +15,7 @@ public:
     explicit HostInspektora(TMGlowny &okno) : m(okno) {}
     const QList<authoring::TGrupa> &znaczniki() const override { return m.bazaZnacznikow().Znaczniki; }
     authoring::THTMLParser &parserHTML() override { return m.parserHTML(); }
-    shell::HintPopupCounter &licznikPodpowiedzi() override { return m.StanCzasu.hint; }
+    shell::HintPopupCounter &licznikPodpowiedzi() override { return m.czas().StanCzasu.hint; }
     bool &fokusInspektora() override { return m.FokusInspektora; }
     QString sciezka(const QString &plik) override { return m.Sciezka(plik); }
     authoring::TPoleHint *poleHint() override { return m.listaPodpowiedzi().PoleHint; }

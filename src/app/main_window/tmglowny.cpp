@@ -22,6 +22,7 @@
 #include "shell/clipboard_slots/slot_files.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/qt_translations.h"
+#include "shell/documents/document_host.h"
 #include "shell/documents/documents.h"
 #include "app/window_commands/registered_windows.h"
 #include "shell/main_window/error_log.h"
@@ -36,6 +37,7 @@
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_state.h"
 #include "shell/saving/saving_controller.h"
+#include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "shell/main_window/window_layout.h"
@@ -82,6 +84,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("MGlowny"));
     platform::setErrorHook([this](const QString &message) { LogException(message); });
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
+    zbudujCzas();
     zbudujMenu();
     zbudujUklad();
     zbudujOtwieranie();
@@ -93,11 +96,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujPisanie();
     zbudujAnalizeLinii();
     zbudujKlawisze();
-    m_dokumenty = new shell::Documents(*this, Page, MDokument, this);
-    RozneCzas = new QTimer(this);
-    RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
-    RozneCzas->setInterval(shell::kRozneCzasIntervalMs);
-    connect(RozneCzas, &QTimer::timeout, this, &TMGlowny::RozneCzasTimer);
+    zbudujDokumenty();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -124,8 +123,10 @@ TMGlowny::~TMGlowny()
 {
     // The child widgets go in QWidget's destructor, when this is no longer a TMGlowny: their
     // signals (focus leaving the inspector's rows, for one) must not reach it then.
-    for (QObject *child : findChildren<QObject *>())
+    for (QObject *child : findChildren<QObject *>()) {
         child->disconnect(this);
+        child->disconnect(m_dokumenty);  // its host goes with this window's members
+    }
     platform::setErrorHook(nullptr);
     platform::setLogHook(nullptr);
     delete analizator().Analizator;  // the analysis thread stops before the widgets go
@@ -329,7 +330,7 @@ void TMGlowny::FormCreate()
     } catch (...) {
         LogException(platform::exceptionMessage(std::current_exception()));
     }
-    RozneCzas->start();
+    m_czas->RozneCzas->start();
     TrayIkona->pokaz();
 }
 
@@ -431,12 +432,12 @@ void TMGlowny::otworzZLiniiPolecen()
 void TMGlowny::Napraw()
 {
     platform::OperationCode code(KodOperacji, 10012);
-    RozneCzas->stop();
+    m_czas->RozneCzas->stop();
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     // The first-run wizard is shown here once it exists; until then the first start saves the
     // defaults, so every later start finds them.
     Zapisz_Ustawienia();
-    RozneCzas->start();
+    m_czas->RozneCzas->start();
 }
 
 void TMGlowny::FormShow()
@@ -474,7 +475,7 @@ void TMGlowny::AppMessage(int message, const QString &text)
     platform::OperationCode code(KodOperacji, 10006);
     if (message != shell::kHandOverMessage)
         return;
-    StanCzasu.startFlash();
+    m_czas->StanCzasu.startFlash();
     // The text comes with the message ("HKom" holds the same), so two quick second starts
     // cannot overwrite each other's file.
     if (text.isEmpty())
@@ -614,7 +615,7 @@ void TMGlowny::closeEvent(QCloseEvent *event)
 void TMGlowny::zakoncz()
 {
     m_zamkniete = true;
-    RozneCzas->stop();
+    m_czas->RozneCzas->stop();
     TrayIkona->ukryj();
     emit programEnds();
 }

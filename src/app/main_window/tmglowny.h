@@ -6,13 +6,10 @@
 #include "platform/registry/registry.h"
 #include "shell/autocorrect/autocorrect_list.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/documents/document_host.h"
-#include "shell/documents/editor_settings.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/window_layout.h"
 #include "shell/opening/opening_result.h"
 #include "shell/settings/settings_record.h"
-#include "shell/timer/timer_tick.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -62,6 +59,7 @@ namespace platform {
 class TStatusBar;
 }
 namespace shell {
+class DocumentHost;
 class Documents;
 class CodePagesController;
 class HandOverServer;
@@ -71,6 +69,7 @@ class SavingController;
 class PasekSchowkow;
 class EditController;
 class SearchController;
+class TimerController;
 class TrayIcon;
 class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
@@ -83,7 +82,7 @@ class ZestawKolorow;
 }
 
 // The settings fields come from shell::Ustawienia, each named like its registry value.
-class TMGlowny : public QMainWindow, public shell::DocumentHost, public shell::OknoGlowne, public shell::Ustawienia {
+class TMGlowny : public QMainWindow, public shell::OknoGlowne, public shell::Ustawienia {
     Q_OBJECT
 public:
     // arguments: the command line without the program name. Runs FormCreate.
@@ -239,8 +238,8 @@ public:
     void ListaPlikowDblClick();
     tools::SidePanelController &panelBoczny() { return *m_panelBoczny; }
 
-    // ---- The 100 ms timer's counters
-    shell::TimerState StanCzasu;
+    // ---- The 100 ms timer (src/shell/timer)
+    shell::TimerController &czas() { return *m_czas; }
 
     // ---- Widgets and components
     QMenu *MPlik = nullptr;
@@ -279,7 +278,6 @@ public:
     QAction *Koniec3 = nullptr;
     QMenu *PopupTray = nullptr;
     shell::TrayIcon *TrayIkona = nullptr;  // Tray, MenuTry and PopupTray
-    QTimer *RozneCzas = nullptr;
     QTimer *Timer1 = nullptr;  // the one-second timer, switched on by the re-layout
     shell::HandOverServer *Uchwyt = nullptr;  // this instance's hand-over address ("Handle")
 
@@ -439,6 +437,7 @@ public:
     // hand-overs that arrive meanwhile wait and open when it is over.
     void zajecie(int zmiana) override;
     bool zajete() const { return m_zajete > 0; }
+    void otworzOczekujace();  // the hand-overs that waited
 
     // ---- Clipboard slots
     std::unique_ptr<shell::Schowki> SchowkiPrywatne = std::make_unique<shell::Schowki>();
@@ -472,7 +471,7 @@ public:
     QAction *TZ2 = nullptr;
     QAction *TZ3 = nullptr;
 
-    // ---- OknoGlowne and DocumentHost
+    // ---- OknoGlowne
     shell::Ustawienia &ustawienia() override { return *this; }
     shell::Documents &dokumenty() override { return *m_dokumenty; }
     TEdytor *aktualnyDokument() const override { return AktualnyDokument(); }
@@ -480,28 +479,12 @@ public:
     int &kodOperacji() override { return KodOperacji; }
     QString komunikat(int slot) const override { return Komunikat(slot); }
     platform::TStatusBar *pasekStatusu() override { return Status; }
-    shell::UstawieniaEdytora ustawieniaEdytora() const override { return *this; }
-    int kodowanieNowych() const override { return Konf_Kodowanie; }
-    bool pasekStatusuWlaczony() const override { return Konf_PasekStatus; }
-    QString nazwaTypu(int typPliku) const override;
-    QString nazwaKodowania(int kodowanie) const override;
-    bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return Zapisz_plik(dokument, sciezka); }
-    QMenu *menuEkranu() override { return PopupEkran; }
-    bool zapiszDokument(TEdytor &dokument) override;
-    bool projektOtwarty() const override { return ProjektOtwarty(); }
-    bool testujPlik(const QString &sciezka) override { return TestujPlik(sciezka); }
-    void wczytajPlik(const QString &sciezka) override { Wczytaj_plik(sciezka); }
     void ustawFocus() override;
-    void edytorUtworzony(TEdytor &dokument) override;
-    void dokumentAktywny(TEdytor &dokument) override;
-    void dokumentUtworzony() override;
-    void brakDokumentow() override;
-    void usunTemp(TEdytor &dokument) override { UsunTemp(&dokument); }
-    bool wysylanieTrwa() const override;
-    bool schowekPusty(int slot) const override { return SchowkiPrywatne->pusty(slot); }
-    void blokadaAnalizy(bool blokada) override;
-    void analizaDokumentu() override { AnalizaDokumentu(); }
-    void rozmiarDokumentu(const QString &rozmiar) override;  // ANR2
+    QString nazwaKodowania(int kodowanie) const;  // the status bar's code-page name
+    bool zapiszDokument(TEdytor &dokument);       // OpcZapiszExecute on it
+    bool wysylanieTrwa() const;                   // an FTP upload is running
+    void blokadaAnalizy(bool blokada);            // all documents are being closed
+    void rozmiarDokumentu(const QString &rozmiar);  // ANR2
 
     // Test seam: called with each start-up step's number (2 to 31) before the step runs.
     static std::function<void(int step)> &KrokStartuTest();
@@ -524,7 +507,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    shell::TickInputs wejscieCzasu() const;  // what the window reports to a timer tick
+    void zbudujCzas();
+    class HostDokumentow;  // the documents controller's view of the window
+    void zbudujDokumenty();
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujWstawianie();  // the insertion controller and its menus
     void zbudujMenuEdycji();
@@ -559,7 +544,6 @@ private:
     void wysrodkuj();
     void zapiszOtwartePliki();
     void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
-    void otworzOczekujace();  // the hand-overs that waited
     void zapiszStanOkna();    // the close-time values
     void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
     void zakoncz();           // the window is gone for good
@@ -567,11 +551,13 @@ private:
     int m_zajete = 0;
     QStringList m_oczekujace;
     shell::UkladOkna m_uklad;
+    std::unique_ptr<shell::DocumentHost> m_hostDokumentow;
     shell::Documents *m_dokumenty = nullptr;
     shell::EditController *m_edycja = nullptr;
     shell::SearchController *m_szukanie = nullptr;
     shell::LanguageController *m_jezyk = nullptr;
     shell::CodePagesController *m_kodowania = nullptr;
+    shell::TimerController *m_czas = nullptr;
     shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;

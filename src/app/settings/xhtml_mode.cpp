@@ -4,6 +4,7 @@
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
+#include "shell/file_types/file_type_names.h"
 
 #include <QAction>
 
@@ -15,5 +16,5 @@ void TMGlowny::GMN97Click()
         GMN97->setChecked(XHTMLEnabled);
     SufiksXHTML = XHTMLEnabled ? QStringLiteral(" /") : QString();
     if (const TEdytor *document = AktualnyDokument())
-        Status->setPanelText(2, nazwaTypu(document->TypPliku));
+        Status->setPanelText(2, shell::NazwaTypuPliku(document->TypPliku, XHTMLEnabled));
 }

@@ -1,6 +1,7 @@
 // The main window's typing handlers: they hand over to the typing controller, which sees the
 // window through HostPisania.
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
@@ -33,11 +34,11 @@ public:
         if (m_licznik)
             m_licznik->setText(QString::number(ilosc));
     }
-    void klawiszWcisniety() override { m.StanCzasu.keyPressed(); }
+    void klawiszWcisniety() override { m.czas().StanCzasu.keyPressed(); }
     void tekstZmieniony() override
     {
-        m.StanCzasu.textChanged();
-        m.StanCzasu.hint.textChanged();
+        m.czas().StanCzasu.textChanged();
+        m.czas().StanCzasu.hint.textChanged();
     }
     void analizaLinii(TEdytor &dokument, char &key) override { m.AnalizaLinii(dokument, key); }
     void zerujPodglady() override { m.analizaLinii().Podglady().zeruj(); }

@@ -1,6 +1,7 @@
 // The main window's window and tool commands: the command table over the main window's state.
 #include "app/main_window/tmglowny.h"
 
+#include "shell/timer/timer_controller.h"
 #include "authoring/window_commands/window_commands.h"
 #include "platform/services/errors.h"
 #include "shell/opening/open_dialog_filter.h"
@@ -48,7 +49,7 @@ public:
         return m_okno.Zapisz_plik(dokument, sciezka);
     }
     void dodajDoProjektu() override {}
-    void ulozWkrotce() override { m_okno.StanCzasu.relayoutSoon(); }
+    void ulozWkrotce() override { m_okno.czas().StanCzasu.relayoutSoon(); }
 
 private:
     QWidget *stronaPodgladu() const

@@ -6,6 +6,7 @@
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
@@ -57,7 +58,7 @@ private slots:
         const QString path = env.write(QStringLiteral("site/strona.html"), head + "\r\n" + tail);
 
         TMGlowny window({QStringLiteral("vornik")});
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         window.resize(900, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -5,6 +5,7 @@
 #include "shell/code_pages/code_pages.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(!doc.Modyfikowany);
         doc.ZaznaczonaLinia = 1;
         doc.AktywnaLinia = 1;
-        m_window->StanCzasu.idleTicks = 7;
+        m_window->czas().StanCzasu.idleTicks = 7;
         typeKeys(e, "echo time(");
         QCOMPARE(e->text(), QByteArray("echo time();"));
         QCOMPARE(e->caretX(), 11);
@@ -92,8 +93,8 @@ private slots:
         QVERIFY(doc.Modyfikowany);
         QCOMPARE(doc.ZaznaczonaLinia, -1);
         QCOMPARE(doc.AktywnaLinia, -1);
-        QCOMPARE(m_window->StanCzasu.idleTicks, 0);
-        QVERIFY(m_window->StanCzasu.changedForPreview);
+        QCOMPARE(m_window->czas().StanCzasu.idleTicks, 0);
+        QVERIFY(m_window->czas().StanCzasu.changedForPreview);
     }
 
     void hardWrapFollowsTheChange()

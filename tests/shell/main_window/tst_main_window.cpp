@@ -17,6 +17,7 @@
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/code_pages/code_pages_controller.h"
+#include "shell/timer/timer_controller.h"
 #include "shell/main_window/tray.h"
 #include "shell/documents/document_file.h"
 #include "platform/services/launcher.h"
@@ -82,7 +83,7 @@ private slots:
                 throw platform::Error(QStringLiteral("odczyt nieudany"));
         };
         TMGlowny window({});
-        QVERIFY(window.RozneCzas->isActive());
+        QVERIFY(window.czas().RozneCzas->isActive());
         QCOMPARE(window.wstawianie().Tree3->topLevelItemCount(), 0);  // the later steps were skipped
         const QString log = platform::cp1250::decode(readAll(env.userFolder() + "/Data/Error/Vornik.log"));
         QVERIFY2(log.endsWith(":odczyt nieudany  UP_Ko_TKW: 878905\r\n"), qPrintable(log));
@@ -467,20 +468,20 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.RozneCzas->stop();  // the flash count stays where the hand-over put it
+        window.czas().RozneCzas->stop();  // the flash count stays where the hand-over put it
         const QString doc = env.write("handed.html", "<p>");
         auto sent = std::async(std::launch::async, [&] {
             return shell::sendHandOver(window.Uchwyt->name(), shell::kHandOverMessage, doc);
         });
         QTRY_COMPARE(window.OtwarteDokumenty(), QStringList{doc});
         QVERIFY(sent.get());
-        QCOMPARE(window.StanCzasu.flashTicks, 30);
+        QCOMPARE(window.czas().StanCzasu.flashTicks, 30);
         // An empty hand-over only flashes.
-        window.StanCzasu.flashTicks = 0;
+        window.czas().StanCzasu.flashTicks = 0;
         auto empty = std::async(std::launch::async, [&] {
             return shell::sendHandOver(window.Uchwyt->name(), shell::kHandOverMessage, QString());
         });
-        QTRY_COMPARE(window.StanCzasu.flashTicks, 30);
+        QTRY_COMPARE(window.czas().StanCzasu.flashTicks, 30);
         QVERIFY(empty.get());
         QCOMPARE(window.IloscDokumentow(), 1);
     }

@@ -3,6 +3,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synedit.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -41,7 +42,7 @@ private slots:
         QFETCH(int, every);
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         window.Konf_CzasKopia = every;
         window.PrzejdzDoDokumentu(env.write("site/kopia.html", "<p>\r\n"), true);
         window.AktualnyEdytor()->setSelText("nowy\r\n");
@@ -61,7 +62,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         QVERIFY(!window.isVisible());
         tick(window, 1);
         QVERIFY(window.isVisible());
@@ -78,7 +79,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         window.OpcNowy->trigger();
         window.Status->setPanelText(0, QString());
         tick(window, 29);

@@ -4,6 +4,7 @@
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
 #include "tools/preview/preview_controller.h"
+#include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         const char *const items[][2] = {{"MN_EXP", "MN_EXP2"}, {"MN_NETS", "MN_NETS2"}, {"MN_OPER", "MN_OPER2"},
                                         {"MN_MOZ", "MN_MOZ2"}};
         const int programs[] = {0, 1, 2, 17};
@@ -73,7 +74,7 @@ private slots:
         QFETCH(QString, program);
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         window.Konf_PRGP[1] = "/opt/netscape";
         window.Konf_PRGP[2] = "/opt/opera";
         window.Konf_PRGP[17] = "/opt/mozilla";
@@ -103,7 +104,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         window.Konf_WywolaniePodglad = "http://localhost/test/%p";
         window.PrzejdzDoDokumentu(env.write("s/a.php", "<?php echo 1; ?>"), true);
         QCOMPARE(window.AktualnyDokument()->TypPliku, 6);
@@ -118,7 +119,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         window.PrzejdzDoDokumentu(env.write("s/notatka.txt", "tekst"), true);
         Launcher launcher;
         item(window, "Przegldarkadomylna1")->trigger();

@@ -4,6 +4,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
 #include "tools/preview/live_preview.h"
@@ -55,7 +56,7 @@ struct Okno {
     TMGlowny window{{}};
     Okno()
     {
-        window.RozneCzas->stop();
+        window.czas().RozneCzas->stop();
         window.resize(900, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

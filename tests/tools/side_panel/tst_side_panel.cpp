@@ -6,6 +6,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "tools/analyser/analyser_controller.h"
@@ -265,7 +266,7 @@ private slots:
         vtest::DialogScript script;
         const QString lib = env.write(QStringLiteral("site/lib.php"), "<?php\nfunction pomoc($x) {}\n");
         Okno o;
-        o.window.RozneCzas->stop();  // the ticks are the test's own
+        o.window.czas().RozneCzas->stop();  // the ticks are the test's own
         QCOMPARE(o.window.OtworzDokument(env.write(QStringLiteral("site/index.php"),
                                                    "<?php\ninclude 'lib.php';\nfunction kup($ile) {}\n")),
                  TMGlowny::Otwarcie::Otwarty);

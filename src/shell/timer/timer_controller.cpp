@@ -1,0 +1,125 @@
+#include "shell/timer/timer_controller.h"
+
+#include "platform/editor/synedit.h"
+#include "platform/services/errors.h"
+#include "platform/system/lock_keys.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/documents/backup_copy.h"
+#include "shell/documents/documents.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/settings/settings_record.h"
+#include "shell/timer/timer_host.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace shell {
+
+namespace {
+
+enum : int { PanelScroll = 4, PanelNum = 5, PanelCaps = 6, SlotKopia = 37 };
+
+}  // namespace
+
+TimerController::TimerController(OknoGlowne &okno, std::unique_ptr<TimerHost> host, QObject *parent)
+    : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+    RozneCzas = new QTimer(this);
+    RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
+    RozneCzas->setInterval(kRozneCzasIntervalMs);
+    connect(RozneCzas, &QTimer::timeout, this, &TimerController::RozneCzasTimer);
+}
+
+TimerController::~TimerController() = default;
+
+TickInputs TimerController::wejscieCzasu() const
+{
+    const Ustawienia &u = m_okno.ustawienia();
+    TickInputs in;
+    in.trayStartHidden = m_host->trayUkryjPrzyStarcie();
+    in.startedMinimised = m_host->startMinimalizowany();
+    const TEdytor *dokument = m_okno.aktualnyDokument();
+    in.hasDocument = dokument != nullptr;
+    in.documentType = dokument ? dokument->TypPliku : 0;
+    in.backupEveryTicks = u.Konf_CzasKopia;
+    in.livePreviewChecked = m_host->podgladDynamicznyZaznaczony();
+    in.previewDelayMs = u.Konf_SzybkiPodgladT;
+    in.hintDelayMs = u.Konf_PodpowiedziReak;
+    in.editorHasSelection = dokument && dokument->Edytor->selAvail();
+    in.editorOrHintFocused = dokument && (dokument->Edytor->hasFocus() || m_host->poleHintMaFokus());
+    in.hintsOn = u.Konf_Podpowiedzi;
+    in.hintListHasEntries = m_host->iloscPodpowiedzi() > 0;
+    in.hintListVisible = m_host->poleHintWidoczne();
+    in.hintProducer = m_host->producentPodpowiedzi();
+    in.tagPanelOn = u.Konf_PokazywacTAG;
+    in.tagPanelVisible = m_host->ramkaWidoczna();
+    in.lockKeys = platform::readLockKeys();
+    return in;
+}
+
+void TimerController::RozneCzasTimer()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), kRozneCzasCode);
+    const bool pierwszeTiki = StanCzasu.tickCount < 3;
+    const TickActions a = RozneCzasTick(StanCzasu, wejscieCzasu());
+    try {
+        if (a.showWindow) {
+            m_host->trayUkryjPrzyStarcie() = false;
+            m_host->pokazOkno();
+        } else if (pierwszeTiki && m_host->trayUkryjPrzyStarcie() && m_host->startMinimalizowany()
+                   && !m_host->trayDostepny()) {
+            // No tray to start in: a minimised start shows the window minimised.
+            m_host->trayUkryjPrzyStarcie() = false;
+            m_okno.okno()->showMinimized();
+        }
+        if (a.flash && *a.flash)
+            QApplication::alert(m_okno.okno(), 300);
+        if (a.relayout) {
+            m_host->ulozPanel();
+            m_host->wlaczTimer1();
+        }
+        if (a.writeBackup) {
+            const TEdytor *dokument = m_okno.aktualnyDokument();
+            writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), m_okno.pasekStatusu(),
+                            m_okno.komunikat(SlotKopia), m_host->otwarteDokumenty());
+        }
+        if (a.refreshPreview)
+            m_host->odswiezPodgladDynamiczny();
+        if (a.focusEditor)
+            m_okno.ustawFocus();
+        if (a.refreshStatusBar)
+            m_okno.dokumenty().AktualizujElementy();
+        // The error line comes with the editing aids.
+        if (a.showHintList)
+            m_host->pokazPoleHint();
+        if (a.showTagPanel)
+            m_host->pokazRamke();
+        if (a.hideHintAndTagPanel) {
+            m_host->ukryjPoleHintIRamke();
+            m_okno.ustawFocus();
+        }
+        if (a.lockPanels) {
+            platform::TStatusBar *status = m_okno.pasekStatusu();
+            status->setPanelRaised(PanelCaps, a.lockPanels->caps);
+            status->setPanelRaised(PanelNum, a.lockPanels->num);
+            status->setPanelRaised(PanelScroll, a.lockPanels->scroll);
+        }
+        m_okno.dokumenty().OpcEdycjaUpdate();  // the action updates run at idle
+        m_host->otworzOczekujace();
+    } catch (...) {
+        // A failure skips the rest of the tick.
+        platform::logIgnoredException();
+    }
+}
+
+void TimerController::GMN57Click()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), kGMN57ClickCode);
+    const LivePreviewPane pane = shell::GMN57Click(m_host->podgladDynamicznyZaznaczony());
+    m_host->zaznaczPodgladDynamiczny(pane.checked);
+    m_host->pokazPanelPodgladu(pane.paneVisible, pane.splitterVisible);
+}
+
+}  // namespace shell
