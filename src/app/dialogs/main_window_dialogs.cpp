@@ -7,6 +7,7 @@
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
 #include "shell/services/link_path.h"
 
 namespace {
@@ -28,7 +29,7 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     const bool jest = w.dokument != nullptr;
     k.sciezka = [glowny, nazwa, jest](const QString &plik) {
         return shell::Sciezka(glowny, plik,
-                              {jest, nazwa, glowny->Komunikat(0), glowny->Komunikat(27), glowny->Komunikat(28)});
+                              {jest, nazwa, glowny->Komunikat(shell::SlotBezNazwy), glowny->Komunikat(shell::SlotPozaKatalogiem), glowny->Komunikat(shell::SlotNiezapisany)});
     };
     return k;
 }

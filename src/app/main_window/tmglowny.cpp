@@ -18,6 +18,7 @@
 #include "platform/editor/synautocomplete.h"
 #include "authoring/insertion/ascii_table.h"
 #include "authoring/insertion/insertion_controller.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/close_policy.h"
 #include "shell/clipboard_slots/slot_files.h"
 #include "shell/language/language_loader.h"
@@ -62,7 +63,6 @@ TMGlowny *MGlowny = nullptr;
 namespace {
 
 const QString kTytul = QStringLiteral("Vornik v5.0");
-
 
 }  // namespace
 
@@ -243,7 +243,7 @@ void TMGlowny::FormCreate()
         if (KrokStartuTest())
             KrokStartuTest()(step);
     };
-    KodOperacji = 87890;
+    KodOperacji = shell::KodStartParser;
     try {
         krok(2);  // the splash's progress label ("Settings...") comes with the splash window
         krok(3);
@@ -261,16 +261,16 @@ void TMGlowny::FormCreate()
         krok(6);
         IDProgramu = static_cast<int>(QRandomGenerator::global()->bounded(9999999));
         krok(7);
-        KodOperacji = 10015;  // the document count starts at 0 with the controller
+        KodOperacji = shell::KodStartDokumenty;  // the document count starts at 0 with the controller
         krok(8);
         const QString first = Argumenty.value(0).toLower();
         StartMinimalizowany = shell::isMinimiseSwitch(first);
         KluczGlowny = shell::settingsRoot(Argumenty);
         krok(9);
-        KodOperacji = 878902;
+        KodOperacji = shell::KodStartKomunikaty;
         DomyslneKomunikaty();
         krok(10);
-        KodOperacji = 878905;  // the script plug-ins' menu comes with the plug-ins
+        KodOperacji = shell::KodStartWtyczki;  // the script plug-ins' menu comes with the plug-ins
         StartMaksymalizowany = true;
         krok(11);
         Domyslne_Ustawienia();
@@ -283,7 +283,7 @@ void TMGlowny::FormCreate()
         if (!Muzyka.isEmpty())
             TestujPlik(Muzyka);
         krok(15);
-        KodOperacji = 878909;  // the list starts empty
+        KodOperacji = shell::KodStartSchowki;  // the list starts empty
         SchowkiPrywatne->oproznij();
         krok(16);
         Autouzupelnianie = new TSynAutoComplete(this);
@@ -305,7 +305,7 @@ void TMGlowny::FormCreate()
         WczytajTAGI();
         krok(23);
         krok(24);
-        KodOperacji = 878925;
+        KodOperacji = shell::KodStartPrzyciski;
         UstawEnabled(-1, false);
         krok(25);
         otworzZapamietane();
@@ -316,7 +316,7 @@ void TMGlowny::FormCreate()
         krok(28);
         shell::fillAsciiTable(m_wstawianie->Tree3);
         krok(29);
-        KodOperacji = 878923;
+        KodOperacji = shell::KodStartPanel;
         Prawy_Pasek->setVisible(G01->isChecked());
         krok(30);
         shell::ustawPozycjePomocy(this);
@@ -431,7 +431,7 @@ void TMGlowny::otworzZLiniiPolecen()
 
 void TMGlowny::Napraw()
 {
-    platform::OperationCode code(KodOperacji, 10012);
+    platform::OperationCode code(KodOperacji, shell::KodNapraw);
     m_czas->RozneCzas->stop();
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     // The first-run wizard is shown here once it exists; until then the first start saves the
@@ -442,7 +442,7 @@ void TMGlowny::Napraw()
 
 void TMGlowny::FormShow()
 {
-    platform::OperationCode code(KodOperacji, 10094);
+    platform::OperationCode code(KodOperacji, shell::KodFormShow);
     ZaladujJezyk(this);
     shell::ustawTlumaczenieQt(m_jezyk->NazwaJezyka);
     UaktualnijMENU();
@@ -451,7 +451,7 @@ void TMGlowny::FormShow()
 
 void TMGlowny::FormActivate()
 {
-    platform::OperationCode code(KodOperacji, 77601);
+    platform::OperationCode code(KodOperacji, shell::KodFormActivate);
     if (PaskiWczytane)
         return;
     // The toolbar layout ("Data\paski.dat") is loaded here once it exists.
@@ -472,7 +472,7 @@ void TMGlowny::LogException(const QString &message)
 
 void TMGlowny::AppMessage(int message, const QString &text)
 {
-    platform::OperationCode code(KodOperacji, 10006);
+    platform::OperationCode code(KodOperacji, shell::KodAppMessage);
     if (message != shell::kHandOverMessage)
         return;
     m_czas->StanCzasu.startFlash();
@@ -488,7 +488,7 @@ void TMGlowny::otworzOczekujace()
 {
     // Inside a dialog or a close the "current document" is not to change under the command.
     while (!m_oczekujace.isEmpty() && !zajete() && !m_zamkniete && !QApplication::activeModalWidget()) {
-        platform::OperationCode code(KodOperacji, 10006);
+        platform::OperationCode code(KodOperacji, shell::KodAppMessage);
         if (OtworzDokument(m_oczekujace.takeFirst()) != Otwarcie::Otwarty)
             continue;
         AktualizujElementy();
@@ -516,7 +516,7 @@ void TMGlowny::zapiszOtwartePliki()
 
 bool TMGlowny::FormCloseQuery()
 {
-    platform::OperationCode code(KodOperacji, 10059);
+    platform::OperationCode code(KodOperacji, shell::KodFormCloseQuery);
     zajecie(+1);
     const auto wolne = qScopeGuard([this] { zajecie(-1); });
     if (shell::decideClose(shell::tag(Koniec1), Konf_Zamykanie) == shell::CloseOutcome::EndProgram) {
@@ -535,7 +535,7 @@ bool TMGlowny::FormCloseQuery()
 
 void TMGlowny::FormClose()
 {
-    platform::OperationCode code(KodOperacji, 10058);
+    platform::OperationCode code(KodOperacji, shell::KodFormClose);
     try {
         zapiszStanOkna();
         setAcceptDrops(false);

@@ -2,19 +2,21 @@
 // replacing inside a text and the file-name part of a path.
 #include "app/main_window/tmglowny.h"
 
-#include "platform/services/errors.h"
-#include "platform/editor/synedit.h"
-#include "shell/services/editor_focus.h"
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/errors.h"
+#include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
+#include "shell/services/editor_focus.h"
 #include "shell/services/file_name_part.h"
 #include "shell/services/link_path.h"
 #include "shell/services/replace_all.h"
-#include "shell/documents/tedytor.h"
 
 void TMGlowny::UstawFocus()
 {
-    platform::OperationCode code(KodOperacji, shell::kUstawFocusCode);
+    platform::OperationCode code(KodOperacji, shell::KodUstawFocus);
     // The script window, reference list, FTP browser, style editor, palette, help and hint
     // list join the keepers as they come.
     const authoring::TPoleHint *PoleHint = m_listaPodpowiedzi ? m_listaPodpowiedzi->PoleHint : nullptr;
@@ -24,16 +26,16 @@ void TMGlowny::UstawFocus()
 
 QString TMGlowny::Sciezka(const QString &path)
 {
-    platform::OperationCode code(KodOperacji, shell::kSciezkaCode);
+    platform::OperationCode code(KodOperacji, shell::KodSciezka);
     const TEdytor *dokument = AktualnyDokument();
     return shell::Sciezka(this, path,
-                          {dokument != nullptr, dokument ? dokument->NazwaPliku : QString(), Komunikat(0),
-                           Komunikat(27), Komunikat(28)});
+                          {dokument != nullptr, dokument ? dokument->NazwaPliku : QString(), Komunikat(shell::SlotBezNazwy),
+                           Komunikat(shell::SlotPozaKatalogiem), Komunikat(shell::SlotNiezapisany)});
 }
 
 void TMGlowny::Zastap(QByteArray &text, const QByteArray &find, bool ignoreCase, const QByteArray &replacement)
 {
-    platform::OperationCode code(KodOperacji, shell::kZastapCode);
+    platform::OperationCode code(KodOperacji, shell::KodZastap);
     shell::Zastap(text, find, ignoreCase, replacement);
 }
 

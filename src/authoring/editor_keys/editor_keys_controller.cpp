@@ -12,6 +12,7 @@
 #include "platform/text/cp1250.h"
 #include "shell/clipboard_slots/slot_texts.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
@@ -30,7 +31,6 @@ namespace authoring {
 
 namespace {
 
-enum : int { SlotOtworz = 65, SlotUtworz = 66 };
 enum : int { PomocPHP = 1, PomocZnacznika = 2, PomocPisowni = 3 };
 
 bool enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -286,8 +286,8 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
             const bool doUtworzenia = plik.size() >= 5 && plik[plik.size() - 4] == u'.'
                                       && (!katalog.isEmpty() || QDir::isAbsolutePath(QString(plik).replace(u'\\', u'/')));
             if (!istniejacy.isEmpty() || doUtworzenia) {
-                MNWSK->setText(istniejacy.isEmpty() ? m_okno.komunikat(SlotUtworz) + u' ' + plik
-                                                     : m_okno.komunikat(SlotOtworz) + u' ' + istniejacy);
+                MNWSK->setText(istniejacy.isEmpty() ? m_okno.komunikat(shell::SlotUtworz) + u' ' + plik
+                                                     : m_okno.komunikat(shell::SlotOtworz) + u' ' + istniejacy);
                 MNWSK->setVisible(true);
                 if (MNWSK1)
                     MNWSK1->setVisible(true);

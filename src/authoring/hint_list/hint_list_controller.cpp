@@ -9,17 +9,12 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/errors.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/hint_popup_counter.h"
 
 namespace authoring {
-
-namespace {
-
-enum : int { KodWprowadzPoleHint = 10143, KodKlawiszEdytora = 10144 };
-
-}  // namespace
 
 HintListController::HintListController(shell::OknoGlowne &okno, std::unique_ptr<HintListHost> host, QObject *parent)
     : QObject(parent), m_okno(okno), m_host(std::move(host))
@@ -65,7 +60,7 @@ void HintListController::UmiescPoleHint()
 
 void HintListController::WprowadzPoleHint()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodWprowadzPoleHint);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodWprowadzPoleHint);
     PodpowiedzWstawiona = false;
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument || !PoleHint)
@@ -141,7 +136,7 @@ void HintListController::PoleHintDblClick()
 
 void HintListController::KlawiszeListyPodpowiedzi(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodKlawiszEdytora);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodKlawiszeListyPodpowiedzi);
     if (!PoleHint || sender != aktualnyEdytor())
         return;
     try {

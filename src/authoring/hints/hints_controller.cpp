@@ -10,6 +10,7 @@
 #include "platform/services/errors.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/hint_popup_counter.h"
@@ -18,7 +19,7 @@ namespace authoring {
 
 namespace {
 
-enum : int { KodAutoPodpowiedzi = 10145, KodListaNaZadanie = 10146, kSzerokoscZnaku = 8 };
+enum : int { kSzerokoscZnaku = 8 };
 
 QList<QByteArray> naBajty(const QStringList &lista)
 {
@@ -130,7 +131,7 @@ void HintsController::PokazPodpowiedz(TSynEdit *pole, const QByteArray &tekst)
 
 void HintsController::AutoPodpowiedzi(const QByteArray &word, bool bracket)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodAutoPodpowiedzi);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodAutoPodpowiedzi);
     TEdytor *dokument = m_okno.aktualnyDokument();
     TPoleHint *PoleHint = m_host->poleHint();
     if (!dokument || !PoleHint || !Podpowiedz || !Podpowiedz2)
@@ -210,7 +211,7 @@ void HintsController::AutoPodpowiedzi(const QByteArray &word, bool bracket)
 
 void HintsController::ListaNaZadanie()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodListaNaZadanie);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodListaNaZadanie);
     TEdytor *dokument = m_okno.aktualnyDokument();
     TPoleHint *PoleHint = m_host->poleHint();
     if (!dokument || !PoleHint)

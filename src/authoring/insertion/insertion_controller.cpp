@@ -13,6 +13,8 @@
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
@@ -22,12 +24,6 @@
 namespace authoring {
 
 namespace {
-
-constexpr int SlotBladAnalizy = 64;
-constexpr int KodWstawElement = 10091;
-constexpr int KodGMN14 = 10109;
-constexpr int KodTree3DblClick = 10140;
-constexpr int KodHEX1 = 10148;
 
 WielkoscLiter wielkoscOkna(shell::OknoGlowne &okno)
 {
@@ -103,7 +99,7 @@ void InsertionController::podlaczTabeleAscii(QTreeWidget *tabela)
 
 QByteArray InsertionController::KodZnacznik(const QByteArray &text)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10092);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodKodZnacznik);
     return kodZnacznik(m_okno.aktualnyDokument(), text, wielkoscOkna(m_okno));
 }
 
@@ -115,36 +111,36 @@ void InsertionController::WstawTresc(const QByteArray &text)
 void InsertionController::WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back,
                                          int line)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10090);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodWstawPolecenie);
     wstawPolecenie(m_okno.aktualnyDokument(), {open, close, column, back, line}, wielkoscOkna(m_okno),
                    StronaProjektu);
 }
 
 void InsertionController::WstawHead(const QByteArray &text)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10119);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodWstawHead);
     wstawHead(m_okno.aktualnyDokument(), text);
 }
 
 void InsertionController::WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10105);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodWielkoscTAGOW);
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument)
         return;
     if (wielkoscTagow(*dokument, m_host->parserHTML(), {upperTags, quotes, upperParams})
             == WynikWielkosci::BladAnalizy
         && m_okno.pasekStatusu())
-        m_okno.pasekStatusu()->setPanelText(7, m_okno.komunikat(SlotBladAnalizy));
+        m_okno.pasekStatusu()->setPanelText(7, m_okno.komunikat(shell::SlotBladAnalizy));
 }
 
 void InsertionController::wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10105);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodWielkoscTAGOW);
     const shell::Ustawienia &u = m_okno.ustawienia();
     if (wielkoscTagowTekstu(tekst, typPliku, u.Konf_ZNC_Wielkie, u.XHTMLEnabled) == WynikWielkosci::BladAnalizy
         && m_okno.pasekStatusu())
-        m_okno.pasekStatusu()->setPanelText(7, m_okno.komunikat(SlotBladAnalizy));
+        m_okno.pasekStatusu()->setPanelText(7, m_okno.komunikat(shell::SlotBladAnalizy));
 }
 
 void InsertionController::UstawDown(int tag, bool value)
@@ -159,7 +155,7 @@ void InsertionController::UstawEnabled(int tag, bool value)
 
 void InsertionController::WstawElement(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodWstawElement);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodWstawElement);
     const int tag = sender ? tagNadawcy(sender) : TagPolecenia;
     KontekstOkna kontekst(*this, m_okno, *m_host, sender != nullptr);
     if (wykonajPolecenie(kontekst, tag, sender))
@@ -168,7 +164,7 @@ void InsertionController::WstawElement(QObject *sender)
 
 void InsertionController::GMN14Click()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodGMN14);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodGMN14Click);
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Otwórz");
     const QStringList pliki = platform::dialogs().openFiles(m_okno.okno(), request);
@@ -180,7 +176,7 @@ void InsertionController::GMN14Click()
 
 void InsertionController::Tree3DblClick(QTreeWidgetItem *item)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodTree3DblClick);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodTree3DblClick);
     const int kod = kodPozycji(item ? item : (Tree3 ? Tree3->currentItem() : nullptr));
     if (kod < 0 || !m_okno.aktualnyDokument())
         return;
@@ -190,7 +186,7 @@ void InsertionController::Tree3DblClick(QTreeWidgetItem *item)
 
 void InsertionController::HEX1Click(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodHEX1);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodHEX1Click);
     const int kod = kodPozycji(Tree3 ? Tree3->currentItem() : nullptr);
     if (kod < 0 || !m_okno.aktualnyDokument())
         return;

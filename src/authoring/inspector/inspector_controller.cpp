@@ -1,17 +1,19 @@
 #include "authoring/inspector/inspector_controller.h"
 
 #include "authoring/hint_list/hint_list_widget.h"
+#include "authoring/insertion/tag_case.h"
 #include "authoring/inspector/attribute_write_back.h"
 #include "authoring/inspector/caret_tag.h"
 #include "authoring/inspector/inspector_host.h"
 #include "authoring/inspector/inspector_rows.h"
-#include "authoring/insertion/tag_case.h"
 #include "authoring/tag_database/tag_table.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/services/dialog_filter.h"
 #include "shell/settings/settings_record.h"
@@ -24,8 +26,6 @@
 namespace authoring {
 
 namespace {
-
-enum : int { KodAnalizaTAG = 10140, KodInfoTAG = 10141, KodZmianyInspektora = 10142, SlotWszystkiePliki = 55 };
 
 const TGrupa *znajdzGrupe(const QList<TGrupa> &znaczniki, const QByteArray &nazwa)
 {
@@ -75,7 +75,7 @@ void InspectorController::zbuduj(QWidget *zakladkaTagi)
 
 void InspectorController::AnalizaTAG()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodAnalizaTAG);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodAnalizaTAG);
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument || !Ramka || !m_host->poleHint())
         return;
@@ -115,7 +115,7 @@ void InspectorController::AnalizaTAG()
 
 void InspectorController::InfoTAG(const QByteArray &tag, const QByteArray &attribute)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodInfoTAG);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodInfoTAG);
     const shell::Ustawienia &u = m_okno.ustawienia();
     TPoleHint *PoleHint = m_host->poleHint();
     if ((!u.Konf_Podpowiedzi && !u.Konf_PokazywacTAG) || !Ramka || !PoleHint)
@@ -198,7 +198,7 @@ void InspectorController::WypelnijInspektor()
 
 void InspectorController::ZmianyInsepktorTAG(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodZmianyInspektora);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodZmianyInsepktorTAG);
     TEdytor *dokument = m_okno.aktualnyDokument();
     const int n = PanelInspektora::numerWiersza(sender);
     if (!dokument || !Ramka || n < 1 || n > Ramka->IloscPozycji())
@@ -239,7 +239,7 @@ void InspectorController::InspektorTAGKliknieto(QObject *sender)
     if (!dokument || !Ramka || n < 1 || n > Ramka->IloscPozycji() || Ramka->pozycja(n).Rodzaj != 3)
         return;
     try {
-        const QString filtr = Ramka->pozycja(n).Filtr + QLatin1Char('|') + m_okno.komunikat(SlotWszystkiePliki)
+        const QString filtr = Ramka->pozycja(n).Filtr + QLatin1Char('|') + m_okno.komunikat(shell::SlotWszystkiePliki)
             + QStringLiteral("|*.*;");
         platform::FileDialogRequest okno;  // Otwieranie
         okno.filter = shell::filtrQt(filtr);

@@ -2,6 +2,7 @@
 
 #include "authoring/dialogs/insertion_dialog.h"
 #include "platform/services/dialogs.h"
+#include "shell/language/message_slots.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,6 @@
 namespace authoring {
 
 namespace {
-
-constexpr int SlotUwaga = 5;
-constexpr int SlotKopiowac = 90;
-constexpr int SlotNowaNazwa = 91;
 
 // Below the folder (or the folder itself), as the file system compares names.
 bool wKatalogu(const QString &plik, const QString &katalog)
@@ -44,9 +41,9 @@ QString kopiaDoProjektu(QWidget *parent, const KontekstWstawiania &k, const QStr
 {
     if (k.katalogObrazkow.isEmpty() || !QFileInfo(adres).isAbsolute() || wKatalogu(adres, k.katalogObrazkow))
         return adres;
-    QString pytanie = k.tekst(SlotKopiowac);
+    QString pytanie = k.tekst(shell::SlotKopiowac);
     pytanie.replace(QStringLiteral("#13#10"), QStringLiteral("\n"));
-    if (platform::dialogs().ask(parent, k.tekst(SlotUwaga), pytanie, platform::Buttons::YesNo,
+    if (platform::dialogs().ask(parent, k.tekst(shell::SlotUwaga), pytanie, platform::Buttons::YesNo,
                                 platform::MessageKind::Warning)
         != platform::Answer::Yes)
         return adres;
@@ -55,7 +52,7 @@ QString kopiaDoProjektu(QWidget *parent, const KontekstWstawiania &k, const QStr
     while (katalog.exists(nazwa)) {
         bool ok = false;
         const QString nowa = platform::dialogs().input(parent, QStringLiteral("Plik już istnieje"),
-                                                       k.tekst(SlotNowaNazwa), wolnaNazwa(k.katalogObrazkow, nazwa), &ok);
+                                                       k.tekst(shell::SlotNowaNazwa), wolnaNazwa(k.katalogObrazkow, nazwa), &ok);
         if (!ok)
             return adres;
         if (zwyklaNazwa(nowa.trimmed()))

@@ -12,6 +12,8 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 #include "shell/opening/page_template_file.h"
@@ -31,22 +33,6 @@
 namespace authoring {
 
 namespace {
-
-constexpr int KodProstySzablon = 10078;
-constexpr int KodZSzablonu = 10079;
-constexpr int KodWstawSzablon = 10378;
-constexpr int KodZapiszSzablon = 10138;
-constexpr int SlotBezNazwy = 0;
-constexpr int SlotBladZapisu = 3;
-constexpr int SlotBrakPamieci = 4;
-constexpr int SlotOpisSzablonu = 51;
-constexpr int SlotOpisPole = 52;
-constexpr int SlotWszystkiePliki = 55;
-constexpr int SlotPlikiSzablonu = 56;
-constexpr int SlotTytul = 68;
-constexpr int SlotOpis = 69;
-constexpr int SlotAutor = 70;
-constexpr int SlotSlowa = 71;
 
 struct PozycjaSzablonu {
     int numer;
@@ -129,10 +115,10 @@ RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, b
     WypelnienieSzablonu w;
     w.kodowanie = NazwaKodowaniaSzablonu(kodowanie);
     // The project's name and author take these places once projects are built in.
-    w.tytul = platform::cp1250::encode(okno.komunikat(SlotTytul));
-    w.autor = platform::cp1250::encode(okno.komunikat(SlotAutor));
-    w.opis = platform::cp1250::encode(okno.komunikat(SlotOpis));
-    w.slowa = platform::cp1250::encode(okno.komunikat(SlotSlowa));
+    w.tytul = platform::cp1250::encode(okno.komunikat(shell::SlotTytul));
+    w.autor = platform::cp1250::encode(okno.komunikat(shell::SlotAutor));
+    w.opis = platform::cp1250::encode(okno.komunikat(shell::SlotOpis));
+    w.slowa = platform::cp1250::encode(okno.komunikat(shell::SlotSlowa));
     w.sufiksXHTML = platform::cp1250::encode(m_host->sufiksXHTML());
     w.wielkosc = wielkoscZnacznikow(ust.Konf_ZNC_Wielkie, ust.XHTMLEnabled);
     // A read failure keeps what was read.
@@ -141,13 +127,13 @@ RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, b
 
 void TemplatesController::ProstySzablon(QObject *sender)
 {
-    platform::OperationCode code(okno.kodOperacji(), KodProstySzablon);
+    platform::OperationCode code(okno.kodOperacji(), shell::KodProstySzablon);
     const int numer = sender ? shell::tag(sender) : 0;
     if (!QFileInfo(platform::readPath(SciezkaSzablonu(numer))).isFile())
         return;
     shell::Documents &dokumenty = okno.dokumenty();
     dokumenty.lista().TrybNowego = shell::TrybNowyZPytaniem;
-    dokumenty.lista().NazwaNowego = okno.komunikat(SlotBezNazwy);
+    dokumenty.lista().NazwaNowego = okno.komunikat(shell::SlotBezNazwy);
     if (!dokumenty.OpcNowyExecute(false))
         return;
     TEdytor *dokument = okno.aktualnyDokument();
@@ -173,7 +159,7 @@ void TemplatesController::DokumentPERL2Click(QObject *sender)
     TEdytor *dokument = okno.aktualnyDokument();
     if (!dokument || !dokument->Edytor || !sender)
         return;
-    platform::OperationCode code(okno.kodOperacji(), KodWstawSzablon);
+    platform::OperationCode code(okno.kodOperacji(), shell::KodDokumentPERL2Click);
     bool jest = false;
     const RozwinietySzablon s = rozwinSzablon(shell::tag(sender), dokument->Kodowanie, &jest);
     if (!jest)
@@ -188,7 +174,7 @@ void TemplatesController::DokumentPERL2Click(QObject *sender)
 
 void TemplatesController::Zszablonu()
 {
-    platform::OperationCode code(okno.kodOperacji(), KodZSzablonu);
+    platform::OperationCode code(okno.kodOperacji(), shell::KodZszablonu);
     GospodarzSzablonow g;
     g.plaskieIkony = okno.ustawienia().Konf_PlaskieIkony;
     g.komunikat = [this](int slot) { return okno.komunikat(slot); };
@@ -200,7 +186,7 @@ void TemplatesController::Zszablonu()
         dialog.exec();
     } catch (const std::bad_alloc &) {
         QApplication::beep();
-        platform::showError(okno.okno(), okno.komunikat(SlotBrakPamieci));
+        platform::showError(okno.okno(), okno.komunikat(shell::SlotBrakPamieci));
     }
 }
 
@@ -208,7 +194,7 @@ void TemplatesController::otworzSzablonJakoNowy(const QString &sciezka)
 {
     shell::Documents &dokumenty = okno.dokumenty();
     dokumenty.lista().TrybNowego = shell::TrybNowyZPytaniem;
-    dokumenty.lista().NazwaNowego = okno.komunikat(SlotBezNazwy);
+    dokumenty.lista().NazwaNowego = okno.komunikat(shell::SlotBezNazwy);
     if (!dokumenty.OpcNowyExecute(false))
         return;
     TEdytor *dokument = okno.aktualnyDokument();
@@ -218,7 +204,7 @@ void TemplatesController::otworzSzablonJakoNowy(const QString &sciezka)
     if (dokumenty.lista().indeks(dokument) < 0)
         return;
     // Untitled, named exactly as an untitled document is, so the first save asks for a name.
-    const QString bezNazwy = okno.komunikat(SlotBezNazwy);
+    const QString bezNazwy = okno.komunikat(shell::SlotBezNazwy);
     dokument->NazwaPliku = bezNazwy;
     QTabWidget *zakladki = m_host->zakladki();
     if (zakladki && dokument->Zakladka)
@@ -235,16 +221,16 @@ void TemplatesController::ZapiszJakoSzablon()
     TEdytor *dokument = okno.aktualnyDokument();
     if (!dokument)
         return;
-    platform::OperationCode code(okno.kodOperacji(), KodZapiszSzablon);
+    platform::OperationCode code(okno.kodOperacji(), shell::KodZapiszJakoSzablon);
     bool ok = false;
-    const QString opis = platform::dialogs().input(okno.okno(), okno.komunikat(SlotOpisSzablonu),
-                                                   okno.komunikat(SlotOpisPole), QString(), &ok);
+    const QString opis = platform::dialogs().input(okno.okno(), okno.komunikat(shell::SlotOpisDokumentuTytul),
+                                                   okno.komunikat(shell::SlotOpisPole), QString(), &ok);
     if (!ok || opis.isEmpty())
         return;
     platform::FileDialogRequest request;
     request.folder = platform::writePath(QStringLiteral("Szablony"));
     QDir().mkpath(request.folder);
-    request.filter = shell::FiltrSzablonow(okno.komunikat(SlotPlikiSzablonu), okno.komunikat(SlotWszystkiePliki));
+    request.filter = shell::FiltrSzablonow(okno.komunikat(shell::SlotPlikiSzablonu), okno.komunikat(shell::SlotWszystkiePliki));
     QString plik = platform::dialogs().saveFile(okno.okno(), request);
     if (plik.isEmpty() || okno.dokumenty().lista().indeks(dokument) < 0)
         return;
@@ -252,7 +238,7 @@ void TemplatesController::ZapiszJakoSzablon()
         plik += QStringLiteral(".thtm");
     const QByteArray tresc = shell::TrescSzablonu(opis, dokument->TypPliku, dokument->Edytor->text());
     if (!shell::zapiszPlikDokumentu(plik, tresc))
-        platform::showError(okno.okno(), okno.komunikat(SlotBladZapisu));
+        platform::showError(okno.okno(), okno.komunikat(shell::SlotBladZapisu));
 }
 
 }  // namespace authoring

@@ -4,6 +4,7 @@
 #include "authoring/templates/template_lists.h"
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
+#include "shell/language/message_slots.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,8 +21,6 @@
 namespace authoring {
 
 namespace {
-
-constexpr int SlotKopiowanie = 146;
 
 QListWidget *nowaLista(QWidget *parent, const char *nazwa, int tag)
 {
@@ -185,7 +184,7 @@ void TSzablony::Image1DblClick(int numer)
         return;
     const auto komunikat = [this](int slot) { return m_gospodarz.komunikat ? m_gospodarz.komunikat(slot) : QString(); };
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    Label1->setText(komunikat(SlotKopiowanie));
+    Label1->setText(komunikat(shell::SlotKopiowanie));
     const WynikKopiowania kopia = KopiujSzablon(numer, cel, [this](const QStringList &pliki) {
         QGuiApplication::restoreOverrideCursor();
         const bool tak = platform::dialogs().ask(this, QStringLiteral("Szablony"),

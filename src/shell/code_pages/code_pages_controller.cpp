@@ -11,6 +11,7 @@
 #include "shell/code_pages/selection_conversion.h"
 #include "shell/code_pages/word_conversion.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
@@ -22,17 +23,6 @@
 namespace cp = shell::codepages;
 
 namespace {
-
-// Operation codes.
-enum : int {
-    KodNaWielkie = 10095,
-    KodNaMale = 10096,
-    KodRozpoznaj = 10097,
-    KodKonwertuj = 10098,
-    KodMaleLit = 10099,
-    KodKonwertujWyraz = 10100,
-    KodZmienKodowanie = 34563,
-};
 
 constexpr int PanelKodowania = 3;
 
@@ -85,13 +75,13 @@ QMenu *CodePagesController::zbudujMenuKonwersji(QWidget *parent, const QString &
 
 int CodePagesController::RozpoznajKodowanie(const QByteArray &text, bool mixed)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodRozpoznaj);
+    platform::OperationCode code(m_okno.kodOperacji(), KodRozpoznajKodowanie);
     return cp::RozpoznajKodowanie(text, mixed);
 }
 
 int CodePagesController::RozpoznajKodowanieDokumentu(bool mixed)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodRozpoznaj);
+    platform::OperationCode code(m_okno.kodOperacji(), KodRozpoznajKodowanie);
     return cp::RozpoznajKodowanieDokumentu(ProbkaDokumentu(m_okno.aktualnyDokument()).dokument(), mixed);
 }
 
@@ -132,7 +122,7 @@ void CodePagesController::Zmien_Kodowanie(int kodowanie)
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument)
         return;
-    platform::OperationCode code(m_okno.kodOperacji(), KodZmienKodowanie);
+    platform::OperationCode code(m_okno.kodOperacji(), KodZmianaKodowania);
     dokument->Kodowanie = cp::KodowanieWZakresie(kodowanie);
     const cp::PanelKodowania panel = opisPanelu(*dokument);
     platform::TStatusBar *status = m_okno.pasekStatusu();

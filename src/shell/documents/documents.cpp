@@ -1,9 +1,9 @@
 #include "shell/documents/documents.h"
 
+#include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
-#include "platform/editor/synedit.h"
 #include "shell/documents/apply_editor_settings.h"
 #include "shell/documents/document_file.h"
 #include "shell/documents/document_host.h"
@@ -11,6 +11,8 @@
 #include "shell/documents/text_size.h"
 #include "shell/documents/upload_wait.h"
 #include "shell/file_types/file_type_table.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,34 +24,8 @@ namespace shell {
 
 namespace {
 
-// Operation codes of the document commands.
-enum : int {
-    KodNowy = 10025,
-    KodAktywne = 10050,
-    KodZamknij = 10029,
-    KodZamknijWszystkie = 10030,
-    KodPrzejdz = 10135,
-    KodMenu = 10093,
-    KodEdycja = 10023,
-    KodStatus = 10052,
-    KodUstawienia = 10049,
-    KodTylkoDoOdczytu = 10040,
-};
-
-// Message slots.
-enum : int {
-    SlotBezNazwy = 0,
-    SlotBrakPamieci = 4,
-    SlotUwaga = 5,
-    SlotZapisacZmiany = 26,
-    SlotDodacDoProjektu = 76,
-    SlotZapiszDlaProjektu = 77,
-    SlotZamknacProjekt = 83,
-};
-
 constexpr int PoczatkowyMaxLeftChar = 800;
 constexpr int MaxCofniec = 256;
-
 
 // Runs a step whose failure the document commands pass over.
 template <typename F>
@@ -88,7 +64,7 @@ bool Documents::OpcNowyExecute(bool zAkcji)
 {
     if (m_lista.TrybNowego == TrybNic)
         return false;
-    platform::OperationCode kod(m_host.kodOperacji(), KodNowy);
+    platform::OperationCode kod(m_host.kodOperacji(), KodOpcNowyExecute);
     if (zAkcji)
         m_lista.TrybNowego = TrybNowyZPytaniem;
     const QString nazwa = m_lista.nazwaNowego(m_host.komunikat(SlotBezNazwy));
@@ -244,7 +220,7 @@ void Documents::AktywneOkno(int indeks)
         m_lista.ustawAktualny(-1);
         return;
     }
-    platform::OperationCode kod(m_host.kodOperacji(), KodAktywne);
+    platform::OperationCode kod(m_host.kodOperacji(), KodAktywneOkno);
     m_lista.ustawAktualny(indeks);
     TEdytor *dokument = m_lista.AktualnyDokument();
     if (!dokument)
@@ -287,7 +263,7 @@ void Documents::UstawStatus()
     platform::TStatusBar *status = m_host.pasekStatusu();
     if (!dokument || !dokument->Edytor || m_lista.IloscDokumentow() == 0 || !status)
         return;
-    platform::OperationCode kod(m_host.kodOperacji(), KodStatus);
+    platform::OperationCode kod(m_host.kodOperacji(), KodUstawStatus);
     TSynEdit *e = dokument->Edytor;
     const int kolumna = e->caretX();
     status->setPanelText(0, tekstPozycji(e->caretY(), kolumna));
@@ -317,7 +293,7 @@ void Documents::AktualizujElementy()
 
 bool Documents::OpcZamknijExecute()
 {
-    platform::OperationCode kod(m_host.kodOperacji(), KodZamknij);
+    platform::OperationCode kod(m_host.kodOperacji(), KodOpcZamknijExecute);
     wlacz(QStringLiteral("OpcNowy"), true);
     TEdytor *dokument = m_lista.AktualnyDokument();
     if (!dokument)
@@ -398,7 +374,7 @@ void Documents::zamknijWidzety(TEdytor &dokument)
 
 void Documents::OpcZamknijWszystkieExecute(bool zNadawcy)
 {
-    platform::OperationCode kod(m_host.kodOperacji(), KodZamknijWszystkie);
+    platform::OperationCode kod(m_host.kodOperacji(), KodOpcZamknijWszystkieExecute);
     m_host.blokadaAnalizy(true);
     m_lista.TrybNowego = TrybBezczynny;
     while (m_lista.IloscDokumentow() > 0 && m_lista.TrybNowego == TrybBezczynny)
@@ -417,7 +393,7 @@ void Documents::OpcZamknijWszystkieExecute(bool zNadawcy)
 
 void Documents::PrzejdzDoDokumentu(const QString &sciezka, bool bezPytania)
 {
-    platform::OperationCode kod(m_host.kodOperacji(), KodPrzejdz);
+    platform::OperationCode kod(m_host.kodOperacji(), KodPrzejdzDoDokumentu);
     const SprawdzeniePliku plik = sprawdzPlikDokumentu(sciezka);
     if (plik.stan == StanPliku::Odmowa) {
         platform::showError(m_host.okno(), plik.powod);
@@ -437,7 +413,7 @@ void Documents::PrzejdzDoDokumentu(const QString &sciezka, bool bezPytania)
 
 void Documents::UaktualnijMENU()
 {
-    platform::OperationCode kod(m_host.kodOperacji(), KodMenu);
+    platform::OperationCode kod(m_host.kodOperacji(), KodUaktualnijMENU);
     wlaczPozycjeDokumentu(m_host.okno(), m_lista.IloscDokumentow() > 0);
     // "Dokument XHTML" keeps following the current document's type.
     if (TEdytor *dokument = m_lista.AktualnyDokument()) {
@@ -447,7 +423,7 @@ void Documents::UaktualnijMENU()
 
 void Documents::OpcEdycjaUpdate()
 {
-    platform::OperationCode kod(m_host.kodOperacji(), KodEdycja);
+    platform::OperationCode kod(m_host.kodOperacji(), KodOpcEdycjaUpdate);
     StanEdycji stan;
     if (TEdytor *dokument = m_lista.AktualnyDokument(); dokument && dokument->Edytor) {
         stan.dokument = true;
@@ -468,7 +444,7 @@ void Documents::UstawieniaOkna(int indeks)
     TEdytor *dokument = m_lista.Dokument(indeks);
     if (!dokument || !dokument->Edytor)
         return;
-    platform::OperationCode kod(m_host.kodOperacji(), KodUstawienia);
+    platform::OperationCode kod(m_host.kodOperacji(), KodUstawieniaOkna);
     zastosujUstawieniaEdytora(*dokument->Edytor, m_host.ustawieniaEdytora());
     // A read-only document stays read-only under new settings.
     dokument->Edytor->setReadOnly(dokument->TylkoDoOdczytu);
@@ -480,7 +456,7 @@ void Documents::OpcTylkoDoOdczytuExecute()
     TEdytor *dokument = m_lista.AktualnyDokument();
     if (!dokument)
         return;
-    platform::OperationCode kod(m_host.kodOperacji(), KodTylkoDoOdczytu);
+    platform::OperationCode kod(m_host.kodOperacji(), KodOpcTylkoDoOdczytuExecute);
     dokument->TylkoDoOdczytu = !dokument->TylkoDoOdczytu;
     dokument->Edytor->setReadOnly(dokument->TylkoDoOdczytu);
     if (auto *akcja = qobject_cast<QAction *>(nazwany(QStringLiteral("OpcTylkoDoOdczytu")))) {

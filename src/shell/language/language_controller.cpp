@@ -5,6 +5,8 @@
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/language/language_loader.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/language/qt_translations.h"
 #include "shell/language/tzmianajezyka.h"
 #include "shell/main_window/main_window_core.h"
@@ -15,14 +17,6 @@
 
 #include <QAction>
 #include <QMenu>
-
-namespace {
-
-constexpr int SlotUwaga = 5;
-constexpr int SlotBlad = 6;
-constexpr int SlotZamianaJezyka = 54;
-
-}  // namespace
 
 namespace shell {
 
@@ -76,7 +70,7 @@ void LanguageController::DomyslneKomunikaty()
 
 QString LanguageController::KonwertujTlumaczenie(const QString &text)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10016);
+    platform::OperationCode code(m_okno.kodOperacji(), KodKonwertujTlumaczenie);
     if (!text.isEmpty())
         return shell::KonwertujTlumaczenie(text);
     Komunikaty.konwertuj();
@@ -93,7 +87,7 @@ void LanguageController::ZaladujJezyk(QWidget *okno) { ZastosujJezyk(odczytajJez
 
 void LanguageController::ZmienJezyk(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10145);
+    platform::OperationCode code(m_okno.kodOperacji(), KodZmienJezyk);
     auto *item = qobject_cast<QAction *>(sender);
     if (!item)
         return;

@@ -11,6 +11,8 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/opening/dropped_markup.h"
 #include "shell/opening/file_kinds.h"
@@ -45,26 +47,6 @@ namespace shell {
 
 namespace {
 
-constexpr int KodWczytaj = 10046;
-constexpr int KodTestuj = 10045;
-constexpr int KodOtworz = 10031;
-constexpr int KodWczytajPlik2 = 10032;
-constexpr int KodRejestruj = 10047;
-constexpr int KodHistoria = 10026;
-constexpr int KodUpuszczone = 10005;
-constexpr int KodZakladki = 10137;
-constexpr int KodOdnosnik = 10139;
-
-constexpr int SlotBezNazwy = 0;
-constexpr int SlotZmiany = 1;
-constexpr int SlotNieIstnieje = 2;
-constexpr int SlotUwaga = 5;
-constexpr int SlotBlad = 6;
-constexpr int SlotWczytywanie = 34;
-constexpr int SlotBladTworzenia = 53;
-constexpr int SlotKilkaKodowan = 63;
-constexpr int SlotNieobslugiwany = 75;
-constexpr int SlotKopiowacDoProjektu = 147;
 constexpr int PanelPliku = 7;
 
 bool jestProjektem(const QString &sciezka) { return sciezka.right(4).toLower() == QLatin1String(".prj"); }
@@ -89,7 +71,7 @@ OpeningController::~OpeningController() = default;
 
 void OpeningController::Wczytaj_plik(const QString &path)
 {
-    platform::OperationCode code(okno.kodOperacji(), KodWczytaj);
+    platform::OperationCode code(okno.kodOperacji(), KodWczytaj_plik);
     const QString sciezka = bezwzgledna(path);
     TEdytor *dokument = okno.aktualnyDokument();
     if (jestProjektem(sciezka)) {
@@ -202,7 +184,7 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
 
 bool OpeningController::TestujPlik(const QString &path)
 {
-    platform::OperationCode code(okno.kodOperacji(), KodTestuj);
+    platform::OperationCode code(okno.kodOperacji(), KodTestujPlik);
     switch (RodzajPlikuDoOtwarcia(path)) {
     case RodzajPliku::Tekst:
         return false;
@@ -277,7 +259,7 @@ Otwarcie OpeningController::OtworzDokument(const QString &path)
 
 void OpeningController::OpcOtworzExecute()
 {
-    platform::OperationCode code(okno.kodOperacji(), KodOtworz);
+    platform::OperationCode code(okno.kodOperacji(), KodOpcOtworzExecute);
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Otwórz");
     request.multiple = true;
@@ -299,7 +281,7 @@ void OpeningController::WczytajPlik2Click()
     if (!dokument)
         return;
     Documents &dokumenty = okno.dokumenty();
-    platform::OperationCode code(okno.kodOperacji(), KodWczytajPlik2);
+    platform::OperationCode code(okno.kodOperacji(), KodWczytajPlik2Click);
     if (dokument->Modyfikowany) {
         const platform::Answer a = platform::dialogs().ask(okno.okno(), okno.komunikat(SlotUwaga), okno.komunikat(SlotZmiany),
                                                            platform::Buttons::YesNoCancel, platform::MessageKind::Warning);
@@ -397,7 +379,7 @@ void OpeningController::OpcHistoriaExecute(QObject *sender)
     auto *akcja = qobject_cast<QAction *>(sender);
     if (!akcja || akcja->text().isEmpty())
         return;
-    platform::OperationCode code(okno.kodOperacji(), KodHistoria);
+    platform::OperationCode code(okno.kodOperacji(), KodOpcHistoriaExecute);
     const QString wpis = akcja->text();
     if (TestujPlik(wpis))
         return;
@@ -418,7 +400,7 @@ void OpeningController::OpcHistoriaExecute(QObject *sender)
 
 void OpeningController::WMDropFiles(const QStringList &files)
 {
-    platform::OperationCode code(okno.kodOperacji(), KodUpuszczone);
+    platform::OperationCode code(okno.kodOperacji(), KodWMDropFiles);
     QWidget *w = okno.okno();
     for (const QString &file : files) {
         if (!QFileInfo(file).isFile())
@@ -483,7 +465,7 @@ void OpeningController::wstawZnacznik(TEdytor &dokument, const QString &markup)
 
 void OpeningController::PageMouseUp(Qt::MouseButton button, const QPoint &pos)
 {
-    platform::OperationCode code(okno.kodOperacji(), KodZakladki);
+    platform::OperationCode code(okno.kodOperacji(), KodPageMouseUp);
     for (QAction *a : {m_host->znajdzPom1(), m_host->znajdzPom2(), MNWSK, MNWSK1})
         if (a)
             a->setVisible(false);
@@ -517,7 +499,7 @@ void OpeningController::MNWSKClick(QObject *sender)
     TEdytor *dokument = okno.aktualnyDokument();
     if (!akcja || !dokument)
         return;
-    platform::OperationCode code(okno.kodOperacji(), KodOdnosnik);
+    platform::OperationCode code(okno.kodOperacji(), KodMNWSKClick);
     const OdnosnikPozycji o = OdnosnikZPodpisu(akcja->text());
     if (o.odnosnik.isEmpty())
         return;

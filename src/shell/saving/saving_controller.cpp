@@ -9,6 +9,8 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 #include "shell/saving/document_file_write.h"
@@ -34,21 +36,6 @@ namespace shell {
 
 namespace {
 
-// Operation codes.
-enum : int {
-    KodUsunTemp = 10027,
-    KodZapiszTemp = 10028,
-    KodZapiszPlik = 10044,
-    KodZapiszJako = 10061,
-    KodZapiszWszystkie = 10062,
-    KodEksportRTF = 10063,
-    KodEksportHTML = 10064,
-    KodWyslijMaila = 10150,
-};
-
-constexpr int SlotBezNazwy = 0;
-constexpr int SlotBladZapisu = 3;
-constexpr int SlotZapisywanie = 33;
 constexpr int PanelStanu = 7;
 
 }  // namespace
@@ -111,7 +98,7 @@ bool SavingController::Zapisz_plik(const QString &path)
 bool SavingController::Zapisz_plik(TEdytor &dokument, const QString &path)
 {
     ZajeteOkno zajete(okno);
-    platform::OperationCode code(okno.kodOperacji(), KodZapiszPlik);
+    platform::OperationCode code(okno.kodOperacji(), KodZapisz_plik);
     Documents &dokumenty = okno.dokumenty();
     const Ustawienia &ust = okno.ustawienia();
     const auto otwarty = [&] { return dokumenty.lista().indeks(&dokument) >= 0; };
@@ -185,7 +172,7 @@ void SavingController::OpcZapiszExecute()
 void SavingController::GMN68Click()
 {
     ZajeteOkno zajete(okno);
-    platform::OperationCode code(okno.kodOperacji(), KodZapiszJako);
+    platform::OperationCode code(okno.kodOperacji(), KodGMN68Click);
     if (QLineEdit *adres = m_host->adres())
         adres->clear();
     TEdytor *dokument = okno.aktualnyDokument();
@@ -210,7 +197,7 @@ void SavingController::GMN68Click()
 void SavingController::GMN69Click()
 {
     ZajeteOkno zajete(okno);
-    platform::OperationCode code(okno.kodOperacji(), KodZapiszWszystkie);
+    platform::OperationCode code(okno.kodOperacji(), KodGMN69Click);
     Documents &lista = okno.dokumenty();
     TEdytor *poprzedni = okno.aktualnyDokument();
     QList<TEdytor *> dokumenty;
@@ -257,13 +244,13 @@ void SavingController::eksportuj(const QString &format)
 
 void SavingController::EksportRTFClick()
 {
-    platform::OperationCode code(okno.kodOperacji(), KodEksportRTF);
+    platform::OperationCode code(okno.kodOperacji(), KodEksportRTFClick);
     eksportuj(QStringLiteral("rtf"));
 }
 
 void SavingController::DokumentHTML1Click()
 {
-    platform::OperationCode code(okno.kodOperacji(), KodEksportHTML);
+    platform::OperationCode code(okno.kodOperacji(), KodDokumentHTML1Click);
     eksportuj(QStringLiteral("htm"));
 }
 

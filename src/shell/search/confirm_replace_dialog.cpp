@@ -2,6 +2,7 @@
 
 #include "shell/language/language_loader.h"
 #include "shell/language/message_format.h"
+#include "shell/language/message_slots.h"
 #include "shell/language/message_table.h"
 #include "shell/search/confirm_placement.h"
 
@@ -14,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int SlotPytanie = 74;
 
 QPushButton *przycisk(QWidget *parent, const char *name, const QString &caption)
 {
@@ -77,7 +76,7 @@ void TConfirmReplaceDialog::PrepareShow(const QRect &area, int left, int top, in
 {
     ZaladujJezyk(this);
     m_action = TSynEdit::ReplaceAction::Cancel;
-    lblConfirmation->setText(shell::PodstawKomunikat(m_komunikaty.tekst(SlotPytanie), {found}));
+    lblConfirmation->setText(shell::PodstawKomunikat(m_komunikaty.tekst(shell::SlotPytanie), {found}));
     adjustSize();
     move(shell::PolozenieOknaPotwierdzenia(area, frameGeometry().size(), left, top, bottom));
 }

@@ -6,6 +6,8 @@
 #include "platform/text/cp1250.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
@@ -22,13 +24,6 @@ namespace shell {
 
 namespace {
 
-constexpr int KodSkoczDoLinii = 10074;
-constexpr int KodUstawZakladke = 10075;
-constexpr int KodSkoczDoZakladki = 10076;
-constexpr int KodUsunZakladke = 10077;
-constexpr int SlotNicNieZnaleziono = 153;
-constexpr int SlotSkoczDoLinii = 22;
-constexpr int SlotNumerLinii = 23;
 // The design page's command for find.
 constexpr int DecmdFindText = 5008;
 
@@ -207,7 +202,7 @@ void SearchController::SynEditorReplaceText(TSynEdit &edytor, const QByteArray &
 
 void SearchController::GMN66Click()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodSkoczDoLinii);
+    platform::OperationCode code(m_okno.kodOperacji(), KodGMN66Click);
     if (!m_okno.aktualnyDokument())
         return;
     bool ok = false;

@@ -1,6 +1,7 @@
 #include "shell/search/text_search_dialog.h"
 
 #include "shell/language/language_loader.h"
+#include "shell/language/message_slots.h"
 #include "shell/language/message_table.h"
 #include "shell/search/search_history.h"
 
@@ -19,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int SlotKierunek = 157;
-constexpr int SlotDoPrzodu = 158;
-constexpr int SlotDoTylu = 159;
 
 template <typename W>
 W *nazwany(W *widget, const char *name)
@@ -57,10 +54,10 @@ TTextSearchDialog::TTextSearchDialog(const shell::TablicaKomunikatow &komunikaty
     for (QCheckBox *box : {cbSearchCaseSensitive, cbSearchWholeWords, cbSearchFromCursor, cbSearchSelectedOnly})
         pola->addWidget(box);
     opcje->addLayout(pola);
-    rgSearchDirection = nazwany(new QGroupBox(komunikaty.tekst(SlotKierunek), this), "rgSearchDirection");
+    rgSearchDirection = nazwany(new QGroupBox(komunikaty.tekst(shell::SlotKierunek), this), "rgSearchDirection");
     auto *kierunek = new QVBoxLayout(rgSearchDirection);
-    rbForward = nazwany(new QRadioButton(komunikaty.tekst(SlotDoPrzodu), rgSearchDirection), "rgSearchDirection0");
-    rbBackward = nazwany(new QRadioButton(komunikaty.tekst(SlotDoTylu), rgSearchDirection), "rgSearchDirection1");
+    rbForward = nazwany(new QRadioButton(komunikaty.tekst(shell::SlotDoPrzodu), rgSearchDirection), "rgSearchDirection0");
+    rbBackward = nazwany(new QRadioButton(komunikaty.tekst(shell::SlotDoTylu), rgSearchDirection), "rgSearchDirection1");
     rbForward->setChecked(true);
     kierunek->addWidget(rbForward);
     kierunek->addWidget(rbBackward);
@@ -107,9 +104,9 @@ void TTextSearchDialog::showEvent(QShowEvent *event)
         return;
     const bool wstecz = SearchBackwards();
     ZaladujJezyk(this);
-    rgSearchDirection->setTitle(m_komunikaty.tekst(SlotKierunek));
-    rbForward->setText(m_komunikaty.tekst(SlotDoPrzodu));
-    rbBackward->setText(m_komunikaty.tekst(SlotDoTylu));
+    rgSearchDirection->setTitle(m_komunikaty.tekst(shell::SlotKierunek));
+    rbForward->setText(m_komunikaty.tekst(shell::SlotDoPrzodu));
+    rbBackward->setText(m_komunikaty.tekst(shell::SlotDoTylu));
     setSearchBackwards(wstecz);
     cbSearchText->setFocus();
     cbSearchText->lineEdit()->selectAll();

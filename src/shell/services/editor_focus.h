@@ -5,8 +5,6 @@ class QWidget;
 
 namespace shell {
 
-inline constexpr int kUstawFocusCode = 10002;
-
 // Windows that keep the focus where it is while they hold or show it.
 struct FocusKeepers {
     bool scriptEditorFocused = false;   // the script window's editor has the focus

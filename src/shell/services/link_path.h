@@ -7,8 +7,6 @@ class QWidget;
 
 namespace shell {
 
-inline constexpr int kSciezkaCode = 10003;
-
 // What the link path needs of the current document and of the message table.
 struct LinkSource {
     bool hasDocument = false;

@@ -6,8 +6,6 @@
 
 namespace shell {
 
-inline constexpr int kZastapCode = 10004;
-
 // Replaces the first occurrence of `find` and searches again until none is left, so a run
 // that shrinks under the replacement collapses completely ("  " -> " " leaves one blank).
 // When the replacement itself contains `find` (compared the same way), or the rounds pass a

@@ -7,6 +7,8 @@
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_host.h"
@@ -19,7 +21,7 @@ namespace shell {
 
 namespace {
 
-enum : int { PanelScroll = 4, PanelNum = 5, PanelCaps = 6, SlotKopia = 37 };
+enum : int { PanelScroll = 4, PanelNum = 5, PanelCaps = 6 };
 
 }  // namespace
 
@@ -61,7 +63,7 @@ TickInputs TimerController::wejscieCzasu() const
 
 void TimerController::RozneCzasTimer()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), kRozneCzasCode);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodRozneCzasTimer);
     const bool pierwszeTiki = StanCzasu.tickCount < 3;
     const TickActions a = RozneCzasTick(StanCzasu, wejscieCzasu());
     try {
@@ -116,7 +118,7 @@ void TimerController::RozneCzasTimer()
 
 void TimerController::GMN57Click()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), kGMN57ClickCode);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodGMN57Click);
     const LivePreviewPane pane = shell::GMN57Click(m_host->podgladDynamicznyZaznaczony());
     m_host->zaznaczPodgladDynamiczny(pane.checked);
     m_host->pokazPanelPodgladu(pane.paneVisible, pane.splitterVisible);

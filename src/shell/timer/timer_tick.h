@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/system/lock_keys.h"
+#include "shell/language/operation_codes.h"
 #include "shell/timer/hint_popup_counter.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 
 namespace shell {
 
-inline constexpr int kRozneCzasCode = 10065;
 inline constexpr int kRozneCzasIntervalMs = 100;
 
 // The timer's counters, kept by the main window; other parts of the window reset them
@@ -90,7 +90,6 @@ TickActions RozneCzasTick(TimerState &state, const TickInputs &in);
 
 // "Podgląd dynamiczny" (GMN57Click): the item's new check mark, which is also whether the
 // live-preview pane and its splitter show.
-inline constexpr int kGMN57ClickCode = 10080;
 struct LivePreviewPane {
     bool checked = false;
     bool paneVisible = false;

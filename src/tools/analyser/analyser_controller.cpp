@@ -6,6 +6,7 @@
 #include "tools/analyser/analyser_host.h"
 #include "tools/analyser/analysis_tab.h"
 #include "tools/analyser/document_analyser.h"
+#include "shell/language/operation_codes.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -13,13 +14,6 @@
 #include <QTreeWidget>
 
 namespace tools {
-
-namespace {
-
-constexpr int KodAnalizaONClick = 18823;
-constexpr int KodTree2DblClick = 10134;
-
-}  // namespace
 
 AnalyserController::AnalyserController(shell::OknoGlowne &okno, std::unique_ptr<AnalyserHost> host, QObject *parent)
     : QObject(parent), m_okno(okno), m_host(std::move(host))
@@ -49,7 +43,7 @@ void AnalyserController::AnalizaDokumentu() { Analizator->AnalizaDokumentu(); }
 
 void AnalyserController::AnalizaONClick()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodAnalizaONClick);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodAnalizaONClick);
     Analizator->AnalizaONClick();
 }
 
@@ -57,7 +51,7 @@ void AnalyserController::AnalizaBlokadaClick() { Analizator->AnalizaBlokadaClick
 
 void AnalyserController::Tree2DblClick()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodTree2DblClick);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodTree2DblClick);
     Analizator->Tree2DblClick();
 }
 

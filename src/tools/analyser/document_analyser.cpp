@@ -1,5 +1,6 @@
 #include "tools/analyser/document_analyser.h"
 
+#include "shell/language/message_slots.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
@@ -68,7 +69,7 @@ void DocumentAnalyser::analizuj(bool zaplanowana)
         return;
     m_ostatnie.reset();
     ZlecenieAnalizy z;
-    m_host.tekstStatusu(m_host.komunikat(SlotAnaliza) + QStringLiteral("..."));
+    m_host.tekstStatusu(m_host.komunikat(shell::SlotAnaliza) + QStringLiteral("..."));
     z.statystyki = wejscie.statystyki;
     z.znakiSlowa = wejscie.znakiSlowa;
     if (skanuj)

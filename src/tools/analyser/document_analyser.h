@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tools/analyser/analysis_inputs.h"
+#include "shell/language/message_slots.h"
 #include "tools/analyser/analysis_tab.h"
 #include "tools/analyser/tanalizatorpliku.h"
 
@@ -20,8 +21,6 @@ namespace tools {
 class AnalyserHost;
 struct ListyAnalizy;
 struct WynikAnalizy;
-
-constexpr int SlotAnaliza = 48;
 
 class DocumentAnalyser : public QObject {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/errors.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
@@ -29,15 +31,7 @@ namespace tools {
 
 namespace {
 
-enum : int {
-    KodWebOpcje = 10081,
-    KodAdresKeyPress = 10082,
-    KodPodgladPrzegladarka = 10104,
-    KodZapisz = 10144,
-};
-
 enum : int { StronaDokumentu = 0, StronaPodgladuWOknie = 1, StronaDesign = 2 };
-constexpr int SlotBezNazwy = 0;
 constexpr int MinimumTekstu = 3;  // a shorter text shows no preview
 
 // Types a browser shows: HTML, WML, JavaScript, PHP.
@@ -131,13 +125,13 @@ QString PreviewController::kopiaPodgladu(TEdytor &dokument) { return m_host->kop
 QString PreviewController::folderPodgladu(const TEdytor &dokument) const
 {
     // An untitled document's page is looked at from its preview copy's folder.
-    const bool bezNazwy = dokument.NazwaPliku.startsWith(m_okno.komunikat(SlotBezNazwy), Qt::CaseInsensitive);
+    const bool bezNazwy = dokument.NazwaPliku.startsWith(m_okno.komunikat(shell::SlotBezNazwy), Qt::CaseInsensitive);
     return QFileInfo(bezNazwy ? dokument.NazwaTemp : dokument.NazwaPliku).absolutePath();
 }
 
 void PreviewController::WebOpcje(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodWebOpcje);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodWebOpcje);
     if (!OgolnaZak || !Podglad)
         return;
     switch (OgolnaZak->currentIndex()) {
@@ -206,14 +200,14 @@ void PreviewController::GMN88Click()
 
 void PreviewController::AdresKeyPress()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodAdresKeyPress);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodAdresKeyPress);
     if (Podglad)
         WebOpcje(Podglad->Adres);
 }
 
 bool PreviewController::Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodZapisz);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodZapisz);
     return zapiszPlikPodgladu(plik, tekstPodgladu(tekst, dokument, m_okno.ustawienia().Konf_ZapiszKonwertuj));
 }
 
@@ -228,7 +222,7 @@ void PreviewController::OdswiezPodgladDynamiczny()
 
 void PreviewController::PodgladPrzegladarka(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodPodgladPrzegladarka);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodPodgladPrzegladarka);
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument)
         return;

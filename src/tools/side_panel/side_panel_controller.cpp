@@ -6,6 +6,8 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
@@ -31,13 +33,6 @@
 namespace tools {
 
 namespace {
-
-constexpr int KodANL1Click = 94889;
-constexpr int KodFormResize = 10129;
-constexpr int KodSuwakMoved = 77601;
-constexpr int SlotUwaga = 5;
-constexpr int SlotZmodyfikowany = 155;
-constexpr int SlotOdswiezyc = 156;
 
 QLineEdit *pole(const QWidget *panel, int numer)
 {
@@ -116,7 +111,7 @@ void SidePanelController::Timer1Timer(QObject *sender)
     TEdytor *aktualny = m_okno.aktualnyDokument();
     if (!aktualny || lista.IloscDokumentow() == 0)
         return;
-    platform::OperationCode code(m_okno.kodOperacji(), kTimer1Code);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodTimer1Timer);
     // The notice of the version check comes with the version check.
     if (sender) {
         for (int i = 0; i < lista.IloscDokumentow(); ++i)
@@ -163,8 +158,8 @@ void SidePanelController::sprawdzZmianyNaDysku()
                 continue;
             m_pytanieMozliwe = false;
             const platform::Answer odpowiedz = platform::dialogs().ask(
-                m_okno.okno(), m_okno.komunikat(SlotUwaga),
-                m_okno.komunikat(SlotZmodyfikowany) + sciezka + QStringLiteral("\r\n") + m_okno.komunikat(SlotOdswiezyc),
+                m_okno.okno(), m_okno.komunikat(shell::SlotUwaga),
+                m_okno.komunikat(shell::SlotZmodyfikowany) + sciezka + QStringLiteral("\r\n") + m_okno.komunikat(shell::SlotOdswiezyc),
                 platform::Buttons::YesNo, platform::MessageKind::Question);
             m_pytanieMozliwe = true;
             if (lista.Dokument(i) != dokument || dokument->NazwaPliku != sciezka)
@@ -207,7 +202,7 @@ void SidePanelController::ANL1Click(QObject *sender)
     QWidget *zakladka = m_w.ZakladkaAnal;
     if (!dokument || m_w.Prawy_Pasek->isHidden() || m_w.PageControl2->currentWidget() != zakladka)
         return;
-    platform::OperationCode code(m_okno.kodOperacji(), KodANL1Click);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodANL1Click);
     const int tag = shell::tag(sender);
     switch (tag) {
     case 7:
@@ -234,7 +229,7 @@ void SidePanelController::ANL1Click(QObject *sender)
 
 void SidePanelController::SuwakMoved()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodSuwakMoved);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodSuwakMoved);
     if (!m_w.Prawy_Pasek->isHidden())
         m_host->szerokoscPaska(m_w.Prawy_Pasek->width());
     if (QWidget *panel = m_w.ZakladkaAnal->findChild<QWidget *>(QStringLiteral("PanelAnaliza")))
@@ -245,7 +240,7 @@ void SidePanelController::SuwakMoved()
 
 void SidePanelController::FormResize()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodFormResize);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodFormResize);
     // The trees take the panel's height from its layout; the statistics rows follow the width.
     SuwakMoved();
 }
@@ -257,7 +252,7 @@ void SidePanelController::G01Click()
 
 void SidePanelController::G01x2Click(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), KodSuwakMoved);
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodSuwakMoved);
     if (auto *item = qobject_cast<QAction *>(sender); item && (item == G01x1 || item == G01x2))
         item->setChecked(true);
     bool &wyrownanie = m_okno.ustawienia().Konf_Wyrownanie;

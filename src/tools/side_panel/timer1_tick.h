@@ -7,7 +7,6 @@
 
 namespace tools {
 
-inline constexpr int kTimer1Code = 5323;
 inline constexpr int kPierwszaAnaliza = 10;  // the tick that ends the start-up hold
 inline constexpr int kOkresAnalizy = 30;
 

@@ -2,6 +2,7 @@
 // template inserted into the current document, and the picker opening a saved template as an
 // untitled document and copying a free template with its pages opened.
 #include "authoring/templates/numbered_template.h"
+#include "shell/language/message_slots.h"
 #include "authoring/templates/tszablony.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
@@ -135,8 +136,8 @@ private slots:
         window.Zszablonu();
         QCOMPARE(window.IloscDokumentow(), 1);
         TEdytor *d = window.AktualnyDokument();
-        QCOMPARE(d->NazwaPliku, window.Komunikat(0));
-        QCOMPARE(window.Page->tabText(0), window.Komunikat(0));
+        QCOMPARE(d->NazwaPliku, window.Komunikat(shell::SlotBezNazwy));
+        QCOMPARE(window.Page->tabText(0), window.Komunikat(shell::SlotBezNazwy));
         QCOMPARE(d->TypPliku, 4);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("P { color: red }\r\n"));
         QVERIFY(!d->Modyfikowany);

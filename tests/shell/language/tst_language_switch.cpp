@@ -2,6 +2,7 @@
 // temporary program folder: the main window, the message table, "Jezyk", the tips and Qt's own
 // texts, to English and back to the built-in Polish, and what the next start shows.
 #include "platform/registry/registry.h"
+#include "shell/language/message_slots.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
@@ -50,7 +51,7 @@ struct Shown {
 
 Shown shown(TMGlowny &window)
 {
-    return {window.OpcNowy->text(), window.PageControl2->tabText(2), window.Komunikat(0), window.Komunikat(54),
+    return {window.OpcNowy->text(), window.PageControl2->tabText(2), window.Komunikat(shell::SlotBezNazwy), window.Komunikat(shell::SlotZamianaJezyka),
             window.jezyk().JvTip.Title, qtYes(), platform::captionWarning(), platform::captionError()};
 }
 
@@ -110,8 +111,8 @@ private slots:
             QVERIFY(!window.jezyk().ZmianaJezyka);
             compare(shown(window), kEnglish);
             QVERIFY(window.jezyk().JvTip.Tips != polishTips);
-            QCOMPARE(window.Komunikat(74), QStringLiteral("Replace the word \"%s\"?"));
-            QCOMPARE(window.Komunikat(27), QStringLiteral("The chosen file lies lower in the folder structure. \r\n"
+            QCOMPARE(window.Komunikat(shell::SlotPytanie), QStringLiteral("Replace the word \"%s\"?"));
+            QCOMPARE(window.Komunikat(shell::SlotPozaKatalogiem), QStringLiteral("The chosen file lies lower in the folder structure. \r\n"
                                                           "An absolute path will be inserted."));
             QCOMPARE(window.Status->panelText(7), QStringLiteral("Zamiana języka..."));
         }
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(item);
         item->trigger();
         QCOMPARE(jezyk(), QStringLiteral("Data\\Pusty.lng"));
-        QCOMPARE(window.Komunikat(0), QStringLiteral("Bez nazwy"));
+        QCOMPARE(window.Komunikat(shell::SlotBezNazwy), QStringLiteral("Bez nazwy"));
         QCOMPARE(window.OpcNowy->text(), QStringLiteral("Nowy"));
         QVERIFY(window.jezyk().JvTip.Tips.isEmpty());
     }

@@ -2,6 +2,7 @@
 // and on the window, the recent files, conversion on load, UTF-8, templates, taken-over files,
 // the hard wrap, "Zapisz jako szablon" and the "Utwórz:" item.
 #include "platform/editor/synedit.h"
+#include "shell/language/message_slots.h"
 #include "platform/registry/registry.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/documents/tedytor.h"
@@ -148,7 +149,7 @@ private slots:
         TMGlowny window({});
         QCOMPARE(window.OtworzDokument(z), TMGlowny::Otwarcie::Przejety);
         QCOMPARE(window.IloscDokumentow(), 0);
-        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(75));
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotNieobslugiwany));
     }
 
     void soundFileFillsThePlaylist()
@@ -229,7 +230,7 @@ private slots:
         const int messages = dialogs()->count("message");
         window.otwieranie().HISA[2]->trigger();
         QCOMPARE(dialogs()->count("message"), messages + 1);  // reported once
-        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(2));
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotNieIstnieje));
         QCOMPARE(window.IloscDokumentow(), 1);
 
         // A new window reads the list back.
@@ -292,7 +293,7 @@ private slots:
         QCOMPARE(d->Edytor->text(), QByteArray("<?php\r\n?>\r\n"));
         QCOMPARE(d->TypPliku, 6);
         QVERIFY(!QFileInfo(d->NazwaPliku).isAbsolute());
-        QCOMPARE(window.Page->tabText(0), window.Komunikat(0));
+        QCOMPARE(window.Page->tabText(0), window.Komunikat(shell::SlotBezNazwy));
         QVERIFY(historia().value(0).isEmpty());  // no recent entry
     }
 
@@ -415,7 +416,7 @@ private slots:
         window.Konf_CzytajKonwertuj = 2;
         window.OtworzDokument(mixed);
         QCOMPARE(dialogs()->count("message"), 1);
-        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(63));
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("a \xB1 \xB9 b\r\n"));  // not converted
         // Loaded into the current document: told again.
         window.OpcZamknijWszystkieExecute(nullptr);
@@ -424,7 +425,7 @@ private slots:
         window.WczytajPlik2Click();
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, mixed);
         QCOMPARE(dialogs()->count("message"), 2);
-        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(63));
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
         // Without the conversion on load there is nothing to tell.
         window.OpcZamknijWszystkieExecute(nullptr);
         window.Konf_CzytajKonwertuj = -1;
@@ -453,7 +454,7 @@ private slots:
         dialogs()->inputs << "Zły";
         dialogs()->saveResults << a + "/zly.thtm";
         window.ZapiszJakoSzablon();
-        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(3));
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotBladZapisu));
         QVERIFY(QFileInfo(a).isFile());
     }
 
