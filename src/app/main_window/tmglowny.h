@@ -47,6 +47,7 @@ class LineAnalysisController;
 class StronaProjektu;
 class TagDatabaseController;
 class TemplatesController;
+class WindowCommandsController;
 class THTMLParser;
 class TypingController;
 }
@@ -178,7 +179,7 @@ public:
     void UstawDown(int tag, bool value);
     void UstawEnabled(int tag, bool value);
     void WstawElement(QObject *sender);
-    // Window and tool Tags; zNadawca: from a menu item or button. False: no document, the focus stays.
+    authoring::WindowCommandsController &polecenia() { return *m_polecenia; }
     bool PolecenieOkna(int tag, bool zNadawca = true);
     void GMN14Click();
     void Tree3DblClick(QTreeWidgetItem *item = nullptr);
@@ -512,6 +513,7 @@ private:
     void zbudujDokumenty();
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujWstawianie();  // the insertion controller and its menus
+    void zbudujPoleceniaOkien();
     void zbudujMenuEdycji();
     void zbudujKodowania();
     void zbudujMenuDokumentu();
@@ -577,6 +579,7 @@ private:
     tools::PreviewController *m_podglad = nullptr;
     tools::SidePanelController *m_panelBoczny = nullptr;
     authoring::InsertionController *m_wstawianie = nullptr;  // owned as a child object
+    authoring::WindowCommandsController *m_polecenia = nullptr;
 };
 
 extern TMGlowny *MGlowny;
