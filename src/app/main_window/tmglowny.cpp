@@ -19,7 +19,7 @@
 #include "authoring/insertion/ascii_table.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "shell/main_window/close_policy.h"
-#include "shell/clipboard_slots/slot_files.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/qt_translations.h"
 #include "shell/documents/document_host.h"
@@ -285,7 +285,7 @@ void TMGlowny::FormCreate()
             TestujPlik(Muzyka);
         krok(15);
         KodOperacji = 878909;  // the list starts empty
-        SchowkiPrywatne->oproznij();
+        m_schowki->SchowkiPrywatne->oproznij();
         krok(16);
         Autouzupelnianie = new TSynAutoComplete(this);
         Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
@@ -322,12 +322,7 @@ void TMGlowny::FormCreate()
         krok(30);
         shell::ustawPozycjePomocy(this);
         krok(31);
-        for (int k = 1; k <= shell::Schowki::Ilosc; ++k) {
-            QByteArray text = SchowkiPrywatne->tekst(k);
-            XWczytaj(text, shell::plikSchowka(k));
-            SchowkiPrywatne->wczytany(k, text);
-        }
-        StanSchowkow();
+        m_schowki->wczytajSchowki();
     } catch (...) {
         LogException(platform::exceptionMessage(std::current_exception()));
     }
@@ -544,9 +539,7 @@ void TMGlowny::FormClose()
     } catch (const std::exception &) {
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
-    for (int k = 1; k <= shell::Schowki::Ilosc; ++k)
-        if (SchowkiPrywatne->zmieniony(k))
-            XZapisz(SchowkiPrywatne->tekst(k), shell::plikSchowka(k));
+    m_schowki->zapiszSchowki();
     // The project and the toolbar layout are saved here, and the FTP client disconnected, once
     // they exist.
     zwolnijUchwyt();

@@ -67,7 +67,7 @@ class HandOverServer;
 class LanguageController;
 class OpeningController;
 class SavingController;
-class PasekSchowkow;
+class ClipboardSlotsController;
 class EditController;
 class SearchController;
 class TimerController;
@@ -440,13 +440,12 @@ public:
     bool zajete() const { return m_zajete > 0; }
     void otworzOczekujace();  // the hand-overs that waited
 
-    // ---- Clipboard slots
-    std::unique_ptr<shell::Schowki> SchowkiPrywatne = std::make_unique<shell::Schowki>();
-    shell::PasekSchowkow *PasekSchowkow = nullptr;  // PasekNarzedzi_Schowki
+    // ---- Clipboard slots (src/shell/clipboard_slots)
+    shell::ClipboardSlotsController &schowki() { return *m_schowki; }
     void XWczytaj(QByteArray &slot, const QString &plik);
     void XZapisz(const QByteArray &text, const QString &plik);
     void StanSchowkow();
-    void PodgladSchowkow();  // command 3007: the viewer TSchowek, modal
+    void PodgladSchowkow();
 
     // ---- Autocorrect and text block operations
     QList<shell::ParaKorekty> AutoKorektaPary;  // "data\" + Konf_Slownik + ".aut", at most 1500
@@ -580,6 +579,7 @@ private:
     tools::SidePanelController *m_panelBoczny = nullptr;
     authoring::InsertionController *m_wstawianie = nullptr;  // owned as a child object
     authoring::WindowCommandsController *m_polecenia = nullptr;
+    shell::ClipboardSlotsController *m_schowki = nullptr;
 };
 
 extern TMGlowny *MGlowny;
