@@ -1,6 +1,7 @@
 // The main window's document commands: each hands over to the documents controller, which
 // keeps the list, the tabs, the editors and the "Dokument" menu.
 #include "app/main_window/tmglowny.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 
 #include "shell/timer/timer_controller.h"
 #include "platform/services/dialogs.h"
@@ -122,7 +123,7 @@ public:
     void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
     void usunTemp(TEdytor &dokument) override { m.UsunTemp(&dokument); }
     bool wysylanieTrwa() const override { return m.wysylanieTrwa(); }
-    bool schowekPusty(int slot) const override { return m.SchowkiPrywatne->pusty(slot); }
+    bool schowekPusty(int slot) const override { return m.schowki().SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { m.blokadaAnalizy(blokada); }
     void analizaDokumentu() override { m.AnalizaDokumentu(); }
     void ustawFocus() override { m.UstawFocus(); }

@@ -1,6 +1,7 @@
 // The main window's editor key and mouse handlers: they hand over to the editor keys
 // controller, which sees the window through HostKlawiszy.
 #include "app/main_window/tmglowny.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/language/language_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
@@ -29,7 +30,7 @@ public:
     void ukryjPanelPodgladu() override { m.analizaLinii().Podglady().ukryjPanel(); }
     QByteArray kodZnacznik(const QByteArray &tekst) override { return m.KodZnacznik(tekst); }
     QString sufiksXHTML() const override { return m.SufiksXHTML; }
-    shell::TekstySchowkow &schowki() override { return *m.SchowkiPrywatne; }
+    shell::TekstySchowkow &schowki() override { return *m.schowki().SchowkiPrywatne; }
     void stanSchowkow() override { m.StanSchowkow(); }
     QString nazwaJezyka() const override { return m.jezyk().NazwaJezyka; }
     QAction *pozycjaOdnosnika() override { return m.otwieranie().MNWSK; }

@@ -3,7 +3,7 @@
 
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/insertion/insertion_host.h"
-#include "shell/clipboard_slots/clipboard_slots.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 
 #include <QMenuBar>
 
@@ -14,7 +14,7 @@ public:
     explicit HostWstawiania(TMGlowny &okno) : m(okno) {}
     QString sufiksXHTML() const override { return m.SufiksXHTML; }
     authoring::THTMLParser &parserHTML() override { return m.parserHTML(); }
-    shell::TekstySchowkow &schowki() override { return *m.SchowkiPrywatne; }
+    shell::TekstySchowkow &schowki() override { return *m.schowki().SchowkiPrywatne; }
     bool polecenieOkna(int tag, bool zNadawca) override { return m.PolecenieOkna(tag, zNadawca); }
     void fokusInspektora(bool fokus) override { m.FokusInspektora = fokus; }
 

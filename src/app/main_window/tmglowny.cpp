@@ -20,7 +20,7 @@
 #include "authoring/insertion/insertion_controller.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/close_policy.h"
-#include "shell/clipboard_slots/slot_files.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/qt_translations.h"
 #include "shell/documents/document_host.h"
@@ -85,6 +85,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     platform::setErrorHook([this](const QString &message) { LogException(message); });
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
     zbudujCzas();
+    zbudujPoleceniaOkien();
     zbudujMenu();
     zbudujUklad();
     zbudujOtwieranie();
@@ -284,7 +285,7 @@ void TMGlowny::FormCreate()
             TestujPlik(Muzyka);
         krok(15);
         KodOperacji = shell::KodStartSchowki;  // the list starts empty
-        SchowkiPrywatne->oproznij();
+        m_schowki->SchowkiPrywatne->oproznij();
         krok(16);
         Autouzupelnianie = new TSynAutoComplete(this);
         Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
@@ -321,12 +322,7 @@ void TMGlowny::FormCreate()
         krok(30);
         shell::ustawPozycjePomocy(this);
         krok(31);
-        for (int k = 1; k <= shell::Schowki::Ilosc; ++k) {
-            QByteArray text = SchowkiPrywatne->tekst(k);
-            XWczytaj(text, shell::plikSchowka(k));
-            SchowkiPrywatne->wczytany(k, text);
-        }
-        StanSchowkow();
+        m_schowki->wczytajSchowki();
     } catch (...) {
         LogException(platform::exceptionMessage(std::current_exception()));
     }
@@ -543,9 +539,7 @@ void TMGlowny::FormClose()
     } catch (const std::exception &) {
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
-    for (int k = 1; k <= shell::Schowki::Ilosc; ++k)
-        if (SchowkiPrywatne->zmieniony(k))
-            XZapisz(SchowkiPrywatne->tekst(k), shell::plikSchowka(k));
+    m_schowki->zapiszSchowki();
     // The project and the toolbar layout are saved here, and the FTP client disconnected, once
     // they exist.
     zwolnijUchwyt();

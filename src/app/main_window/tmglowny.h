@@ -47,6 +47,7 @@ class LineAnalysisController;
 class StronaProjektu;
 class TagDatabaseController;
 class TemplatesController;
+class WindowCommandsController;
 class THTMLParser;
 class TypingController;
 }
@@ -66,7 +67,7 @@ class HandOverServer;
 class LanguageController;
 class OpeningController;
 class SavingController;
-class PasekSchowkow;
+class ClipboardSlotsController;
 class EditController;
 class SearchController;
 class TimerController;
@@ -178,7 +179,7 @@ public:
     void UstawDown(int tag, bool value);
     void UstawEnabled(int tag, bool value);
     void WstawElement(QObject *sender);
-    // Window and tool Tags; zNadawca: from a menu item or button. False: no document, the focus stays.
+    authoring::WindowCommandsController &polecenia() { return *m_polecenia; }
     bool PolecenieOkna(int tag, bool zNadawca = true);
     void GMN14Click();
     void Tree3DblClick(QTreeWidgetItem *item = nullptr);
@@ -439,13 +440,12 @@ public:
     bool zajete() const { return m_zajete > 0; }
     void otworzOczekujace();  // the hand-overs that waited
 
-    // ---- Clipboard slots
-    std::unique_ptr<shell::Schowki> SchowkiPrywatne = std::make_unique<shell::Schowki>();
-    shell::PasekSchowkow *PasekSchowkow = nullptr;  // PasekNarzedzi_Schowki
+    // ---- Clipboard slots (src/shell/clipboard_slots)
+    shell::ClipboardSlotsController &schowki() { return *m_schowki; }
     void XWczytaj(QByteArray &slot, const QString &plik);
     void XZapisz(const QByteArray &text, const QString &plik);
     void StanSchowkow();
-    void PodgladSchowkow();  // command 3007: the viewer TSchowek, modal
+    void PodgladSchowkow();
 
     // ---- Autocorrect and text block operations
     QList<shell::ParaKorekty> AutoKorektaPary;  // "data\" + Konf_Slownik + ".aut", at most 1500
@@ -512,6 +512,7 @@ private:
     void zbudujDokumenty();
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void zbudujWstawianie();  // the insertion controller and its menus
+    void zbudujPoleceniaOkien();
     void zbudujMenuEdycji();
     void zbudujKodowania();
     void zbudujMenuDokumentu();
@@ -577,6 +578,8 @@ private:
     tools::PreviewController *m_podglad = nullptr;
     tools::SidePanelController *m_panelBoczny = nullptr;
     authoring::InsertionController *m_wstawianie = nullptr;  // owned as a child object
+    authoring::WindowCommandsController *m_polecenia = nullptr;
+    shell::ClipboardSlotsController *m_schowki = nullptr;
 };
 
 extern TMGlowny *MGlowny;

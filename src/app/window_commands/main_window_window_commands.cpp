@@ -1,69 +1,44 @@
-// The main window's window and tool commands: the command table over the main window's state.
+// The main window's window and tool commands: the controller over the window's state, and
+// the forwarder.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/window_commands/window_commands_controller.h"
+#include "authoring/window_commands/window_commands_host.h"
 #include "shell/timer/timer_controller.h"
-#include "authoring/window_commands/window_commands.h"
-#include "platform/services/errors.h"
-#include "shell/opening/open_dialog_filter.h"
 
-#include <QMetaObject>
 #include <QTabWidget>
 
 namespace {
 
 constexpr int StronaPodgladu = 1;  // OgolnaZak's second page
 
-class KontekstOkienGlownego : public authoring::KontekstOkien {
+class HostPolecenOkien : public authoring::WindowCommandsHost {
 public:
-    explicit KontekstOkienGlownego(TMGlowny &okno) : m_okno(okno) {}
-    QWidget *wlasciciel() override { return &m_okno; }
-    TEdytor *dokument() override { return m_okno.AktualnyDokument(); }
-    QString komunikat(int slot) const override { return m_okno.Komunikat(slot); }
-    authoring::WielkoscLiter wielkosc() const override
+    explicit HostPolecenOkien(TMGlowny &okno) : m(okno) {}
+    QString wciecie() const override { return m.Wciecie; }
+    QString sufiksXHTML() const override { return m.SufiksXHTML; }
+    void wielkoscTagow(bool upperTags, bool quotes, bool upperParams) override
     {
-        return authoring::wielkoscZnacznikow(m_okno.Konf_ZNC_Wielkie, m_okno.XHTMLEnabled);
+        m.WielkoscTAGOW(upperTags, quotes, upperParams);
     }
-    QString wciecie() const override { return m_okno.Wciecie; }
-    QString sufiks() const override { return m_okno.SufiksXHTML; }
-    void wielkoscTagow(bool wielkie, bool cudzyslowy) override { m_okno.WielkoscTAGOW(wielkie, cudzyslowy, wielkie); }
-    QString filtrOtwierania() const override { return shell::FiltrOtwierania(); }
-    bool podgladWidoczny() override { return stronaPodgladu() != nullptr; }
-    void odswiezPodglad() override
+    QWidget *stronaPodgladu() override
     {
-        // The preview page's browser: the first widget on it that can reload.
-        QWidget *strona = stronaPodgladu();
-        if (!strona)
-            return;
-        QList<QWidget *> kandydaci{strona};
-        kandydaci += strona->findChildren<QWidget *>();
-        for (QWidget *w : kandydaci)
-            if (w->metaObject()->indexOfMethod("reload()") >= 0) {
-                QMetaObject::invokeMethod(w, "reload");
-                return;
-            }
-    }
-    // Projects come with their own commands; until then none is open.
-    authoring::ProjektOkien projekt() override { return {}; }
-    bool zapiszDokument(TEdytor &dokument, const QString &sciezka) override
-    {
-        return m_okno.Zapisz_plik(dokument, sciezka);
-    }
-    void dodajDoProjektu() override {}
-    void ulozWkrotce() override { m_okno.czas().StanCzasu.relayoutSoon(); }
-
-private:
-    QWidget *stronaPodgladu() const
-    {
-        auto *ogolna = m_okno.findChild<QTabWidget *>(QStringLiteral("OgolnaZak"));
+        // By name: the nearest OgolnaZak under the window is the one that shows.
+        auto *ogolna = m.findChild<QTabWidget *>(QStringLiteral("OgolnaZak"));
         return ogolna && ogolna->currentIndex() == StronaPodgladu ? ogolna->currentWidget() : nullptr;
     }
-    TMGlowny &m_okno;
+    bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return m.Zapisz_plik(dokument, sciezka); }
+    void ulozWkrotce() override { m.czas().StanCzasu.relayoutSoon(); }
+
+private:
+    TMGlowny &m;
 };
 
 }  // namespace
 
-bool TMGlowny::PolecenieOkna(int tag, bool zNadawca)
+void TMGlowny::zbudujPoleceniaOkien()
 {
-    KontekstOkienGlownego kontekst(*this);
-    return authoring::wykonajPolecenieOkna(kontekst, tag, zNadawca);
+    m_polecenia = new authoring::WindowCommandsController(*this, std::make_unique<HostPolecenOkien>(*this), this);
 }
+
+bool TMGlowny::PolecenieOkna(int tag, bool zNadawca) { return m_polecenia->PolecenieOkna(tag, zNadawca); }

@@ -7,6 +7,7 @@
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/opening/opening_controller.h"
 #include "authoring/hint_list/hint_list_controller.h"
 #include "support/dialog_script.h"
@@ -78,7 +79,7 @@ private slots:
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "one two", "two");
         press(editor, scanCode, shiftedKey, Qt::ShiftModifier | Qt::AltModifier, shiftedText);
-        QCOMPARE(window.SchowkiPrywatne->tekst(slot), QByteArray("two"));
+        QCOMPARE(window.schowki().SchowkiPrywatne->tekst(slot), QByteArray("two"));
         QCOMPARE(editor->text(), QByteArray("one two"));
         const int digit = slot % 10;
         editor->setSelection({1, 1}, {1, 4});
@@ -91,7 +92,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
-        window.SchowkiPrywatne->ustaw(2, "<b>%PASTE%</b> and more");
+        window.schowki().SchowkiPrywatne->ustaw(2, "<b>%PASTE%</b> and more");
         TSynEdit *editor = vtest::editorWith(window, "a word", "word");
         QTest::keyClick(editor, Qt::Key_2, Qt::AltModifier);
         QCOMPARE(editor->text(), QByteArray("a <b>word</b> and more"));

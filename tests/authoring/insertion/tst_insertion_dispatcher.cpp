@@ -8,6 +8,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "support/main_window_text.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
@@ -248,7 +249,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         TSynEdit *editor = editorWith(window, "x abc y", "abc");
-        window.SchowkiPrywatne->ustaw(1, "<b>%Paste%</b>");
+        window.schowki().SchowkiPrywatne->ustaw(1, "<b>%Paste%</b>");
         run(window, 8021);
         QCOMPARE(editor->text(), QByteArray("x <b>abc</b> y"));  // no tag case
         editor->setText("");
@@ -257,11 +258,11 @@ private slots:
 
         editorWith(window, "x abc y", "abc");
         run(window, 8002);
-        QCOMPARE(window.SchowkiPrywatne->tekst(2), QByteArray("abc"));
+        QCOMPARE(window.schowki().SchowkiPrywatne->tekst(2), QByteArray("abc"));
         QCOMPARE(editor->text(), QByteArray("x abc y"));
         editorWith(window, "x def y", "def");
         run(window, 8013);
-        QCOMPARE(window.SchowkiPrywatne->tekst(3), QByteArray("def"));
+        QCOMPARE(window.schowki().SchowkiPrywatne->tekst(3), QByteArray("def"));
         QCOMPARE(editor->text(), QByteArray("x  y"));
         run(window, 8030);  // an empty slot 10 changes nothing
         QCOMPARE(editor->text(), QByteArray("x  y"));

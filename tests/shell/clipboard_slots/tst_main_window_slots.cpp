@@ -5,6 +5,7 @@
 #include "platform/services/errors.h"
 #include "shell/clipboard_slots/tschowek.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 #include "slot_file_bytes.h"
@@ -93,7 +94,7 @@ private slots:
         writeFile(data + "Schowek0.txt", "kept\r\n");
         writeFile(data + "Schowek1.txt", "emptied");
         TMGlowny window({});
-        QCOMPARE(window.SchowkiPrywatne->tekst(1), QByteArray("kept\r\n"));
+        QCOMPARE(window.schowki().SchowkiPrywatne->tekst(1), QByteArray("kept\r\n"));
         QVERIFY(button(window, 2)->isEnabled());
         editorWith(window, "nothing selected");
         trigger(window, "SS_C2");  // copying nothing empties the slot
@@ -113,7 +114,7 @@ private slots:
                 throw platform::Error(QStringLiteral("start failed"));
         };
         TMGlowny window({});
-        QVERIFY(window.SchowkiPrywatne->pusty(5));
+        QVERIFY(window.schowki().SchowkiPrywatne->pusty(5));
         window.FormClose();
         QCOMPARE(vtest::fileBytes(data + "Schowek4.txt"), QByteArray("survives"));
     }
@@ -140,7 +141,7 @@ private slots:
         });
         trigger(window, "Zawartocschowkw1");
         QVERIFY(seen);
-        QVERIFY(window.SchowkiPrywatne->pusty(5));
+        QVERIFY(window.schowki().SchowkiPrywatne->pusty(5));
         QVERIFY(!button(window, 5)->isEnabled());
         QVERIFY(button(window, 5)->toolTip().isEmpty());
     }

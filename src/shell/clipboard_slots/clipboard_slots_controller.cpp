@@ -1,0 +1,84 @@
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
+
+#include "platform/services/errors.h"
+#include "shell/clipboard_slots/slot_files.h"
+#include "shell/clipboard_slots/slot_menus.h"
+#include "shell/clipboard_slots/slot_toolbar.h"
+#include "shell/clipboard_slots/tschowek.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/tag.h"
+
+#include <QMenu>
+
+namespace shell {
+
+ClipboardSlotsController::ClipboardSlotsController(OknoGlowne &okno, std::unique_ptr<ClipboardSlotsHost> host,
+                                                   QObject *parent)
+    : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+}
+
+ClipboardSlotsController::~ClipboardSlotsController() = default;
+
+void ClipboardSlotsController::polecenie(QObject *sender)
+{
+    if (shell::tag(sender) == PolecenieSchowki)
+        PodgladSchowkow();
+    else
+        m_host->wstawElement(sender);
+}
+
+void ClipboardSlotsController::zbudujSchowki(QMainWindow &okno, QMenu *menuEdycji, QMenu *menuEkranu)
+{
+    const auto naPolecenie = [this](QObject *sender) { polecenie(sender); };
+    SchowkiPrywatne->poZmianie([this] { StanSchowkow(); });
+    PasekSchowkow = new shell::PasekSchowkow(&okno, naPolecenie);
+    dodajMenuSchowkow(menuEdycji, naPolecenie);
+    dodajMenuSchowkowEkranu(menuEkranu, naPolecenie);
+}
+
+void ClipboardSlotsController::wczytajSchowki()
+{
+    for (int k = 1; k <= Schowki::Ilosc; ++k) {
+        QByteArray text = SchowkiPrywatne->tekst(k);
+        XWczytaj(text, plikSchowka(k));
+        SchowkiPrywatne->wczytany(k, text);
+    }
+    StanSchowkow();
+}
+
+void ClipboardSlotsController::zapiszSchowki()
+{
+    for (int k = 1; k <= Schowki::Ilosc; ++k)
+        if (SchowkiPrywatne->zmieniony(k))
+            XZapisz(SchowkiPrywatne->tekst(k), plikSchowka(k));
+}
+
+void ClipboardSlotsController::XWczytaj(QByteArray &slot, const QString &plik)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), 10013);
+    shell::XWczytaj(slot, plik);
+}
+
+void ClipboardSlotsController::XZapisz(const QByteArray &text, const QString &plik)
+{
+    platform::OperationCode code(m_okno.kodOperacji(), 10014);
+    shell::XZapisz(text, plik);
+}
+
+void ClipboardSlotsController::StanSchowkow()
+{
+    if (PasekSchowkow)
+        PasekSchowkow->StanSchowkow(*SchowkiPrywatne);
+}
+
+void ClipboardSlotsController::PodgladSchowkow()
+{
+    {
+        TSchowek okno(*SchowkiPrywatne, m_host->schowekSystemowy(), m_okno.okno());
+        okno.exec();
+    }
+    StanSchowkow();
+}
+
+}  // namespace shell
