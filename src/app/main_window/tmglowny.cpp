@@ -31,7 +31,6 @@
 #include "shell/documents/open_files_list.h"
 #include "app/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
-#include "app/text_blocks/text_block_menus.h"
 #include "shell/editing/edit_controller.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
@@ -92,7 +91,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();
-    shell::zbudujPoleceniaTekstu(*this);
+    zbudujBlokiTekstu();
     zbudujPisanie();
     zbudujAnalizeLinii();
     zbudujKlawisze();

@@ -69,6 +69,7 @@ class SavingController;
 class PasekSchowkow;
 class EditController;
 class SearchController;
+class TextBlocksController;
 class TimerController;
 class TrayIcon;
 class ListyUzupelnien;
@@ -455,21 +456,12 @@ public:
     void Wczytaj_SlownikAutoKorekta();
     void AutoKorekta();                     // on the current document
     void AutoKorekta(TEdytor &dokument);
-    void OperacjeNaTekscie(QObject *sender);  // sender: OPCJA1 to OPCJA7
+    shell::TextBlocksController &blokiTekstu() { return *m_blokiTekstu; }
+    void OperacjeNaTekscie(QObject *sender);
     void UsuwanieDuplikaty(QObject *sender);
     void UsunPusteLinie(QObject *sender);
-    void TZ1Click(QObject *sender);           // the sender's Tag: 0 normal, 1 line, 2 column
-    void WklejJakoElementy(QObject *sender);  // the sender's Tag: 1 to 7
-    QToolBar *PasekNarzedzi_Tekst = nullptr;
-    QMenu *GMN62 = nullptr;       // "Przetwórz"
-    QAction *Usuduplikaty1 = nullptr;
-    QAction *Usupustelinie1 = nullptr;
-    QMenu *WklejJako = nullptr;   // "Wklej jako" of PopupEkran
-    QMenu *WklejJako2 = nullptr;  // "Wklej jako" of the Edit menu
-    QMenu *rybzaznaczenia1 = nullptr;  // "Tryb zaznaczenia"
-    QAction *TZ1 = nullptr;
-    QAction *TZ2 = nullptr;
-    QAction *TZ3 = nullptr;
+    void TZ1Click(QObject *sender);
+    void WklejJakoElementy(QObject *sender);
 
     // ---- OknoGlowne
     shell::Ustawienia &ustawienia() override { return *this; }
@@ -523,6 +515,7 @@ private:
     void zbudujMenu();
     void zbudujOtwieranie();
     void zbudujSzablony();
+    void zbudujBlokiTekstu();
     void podlaczAutokorekte(TEdytor &dokument);  // the editor's keys that drive autocorrection
     void korektaCofnieta();
     void zbudujUklad();
@@ -555,6 +548,7 @@ private:
     shell::Documents *m_dokumenty = nullptr;
     shell::EditController *m_edycja = nullptr;
     shell::SearchController *m_szukanie = nullptr;
+    shell::TextBlocksController *m_blokiTekstu = nullptr;
     shell::LanguageController *m_jezyk = nullptr;
     shell::CodePagesController *m_kodowania = nullptr;
     shell::TimerController *m_czas = nullptr;
