@@ -84,6 +84,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     platform::setErrorHook([this](const QString &message) { LogException(message); });
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
     zbudujCzas();
+    zbudujAutokorekte();
     zbudujMenu();
     zbudujUklad();
     zbudujOtwieranie();

@@ -4,7 +4,6 @@
 
 #include "authoring/insertion/clipboard_slot_commands.h"
 #include "platform/registry/registry.h"
-#include "shell/autocorrect/autocorrect_list.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/window_layout.h"
@@ -69,6 +68,7 @@ class SavingController;
 class PasekSchowkow;
 class EditController;
 class SearchController;
+class AutocorrectController;
 class TextBlocksController;
 class TimerController;
 class TrayIcon;
@@ -449,12 +449,10 @@ public:
     void PodgladSchowkow();  // command 3007: the viewer TSchowek, modal
 
     // ---- Autocorrect and text block operations
-    QList<shell::ParaKorekty> AutoKorektaPary;  // "data\" + Konf_Slownik + ".aut", at most 1500
-    int IloscKorekt() const { return int(AutoKorektaPary.size()); }
-    QByteArray OstatniaKorekta;    // the text corrected last, with its blank
-    bool CofnietoKorekte = false;  // Backspace (or undo) since that correction
+    shell::AutocorrectController &autokorekta() { return *m_autokorekta; }
+    int IloscKorekt() const;
     void Wczytaj_SlownikAutoKorekta();
-    void AutoKorekta();                     // on the current document
+    void AutoKorekta();
     void AutoKorekta(TEdytor &dokument);
     shell::TextBlocksController &blokiTekstu() { return *m_blokiTekstu; }
     void OperacjeNaTekscie(QObject *sender);
@@ -516,8 +514,7 @@ private:
     void zbudujOtwieranie();
     void zbudujSzablony();
     void zbudujBlokiTekstu();
-    void podlaczAutokorekte(TEdytor &dokument);  // the editor's keys that drive autocorrection
-    void korektaCofnieta();
+    void zbudujAutokorekte();
     void zbudujUklad();
     void zbudujTray();
     void zbudujSchowki();
@@ -549,6 +546,7 @@ private:
     shell::EditController *m_edycja = nullptr;
     shell::SearchController *m_szukanie = nullptr;
     shell::TextBlocksController *m_blokiTekstu = nullptr;
+    shell::AutocorrectController *m_autokorekta = nullptr;
     shell::LanguageController *m_jezyk = nullptr;
     shell::CodePagesController *m_kodowania = nullptr;
     shell::TimerController *m_czas = nullptr;
