@@ -1,44 +1,30 @@
-// The main window's autocorrection: the list named by the dictionary setting, and the
-// correction of each document's editor as keys are released.
+// The main window's autocorrection: it hands over to the autocorrect controller, which sees
+// the window through HostAutokorekty.
 #include "app/main_window/tmglowny.h"
 
-#include "platform/editor/synedit.h"
-#include "platform/services/errors.h"
-#include "shell/autocorrect/editor_autocorrect.h"
-#include "shell/documents/tedytor.h"
+#include "shell/autocorrect/autocorrect_controller.h"
+#include "shell/autocorrect/autocorrect_host.h"
 #include "shell/editing/edit_controller.h"
 
-#include <QAction>
+namespace {
 
-void TMGlowny::Wczytaj_SlownikAutoKorekta()
+class HostAutokorekty : public shell::AutocorrectHost {
+public:
+    explicit HostAutokorekty(TMGlowny &okno) : m(okno) {}
+    QAction *pozycjaCofnij() override { return m.edycja().OpcCofnij; }
+
+private:
+    TMGlowny &m;
+};
+
+}  // namespace
+
+void TMGlowny::zbudujAutokorekte()
 {
-    platform::OperationCode code(KodOperacji, 10101);
-    AutoKorektaPary = shell::wczytajListeKorekt(QStringLiteral("data\\") + Konf_Slownik + QStringLiteral(".aut"));
+    m_autokorekta = new shell::AutocorrectController(*this, std::make_unique<HostAutokorekty>(*this), this);
 }
 
-void TMGlowny::AutoKorekta()
-{
-    if (TEdytor *dokument = AktualnyDokument())
-        AutoKorekta(*dokument);
-}
-
-void TMGlowny::AutoKorekta(TEdytor &dokument)
-{
-    if (!Konf_AutoKorekta || !dokument.Edytor || dokument.Edytor->readOnly())
-        return;
-    platform::OperationCode code(KodOperacji, 10102);
-    try {
-        shell::poprawPrzedKursorem(*dokument.Edytor, dokument.Kodowanie, AutoKorektaPary,
-                                   {OstatniaKorekta, CofnietoKorekte});
-    } catch (...) {
-    }
-}
-
-void TMGlowny::podlaczAutokorekte(TEdytor &)
-{
-    // Undo takes the last correction back, as Backspace does (in the key-down handler).
-    if (QAction *cofnij = edycja().OpcCofnij)
-        connect(cofnij, &QAction::triggered, this, &TMGlowny::korektaCofnieta, Qt::UniqueConnection);
-}
-
-void TMGlowny::korektaCofnieta() { CofnietoKorekte = true; }
+int TMGlowny::IloscKorekt() const { return m_autokorekta->IloscKorekt(); }
+void TMGlowny::Wczytaj_SlownikAutoKorekta() { m_autokorekta->Wczytaj_SlownikAutoKorekta(); }
+void TMGlowny::AutoKorekta() { m_autokorekta->AutoKorekta(); }
+void TMGlowny::AutoKorekta(TEdytor &dokument) { m_autokorekta->AutoKorekta(dokument); }

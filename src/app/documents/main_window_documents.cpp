@@ -1,6 +1,7 @@
 // The main window's document commands: each hands over to the documents controller, which
 // keeps the list, the tabs, the editors and the "Dokument" menu.
 #include "app/main_window/tmglowny.h"
+#include "shell/autocorrect/autocorrect_controller.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 
 #include "shell/timer/timer_controller.h"
@@ -154,7 +155,7 @@ void TMGlowny::HostDokumentow::edytorUtworzony(TEdytor &dokument)
     QObject::connect(edytor, &TSynEdit::keyDown, okno,
                      [okno, edytor](int &key, Qt::KeyboardModifiers shift) { okno->SynEditKeyDown(edytor, key, shift); });
     QObject::connect(edytor, &TSynEdit::filesDropped, okno, &TMGlowny::WMDropFiles);
-    m.podlaczAutokorekte(dokument);
+    m.autokorekta().podlaczAutokorekte(dokument);
     m.klawisze().podlaczEdytor(dokument);
     QObject::connect(edytor, &TSynEdit::keyPressed, okno,
                      [okno, &dokument](char &key) { okno->SynEditKeyPress(dokument, key); });
@@ -203,7 +204,7 @@ void TMGlowny::HostDokumentow::dokumentAktywny(TEdytor &dokument)
 
 void TMGlowny::HostDokumentow::dokumentUtworzony()
 {
-    m.CofnietoKorekte = false;
+    m.autokorekta().CofnietoKorekte = false;
     m.czas().StanCzasu.newDocument();
     m.czas().StanCzasu.relayoutSoon();
     m.pokazObszarDokumentow(true);

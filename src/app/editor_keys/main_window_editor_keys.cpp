@@ -10,6 +10,7 @@
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "authoring/line_analysis/line_analysis_controller.h"
+#include "shell/autocorrect/autocorrect_controller.h"
 #include "shell/opening/opening_controller.h"
 
 namespace {
@@ -25,7 +26,7 @@ public:
     void listaNaZadanie() override { m.ListaNaZadanie(); }
     bool &podpowiedzWstawiona() override { return m.listaPodpowiedzi().PodpowiedzWstawiona; }
     void analizaTAG() override { m.AnalizaTAG(); }
-    void korektaDoCofniecia() override { m.CofnietoKorekte = true; }
+    void korektaDoCofniecia() override { m.autokorekta().CofnietoKorekte = true; }
     void autoKorekta(TEdytor &dokument) override { m.AutoKorekta(dokument); }
     void ukryjPanelPodgladu() override { m.analizaLinii().Podglady().ukryjPanel(); }
     QByteArray kodZnacznik(const QByteArray &tekst) override { return m.KodZnacznik(tekst); }

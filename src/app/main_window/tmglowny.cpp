@@ -32,7 +32,6 @@
 #include "shell/documents/open_files_list.h"
 #include "app/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
-#include "app/text_blocks/text_block_menus.h"
 #include "shell/editing/edit_controller.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
@@ -86,6 +85,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
     zbudujCzas();
     zbudujPoleceniaOkien();
+    zbudujAutokorekte();
     zbudujMenu();
     zbudujUklad();
     zbudujOtwieranie();
@@ -93,7 +93,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();
-    shell::zbudujPoleceniaTekstu(*this);
+    zbudujBlokiTekstu();
     zbudujPisanie();
     zbudujAnalizeLinii();
     zbudujKlawisze();

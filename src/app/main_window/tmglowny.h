@@ -4,7 +4,6 @@
 
 #include "authoring/insertion/clipboard_slot_commands.h"
 #include "platform/registry/registry.h"
-#include "shell/autocorrect/autocorrect_list.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/window_layout.h"
@@ -70,6 +69,8 @@ class SavingController;
 class ClipboardSlotsController;
 class EditController;
 class SearchController;
+class AutocorrectController;
+class TextBlocksController;
 class TimerController;
 class TrayIcon;
 class ListyUzupelnien;
@@ -448,28 +449,17 @@ public:
     void PodgladSchowkow();
 
     // ---- Autocorrect and text block operations
-    QList<shell::ParaKorekty> AutoKorektaPary;  // "data\" + Konf_Slownik + ".aut", at most 1500
-    int IloscKorekt() const { return int(AutoKorektaPary.size()); }
-    QByteArray OstatniaKorekta;    // the text corrected last, with its blank
-    bool CofnietoKorekte = false;  // Backspace (or undo) since that correction
+    shell::AutocorrectController &autokorekta() { return *m_autokorekta; }
+    int IloscKorekt() const;
     void Wczytaj_SlownikAutoKorekta();
-    void AutoKorekta();                     // on the current document
+    void AutoKorekta();
     void AutoKorekta(TEdytor &dokument);
-    void OperacjeNaTekscie(QObject *sender);  // sender: OPCJA1 to OPCJA7
+    shell::TextBlocksController &blokiTekstu() { return *m_blokiTekstu; }
+    void OperacjeNaTekscie(QObject *sender);
     void UsuwanieDuplikaty(QObject *sender);
     void UsunPusteLinie(QObject *sender);
-    void TZ1Click(QObject *sender);           // the sender's Tag: 0 normal, 1 line, 2 column
-    void WklejJakoElementy(QObject *sender);  // the sender's Tag: 1 to 7
-    QToolBar *PasekNarzedzi_Tekst = nullptr;
-    QMenu *GMN62 = nullptr;       // "Przetwórz"
-    QAction *Usuduplikaty1 = nullptr;
-    QAction *Usupustelinie1 = nullptr;
-    QMenu *WklejJako = nullptr;   // "Wklej jako" of PopupEkran
-    QMenu *WklejJako2 = nullptr;  // "Wklej jako" of the Edit menu
-    QMenu *rybzaznaczenia1 = nullptr;  // "Tryb zaznaczenia"
-    QAction *TZ1 = nullptr;
-    QAction *TZ2 = nullptr;
-    QAction *TZ3 = nullptr;
+    void TZ1Click(QObject *sender);
+    void WklejJakoElementy(QObject *sender);
 
     // ---- OknoGlowne
     shell::Ustawienia &ustawienia() override { return *this; }
@@ -524,8 +514,8 @@ private:
     void zbudujMenu();
     void zbudujOtwieranie();
     void zbudujSzablony();
-    void podlaczAutokorekte(TEdytor &dokument);  // the editor's keys that drive autocorrection
-    void korektaCofnieta();
+    void zbudujBlokiTekstu();
+    void zbudujAutokorekte();
     void zbudujUklad();
     void zbudujTray();
     void zbudujSchowki();
@@ -556,6 +546,8 @@ private:
     shell::Documents *m_dokumenty = nullptr;
     shell::EditController *m_edycja = nullptr;
     shell::SearchController *m_szukanie = nullptr;
+    shell::TextBlocksController *m_blokiTekstu = nullptr;
+    shell::AutocorrectController *m_autokorekta = nullptr;
     shell::LanguageController *m_jezyk = nullptr;
     shell::CodePagesController *m_kodowania = nullptr;
     shell::TimerController *m_czas = nullptr;

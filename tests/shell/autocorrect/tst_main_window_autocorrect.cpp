@@ -4,6 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/autocorrect/autocorrect_controller.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 
@@ -109,7 +110,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(editor, Qt::Key_Backspace);
         window.OpcNowyExecute(window.OpcNowy);
-        QVERIFY(!window.CofnietoKorekte);
+        QVERIFY(!window.autokorekta().CofnietoKorekte);
     }
 
     // The line is compared in Windows-1250 and the replacement written in the document's code

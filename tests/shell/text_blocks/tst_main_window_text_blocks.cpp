@@ -5,6 +5,7 @@
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/editing/edit_controller.h"
+#include "shell/text_blocks/text_blocks_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -43,8 +44,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
-        QVERIFY(window.PasekNarzedzi_Tekst);
-        QCOMPARE(window.PasekNarzedzi_Tekst->actions().size(), 9);
+        QVERIFY(window.blokiTekstu().PasekNarzedzi_Tekst);
+        QCOMPARE(window.blokiTekstu().PasekNarzedzi_Tekst->actions().size(), 9);
         // Nothing to work on without a document.
         QVERIFY(!window.findChild<QAction *>("OPCJA1")->isEnabled());
         vtest::editorWith(window, "a");
@@ -54,7 +55,7 @@ private slots:
             const QList<QAction *> items = menu->actions();
             const qsizetype paste = items.indexOf(window.edycja().OpcWklej);
             QVERIFY(paste >= 0 && paste + 1 < items.size());
-            QCOMPARE(items[paste + 1]->menu(), menu == window.MEdycja ? window.WklejJako2 : window.WklejJako);
+            QCOMPARE(items[paste + 1]->menu(), menu == window.MEdycja ? window.blokiTekstu().WklejJako2 : window.blokiTekstu().WklejJako);
         }
         // Both menus name what Tag 3 inserts.
         QCOMPARE(window.findChild<QAction *>("printf1")->text(), QStringLiteral("print(\" \");"));
@@ -278,15 +279,15 @@ private slots:
         TSynEdit *first = vtest::editorWith(window, "a");
         trigger(window, "TZ3");
         QCOMPARE(first->selectionMode(), TSynEdit::SelectionMode::Column);
-        QVERIFY(window.TZ3->isChecked() && !window.TZ1->isChecked());
+        QVERIFY(window.blokiTekstu().TZ3->isChecked() && !window.blokiTekstu().TZ1->isChecked());
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *second = window.AktualnyEdytor();
         QCOMPARE(second->selectionMode(), TSynEdit::SelectionMode::Normal);
-        QVERIFY(window.TZ1->isChecked());
+        QVERIFY(window.blokiTekstu().TZ1->isChecked());
         trigger(window, "TZ2");
         QCOMPARE(second->selectionMode(), TSynEdit::SelectionMode::Line);
         window.AktywneOkno(0);
-        QVERIFY(window.TZ3->isChecked() && !window.TZ2->isChecked());
+        QVERIFY(window.blokiTekstu().TZ3->isChecked() && !window.blokiTekstu().TZ2->isChecked());
         QCOMPARE(first->selectionMode(), TSynEdit::SelectionMode::Column);
     }
 };

@@ -1,0 +1,16 @@
+// What the autocorrection needs of the main window beyond its core. The main window implements
+// it; tests may use a fake.
+#pragma once
+
+class QAction;
+
+namespace shell {
+
+class AutocorrectHost {
+public:
+    virtual ~AutocorrectHost() = default;
+    // edycja().OpcCofnij: the undo command, which takes the last correction back.
+    virtual QAction *pozycjaCofnij() = 0;
+};
+
+}  // namespace shell
