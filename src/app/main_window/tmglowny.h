@@ -62,6 +62,7 @@ namespace shell {
 class DocumentHost;
 class Documents;
 class CodePagesController;
+class FileTypesController;
 class HandOverServer;
 class LanguageController;
 class OpeningController;
@@ -71,7 +72,6 @@ class EditController;
 class SearchController;
 class TimerController;
 class TrayIcon;
-class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
 namespace codepages {
 struct KodySlowa;
@@ -199,18 +199,13 @@ public:
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
 
-    // ---- File types
-    QMenu *GMN58 = nullptr;  // "Rodzaj dokumentu"
-    // The colours of every highlighter (created when first needed); documents' editors follow them.
-    shell::highlighting::ZestawKolorow *KoloryKolorowania = nullptr;
+    // ---- File types (shell::FileTypesController)
+    shell::FileTypesController &typyPlikow() { return *m_typyPlikow; }
     shell::highlighting::ZestawKolorow &koloryKolorowania();
     shell::UstawieniaTypowPlikow ustawieniaTypow() const;
-    // Detects the current document's type and code page and applies them as the settings say;
-    // true when letters of several code pages were found.
     bool Rozpoznaj_format();
     void Zmien_TypPliku(int typ);
-    void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
-    // Every open document gets its editor settings and its type anew (after a settings change).
+    void ZamianaTypuPliku(QObject *sender);
     void ZastosujTypyDokumentow();
 
     // ---- Document analyser (src/tools/analyser)
@@ -515,7 +510,7 @@ private:
     void zbudujMenuEdycji();
     void zbudujKodowania();
     void zbudujMenuDokumentu();
-    void zbudujMenuTypow();
+    void zbudujTypyPlikow();
     void zbudujMenuEkranu();
     void zbudujZapisywanie();
     void zbudujEdycje();
@@ -557,8 +552,8 @@ private:
     shell::SearchController *m_szukanie = nullptr;
     shell::LanguageController *m_jezyk = nullptr;
     shell::CodePagesController *m_kodowania = nullptr;
+    shell::FileTypesController *m_typyPlikow = nullptr;
     shell::TimerController *m_czas = nullptr;
-    shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;
     authoring::TemplatesController *m_szablony = nullptr;
