@@ -70,6 +70,7 @@ class SavingController;
 class PasekSchowkow;
 class EditController;
 class SearchController;
+class SettingsController;
 class TimerController;
 class TrayIcon;
 struct UstawieniaTypowPlikow;
@@ -298,18 +299,14 @@ public:
     void GMN57Click();  // "Podgląd dynamiczny": the live-preview pane on or off
     void FormResize();
 
-    // ---- Settings
+    // ---- Settings (shell::SettingsController)
+    shell::SettingsController &konfiguracja() { return *m_konfiguracja; }
     void Domyslne_Ustawienia();
     void Wczytaj_Ustawienia();
-    bool Zapisz_Ustawienia();  // false (and reported) when the key cannot be opened or written
+    bool Zapisz_Ustawienia();
     void Zatwierdz_Zmiany();
-    void Uaktywnij1Click();  // the hidden "Uaktywnij konfiguracje": load, then apply once more
-    void GMN97Click();       // "Dokument XHTML": XHTML mode on or off
-    QMenu *MOpcje = nullptr;
-    QMenu *Profile1 = nullptr;    // "Profile": the profile files
-    QAction *Exportujprofil1 = nullptr;
-    QAction *Uaktywnij1 = nullptr;
-    QAction *GMN97 = nullptr;     // "Dokument XHTML"
+    void Uaktywnij1Click();
+    void GMN97Click();
 
     // ---- Menu and tray commands
     void Koniec1Click();
@@ -531,7 +528,6 @@ private:
     void zbudujPanelNarzedzi();
     void zbudujJezyk();
     void zbudujMenuUstawien();
-    void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
     void otworzZapamietane();
     void otworzZLiniiPolecen();
@@ -553,6 +549,7 @@ private:
     shell::LanguageController *m_jezyk = nullptr;
     shell::CodePagesController *m_kodowania = nullptr;
     shell::FileTypesController *m_typyPlikow = nullptr;
+    shell::SettingsController *m_konfiguracja = nullptr;
     shell::TimerController *m_czas = nullptr;
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;

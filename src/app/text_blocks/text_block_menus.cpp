@@ -4,6 +4,7 @@
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/editing/edit_controller.h"
+#include "shell/settings/settings_controller.h"
 #include "shell/text_blocks/paste_as.h"
 
 #include <QActionGroup>
@@ -117,7 +118,7 @@ void zbudujPoleceniaTekstu(TMGlowny &okno)
     okno.WklejJako = menuWklejJako(okno, okno.PopupEkran, "WklejJako", true);
     poWklej(okno.PopupEkran, okno.edycja().OpcWklej, okno.WklejJako);
 
-    okno.rybzaznaczenia1 = okno.MOpcje->addMenu(QStringLiteral("Tryb zaznaczenia"));
+    okno.rybzaznaczenia1 = okno.konfiguracja().MOpcje->addMenu(QStringLiteral("Tryb zaznaczenia"));
     okno.rybzaznaczenia1->setObjectName(QStringLiteral("rybzaznaczenia1"));
     auto *grupa = new QActionGroup(okno.rybzaznaczenia1);
     const char *const tryby[] = {"Normalny", "Linia", "Kolumna"};

@@ -13,6 +13,7 @@
 #include "app/main_window/tmglowny.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/file_types/file_types_controller.h"
+#include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_key.h"
 #include "support/test_environment.h"
 
@@ -166,7 +167,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QAction *xhtml = window.GMN97;
+        QAction *xhtml = window.konfiguracja().GMN97;
         QVERIFY(xhtml);
         window.OpcNowyExecute(window.OpcNowy);
         QVERIFY(!window.XHTMLEnabled);
