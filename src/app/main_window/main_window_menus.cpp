@@ -2,6 +2,7 @@
 #include "app/main_window/tmglowny.h"
 
 #include "shell/code_pages/code_pages_controller.h"
+#include "shell/file_types/file_types_controller.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/editing/edit_controller.h"
@@ -37,8 +38,7 @@ void TMGlowny::zbudujMenuDokumentu()
     GMN57 = nazwanaAkcja(this, "GMN57", "Podgląd dynamiczny", QKeySequence(Qt::CTRL | Qt::Key_L));
     GMN57->setCheckable(true);
     MDokument->addAction(GMN57);
-    zbudujMenuTypow();
-    MDokument->addMenu(GMN58);
+    m_typyPlikow->zbudujMenuTypow(MDokument);
     m_kodowania->zbudujMenuKodowan(MDokument);
     // The command inverts the check mark itself: undo the toggle the trigger made.
     connect(GMN57, &QAction::triggered, this, [this](bool checked) {

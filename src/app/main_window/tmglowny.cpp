@@ -79,6 +79,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     oknaZarejestrowane();
     zbudujJezyk();
     zbudujKodowania();
+    zbudujTypyPlikow();
     shell::ustawZaladowanieJezyka([this](QWidget *okno) { ZaladujJezyk(okno); });
     setObjectName(QStringLiteral("MGlowny"));
     platform::setErrorHook([this](const QString &message) { LogException(message); });

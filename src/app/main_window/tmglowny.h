@@ -62,6 +62,7 @@ namespace shell {
 class DocumentHost;
 class Documents;
 class CodePagesController;
+class FileTypesController;
 class HandOverServer;
 class LanguageController;
 class OpeningController;
@@ -71,9 +72,9 @@ class EditController;
 class SearchController;
 class AutocorrectController;
 class TextBlocksController;
+class SettingsController;
 class TimerController;
 class TrayIcon;
-class ListyUzupelnien;
 struct UstawieniaTypowPlikow;
 namespace codepages {
 struct KodySlowa;
@@ -201,18 +202,13 @@ public:
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
 
-    // ---- File types
-    QMenu *GMN58 = nullptr;  // "Rodzaj dokumentu"
-    // The colours of every highlighter (created when first needed); documents' editors follow them.
-    shell::highlighting::ZestawKolorow *KoloryKolorowania = nullptr;
+    // ---- File types (shell::FileTypesController)
+    shell::FileTypesController &typyPlikow() { return *m_typyPlikow; }
     shell::highlighting::ZestawKolorow &koloryKolorowania();
     shell::UstawieniaTypowPlikow ustawieniaTypow() const;
-    // Detects the current document's type and code page and applies them as the settings say;
-    // true when letters of several code pages were found.
     bool Rozpoznaj_format();
     void Zmien_TypPliku(int typ);
-    void ZamianaTypuPliku(QObject *sender);  // the sender's Tag is the type
-    // Every open document gets its editor settings and its type anew (after a settings change).
+    void ZamianaTypuPliku(QObject *sender);
     void ZastosujTypyDokumentow();
 
     // ---- Document analyser (src/tools/analyser)
@@ -305,18 +301,14 @@ public:
     void GMN57Click();  // "Podgląd dynamiczny": the live-preview pane on or off
     void FormResize();
 
-    // ---- Settings
+    // ---- Settings (shell::SettingsController)
+    shell::SettingsController &konfiguracja() { return *m_konfiguracja; }
     void Domyslne_Ustawienia();
     void Wczytaj_Ustawienia();
-    bool Zapisz_Ustawienia();  // false (and reported) when the key cannot be opened or written
+    bool Zapisz_Ustawienia();
     void Zatwierdz_Zmiany();
-    void Uaktywnij1Click();  // the hidden "Uaktywnij konfiguracje": load, then apply once more
-    void GMN97Click();       // "Dokument XHTML": XHTML mode on or off
-    QMenu *MOpcje = nullptr;
-    QMenu *Profile1 = nullptr;    // "Profile": the profile files
-    QAction *Exportujprofil1 = nullptr;
-    QAction *Uaktywnij1 = nullptr;
-    QAction *GMN97 = nullptr;     // "Dokument XHTML"
+    void Uaktywnij1Click();
+    void GMN97Click();
 
     // ---- Menu and tray commands
     void Koniec1Click();
@@ -506,7 +498,7 @@ private:
     void zbudujMenuEdycji();
     void zbudujKodowania();
     void zbudujMenuDokumentu();
-    void zbudujMenuTypow();
+    void zbudujTypyPlikow();
     void zbudujMenuEkranu();
     void zbudujZapisywanie();
     void zbudujEdycje();
@@ -527,7 +519,6 @@ private:
     void zbudujPanelNarzedzi();
     void zbudujJezyk();
     void zbudujMenuUstawien();
-    void zbudujPozycjeUstawien(const QString &jezyk);
     void stanOknaStart();
     void otworzZapamietane();
     void otworzZLiniiPolecen();
@@ -550,8 +541,9 @@ private:
     shell::AutocorrectController *m_autokorekta = nullptr;
     shell::LanguageController *m_jezyk = nullptr;
     shell::CodePagesController *m_kodowania = nullptr;
+    shell::FileTypesController *m_typyPlikow = nullptr;
+    shell::SettingsController *m_konfiguracja = nullptr;
     shell::TimerController *m_czas = nullptr;
-    shell::ListyUzupelnien *m_listyUzupelnien = nullptr;  // owned as a child object
     shell::OpeningController *m_otwieranie = nullptr;
     shell::SavingController *m_zapisywanie = nullptr;
     authoring::TemplatesController *m_szablony = nullptr;

@@ -1,6 +1,7 @@
 // The main window's block commands: each hands over to the text blocks controller, which sees
 // the window through HostBlokowTekstu.
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_controller.h"
 
 #include "shell/editing/edit_controller.h"
 #include "shell/text_blocks/text_blocks_controller.h"
@@ -22,7 +23,7 @@ private:
 void TMGlowny::zbudujBlokiTekstu()
 {
     m_blokiTekstu = new shell::TextBlocksController(*this, std::make_unique<HostBlokowTekstu>(*this), this);
-    m_blokiTekstu->zbudujPoleceniaTekstu(this, MEdycja, MOpcje, PopupEkran, edycja().OpcWklej);
+    m_blokiTekstu->zbudujPoleceniaTekstu(this, MEdycja, konfiguracja().MOpcje, PopupEkran, edycja().OpcWklej);
 }
 
 void TMGlowny::OperacjeNaTekscie(QObject *sender) { m_blokiTekstu->OperacjeNaTekscie(sender); }

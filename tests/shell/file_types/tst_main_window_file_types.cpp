@@ -12,6 +12,8 @@
 #include "shell/highlighting/highlighter_colours.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/code_pages/code_pages_controller.h"
+#include "shell/file_types/file_types_controller.h"
+#include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_key.h"
 #include "support/test_environment.h"
 
@@ -70,11 +72,11 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QVERIFY(window.GMN58);
-        QCOMPARE(window.GMN58->title(), QString("Rodzaj dokumentu"));
-        QVERIFY(window.MDokument->actions().contains(window.GMN58->menuAction()));
+        QVERIFY(window.typyPlikow().GMN58);
+        QCOMPARE(window.typyPlikow().GMN58->title(), QString("Rodzaj dokumentu"));
+        QVERIFY(window.MDokument->actions().contains(window.typyPlikow().GMN58->menuAction()));
         QStringList items;
-        for (const QAction *a : window.GMN58->actions())
+        for (const QAction *a : window.typyPlikow().GMN58->actions())
             items << (a->isSeparator() ? QString("-") : a->objectName() + "=" + a->property("Tag").toString());
         QCOMPARE(items, QStringList({"TZWP=0", "-", "THTM=1", "TWML=2", "TWMLS=3", "TCSS=4", "TJSC=5",
                                      "TPHP=6", "TPRL=7", "TSQL=8", "TJAV=9", "TXML=11", "-", "TVBS=10",
@@ -165,7 +167,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QAction *xhtml = window.GMN97;
+        QAction *xhtml = window.konfiguracja().GMN97;
         QVERIFY(xhtml);
         window.OpcNowyExecute(window.OpcNowy);
         QVERIFY(!window.XHTMLEnabled);

@@ -8,6 +8,7 @@
 #include "shell/language/language_controller.h"
 #include "app/main_window/tmglowny.h"
 #include "shell/settings/screen_width.h"
+#include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_table.h"
 #include "support/test_environment.h"
@@ -101,7 +102,7 @@ private slots:
         TMGlowny window({});
         QCOMPARE(itemsWithData(window.jezyk().Jzyk1, "English.lng"), 1);
         window.Wczytaj_Ustawienia();
-        window.Uaktywnij1->trigger();
+        window.konfiguracja().Uaktywnij1->trigger();
         QCOMPARE(itemsWithData(window.jezyk().Jzyk1, "English.lng"), 1);
         // The file items stand above the separator and the built-in item.
         QCOMPARE(window.jezyk().Jzyk1->actions().first()->text(), QString("English"));
@@ -211,24 +212,24 @@ private slots:
         window.XHTMLEnabled = on;
         window.Zatwierdz_Zmiany();
         QCOMPARE(window.XHTMLEnabled, on);
-        QCOMPARE(window.GMN97->isChecked(), on);
+        QCOMPARE(window.konfiguracja().GMN97->isChecked(), on);
         QCOMPARE(window.SufiksXHTML, on ? QString(" /") : QString());
-        window.GMN97->trigger();
+        window.konfiguracja().GMN97->trigger();
         QCOMPARE(window.XHTMLEnabled, !on);
-        QCOMPARE(window.GMN97->isChecked(), !on);
+        QCOMPARE(window.konfiguracja().GMN97->isChecked(), !on);
     }
 
     void hiddenReloadReadsTheRegistry()
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QVERIFY(window.Uaktywnij1->isVisible());
+        QVERIFY(window.konfiguracja().Uaktywnij1->isVisible());
         for (const QMenu *menu : window.findChildren<QMenu *>())
-            QVERIFY(!menu->actions().contains(window.Uaktywnij1));
-        QCOMPARE(window.Uaktywnij1->shortcut(), QKeySequence("Ctrl+Shift+Alt+U"));
+            QVERIFY(!menu->actions().contains(window.konfiguracja().Uaktywnij1));
+        QCOMPARE(window.konfiguracja().Uaktywnij1->shortcut(), QKeySequence("Ctrl+Shift+Alt+U"));
         settingsKey().writeBool("Konf_WcieciaR", false);
         settingsKey().writeInteger("KonfTab", 2);
-        window.Uaktywnij1->trigger();
+        window.konfiguracja().Uaktywnij1->trigger();
         QCOMPARE(window.KonfTab, 2);
         QCOMPARE(window.Wciecie, QString());
     }
