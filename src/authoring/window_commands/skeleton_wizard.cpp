@@ -4,6 +4,7 @@
 #include "authoring/window_commands/window_commands.h"
 #include "authoring/window_commands/window_show.h"
 #include "platform/services/dialogs.h"
+#include "shell/language/message_slots.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +16,6 @@ namespace {
 constexpr int Kreator = 3012;
 constexpr int SekcjaMETA = 3011;
 constexpr int SekcjaBODY = 3010;
-constexpr int SlotNadpisac = 59;  // "istnieje, czy nadpisać?"
 
 void dialogSekcji(KontekstOkien &k, int tag)
 {
@@ -35,7 +35,7 @@ void zapiszWProjekcie(KontekstOkien &k)
     katalog.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString sciezka = QDir(katalog).filePath(QStringLiteral("index.html"));
     if (QFileInfo::exists(sciezka)
-        && platform::askYesNo(k.wlasciciel(), sciezka + QLatin1Char(' ') + k.komunikat(SlotNadpisac))
+        && platform::askYesNo(k.wlasciciel(), sciezka + QLatin1Char(' ') + k.komunikat(shell::SlotNadpisac))
                != platform::Answer::Yes)
         return;
     if (k.dokument() != dokument)

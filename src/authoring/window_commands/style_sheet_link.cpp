@@ -6,20 +6,13 @@
 #include "platform/services/dialogs.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
 #include "shell/services/dialog_filter.h"
 #include "shell/services/link_path.h"
 
 #include <QStringList>
 
 namespace authoring {
-
-namespace {
-
-constexpr int SlotBezNazwy = 0;
-constexpr int SlotPozaKatalogiem = 27;
-constexpr int SlotNiezapisany = 28;
-
-}  // namespace
 
 QByteArray liniaArkuszaStylow(const QString &wciecie, const QString &href, const QString &sufiks)
 {
@@ -36,8 +29,8 @@ void wstawPlikZeStylami(KontekstOkien &k, TEdytor &dokument)
     if (pliki.isEmpty() || k.dokument() != &dokument)
         return;
     const QString href = shell::Sciezka(k.wlasciciel(), pliki.first(),
-                                        {true, dokument.NazwaPliku, k.komunikat(SlotBezNazwy),
-                                         k.komunikat(SlotPozaKatalogiem), k.komunikat(SlotNiezapisany)});
+                                        {true, dokument.NazwaPliku, k.komunikat(shell::SlotBezNazwy),
+                                         k.komunikat(shell::SlotPozaKatalogiem), k.komunikat(shell::SlotNiezapisany)});
     if (k.dokument() != &dokument)  // a message ran the event loop
         return;
     const QByteArray linia = kodZnacznik(&dokument, liniaArkuszaStylow(k.wciecie(), href, k.sufiks()), k.wielkosc());

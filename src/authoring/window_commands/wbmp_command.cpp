@@ -3,18 +3,13 @@
 #include "authoring/window_commands/window_commands.h"
 #include "authoring/window_commands/window_registry.h"
 #include "platform/services/dialogs.h"
+#include "shell/language/message_slots.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 namespace authoring {
-
-namespace {
-
-constexpr int SlotWszystkiePliki = 55;
-
-}  // namespace
 
 QString filtrBmp(const QString &wszystkiePliki)
 {
@@ -31,7 +26,7 @@ void konwertujBmpNaWbmp(KontekstOkien &k)
     const KonwerterWBMP konwerter = konwerterWBMP();
     if (!konwerter)
         return;
-    const QString wszystkie = k.komunikat(SlotWszystkiePliki);
+    const QString wszystkie = k.komunikat(shell::SlotWszystkiePliki);
     platform::FileDialogRequest otworz;
     otworz.caption = QStringLiteral("Otwórz");
     otworz.filter = filtrBmp(wszystkie);

@@ -6,6 +6,7 @@
 #include "authoring/window_commands/wbmp_command.h"
 #include "authoring/window_commands/window_show.h"
 #include "platform/services/dialogs.h"
+#include "shell/language/message_slots.h"
 #include "shell/main_window/tag.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@ namespace authoring {
 
 namespace {
 
-constexpr int SlotBrakPamieci = 4;
 constexpr int Konwerter = 3014;
 constexpr int PlikZeStylami = 3023;
 constexpr int KonwerterWbmp = 3024;
@@ -60,7 +60,7 @@ void bladOtwarciaOkna(KontekstOkien &k)
 {
     QApplication::beep();
     platform::dialogs().show(k.wlasciciel(), QGuiApplication::applicationDisplayName(),
-                             k.komunikat(SlotBrakPamieci), platform::MessageKind::Information);
+                             k.komunikat(shell::SlotBrakPamieci), platform::MessageKind::Information);
 }
 
 bool wykonajPolecenieOkna(KontekstOkien &k, int tag, bool zNadawca)

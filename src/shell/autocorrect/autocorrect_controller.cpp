@@ -5,6 +5,7 @@
 #include "shell/autocorrect/autocorrect_host.h"
 #include "shell/autocorrect/editor_autocorrect.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
 
@@ -21,7 +22,7 @@ AutocorrectController::~AutocorrectController() = default;
 
 void AutocorrectController::Wczytaj_SlownikAutoKorekta()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10101);
+    platform::OperationCode code(m_okno.kodOperacji(), KodWczytaj_SlownikAutoKorekta);
     AutoKorektaPary = wczytajListeKorekt(QStringLiteral("data\\") + m_okno.ustawienia().Konf_Slownik + QStringLiteral(".aut"));
 }
 
@@ -35,7 +36,7 @@ void AutocorrectController::AutoKorekta(TEdytor &dokument)
 {
     if (!m_okno.ustawienia().Konf_AutoKorekta || !dokument.Edytor || dokument.Edytor->readOnly())
         return;
-    platform::OperationCode code(m_okno.kodOperacji(), 10102);
+    platform::OperationCode code(m_okno.kodOperacji(), KodAutoKorekta);
     try {
         poprawPrzedKursorem(*dokument.Edytor, dokument.Kodowanie, AutoKorektaPary, {OstatniaKorekta, CofnietoKorekte});
     } catch (...) {

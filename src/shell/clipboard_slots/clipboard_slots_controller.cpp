@@ -5,6 +5,7 @@
 #include "shell/clipboard_slots/slot_menus.h"
 #include "shell/clipboard_slots/slot_toolbar.h"
 #include "shell/clipboard_slots/tschowek.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 
@@ -56,13 +57,13 @@ void ClipboardSlotsController::zapiszSchowki()
 
 void ClipboardSlotsController::XWczytaj(QByteArray &slot, const QString &plik)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10013);
+    platform::OperationCode code(m_okno.kodOperacji(), KodXWczytaj);
     shell::XWczytaj(slot, plik);
 }
 
 void ClipboardSlotsController::XZapisz(const QByteArray &text, const QString &plik)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10014);
+    platform::OperationCode code(m_okno.kodOperacji(), KodXZapisz);
     shell::XZapisz(text, plik);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/file_types/file_type_menu.h"
 #include "shell/file_types/format_detection.h"
 #include "shell/highlighting/highlighter_colours.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
@@ -16,12 +17,6 @@
 
 namespace {
 
-// Operation codes.
-enum : int {
-    KodZmienTyp = 10017,
-    KodZamianaTypu = 10019,
-    KodRozpoznajFormat = 10020,
-};
 
 // The completion lists the window has read, kept for its lifetime.
 class ListyUzupelnienOkna : public QObject, public shell::ListyUzupelnien {
@@ -69,7 +64,7 @@ bool FileTypesController::Rozpoznaj_format()
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument || !dokument->Edytor)
         return false;
-    platform::OperationCode code(m_okno.kodOperacji(), KodRozpoznajFormat);
+    platform::OperationCode code(m_okno.kodOperacji(), KodRozpoznaj_format);
     const Ustawienia &s = m_okno.ustawienia();
     const QByteArray tekst = dokument->Edytor->text();
     const WynikRozpoznania wynik = RozpoznajFormat(dokument->NazwaPliku, tekst, s.Konf_Kodowanie);
@@ -91,7 +86,7 @@ void FileTypesController::Zmien_TypPliku(int typ)
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument)
         return;
-    platform::OperationCode code(m_okno.kodOperacji(), KodZmienTyp);
+    platform::OperationCode code(m_okno.kodOperacji(), KodZmien_TypPliku);
     if (!m_listyUzupelnien)
         m_listyUzupelnien = new ListyUzupelnienOkna(this);
     KontekstTypu k;
@@ -112,7 +107,7 @@ void FileTypesController::ZamianaTypuPliku(QObject *sender)
 {
     if (!m_okno.aktualnyDokument())
         return;
-    platform::OperationCode code(m_okno.kodOperacji(), KodZamianaTypu);
+    platform::OperationCode code(m_okno.kodOperacji(), KodZamianaTypuPliku);
     Zmien_TypPliku(tag(sender));
     m_okno.ustawFocus();
 }

@@ -8,6 +8,8 @@
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/highlighting/highlighter_registry.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "shell/settings/screen_width.h"
@@ -72,7 +74,7 @@ void SettingsController::zbudujPozycjeUstawien(const QString &jezyk)
 
 void SettingsController::Domyslne_Ustawienia()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10048);
+    platform::OperationCode code(m_okno.kodOperacji(), KodDomyslne_Ustawienia);
     ustawDomyslne(m_okno.ustawienia(), szerokoscEkranu());
     m_host->uruchomien() = 0;
     m_host->konfSzczegoly() = false;
@@ -80,7 +82,7 @@ void SettingsController::Domyslne_Ustawienia()
 
 void SettingsController::Wczytaj_Ustawienia()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10010);
+    platform::OperationCode code(m_okno.kodOperacji(), KodWczytaj_Ustawienia);
     m_host->katalogProgramu() = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     const platform::RegRoot klucz = m_host->kluczGlowny();
     QString jezyk;
@@ -105,7 +107,7 @@ void SettingsController::Wczytaj_Ustawienia()
 
 bool SettingsController::Zapisz_Ustawienia()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10011);
+    platform::OperationCode code(m_okno.kodOperacji(), KodZapisz_Ustawienia);
     const platform::RegRoot klucz = m_host->kluczGlowny();
     QString failure;
     try {
@@ -120,7 +122,7 @@ bool SettingsController::Zapisz_Ustawienia()
     }
     if (failure.isEmpty())
         return true;
-    platform::dialogs().show(m_okno.okno(), m_okno.komunikat(6), failure, platform::MessageKind::Error);
+    platform::dialogs().show(m_okno.okno(), m_okno.komunikat(SlotBlad), failure, platform::MessageKind::Error);
     return false;
 }
 
@@ -132,7 +134,7 @@ void SettingsController::Uaktywnij1Click()
 
 void SettingsController::Zatwierdz_Zmiany()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10009);
+    platform::OperationCode code(m_okno.kodOperacji(), KodZatwierdz_Zmiany);
     Ustawienia &u = m_okno.ustawienia();
     QWidget &okno = *m_okno.okno();
     m_host->wciecie() = u.Konf_WcieciaR ? QStringLiteral("  ") : QString();

@@ -8,6 +8,7 @@
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_host.h"
 #include "shell/settings/settings_record.h"
+#include "shell/language/operation_codes.h"
 
 #include <QAction>
 
@@ -15,7 +16,7 @@ namespace shell {
 
 void SettingsController::GMN97Click()
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10149);
+    platform::OperationCode code(m_okno.kodOperacji(), KodGMN97Click);
     Ustawienia &u = m_okno.ustawienia();
     u.XHTMLEnabled = !u.XHTMLEnabled;
     if (GMN97)

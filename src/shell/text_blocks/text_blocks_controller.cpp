@@ -9,6 +9,8 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
@@ -29,13 +31,6 @@ namespace shell {
 
 namespace {
 
-enum : int {
-    SlotLewyMarginesTytul = 44,
-    SlotLewyMarginesPytanie = 45,
-    SlotPrawyMargines = 46,
-    SlotUsuwanie = 109,
-};
-
 // The input box's answer as a whole number: anything else counts as 0.
 int liczba(const QString &odpowiedz)
 {
@@ -55,7 +50,7 @@ TextBlocksController::~TextBlocksController() = default;
 
 void TextBlocksController::OperacjeNaTekscie(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10124);
+    platform::OperationCode code(m_okno.kodOperacji(), KodOperacjeNaTekscie);
     TEdytor *dokument = m_okno.aktualnyDokument();
     const int numer = numerPrzyciskuTekstu(sender);
     if (!dokument || !dokument->Edytor || numer < 1 || numer > 7 || dokument->Edytor->lineCount() == 0)
@@ -111,7 +106,7 @@ void TextBlocksController::OperacjeNaTekscie(QObject *sender)
 
 void TextBlocksController::UsuwanieDuplikaty(QObject *)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10125);
+    platform::OperationCode code(m_okno.kodOperacji(), KodUsuwanieDuplikaty);
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument || !dokument->Edytor)
         return;
@@ -136,7 +131,7 @@ void TextBlocksController::UsuwanieDuplikaty(QObject *)
 
 void TextBlocksController::UsunPusteLinie(QObject *)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10126);
+    platform::OperationCode code(m_okno.kodOperacji(), KodUsunPusteLinie);
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument || !dokument->Edytor)
         return;
@@ -154,7 +149,7 @@ void TextBlocksController::UsunPusteLinie(QObject *)
 
 void TextBlocksController::TZ1Click(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 9956);
+    platform::OperationCode code(m_okno.kodOperacji(), KodTZ1Click);
     TEdytor *dokument = m_okno.aktualnyDokument();
     TSynEdit *edytor = dokument ? dokument->Edytor : nullptr;
     if (!edytor)
@@ -171,7 +166,7 @@ void TextBlocksController::TZ1Click(QObject *sender)
 
 void TextBlocksController::WklejJakoElementy(QObject *sender)
 {
-    platform::OperationCode code(m_okno.kodOperacji(), 10066);
+    platform::OperationCode code(m_okno.kodOperacji(), KodWklejJakoElementy);
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument || !dokument->Edytor || dokument->Edytor->readOnly())
         return;

@@ -1,6 +1,7 @@
 // The settings in the running main window: the first start saves the defaults, loading and the
 // menus it builds, a failing save, applying to open editors, XHTML mode and the hidden reload.
 #include "platform/editor/synedit.h"
+#include "shell/language/message_slots.h"
 #include "platform/registry/registry.h"
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
@@ -134,7 +135,7 @@ private slots:
             m_dialogs->calls.clear();
             QVERIFY(!window.Zapisz_Ustawienia());
             QCOMPARE(m_dialogs->calls.size(), 1);
-            QCOMPARE(m_dialogs->calls[0].caption, window.Komunikat(6));
+            QCOMPARE(m_dialogs->calls[0].caption, window.Komunikat(shell::SlotBlad));
             QVERIFY(!m_dialogs->calls[0].text.isEmpty());
             // No key can exist there: loading gives every default.
             window.KonfTab = 3;

@@ -1,6 +1,7 @@
 // The text toolbar, duplicate and empty line removal, the selection mode and "Wklej jako" in
 // the main window's real editor: each change is one undo step.
 #include "platform/editor/synedit.h"
+#include "shell/language/message_slots.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
@@ -123,8 +124,8 @@ private slots:
         trigger(window, "OPCJA1");
         QCOMPARE(editor->text(), QByteArray("a\r\n b"));
         QCOMPARE(dialogs->calls.size(), 1);
-        QCOMPARE(dialogs->calls[0].caption, window.Komunikat(44));
-        QCOMPARE(dialogs->calls[0].text, window.Komunikat(45));
+        QCOMPARE(dialogs->calls[0].caption, window.Komunikat(shell::SlotLewyMarginesTytul));
+        QCOMPARE(dialogs->calls[0].text, window.Komunikat(shell::SlotLewyMarginesPytanie));
     }
 
     // Cancel in either input box, or an indent that is no whole number above 0, changes nothing.
@@ -165,7 +166,7 @@ private slots:
         TMGlowny window({});
         TSynEdit *editor = withLines(window, QByteArray(100, 'x'), 1, 1);
         trigger(window, "OPCJA3");
-        QCOMPARE(dialogs->calls[0].caption, window.Komunikat(46));
+        QCOMPARE(dialogs->calls[0].caption, window.Komunikat(shell::SlotPrawyMargines));
         QCOMPARE(editor->edgeColumn(), 120);
         QCOMPARE(editor->text(), QByteArray(10, ' ') + QByteArray(100, 'x'));
         QCOMPARE(window.KonfPMargSize, 80);  // the setting stays
