@@ -105,6 +105,7 @@ int runGuarded(const std::function<int()> &body, const std::function<int()> &cur
         try {
             appendErrorLog(message, currentCode());
         } catch (...) {
+            // The message is on stderr already; a log that cannot be written is left.
         }
         return 1;
     }

@@ -44,24 +44,6 @@ void setErrorHook(ErrorHook h)
     hook() = std::move(h);
 }
 
-void reportError(const QString &message)
-{
-    ErrorHook h;
-    {
-        QMutexLocker locker(&hookMutex());
-        h = hook();
-    }
-    if (!h) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-        return;
-    }
-    try {
-        h(message);
-    } catch (...) {
-        // A failing hook is ignored: it is the last resort.
-    }
-}
-
 namespace {
 
 ErrorHook &logHook()
@@ -70,21 +52,14 @@ ErrorHook &logHook()
     return h;
 }
 
-}  // namespace
-
-void setLogHook(ErrorHook h)
+// Passes a message to one of the hooks, or to stderr when it is not set. A failing hook is
+// ignored: it is the last resort.
+void passTo(ErrorHook &(*which)(), const QString &message)
 {
-    QMutexLocker locker(&hookMutex());
-    logHook() = std::move(h);
-}
-
-void logIgnoredException()
-{
-    const QString message = exceptionMessage(std::current_exception());
     ErrorHook h;
     {
         QMutexLocker locker(&hookMutex());
-        h = logHook();
+        h = which();
     }
     if (!h) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
@@ -93,9 +68,21 @@ void logIgnoredException()
     try {
         h(message);
     } catch (...) {
-        // Nothing is left to report a failing log to.
+        // Nothing is left to report a failing hook to.
     }
 }
+
+}  // namespace
+
+void reportError(const QString &message) { passTo(hook, message); }
+
+void setLogHook(ErrorHook h)
+{
+    QMutexLocker locker(&hookMutex());
+    logHook() = std::move(h);
+}
+
+void logIgnoredException() { passTo(logHook, exceptionMessage(std::current_exception())); }
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
