@@ -1,6 +1,7 @@
 // The main window's analyser commands: each hands over to the analyser controller, which keeps
 // the run, the tree, the statistics of the tab "ZakladkaAnal" and the lists for the hints.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "platform/widgets/status_bar.h"
 #include "tools/analyser/analyser_controller.h"
@@ -22,8 +23,8 @@ public:
                 return true;
         return false;
     }
-    bool autoAnaliza() const override { return m.Konf_AutoAnaliza; }
-    bool autoAnalizaGl() const override { return m.Konf_AutoAnalizaGl; }
+    bool autoAnaliza() const override { return m.ustawienia().Konf_AutoAnaliza; }
+    bool autoAnalizaGl() const override { return m.ustawienia().Konf_AutoAnalizaGl; }
     bool &analizaTrwa() override { return m.AnalizaTrwa; }
     shell::codepages::ZbiorZnakow znakiSlowa() const override { return m.kodowania().ZnakiSlowa; }
     QString komunikat(int slot) const override { return m.Komunikat(slot); }
@@ -46,16 +47,16 @@ private:
 
 void TMGlowny::zbudujAnalizator()
 {
-    m_analizator = new tools::AnalyserController(*this, std::make_unique<HostAnalizy>(*this), this);
-    m_analizator->zbuduj(MNarzedzia, ZakladkaAnal);
+    m_k->analizator = new tools::AnalyserController(*this, std::make_unique<HostAnalizy>(*this), this);
+    analizator().zbuduj(MNarzedzia, ZakladkaAnal);
 }
 
-void TMGlowny::AnalizaDokumentu() { m_analizator->AnalizaDokumentu(); }
+void TMGlowny::AnalizaDokumentu() { analizator().AnalizaDokumentu(); }
 
-void TMGlowny::AnalizaONClick() { m_analizator->AnalizaONClick(); }
+void TMGlowny::AnalizaONClick() { analizator().AnalizaONClick(); }
 
-void TMGlowny::AnalizaBlokadaClick() { m_analizator->AnalizaBlokadaClick(); }
+void TMGlowny::AnalizaBlokadaClick() { analizator().AnalizaBlokadaClick(); }
 
-void TMGlowny::Tree2DblClick() { m_analizator->Tree2DblClick(); }
+void TMGlowny::Tree2DblClick() { analizator().Tree2DblClick(); }
 
-void TMGlowny::blokadaAnalizy(bool blokada) { m_analizator->BlokadaAnalizy = blokada; }
+void TMGlowny::blokadaAnalizy(bool blokada) { analizator().BlokadaAnalizy = blokada; }

@@ -1,6 +1,7 @@
 // The main window's autocorrection: it hands over to the autocorrect controller, which sees
 // the window through HostAutokorekty.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "shell/autocorrect/autocorrect_controller.h"
 #include "shell/autocorrect/autocorrect_host.h"
@@ -21,10 +22,10 @@ private:
 
 void TMGlowny::zbudujAutokorekte()
 {
-    m_autokorekta = new shell::AutocorrectController(*this, std::make_unique<HostAutokorekty>(*this), this);
+    m_k->autokorekta = new shell::AutocorrectController(*this, std::make_unique<HostAutokorekty>(*this), this);
 }
 
-int TMGlowny::IloscKorekt() const { return m_autokorekta->IloscKorekt(); }
-void TMGlowny::Wczytaj_SlownikAutoKorekta() { m_autokorekta->Wczytaj_SlownikAutoKorekta(); }
-void TMGlowny::AutoKorekta() { m_autokorekta->AutoKorekta(); }
-void TMGlowny::AutoKorekta(TEdytor &dokument) { m_autokorekta->AutoKorekta(dokument); }
+int TMGlowny::IloscKorekt() const { return autokorekta().IloscKorekt(); }
+void TMGlowny::Wczytaj_SlownikAutoKorekta() { autokorekta().Wczytaj_SlownikAutoKorekta(); }
+void TMGlowny::AutoKorekta() { autokorekta().AutoKorekta(); }
+void TMGlowny::AutoKorekta(TEdytor &dokument) { autokorekta().AutoKorekta(dokument); }

@@ -1,6 +1,7 @@
 // The main window's clipboard slots: the controller over the window's state, the forwarders
 // and the viewer of command 3007.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "authoring/window_commands/window_registry.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
@@ -23,14 +24,14 @@ private:
 
 void TMGlowny::zbudujSchowki()
 {
-    m_schowki = new shell::ClipboardSlotsController(*this, std::make_unique<HostSchowkow>(*this), this);
-    m_schowki->zbudujSchowki(*this, MEdycja, PopupEkran);
+    m_k->schowki = new shell::ClipboardSlotsController(*this, std::make_unique<HostSchowkow>(*this), this);
+    schowki().zbudujSchowki(*this, MEdycja, PopupEkran);
 }
 
-void TMGlowny::XWczytaj(QByteArray &slot, const QString &plik) { m_schowki->XWczytaj(slot, plik); }
-void TMGlowny::XZapisz(const QByteArray &text, const QString &plik) { m_schowki->XZapisz(text, plik); }
-void TMGlowny::StanSchowkow() { m_schowki->StanSchowkow(); }
-void TMGlowny::PodgladSchowkow() { m_schowki->PodgladSchowkow(); }
+void TMGlowny::XWczytaj(QByteArray &slot, const QString &plik) { schowki().XWczytaj(slot, plik); }
+void TMGlowny::XZapisz(const QByteArray &text, const QString &plik) { schowki().XZapisz(text, plik); }
+void TMGlowny::StanSchowkow() { schowki().StanSchowkow(); }
+void TMGlowny::PodgladSchowkow() { schowki().PodgladSchowkow(); }
 
 // Command 3007 opens the viewer through the window commands.
 QWidget *oknoPodgladuSchowkow(const authoring::WywolanieOkna &wywolanie)

@@ -7,6 +7,7 @@
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
 #include "shell/documents/tedytor.h"
+#include "shell/settings/settings_record.h"
 #include "shell/language/message_slots.h"
 #include "shell/services/link_path.h"
 
@@ -20,10 +21,10 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     if (!glowny)
         return k;
     k.projekt = glowny->wstawianie().StronaProjektu;
-    k.wielkosc = authoring::wielkoscZnacznikow(glowny->Konf_ZNC_Wielkie, glowny->XHTMLEnabled);
+    k.wielkosc = authoring::wielkoscZnacznikow(glowny->ustawienia().Konf_ZNC_Wielkie, glowny->ustawienia().XHTMLEnabled);
     k.sufiks = glowny->SufiksXHTML;
-    k.plaskie = glowny->Konf_PlaskieIkony;
-    k.wciecia = glowny->Konf_WcieciaR;
+    k.plaskie = glowny->ustawienia().Konf_PlaskieIkony;
+    k.wciecia = glowny->ustawienia().Konf_WcieciaR;
     k.komunikat = [glowny](int slot) { return glowny->Komunikat(slot); };
     const QString nazwa = w.dokument ? w.dokument->NazwaPliku : QString();
     const bool jest = w.dokument != nullptr;

@@ -1,6 +1,7 @@
 // The main window's document commands: each hands over to the documents controller, which
 // keeps the list, the tabs, the editors and the "Dokument" menu.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "shell/autocorrect/autocorrect_controller.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 
@@ -24,13 +25,13 @@
 #include <QPointer>
 #include <QTimer>
 
-int TMGlowny::IloscDokumentow() const { return m_dokumenty->lista().IloscDokumentow(); }
-int TMGlowny::AktualnyIndeks() const { return m_dokumenty->lista().AktualnyIndeks(); }
-TEdytor *TMGlowny::AktualnyDokument() const { return m_dokumenty->AktualnyDokument(); }
-TEdytor *TMGlowny::Dokumenty(int index) const { return m_dokumenty->lista().Dokument(index); }
-int TMGlowny::LicznikDokumentow() const { return m_dokumenty->lista().LicznikDokumentow(); }
-int &TMGlowny::TrybNowego() { return m_dokumenty->lista().TrybNowego; }
-QString &TMGlowny::NazwaNowego() { return m_dokumenty->lista().NazwaNowego; }
+int TMGlowny::IloscDokumentow() const { return m_k->dokumenty->lista().IloscDokumentow(); }
+int TMGlowny::AktualnyIndeks() const { return m_k->dokumenty->lista().AktualnyIndeks(); }
+TEdytor *TMGlowny::AktualnyDokument() const { return m_k->dokumenty->AktualnyDokument(); }
+TEdytor *TMGlowny::Dokumenty(int index) const { return m_k->dokumenty->lista().Dokument(index); }
+int TMGlowny::LicznikDokumentow() const { return m_k->dokumenty->lista().LicznikDokumentow(); }
+int &TMGlowny::TrybNowego() { return dokumenty().lista().TrybNowego; }
+QString &TMGlowny::NazwaNowego() { return dokumenty().lista().NazwaNowego; }
 
 TSynEdit *TMGlowny::AktualnyEdytor() const
 {
@@ -43,49 +44,49 @@ using Zajete = shell::ZajeteOkno;
 void TMGlowny::OpcNowyExecute(QObject *sender)
 {
     Zajete zajete(*this);
-    m_dokumenty->OpcNowyExecute(sender != nullptr && sender == OpcNowy);
+    dokumenty().OpcNowyExecute(sender != nullptr && sender == OpcNowy);
     emit dokumentyZmienione();
 }
 
 void TMGlowny::OpcZamknijExecute()
 {
     Zajete zajete(*this);
-    m_dokumenty->OpcZamknijExecute();
+    dokumenty().OpcZamknijExecute();
     emit dokumentyZmienione();
 }
 
 void TMGlowny::OpcZamknijWszystkieExecute(QObject *sender)
 {
     Zajete zajete(*this);
-    m_dokumenty->OpcZamknijWszystkieExecute(sender != nullptr);
+    dokumenty().OpcZamknijWszystkieExecute(sender != nullptr);
     emit dokumentyZmienione();
 }
 
 void TMGlowny::zajecie(int zmiana)
 {
-    m_zajete += zmiana;
-    if (m_zajete == 0 && !m_oczekujace.isEmpty())
+    m_k->zajete += zmiana;
+    if (m_k->zajete == 0 && !m_k->oczekujace.isEmpty())
         QTimer::singleShot(0, this, &TMGlowny::otworzOczekujace);
 }
 
 void TMGlowny::PrzejdzDoDokumentu(const QString &path, bool bezPytania)
 {
-    m_dokumenty->PrzejdzDoDokumentu(path, bezPytania);
+    dokumenty().PrzejdzDoDokumentu(path, bezPytania);
 }
 
-void TMGlowny::AktywneOkno(int index) { m_dokumenty->AktywneOkno(index); }
+void TMGlowny::AktywneOkno(int index) { dokumenty().AktywneOkno(index); }
 
-void TMGlowny::UstawStatus() { m_dokumenty->UstawStatus(); }
+void TMGlowny::UstawStatus() { dokumenty().UstawStatus(); }
 
-void TMGlowny::AktualizujElementy() { m_dokumenty->AktualizujElementy(); }
+void TMGlowny::AktualizujElementy() { dokumenty().AktualizujElementy(); }
 
-void TMGlowny::UaktualnijMENU() { m_dokumenty->UaktualnijMENU(); }
+void TMGlowny::UaktualnijMENU() { dokumenty().UaktualnijMENU(); }
 
-void TMGlowny::OpcEdycjaUpdate() { m_dokumenty->OpcEdycjaUpdate(); }
+void TMGlowny::OpcEdycjaUpdate() { dokumenty().OpcEdycjaUpdate(); }
 
-void TMGlowny::UstawieniaOkna(int index) { m_dokumenty->UstawieniaOkna(index); }
+void TMGlowny::UstawieniaOkna(int index) { dokumenty().UstawieniaOkna(index); }
 
-void TMGlowny::OpcTylkoDoOdczytuExecute() { m_dokumenty->OpcTylkoDoOdczytuExecute(); }
+void TMGlowny::OpcTylkoDoOdczytuExecute() { dokumenty().OpcTylkoDoOdczytuExecute(); }
 
 bool TMGlowny::ProjektOtwarty() const { return false; }
 
@@ -112,9 +113,9 @@ public:
     QString komunikat(int slot) const override { return m.Komunikat(slot); }
     platform::TStatusBar *pasekStatusu() override { return m.Status; }
     shell::UstawieniaEdytora ustawieniaEdytora() const override { return m.ustawienia(); }
-    int kodowanieNowych() const override { return m.Konf_Kodowanie; }
-    bool pasekStatusuWlaczony() const override { return m.Konf_PasekStatus; }
-    QString nazwaTypu(int typPliku) const override { return shell::NazwaTypuPliku(typPliku, m.XHTMLEnabled); }
+    int kodowanieNowych() const override { return m.ustawienia().Konf_Kodowanie; }
+    bool pasekStatusuWlaczony() const override { return m.ustawienia().Konf_PasekStatus; }
+    QString nazwaTypu(int typPliku) const override { return shell::NazwaTypuPliku(typPliku, m.ustawienia().XHTMLEnabled); }
     QString nazwaKodowania(int kodowanie) const override { return m.nazwaKodowania(kodowanie); }
     bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return m.Zapisz_plik(dokument, sciezka); }
     QMenu *menuEkranu() override { return m.PopupEkran; }
@@ -140,8 +141,8 @@ private:
 
 void TMGlowny::zbudujDokumenty()
 {
-    m_hostDokumentow = std::make_unique<HostDokumentow>(*this);
-    m_dokumenty = new shell::Documents(*m_hostDokumentow, Page, MDokument, this);
+    m_k->hostDokumentow = std::make_unique<HostDokumentow>(*this);
+    m_k->dokumenty = new shell::Documents(*m_k->hostDokumentow, Page, MDokument, this);
 }
 
 void TMGlowny::HostDokumentow::edytorUtworzony(TEdytor &dokument)
@@ -196,7 +197,7 @@ void TMGlowny::HostDokumentow::dokumentAktywny(TEdytor &dokument)
         m.Autouzupelnianie->setEditor(dokument.Edytor);
     m.Zmien_Kodowanie(dokument.Kodowanie);
     m.Zmien_TypPliku(dokument.TypPliku);
-    m.czas().StanCzasu.documentActivated(m.Konf_SzybkiPodgladT);
+    m.czas().StanCzasu.documentActivated(m.ustawienia().Konf_SzybkiPodgladT);
     m.ZerujDynamiczneUstawienia();
     if (m.podglad().Podglad2)
         m.podglad().Podglad2->naNowo();  // the live pane loads this document's page, not a refresh of the last
@@ -217,4 +218,4 @@ void TMGlowny::HostDokumentow::brakDokumentow()
     m.UstawEnabled(-1, false);
 }
 
-void TMGlowny::pokazObszarDokumentow(bool dokumenty) { shell::pokazObszarDokumentow(m_uklad, dokumenty); }
+void TMGlowny::pokazObszarDokumentow(bool dokumenty) { shell::pokazObszarDokumentow(m_k->uklad, dokumenty); }

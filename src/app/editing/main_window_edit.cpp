@@ -1,6 +1,7 @@
 // The main window's basic edit commands: each hands over to the edit controller, which sees the
 // design page through HostEdycji.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "authoring/insertion/insertion_controller.h"
 
 #include "authoring/insertion/design_page.h"
@@ -23,14 +24,14 @@ private:
 
 void TMGlowny::zbudujEdycje()
 {
-    m_edycja = new shell::EditController(*this, std::make_unique<HostEdycji>(*this), this);
-    m_edycja->zbudujMenuEdycji(MEdycja);
+    m_k->edycja = new shell::EditController(*this, std::make_unique<HostEdycji>(*this), this);
+    edycja().zbudujMenuEdycji(MEdycja);
 }
 
-void TMGlowny::OpcCofnijExecute() { m_edycja->OpcCofnijExecute(); }
-void TMGlowny::OpcPowtorzExecute() { m_edycja->OpcPowtorzExecute(); }
-void TMGlowny::OpcWytnijExecute() { m_edycja->OpcWytnijExecute(); }
-void TMGlowny::OpcKopiujExecute() { m_edycja->OpcKopiujExecute(); }
-void TMGlowny::OpcWklejExecute() { m_edycja->OpcWklejExecute(); }
-void TMGlowny::OpcUsunExecute() { m_edycja->OpcUsunExecute(); }
-void TMGlowny::GMN55Click() { m_edycja->GMN55Click(); }
+void TMGlowny::OpcCofnijExecute() { edycja().OpcCofnijExecute(); }
+void TMGlowny::OpcPowtorzExecute() { edycja().OpcPowtorzExecute(); }
+void TMGlowny::OpcWytnijExecute() { edycja().OpcWytnijExecute(); }
+void TMGlowny::OpcKopiujExecute() { edycja().OpcKopiujExecute(); }
+void TMGlowny::OpcWklejExecute() { edycja().OpcWklejExecute(); }
+void TMGlowny::OpcUsunExecute() { edycja().OpcUsunExecute(); }
+void TMGlowny::GMN55Click() { edycja().GMN55Click(); }

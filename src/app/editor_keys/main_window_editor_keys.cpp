@@ -1,6 +1,7 @@
 // The main window's editor key and mouse handlers: they hand over to the editor keys
 // controller, which sees the window through HostKlawiszy.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/language/language_controller.h"
 
@@ -45,28 +46,28 @@ private:
 
 void TMGlowny::zbudujKlawisze()
 {
-    m_klawisze = new authoring::EditorKeysController(*this, std::make_unique<HostKlawiszy>(*this), this);
-    m_klawisze->zbudujPozycjeMenuEkranu(PopupEkran);
+    m_k->klawisze = new authoring::EditorKeysController(*this, std::make_unique<HostKlawiszy>(*this), this);
+    klawisze().zbudujPozycjeMenuEkranu(PopupEkran);
 }
 
 void TMGlowny::SynEditKeyDown(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift)
 {
-    m_klawisze->SynEditKeyDown(sender, key, shift);
+    klawisze().SynEditKeyDown(sender, key, shift);
 }
 
 void TMGlowny::SynEditKeyUp(TEdytor &dokument, int &key, Qt::KeyboardModifiers shift)
 {
-    m_klawisze->SynEditKeyUp(dokument, key, shift);
+    klawisze().SynEditKeyUp(dokument, key, shift);
 }
 
 void TMGlowny::SynEditMouseDown(TEdytor &dokument, Qt::MouseButton button)
 {
-    m_klawisze->SynEditMouseDown(dokument, button);
+    klawisze().SynEditMouseDown(dokument, button);
 }
 
 void TMGlowny::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
 {
-    m_klawisze->SynEditMouseUp(dokument, button);
+    klawisze().SynEditMouseUp(dokument, button);
 }
 
-void TMGlowny::ZnajdzPom1Click(QObject *sender) { m_klawisze->ZnajdzPom1Click(sender); }
+void TMGlowny::ZnajdzPom1Click(QObject *sender) { klawisze().ZnajdzPom1Click(sender); }

@@ -1,6 +1,7 @@
 // The main window's file-type methods: each hands over to the file-type controller, which keeps
 // the type menu, the highlighters' colours and the completion lists.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "shell/file_types/file_types_controller.h"
 #include "shell/file_types/file_types_host.h"
@@ -24,17 +25,17 @@ private:
 
 void TMGlowny::zbudujTypyPlikow()
 {
-    m_typyPlikow = new shell::FileTypesController(*this, std::make_unique<HostTypow>(*this), this);
+    m_k->typyPlikow = new shell::FileTypesController(*this, std::make_unique<HostTypow>(*this), this);
 }
 
-shell::UstawieniaTypowPlikow TMGlowny::ustawieniaTypow() const { return m_typyPlikow->ustawieniaTypow(); }
+shell::UstawieniaTypowPlikow TMGlowny::ustawieniaTypow() const { return typyPlikow().ustawieniaTypow(); }
 
-shell::highlighting::ZestawKolorow &TMGlowny::koloryKolorowania() { return m_typyPlikow->koloryKolorowania(); }
+shell::highlighting::ZestawKolorow &TMGlowny::koloryKolorowania() { return typyPlikow().koloryKolorowania(); }
 
-bool TMGlowny::Rozpoznaj_format() { return m_typyPlikow->Rozpoznaj_format(); }
+bool TMGlowny::Rozpoznaj_format() { return typyPlikow().Rozpoznaj_format(); }
 
-void TMGlowny::Zmien_TypPliku(int typ) { m_typyPlikow->Zmien_TypPliku(typ); }
+void TMGlowny::Zmien_TypPliku(int typ) { typyPlikow().Zmien_TypPliku(typ); }
 
-void TMGlowny::ZamianaTypuPliku(QObject *sender) { m_typyPlikow->ZamianaTypuPliku(sender); }
+void TMGlowny::ZamianaTypuPliku(QObject *sender) { typyPlikow().ZamianaTypuPliku(sender); }
 
-void TMGlowny::ZastosujTypyDokumentow() { m_typyPlikow->ZastosujTypyDokumentow(); }
+void TMGlowny::ZastosujTypyDokumentow() { typyPlikow().ZastosujTypyDokumentow(); }

@@ -1,6 +1,7 @@
 // The main window's hint list: the controller's host over the window, its building and the
 // forwarders of the window's hint-list commands.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "shell/timer/timer_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
@@ -24,18 +25,18 @@ private:
 
 void TMGlowny::zbudujListePodpowiedzi()
 {
-    m_listaPodpowiedzi =
+    m_k->listaPodpowiedzi =
         new authoring::HintListController(*this, std::make_unique<HostListyPodpowiedzi>(*this), this);
-    m_listaPodpowiedzi->zbuduj();
+    listaPodpowiedzi().zbuduj();
 }
 
-void TMGlowny::UkryjPoleHint() { m_listaPodpowiedzi->UkryjPoleHint(); }
-void TMGlowny::UmiescPoleHint() { m_listaPodpowiedzi->UmiescPoleHint(); }
-void TMGlowny::WprowadzPoleHint() { m_listaPodpowiedzi->WprowadzPoleHint(); }
-void TMGlowny::PoleHintKeyPress(QObject *sender, char &key) { m_listaPodpowiedzi->PoleHintKeyPress(sender, key); }
-void TMGlowny::PoleHintDblClick() { m_listaPodpowiedzi->PoleHintDblClick(); }
+void TMGlowny::UkryjPoleHint() { listaPodpowiedzi().UkryjPoleHint(); }
+void TMGlowny::UmiescPoleHint() { listaPodpowiedzi().UmiescPoleHint(); }
+void TMGlowny::WprowadzPoleHint() { listaPodpowiedzi().WprowadzPoleHint(); }
+void TMGlowny::PoleHintKeyPress(QObject *sender, char &key) { listaPodpowiedzi().PoleHintKeyPress(sender, key); }
+void TMGlowny::PoleHintDblClick() { listaPodpowiedzi().PoleHintDblClick(); }
 
 void TMGlowny::KlawiszeListyPodpowiedzi(TSynEdit *sender, int &key, Qt::KeyboardModifiers shift)
 {
-    m_listaPodpowiedzi->KlawiszeListyPodpowiedzi(sender, key, shift);
+    listaPodpowiedzi().KlawiszeListyPodpowiedzi(sender, key, shift);
 }

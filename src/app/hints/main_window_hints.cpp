@@ -1,6 +1,7 @@
 // The main window's hint sources: the controller's host over the window, its building and the
 // forwarders of the window's hint commands.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
 
@@ -37,12 +38,12 @@ private:
 
 void TMGlowny::zbudujPodpowiedzi()
 {
-    m_podpowiedzi = new authoring::HintsController(*this, std::make_unique<HostPodpowiedzi>(*this), this);
-    m_podpowiedzi->zbuduj();
+    m_k->podpowiedzi = new authoring::HintsController(*this, std::make_unique<HostPodpowiedzi>(*this), this);
+    podpowiedzi().zbuduj();
 }
 
-void TMGlowny::KrokPodpowiedzi(TSynEdit *edytor) { m_podpowiedzi->KrokPodpowiedzi(edytor); }
-void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket) { m_podpowiedzi->AutoPodpowiedzi(word, bracket); }
-void TMGlowny::UkryjPodpowiedzi() { m_podpowiedzi->UkryjPodpowiedzi(); }
-void TMGlowny::PokazPodpowiedz(TSynEdit *pane, const QByteArray &text) { m_podpowiedzi->PokazPodpowiedz(pane, text); }
-void TMGlowny::ListaNaZadanie() { m_podpowiedzi->ListaNaZadanie(); }
+void TMGlowny::KrokPodpowiedzi(TSynEdit *edytor) { podpowiedzi().KrokPodpowiedzi(edytor); }
+void TMGlowny::AutoPodpowiedzi(const QByteArray &word, bool bracket) { podpowiedzi().AutoPodpowiedzi(word, bracket); }
+void TMGlowny::UkryjPodpowiedzi() { podpowiedzi().UkryjPodpowiedzi(); }
+void TMGlowny::PokazPodpowiedz(TSynEdit *pane, const QByteArray &text) { podpowiedzi().PokazPodpowiedz(pane, text); }
+void TMGlowny::ListaNaZadanie() { podpowiedzi().ListaNaZadanie(); }

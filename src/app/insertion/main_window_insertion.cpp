@@ -1,5 +1,6 @@
 // The main window's insertion: the controller over the window's state, and the forwarders.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/insertion/insertion_host.h"
@@ -26,30 +27,30 @@ private:
 
 void TMGlowny::zbudujWstawianie()
 {
-    m_wstawianie = new authoring::InsertionController(*this, std::make_unique<HostWstawiania>(*this), this);
-    m_wstawianie->zbudujMenu(this, menuBar());
+    m_k->wstawianie = new authoring::InsertionController(*this, std::make_unique<HostWstawiania>(*this), this);
+    wstawianie().zbudujMenu(this, menuBar());
 }
 
-QByteArray TMGlowny::KodZnacznik(const QByteArray &text) { return m_wstawianie->KodZnacznik(text); }
-void TMGlowny::WstawTresc(const QByteArray &text) { m_wstawianie->WstawTresc(text); }
+QByteArray TMGlowny::KodZnacznik(const QByteArray &text) { return wstawianie().KodZnacznik(text); }
+void TMGlowny::WstawTresc(const QByteArray &text) { wstawianie().WstawTresc(text); }
 void TMGlowny::WstawPolecenie(const QByteArray &open, const QByteArray &close, int column, int back, int line)
 {
-    m_wstawianie->WstawPolecenie(open, close, column, back, line);
+    wstawianie().WstawPolecenie(open, close, column, back, line);
 }
-void TMGlowny::WstawHead(const QByteArray &text) { m_wstawianie->WstawHead(text); }
+void TMGlowny::WstawHead(const QByteArray &text) { wstawianie().WstawHead(text); }
 void TMGlowny::WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams)
 {
-    m_wstawianie->WielkoscTAGOW(upperTags, quotes, upperParams);
+    wstawianie().WielkoscTAGOW(upperTags, quotes, upperParams);
 }
 void TMGlowny::wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku)
 {
-    m_wstawianie->wielkoscTagowPoWczytaniu(tekst, typPliku);
+    wstawianie().wielkoscTagowPoWczytaniu(tekst, typPliku);
 }
-void TMGlowny::UstawDown(int tag, bool value) { m_wstawianie->UstawDown(tag, value); }
-void TMGlowny::UstawEnabled(int tag, bool value) { m_wstawianie->UstawEnabled(tag, value); }
-void TMGlowny::WstawElement(QObject *sender) { m_wstawianie->WstawElement(sender); }
-void TMGlowny::GMN14Click() { m_wstawianie->GMN14Click(); }
-void TMGlowny::Tree3DblClick(QTreeWidgetItem *item) { m_wstawianie->Tree3DblClick(item); }
-void TMGlowny::HEX1Click(QObject *sender) { m_wstawianie->HEX1Click(sender); }
-void TMGlowny::Tree3Enter() { m_wstawianie->Tree3Enter(); }
-void TMGlowny::Tree3Exit() { m_wstawianie->Tree3Exit(); }
+void TMGlowny::UstawDown(int tag, bool value) { wstawianie().UstawDown(tag, value); }
+void TMGlowny::UstawEnabled(int tag, bool value) { wstawianie().UstawEnabled(tag, value); }
+void TMGlowny::WstawElement(QObject *sender) { wstawianie().WstawElement(sender); }
+void TMGlowny::GMN14Click() { wstawianie().GMN14Click(); }
+void TMGlowny::Tree3DblClick(QTreeWidgetItem *item) { wstawianie().Tree3DblClick(item); }
+void TMGlowny::HEX1Click(QObject *sender) { wstawianie().HEX1Click(sender); }
+void TMGlowny::Tree3Enter() { wstawianie().Tree3Enter(); }
+void TMGlowny::Tree3Exit() { wstawianie().Tree3Exit(); }

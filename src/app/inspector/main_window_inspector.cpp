@@ -1,6 +1,7 @@
 // The main window's tag inspector: the controller's host over the window, its building and the
 // forwarders of the window's inspector commands.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "shell/timer/timer_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
@@ -33,17 +34,17 @@ private:
 // The panel over the tags tree, the one-line prototype panes and the floating hint list.
 void TMGlowny::zbudujInspektor()
 {
-    m_inspektor = new authoring::InspectorController(*this, std::make_unique<HostInspektora>(*this), this);
-    m_inspektor->zbuduj(m_uklad.ZakladkaTagi);
+    m_k->inspektor = new authoring::InspectorController(*this, std::make_unique<HostInspektora>(*this), this);
+    inspektor().zbuduj(m_k->uklad.ZakladkaTagi);
     zbudujPodpowiedzi();
     zbudujListePodpowiedzi();
 }
 
-void TMGlowny::AnalizaTAG() { m_inspektor->AnalizaTAG(); }
-void TMGlowny::InfoTAG(const QByteArray &tag, const QByteArray &attribute) { m_inspektor->InfoTAG(tag, attribute); }
-void TMGlowny::WypelnijInspektor() { m_inspektor->WypelnijInspektor(); }
-void TMGlowny::ZmianyInsepktorTAG(QObject *sender) { m_inspektor->ZmianyInsepktorTAG(sender); }
-void TMGlowny::InspektorTAGKliknieto(QObject *sender) { m_inspektor->InspektorTAGKliknieto(sender); }
-void TMGlowny::InspektorTAGKlik(QObject *sender) { m_inspektor->InspektorTAGKlik(sender); }
-void TMGlowny::InspektorOnEnter() { m_inspektor->InspektorOnEnter(); }
-void TMGlowny::InspektorOnExit() { m_inspektor->InspektorOnExit(); }
+void TMGlowny::AnalizaTAG() { inspektor().AnalizaTAG(); }
+void TMGlowny::InfoTAG(const QByteArray &tag, const QByteArray &attribute) { inspektor().InfoTAG(tag, attribute); }
+void TMGlowny::WypelnijInspektor() { inspektor().WypelnijInspektor(); }
+void TMGlowny::ZmianyInsepktorTAG(QObject *sender) { inspektor().ZmianyInsepktorTAG(sender); }
+void TMGlowny::InspektorTAGKliknieto(QObject *sender) { inspektor().InspektorTAGKliknieto(sender); }
+void TMGlowny::InspektorTAGKlik(QObject *sender) { inspektor().InspektorTAGKlik(sender); }
+void TMGlowny::InspektorOnEnter() { inspektor().InspektorOnEnter(); }
+void TMGlowny::InspektorOnExit() { inspektor().InspektorOnExit(); }

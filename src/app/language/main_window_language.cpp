@@ -1,6 +1,7 @@
 // The main window's language: each command hands over to the language controller, which keeps
 // the message table, the language menu and the tips.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "shell/language/language_controller.h"
 #include "shell/language/language_host.h"
@@ -20,19 +21,19 @@ private:
 
 void TMGlowny::zbudujJezyk()
 {
-    m_jezyk = new shell::LanguageController(*this, std::make_unique<HostJezyka>(*this), this);
+    m_k->jezyk = new shell::LanguageController(*this, std::make_unique<HostJezyka>(*this), this);
 }
 
-QString TMGlowny::Komunikat(int slot) const { return m_jezyk->Komunikat(slot); }
+QString TMGlowny::Komunikat(int slot) const { return jezyk().Komunikat(slot); }
 
-void TMGlowny::DomyslneKomunikaty() { m_jezyk->DomyslneKomunikaty(); }
+void TMGlowny::DomyslneKomunikaty() { jezyk().DomyslneKomunikaty(); }
 
-QString TMGlowny::KonwertujTlumaczenie(const QString &text) { return m_jezyk->KonwertujTlumaczenie(text); }
+QString TMGlowny::KonwertujTlumaczenie(const QString &text) { return jezyk().KonwertujTlumaczenie(text); }
 
-void TMGlowny::ZastosujJezyk(const QString &path, QWidget *okno) { m_jezyk->ZastosujJezyk(path, okno); }
+void TMGlowny::ZastosujJezyk(const QString &path, QWidget *okno) { jezyk().ZastosujJezyk(path, okno); }
 
-void TMGlowny::ZaladujJezyk(QWidget *okno) { m_jezyk->ZaladujJezyk(okno); }
+void TMGlowny::ZaladujJezyk(QWidget *okno) { jezyk().ZaladujJezyk(okno); }
 
-void TMGlowny::ZmienJezyk(QObject *sender) { m_jezyk->ZmienJezyk(sender); }
+void TMGlowny::ZmienJezyk(QObject *sender) { jezyk().ZmienJezyk(sender); }
 
-void TMGlowny::UstawTipsy() { m_jezyk->UstawTipsy(); }
+void TMGlowny::UstawTipsy() { jezyk().UstawTipsy(); }

@@ -1,6 +1,7 @@
 // The main window's line analysis and the painting events of every document's editor: they
 // hand over to the line analysis controller, which sees the window through HostAnalizyLinii.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "authoring/line_analysis/line_analysis_controller.h"
 #include "authoring/line_analysis/line_analysis_host.h"
@@ -21,22 +22,22 @@ private:
 
 void TMGlowny::zbudujAnalizeLinii()
 {
-    m_analizaLinii = new authoring::LineAnalysisController(*this, std::make_unique<HostAnalizyLinii>(*this), this);
+    m_k->analizaLinii = new authoring::LineAnalysisController(*this, std::make_unique<HostAnalizyLinii>(*this), this);
 }
 
-void TMGlowny::AnalizaLinii(TEdytor &dokument, char &key) { m_analizaLinii->AnalizaLinii(dokument, key); }
+void TMGlowny::AnalizaLinii(TEdytor &dokument, char &key) { analizaLinii().AnalizaLinii(dokument, key); }
 
 void TMGlowny::SynEditStatusChange(TEdytor &dokument, bool caretMoved)
 {
-    m_analizaLinii->SynEditStatusChange(dokument, caretMoved);
+    analizaLinii().SynEditStatusChange(dokument, caretMoved);
 }
 
 void TMGlowny::SynEdit1PaintTransient(TEdytor &dokument, QPainter &painter, int typ)
 {
-    m_analizaLinii->SynEdit1PaintTransient(dokument, painter, typ);
+    analizaLinii().SynEdit1PaintTransient(dokument, painter, typ);
 }
 
 void TMGlowny::SynEdit1SpecialLineColors(TEdytor &dokument, int linia, bool &special, QColor &pismo, QColor &tlo)
 {
-    m_analizaLinii->SynEdit1SpecialLineColors(dokument, linia, special, pismo, tlo);
+    analizaLinii().SynEdit1SpecialLineColors(dokument, linia, special, pismo, tlo);
 }

@@ -22,7 +22,7 @@ void TMGlowny::zbudujMenuEdycji()
     OpcTylkoDoOdczytu->setCheckable(true);
     zbudujMenuSzukania();
     MEdycja->addSeparator();
-    MNZmienLitery = m_kodowania->zbudujMenuKonwersji(MEdycja, QStringLiteral("MNZmienLitery"), false);
+    MNZmienLitery = kodowania().zbudujMenuKonwersji(MEdycja, QStringLiteral("MNZmienLitery"), false);
     MEdycja->addMenu(MNZmienLitery);
     MEdycja->addSeparator();
     MEdycja->addAction(OpcTylkoDoOdczytu);
@@ -38,8 +38,8 @@ void TMGlowny::zbudujMenuDokumentu()
     GMN57 = nazwanaAkcja(this, "GMN57", "Podgląd dynamiczny", QKeySequence(Qt::CTRL | Qt::Key_L));
     GMN57->setCheckable(true);
     MDokument->addAction(GMN57);
-    m_typyPlikow->zbudujMenuTypow(MDokument);
-    m_kodowania->zbudujMenuKodowan(MDokument);
+    typyPlikow().zbudujMenuTypow(MDokument);
+    kodowania().zbudujMenuKodowan(MDokument);
     // The command inverts the check mark itself: undo the toggle the trigger made.
     connect(GMN57, &QAction::triggered, this, [this](bool checked) {
         GMN57->setChecked(!checked);
@@ -51,9 +51,9 @@ void TMGlowny::zbudujMenuEkranu()
 {
     PopupEkran = new QMenu(this);
     PopupEkran->setObjectName(QStringLiteral("PopupEkran"));
-    m_edycja->zbudujMenuEkranu(PopupEkran);
+    edycja().zbudujMenuEkranu(PopupEkran);
     PopupEkran->addSeparator();
-    MNZmienLitery2 = m_kodowania->zbudujMenuKonwersji(PopupEkran, QStringLiteral("MNZmienLitery2"), true);
+    MNZmienLitery2 = kodowania().zbudujMenuKonwersji(PopupEkran, QStringLiteral("MNZmienLitery2"), true);
     PopupEkran->addMenu(MNZmienLitery2);
-    m_szukanie->zbudujMenuEkranu(PopupEkran);
+    szukanie().zbudujMenuEkranu(PopupEkran);
 }

@@ -1,4 +1,5 @@
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hints/hints_controller.h"
@@ -63,6 +64,47 @@ namespace {
 
 const QString kTytul = QStringLiteral("Vornik v5.0");
 
+void otworzZapamietane(TMGlowny &w)
+{
+    if (!w.ustawienia().Konf_Otwieranie)
+        return;
+    try {
+        for (const QString &path : shell::existingOpenFiles(shell::readOpenFiles()))
+            w.PrzejdzDoDokumentu(path, true);
+    } catch (const std::exception &) {
+    }
+}
+
+void otworzZLiniiPolecen(TMGlowny &w)
+{
+    if (w.Argumenty.isEmpty() || w.StartMinimalizowany || shell::isLocalSwitch(w.Argumenty.value(0).toLower()))
+        return;
+    QString path = w.Argumenty.join(QLatin1Char(' '));
+    if (QDir::isRelativePath(path))
+        path = QDir::current().absoluteFilePath(path);
+    if (w.OtworzDokument(path) == TMGlowny::Otwarcie::Otwarty)
+        w.AktualizujElementy();
+}
+
+void wysrodkuj(TMGlowny &w)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = w.size().boundedTo(area.size());
+    w.resize(size);
+    w.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void zapiszOtwartePliki(TMGlowny &w)
+{
+    try {
+        shell::writeOpenFiles(w.ustawienia().Konf_Otwieranie && !w.ProjektOtwarty() ? w.OtwarteDokumenty() : QStringList());
+    } catch (const std::exception &) {
+    }
+}
+
 }  // namespace
 
 std::function<void(int)> &TMGlowny::KrokStartuTest()
@@ -72,8 +114,9 @@ std::function<void(int)> &TMGlowny::KrokStartuTest()
 }
 
 TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), Argumenty(arguments)
+    : QMainWindow(parent), m_k(std::make_unique<CzesciOkna>())
 {
+    Argumenty = arguments;
     MGlowny = this;
     qRegisterMetaType<TEdytor *>();  // dokumentWczytany's argument, for queued connections and spies
     oknaZarejestrowane();
@@ -127,22 +170,22 @@ TMGlowny::~TMGlowny()
     // signals (focus leaving the inspector's rows, for one) must not reach it then.
     for (QObject *child : findChildren<QObject *>()) {
         child->disconnect(this);
-        child->disconnect(m_dokumenty);  // its host goes with this window's members
+        child->disconnect(m_k->dokumenty);  // its host goes with this window's members
     }
     platform::setErrorHook(nullptr);
     platform::setLogHook(nullptr);
     delete analizator().Analizator;  // the analysis thread stops before the widgets go
     analizator().Analizator = nullptr;
-    delete m_podpowiedzi;
-    m_podpowiedzi = nullptr;
-    delete m_listaPodpowiedzi;
-    m_listaPodpowiedzi = nullptr;
-    delete m_inspektor;
-    m_inspektor = nullptr;
-    delete m_bazaZnacznikow;
-    m_bazaZnacznikow = nullptr;
-    delete m_wstawianie;  // its event filter and slots must not outlive the window's members
-    m_wstawianie = nullptr;
+    delete m_k->podpowiedzi;
+    m_k->podpowiedzi = nullptr;
+    delete m_k->listaPodpowiedzi;
+    m_k->listaPodpowiedzi = nullptr;
+    delete m_k->inspektor;
+    m_k->inspektor = nullptr;
+    delete m_k->bazaZnacznikow;
+    m_k->bazaZnacznikow = nullptr;
+    delete m_k->wstawianie;  // its event filter and slots must not outlive the window's members
+    m_k->wstawianie = nullptr;
     if (MGlowny == this) {
         MGlowny = nullptr;
         shell::ustawZaladowanieJezyka(nullptr);
@@ -200,22 +243,22 @@ void TMGlowny::zbudujMenu()
 
 void TMGlowny::zbudujUklad()
 {
-    m_uklad = shell::zbudujUkladOkna(
-        *this, {OpcNowy, OpcOtworz, m_zapisywanie->OpcZapisz, nullptr, m_edycja->OpcCofnij, m_edycja->OpcPowtorz,
-                m_edycja->OpcWytnij, m_edycja->OpcKopiuj, m_edycja->OpcWklej});
-    PasekNarzedzi_Glowny = m_uklad.PasekNarzedzi_Glowny;
-    Suwak = m_uklad.Suwak;
-    ObszarEdycji = m_uklad.ObszarEdycji;
-    Panel1 = m_uklad.Panel1;
-    Page = m_uklad.Page;
-    Panel2 = m_uklad.Panel2;
-    Prawy_Pasek = m_uklad.Prawy_Pasek;
-    PageControl2 = m_uklad.PageControl2;
-    ZakladkaAnal = m_uklad.ZakladkaAnal;
-    AnalizaOn = m_uklad.AnalizaOn;
-    Status = m_uklad.Status;
-    m_wstawianie->zbudujPaski(*this);
-    m_wstawianie->podlaczTabeleAscii(m_uklad.Tree3);
+    m_k->uklad = shell::zbudujUkladOkna(
+        *this, {OpcNowy, OpcOtworz, zapisywanie().OpcZapisz, nullptr, edycja().OpcCofnij, edycja().OpcPowtorz,
+                edycja().OpcWytnij, edycja().OpcKopiuj, edycja().OpcWklej});
+    PasekNarzedzi_Glowny = m_k->uklad.PasekNarzedzi_Glowny;
+    Suwak = m_k->uklad.Suwak;
+    ObszarEdycji = m_k->uklad.ObszarEdycji;
+    Panel1 = m_k->uklad.Panel1;
+    Page = m_k->uklad.Page;
+    Panel2 = m_k->uklad.Panel2;
+    Prawy_Pasek = m_k->uklad.Prawy_Pasek;
+    PageControl2 = m_k->uklad.PageControl2;
+    ZakladkaAnal = m_k->uklad.ZakladkaAnal;
+    AnalizaOn = m_k->uklad.AnalizaOn;
+    Status = m_k->uklad.Status;
+    wstawianie().zbudujPaski(*this);
+    wstawianie().podlaczTabeleAscii(m_k->uklad.Tree3);
     zbudujBazeZnacznikow();
     zbudujInspektor();
     connect(Suwak, &QSplitter::splitterMoved, this, [this] {
@@ -255,13 +298,13 @@ void TMGlowny::FormCreate()
         Status->hide();
         krok(4);
         KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        m_jezyk->AktualnyJezyk = m_jezyk->Polski1;
+        jezyk().AktualnyJezyk = jezyk().Polski1;
         krok(5);
         parserHTML();
         SchowekSystemowy = QGuiApplication::clipboard();
         Muzyka.clear();
         krok(6);
-        IDProgramu = static_cast<int>(QRandomGenerator::global()->bounded(9999999));
+        ustawienia().IDProgramu = static_cast<int>(QRandomGenerator::global()->bounded(9999999));
         krok(7);
         KodOperacji = shell::KodStartDokumenty;  // the document count starts at 0 with the controller
         krok(8);
@@ -286,7 +329,7 @@ void TMGlowny::FormCreate()
             TestujPlik(Muzyka);
         krok(15);
         KodOperacji = shell::KodStartSchowki;  // the list starts empty
-        m_schowki->SchowkiPrywatne->oproznij();
+        schowki().SchowkiPrywatne->oproznij();
         krok(16);
         Autouzupelnianie = new TSynAutoComplete(this);
         Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
@@ -300,7 +343,7 @@ void TMGlowny::FormCreate()
         krok(19);
         shell::ustawProgramyTowarzyszace(this);
         krok(20);
-        m_kodowania->ZnakiKodowan = shell::codepages::ZnakiKodowan();
+        kodowania().ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
         Wczytaj_Ustawienia();
         krok(22);  // the DLL plug-ins load here once they exist
@@ -310,24 +353,24 @@ void TMGlowny::FormCreate()
         KodOperacji = shell::KodStartPrzyciski;
         UstawEnabled(-1, false);
         krok(25);
-        otworzZapamietane();
+        otworzZapamietane(*this);
         krok(26);
-        otworzZLiniiPolecen();
+        otworzZLiniiPolecen(*this);
         krok(27);
         setWindowState(StartMaksymalizowany ? Qt::WindowMaximized : Qt::WindowNoState);
         krok(28);
-        shell::fillAsciiTable(m_wstawianie->Tree3);
+        shell::fillAsciiTable(wstawianie().Tree3);
         krok(29);
         KodOperacji = shell::KodStartPanel;
         Prawy_Pasek->setVisible(G01->isChecked());
         krok(30);
         shell::ustawPozycjePomocy(this);
         krok(31);
-        m_schowki->wczytajSchowki();
+        schowki().wczytajSchowki();
     } catch (...) {
         LogException(platform::exceptionMessage(std::current_exception()));
     }
-    m_czas->RozneCzas->start();
+    czas().RozneCzas->start();
     TrayIkona->pokaz();
 }
 
@@ -388,60 +431,30 @@ void TMGlowny::stanOknaStart()
         setGeometry(shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height),
                                           availableScreenAreas()));
     else
-        wysrodkuj();
+        wysrodkuj(*this);
     if (SzerokoscPaska > 0)
         Suwak->setSizes({qMax(1, width() - SzerokoscPaska), SzerokoscPaska});
 }
 
-void TMGlowny::wysrodkuj()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = this->size().boundedTo(area.size());
-    resize(size);
-    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-}
 
-void TMGlowny::otworzZapamietane()
-{
-    if (!Konf_Otwieranie)
-        return;
-    try {
-        for (const QString &path : shell::existingOpenFiles(shell::readOpenFiles()))
-            PrzejdzDoDokumentu(path, true);
-    } catch (const std::exception &) {
-    }
-}
 
-void TMGlowny::otworzZLiniiPolecen()
-{
-    if (Argumenty.isEmpty() || StartMinimalizowany || shell::isLocalSwitch(Argumenty.value(0).toLower()))
-        return;
-    QString path = Argumenty.join(QLatin1Char(' '));
-    if (QDir::isRelativePath(path))
-        path = QDir::current().absoluteFilePath(path);
-    if (OtworzDokument(path) == Otwarcie::Otwarty)
-        AktualizujElementy();
-}
 
 void TMGlowny::Napraw()
 {
     platform::OperationCode code(KodOperacji, shell::KodNapraw);
-    m_czas->RozneCzas->stop();
+    czas().RozneCzas->stop();
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     // The first-run wizard is shown here once it exists; until then the first start saves the
     // defaults, so every later start finds them.
     Zapisz_Ustawienia();
-    m_czas->RozneCzas->start();
+    czas().RozneCzas->start();
 }
 
 void TMGlowny::FormShow()
 {
     platform::OperationCode code(KodOperacji, shell::KodFormShow);
     ZaladujJezyk(this);
-    shell::ustawTlumaczenieQt(m_jezyk->NazwaJezyka);
+    shell::ustawTlumaczenieQt(jezyk().NazwaJezyka);
     UaktualnijMENU();
     UstawTipsy();
 }
@@ -472,21 +485,21 @@ void TMGlowny::AppMessage(int message, const QString &text)
     platform::OperationCode code(KodOperacji, shell::KodAppMessage);
     if (message != shell::kHandOverMessage)
         return;
-    m_czas->StanCzasu.startFlash();
+    czas().StanCzasu.startFlash();
     // The text comes with the message ("HKom" holds the same), so two quick second starts
     // cannot overwrite each other's file.
     if (text.isEmpty())
         return;
-    m_oczekujace << text;
+    m_k->oczekujace << text;
     otworzOczekujace();
 }
 
 void TMGlowny::otworzOczekujace()
 {
     // Inside a dialog or a close the "current document" is not to change under the command.
-    while (!m_oczekujace.isEmpty() && !zajete() && !m_zamkniete && !QApplication::activeModalWidget()) {
+    while (!m_k->oczekujace.isEmpty() && !zajete() && !m_k->zamkniete && !QApplication::activeModalWidget()) {
         platform::OperationCode code(KodOperacji, shell::KodAppMessage);
-        if (OtworzDokument(m_oczekujace.takeFirst()) != Otwarcie::Otwarty)
+        if (OtworzDokument(m_k->oczekujace.takeFirst()) != Otwarcie::Otwarty)
             continue;
         AktualizujElementy();
         if (WTrayu()) {
@@ -503,21 +516,14 @@ void TMGlowny::otworzOczekujace()
 
 // ---- Shutdown
 
-void TMGlowny::zapiszOtwartePliki()
-{
-    try {
-        shell::writeOpenFiles(Konf_Otwieranie && !ProjektOtwarty() ? OtwarteDokumenty() : QStringList());
-    } catch (const std::exception &) {
-    }
-}
 
 bool TMGlowny::FormCloseQuery()
 {
     platform::OperationCode code(KodOperacji, shell::KodFormCloseQuery);
     zajecie(+1);
     const auto wolne = qScopeGuard([this] { zajecie(-1); });
-    if (shell::decideClose(shell::tag(Koniec1), Konf_Zamykanie) == shell::CloseOutcome::EndProgram) {
-        zapiszOtwartePliki();
+    if (shell::decideClose(shell::tag(Koniec1), ustawienia().Konf_Zamykanie) == shell::CloseOutcome::EndProgram) {
+        zapiszOtwartePliki(*this);
         TrybNowego() = shell::TrybBezczynny;
         OpcZamknijWszystkieExecute(this);
         if (TrybNowego() != shell::TrybBezczynny)
@@ -540,7 +546,7 @@ void TMGlowny::FormClose()
     } catch (const std::exception &) {
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
-    m_schowki->zapiszSchowki();
+    schowki().zapiszSchowki();
     // The project and the toolbar layout are saved here, and the FTP client disconnected, once
     // they exist.
     zwolnijUchwyt();
@@ -561,7 +567,7 @@ void TMGlowny::zapiszStanOkna()
     state.Width = place.width();
     state.Height = place.height();
     state.Muzyka = Muzyka;
-    state.Wyrownanie = Konf_Wyrownanie;
+    state.Wyrownanie = ustawienia().Konf_Wyrownanie;
     state.Path = KatalogProgramu;
     state.PathOkno = SciezkaOkna;
     state.KonfSzczegoly = KonfSzczegoly;
@@ -570,7 +576,7 @@ void TMGlowny::zapiszStanOkna()
     state.Data = QLocale::system().toString(platform::clock().now().date(), QLocale::ShortFormat);
     state.Suwak = SzerokoscPaska;
     state.Suwak2 = Suwak2;
-    state.XHTMLEnabled = XHTMLEnabled;
+    state.XHTMLEnabled = ustawienia().XHTMLEnabled;
     state.PrawyPasek = G01->isChecked();
     state.Uruchomien = Uruchomien + 1;  // the same however often the state is written
     shell::writeCloseState(registry, state);
@@ -594,7 +600,7 @@ void TMGlowny::zwolnijUchwyt()
 
 void TMGlowny::closeEvent(QCloseEvent *event)
 {
-    if (m_zamkniete) {
+    if (m_k->zamkniete) {
         event->accept();  // gone for good already
         return;
     }
@@ -609,8 +615,8 @@ void TMGlowny::closeEvent(QCloseEvent *event)
 
 void TMGlowny::zakoncz()
 {
-    m_zamkniete = true;
-    m_czas->RozneCzas->stop();
+    m_k->zamkniete = true;
+    czas().RozneCzas->stop();
     TrayIkona->ukryj();
     emit programEnds();
 }
@@ -623,7 +629,7 @@ void TMGlowny::KoniecSesjiBezPytan()
         if (dokument->Modyfikowany && dokument->Edytor)
             shell::writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), nullptr, QString(), open);
     }
-    zapiszOtwartePliki();
+    zapiszOtwartePliki(*this);
     try {
         zapiszStanOkna();
     } catch (const std::exception &) {
@@ -632,7 +638,7 @@ void TMGlowny::KoniecSesjiBezPytan()
 
 void TMGlowny::ZakonczNaSygnal()
 {
-    if (m_zamkniete)
+    if (m_k->zamkniete)
         return;
     KoniecSesjiBezPytan();
     zwolnijUchwyt();
@@ -642,7 +648,7 @@ void TMGlowny::ZakonczNaSygnal()
 bool TMGlowny::WMQueryEndSession()
 {
     shell::setTag(Koniec1, shell::kFinalCloseMark);
-    return m_zamkniete || close();
+    return m_k->zamkniete || close();
 }
 
 void TMGlowny::showEvent(QShowEvent *event)
@@ -657,7 +663,7 @@ void TMGlowny::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
-    } else if (event->type() == QEvent::WindowStateChange && isMinimized() && Konf_Minimize
+    } else if (event->type() == QEvent::WindowStateChange && isMinimized() && ustawienia().Konf_Minimize
                && TrayDostepny()) {
         QTimer::singleShot(0, this, &TMGlowny::MinimalizujdoTraya1Click);
     }

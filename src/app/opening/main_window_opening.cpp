@@ -1,6 +1,7 @@
 // The main window's opening commands: each hands over to the opening controller, which keeps
 // the recent files, the playlist and the context menu's "Wczytaj plik" and "Otwórz:" items.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "tools/preview/preview_controller.h"
 
 #include "authoring/editor_keys/editor_keys_controller.h"
@@ -61,22 +62,22 @@ void TMGlowny::zbudujOtwieranie()
     KrokiWczytania kroki;
     kroki.wielkoscTagow = [this](QByteArray &tekst, int typPliku) { wielkoscTagowPoWczytaniu(tekst, typPliku); };
     kroki.podglad = [this](TEdytor &dokument) { podglad().podgladPoWczytaniu(dokument); };
-    m_otwieranie = new shell::OpeningController(*this, std::make_unique<HostOtwierania>(*this, std::move(kroki)), this);
-    m_otwieranie->zbudujMenuHistorii(MPlik, Uruchomkopie1, PasekNarzedzi_Glowny, OpcOtworz, PopupEkran, Page);
+    m_k->otwieranie = new shell::OpeningController(*this, std::make_unique<HostOtwierania>(*this, std::move(kroki)), this);
+    otwieranie().zbudujMenuHistorii(MPlik, Uruchomkopie1, PasekNarzedzi_Glowny, OpcOtworz, PopupEkran, Page);
 }
 
-bool TMGlowny::TestujPlik(const QString &path) { return m_otwieranie->TestujPlik(path); }
-TMGlowny::Otwarcie TMGlowny::OtworzDokument(const QString &path) { return m_otwieranie->OtworzDokument(path); }
-void TMGlowny::Wczytaj_plik(const QString &path) { m_otwieranie->Wczytaj_plik(path); }
-void TMGlowny::GrajMP3() { m_otwieranie->GrajMP3(); }
-void TMGlowny::OpcOtworzExecute() { m_otwieranie->OpcOtworzExecute(); }
-void TMGlowny::WczytajPlik2Click() { m_otwieranie->WczytajPlik2Click(); }
-void TMGlowny::Rejestruj(const QString &path) { m_otwieranie->Rejestruj(path); }
-void TMGlowny::HistoriaUpdate() { m_otwieranie->HistoriaUpdate(); }
-void TMGlowny::OpcHistoriaExecute(QObject *sender) { m_otwieranie->OpcHistoriaExecute(sender); }
-void TMGlowny::WMDropFiles(const QStringList &files) { m_otwieranie->WMDropFiles(files); }
-void TMGlowny::PageMouseUp(Qt::MouseButton button, const QPoint &pos) { m_otwieranie->PageMouseUp(button, pos); }
-void TMGlowny::MNWSKClick(QObject *sender) { m_otwieranie->MNWSKClick(sender); }
+bool TMGlowny::TestujPlik(const QString &path) { return otwieranie().TestujPlik(path); }
+TMGlowny::Otwarcie TMGlowny::OtworzDokument(const QString &path) { return otwieranie().OtworzDokument(path); }
+void TMGlowny::Wczytaj_plik(const QString &path) { otwieranie().Wczytaj_plik(path); }
+void TMGlowny::GrajMP3() { otwieranie().GrajMP3(); }
+void TMGlowny::OpcOtworzExecute() { otwieranie().OpcOtworzExecute(); }
+void TMGlowny::WczytajPlik2Click() { otwieranie().WczytajPlik2Click(); }
+void TMGlowny::Rejestruj(const QString &path) { otwieranie().Rejestruj(path); }
+void TMGlowny::HistoriaUpdate() { otwieranie().HistoriaUpdate(); }
+void TMGlowny::OpcHistoriaExecute(QObject *sender) { otwieranie().OpcHistoriaExecute(sender); }
+void TMGlowny::WMDropFiles(const QStringList &files) { otwieranie().WMDropFiles(files); }
+void TMGlowny::PageMouseUp(Qt::MouseButton button, const QPoint &pos) { otwieranie().PageMouseUp(button, pos); }
+void TMGlowny::MNWSKClick(QObject *sender) { otwieranie().MNWSKClick(sender); }
 
 // ---- Dropped files
 

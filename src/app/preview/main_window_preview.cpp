@@ -1,6 +1,7 @@
 // The main window's preview commands: each hands over to the preview controller, which keeps
 // the preview page, the live-preview pane and the outside browsers.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "shell/documents/tedytor.h"
 #include "tools/preview/preview_controller.h"
@@ -26,22 +27,22 @@ private:
 
 void TMGlowny::zbudujPodglad()
 {
-    OgolnaZak = m_uklad.OgolnaZak;
-    m_podglad = new tools::PreviewController(*this, std::make_unique<HostPodgladu>(*this), this);
-    m_podglad->zbuduj({OgolnaZak, m_uklad.TabSheet2, Panel2, ObszarEdycji, MDokument, GMN57, PasekNarzedzi_Glowny});
+    OgolnaZak = m_k->uklad.OgolnaZak;
+    m_k->podglad = new tools::PreviewController(*this, std::make_unique<HostPodgladu>(*this), this);
+    podglad().zbuduj({OgolnaZak, m_k->uklad.TabSheet2, Panel2, ObszarEdycji, MDokument, GMN57, PasekNarzedzi_Glowny});
 }
 
-void TMGlowny::WebOpcje(QObject *sender) { m_podglad->WebOpcje(sender); }
+void TMGlowny::WebOpcje(QObject *sender) { podglad().WebOpcje(sender); }
 
-void TMGlowny::GMN88Click() { m_podglad->GMN88Click(); }
+void TMGlowny::GMN88Click() { podglad().GMN88Click(); }
 
-void TMGlowny::AdresKeyPress() { m_podglad->AdresKeyPress(); }
+void TMGlowny::AdresKeyPress() { podglad().AdresKeyPress(); }
 
 bool TMGlowny::Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument)
 {
-    return m_podglad->Zapisz(plik, tekst, dokument);
+    return podglad().Zapisz(plik, tekst, dokument);
 }
 
-void TMGlowny::OdswiezPodgladDynamiczny() { m_podglad->OdswiezPodgladDynamiczny(); }
+void TMGlowny::OdswiezPodgladDynamiczny() { podglad().OdswiezPodgladDynamiczny(); }
 
-void TMGlowny::PodgladPrzegladarka(QObject *sender) { m_podglad->PodgladPrzegladarka(sender); }
+void TMGlowny::PodgladPrzegladarka(QObject *sender) { podglad().PodgladPrzegladarka(sender); }

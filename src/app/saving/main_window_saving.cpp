@@ -1,6 +1,7 @@
 // The main window's saving commands: each hands over to the saving controller, which keeps the
 // saving items, the mail component and the FTP and META seams.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "tools/preview/preview_controller.h"
 
 #include "shell/saving/saving_controller.h"
@@ -25,22 +26,22 @@ private:
 
 void TMGlowny::zbudujZapisywanie()
 {
-    m_zapisywanie = new shell::SavingController(*this, std::make_unique<HostZapisu>(*this), this);
-    m_zapisywanie->zbudujMenuZapisu(MPlik, OpcZamknij, PopupEkran);
+    m_k->zapisywanie = new shell::SavingController(*this, std::make_unique<HostZapisu>(*this), this);
+    zapisywanie().zbudujMenuZapisu(MPlik, OpcZamknij, PopupEkran);
 }
 
 bool TMGlowny::ZapiszTemp(TEdytor *dokument, int lastLine, bool dropSlash)
 {
-    return m_zapisywanie->ZapiszTemp(dokument, lastLine, dropSlash);
+    return zapisywanie().ZapiszTemp(dokument, lastLine, dropSlash);
 }
-void TMGlowny::UsunTemp(TEdytor *dokument) { m_zapisywanie->UsunTemp(dokument); }
-bool TMGlowny::Zapisz_plik(const QString &path) { return m_zapisywanie->Zapisz_plik(path); }
-bool TMGlowny::Zapisz_plik(TEdytor &dokument, const QString &path) { return m_zapisywanie->Zapisz_plik(dokument, path); }
-bool TMGlowny::zapiszDokument(TEdytor &dokument) { return m_zapisywanie->zapiszDokument(dokument); }
-bool TMGlowny::wysylanieTrwa() const { return !m_zapisywanie->NazwaFTP.isEmpty(); }
-void TMGlowny::OpcZapiszExecute() { m_zapisywanie->OpcZapiszExecute(); }
-void TMGlowny::GMN68Click() { m_zapisywanie->GMN68Click(); }
-void TMGlowny::GMN69Click() { m_zapisywanie->GMN69Click(); }
-void TMGlowny::EksportRTFClick() { m_zapisywanie->EksportRTFClick(); }
-void TMGlowny::DokumentHTML1Click() { m_zapisywanie->DokumentHTML1Click(); }
-void TMGlowny::WyslijMaila(QObject *sender) { m_zapisywanie->WyslijMaila(sender); }
+void TMGlowny::UsunTemp(TEdytor *dokument) { zapisywanie().UsunTemp(dokument); }
+bool TMGlowny::Zapisz_plik(const QString &path) { return zapisywanie().Zapisz_plik(path); }
+bool TMGlowny::Zapisz_plik(TEdytor &dokument, const QString &path) { return zapisywanie().Zapisz_plik(dokument, path); }
+bool TMGlowny::zapiszDokument(TEdytor &dokument) { return zapisywanie().zapiszDokument(dokument); }
+bool TMGlowny::wysylanieTrwa() const { return !zapisywanie().NazwaFTP.isEmpty(); }
+void TMGlowny::OpcZapiszExecute() { zapisywanie().OpcZapiszExecute(); }
+void TMGlowny::GMN68Click() { zapisywanie().GMN68Click(); }
+void TMGlowny::GMN69Click() { zapisywanie().GMN69Click(); }
+void TMGlowny::EksportRTFClick() { zapisywanie().EksportRTFClick(); }
+void TMGlowny::DokumentHTML1Click() { zapisywanie().DokumentHTML1Click(); }
+void TMGlowny::WyslijMaila(QObject *sender) { zapisywanie().WyslijMaila(sender); }

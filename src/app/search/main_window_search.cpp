@@ -1,6 +1,7 @@
 // The main window's search, replace, go-to-line and bookmark commands: each hands over to the
 // search controller, which sees the window through HostSzukania.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "shell/language/language_controller.h"
 
 #include "shell/editing/edit_controller.h"
@@ -27,24 +28,24 @@ private:
 
 void TMGlowny::zbudujMenuSzukania()
 {
-    m_szukanie = new shell::SearchController(*this, std::make_unique<HostSzukania>(*this), this);
-    m_szukanie->zbudujMenuSzukania(MEdycja);
+    m_k->szukanie = new shell::SearchController(*this, std::make_unique<HostSzukania>(*this), this);
+    szukanie().zbudujMenuSzukania(MEdycja);
 }
 
-void TMGlowny::OpcZnajdzExecute() { m_szukanie->OpcZnajdzExecute(); }
-void TMGlowny::OpcZastapExecute() { m_szukanie->OpcZastapExecute(); }
-void TMGlowny::GMN64Click() { m_szukanie->GMN64Click(); }
-void TMGlowny::GMN100Click() { m_szukanie->GMN100Click(); }
-void TMGlowny::GMN66Click() { m_szukanie->GMN66Click(); }
-void TMGlowny::ShowSearchReplaceDialog(bool zamiana) { m_szukanie->ShowSearchReplaceDialog(zamiana); }
-void TMGlowny::DoSearchReplaceText(bool zamiana, bool wstecz) { m_szukanie->DoSearchReplaceText(zamiana, wstecz); }
+void TMGlowny::OpcZnajdzExecute() { szukanie().OpcZnajdzExecute(); }
+void TMGlowny::OpcZastapExecute() { szukanie().OpcZastapExecute(); }
+void TMGlowny::GMN64Click() { szukanie().GMN64Click(); }
+void TMGlowny::GMN100Click() { szukanie().GMN100Click(); }
+void TMGlowny::GMN66Click() { szukanie().GMN66Click(); }
+void TMGlowny::ShowSearchReplaceDialog(bool zamiana) { szukanie().ShowSearchReplaceDialog(zamiana); }
+void TMGlowny::DoSearchReplaceText(bool zamiana, bool wstecz) { szukanie().DoSearchReplaceText(zamiana, wstecz); }
 
 void TMGlowny::SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement,
                                     int line, int column, int &action)
 {
-    m_szukanie->SynEditorReplaceText(edytor, found, replacement, line, column, action);
+    szukanie().SynEditorReplaceText(edytor, found, replacement, line, column, action);
 }
 
-void TMGlowny::UstawZakladke(QObject *sender) { m_szukanie->UstawZakladke(sender); }
-void TMGlowny::SkoczDoZakladki(QObject *sender) { m_szukanie->SkoczDoZakladki(sender); }
-void TMGlowny::UsunZakladke(QObject *sender) { m_szukanie->UsunZakladke(sender); }
+void TMGlowny::UstawZakladke(QObject *sender) { szukanie().UstawZakladke(sender); }
+void TMGlowny::SkoczDoZakladki(QObject *sender) { szukanie().SkoczDoZakladki(sender); }
+void TMGlowny::UsunZakladke(QObject *sender) { szukanie().UsunZakladke(sender); }

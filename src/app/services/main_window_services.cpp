@@ -1,6 +1,7 @@
 // Services of the main window for dialogs: the focus back to the editor, link paths,
 // replacing inside a text and the file-name part of a path.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
@@ -19,7 +20,7 @@ void TMGlowny::UstawFocus()
     platform::OperationCode code(KodOperacji, shell::KodUstawFocus);
     // The script window, reference list, FTP browser, style editor, palette, help and hint
     // list join the keepers as they come.
-    const authoring::TPoleHint *PoleHint = m_listaPodpowiedzi ? m_listaPodpowiedzi->PoleHint : nullptr;
+    const authoring::TPoleHint *PoleHint = m_k->listaPodpowiedzi ? listaPodpowiedzi().PoleHint : nullptr;
     shell::UstawFocus(AktualnyEdytor(), {.inspectorFocused = FokusInspektora,
                                          .hintListVisible = PoleHint && !PoleHint->isHidden()});
 }

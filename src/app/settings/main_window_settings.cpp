@@ -1,6 +1,7 @@
 // The main window's settings operations: each hands over to the settings controller, which
 // sees the window's other concerns through HostUstawien.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "shell/language/language_controller.h"
 #include "shell/settings/settings_controller.h"
@@ -55,18 +56,18 @@ private:
 
 void TMGlowny::zbudujMenuUstawien()
 {
-    m_konfiguracja = new shell::SettingsController(*this, std::make_unique<HostUstawien>(*this), this);
-    m_konfiguracja->zbudujMenu(menuBar(), MDokument);
+    m_k->konfiguracja = new shell::SettingsController(*this, std::make_unique<HostUstawien>(*this), this);
+    konfiguracja().zbudujMenu(menuBar(), MDokument);
 }
 
-void TMGlowny::Domyslne_Ustawienia() { m_konfiguracja->Domyslne_Ustawienia(); }
+void TMGlowny::Domyslne_Ustawienia() { konfiguracja().Domyslne_Ustawienia(); }
 
-void TMGlowny::Wczytaj_Ustawienia() { m_konfiguracja->Wczytaj_Ustawienia(); }
+void TMGlowny::Wczytaj_Ustawienia() { konfiguracja().Wczytaj_Ustawienia(); }
 
-bool TMGlowny::Zapisz_Ustawienia() { return m_konfiguracja->Zapisz_Ustawienia(); }
+bool TMGlowny::Zapisz_Ustawienia() { return konfiguracja().Zapisz_Ustawienia(); }
 
-void TMGlowny::Uaktywnij1Click() { m_konfiguracja->Uaktywnij1Click(); }
+void TMGlowny::Uaktywnij1Click() { konfiguracja().Uaktywnij1Click(); }
 
-void TMGlowny::Zatwierdz_Zmiany() { m_konfiguracja->Zatwierdz_Zmiany(); }
+void TMGlowny::Zatwierdz_Zmiany() { konfiguracja().Zatwierdz_Zmiany(); }
 
-void TMGlowny::GMN97Click() { m_konfiguracja->GMN97Click(); }
+void TMGlowny::GMN97Click() { konfiguracja().GMN97Click(); }

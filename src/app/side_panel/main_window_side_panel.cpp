@@ -1,6 +1,7 @@
 // The main window's side panel commands: each hands over to the side panel controller, which
 // keeps the one-second timer, the statistics panel, the panel's alignment and the "Katalog" tab.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "authoring/inspector/inspector_controller.h"
 
 #include "authoring/inspector/inspector_rows.h"
@@ -41,22 +42,22 @@ private:
 
 void TMGlowny::zbudujPanelNarzedzi()
 {
-    m_panelBoczny = new tools::SidePanelController(*this, std::make_unique<HostPanelu>(*this), this);
-    m_panelBoczny->zbuduj({Prawy_Pasek, PageControl2, ZakladkaAnal, Suwak, G01, Timer1});
+    m_k->panelBoczny = new tools::SidePanelController(*this, std::make_unique<HostPanelu>(*this), this);
+    panelBoczny().zbuduj({Prawy_Pasek, PageControl2, ZakladkaAnal, Suwak, G01, Timer1});
 }
 
-void TMGlowny::Timer1Timer(QObject *sender) { m_panelBoczny->Timer1Timer(sender); }
+void TMGlowny::Timer1Timer(QObject *sender) { panelBoczny().Timer1Timer(sender); }
 
-void TMGlowny::ANL1Click(QObject *sender) { m_panelBoczny->ANL1Click(sender); }
+void TMGlowny::ANL1Click(QObject *sender) { panelBoczny().ANL1Click(sender); }
 
-void TMGlowny::SuwakMoved() { m_panelBoczny->SuwakMoved(); }
+void TMGlowny::SuwakMoved() { panelBoczny().SuwakMoved(); }
 
-void TMGlowny::FormResize() { m_panelBoczny->FormResize(); }
+void TMGlowny::FormResize() { panelBoczny().FormResize(); }
 
-void TMGlowny::G01Click() { m_panelBoczny->G01Click(); }
+void TMGlowny::G01Click() { panelBoczny().G01Click(); }
 
-void TMGlowny::G01x2Click(QObject *sender) { m_panelBoczny->G01x2Click(sender); }
+void TMGlowny::G01x2Click(QObject *sender) { panelBoczny().G01x2Click(sender); }
 
-void TMGlowny::ListaPlikowDblClick() { m_panelBoczny->ListaPlikowDblClick(); }
+void TMGlowny::ListaPlikowDblClick() { panelBoczny().ListaPlikowDblClick(); }
 
-void TMGlowny::rozmiarDokumentu(const QString &rozmiar) { m_panelBoczny->rozmiarDokumentu(rozmiar); }
+void TMGlowny::rozmiarDokumentu(const QString &rozmiar) { panelBoczny().rozmiarDokumentu(rozmiar); }

@@ -1,6 +1,7 @@
 // The main window's tag database: the controller's host over the window, its building and the
 // forwarders of the window's tag-database commands.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "authoring/hints/hints_controller.h"
 #include "authoring/insertion/insertion_controller.h"
@@ -25,11 +26,11 @@ private:
 
 void TMGlowny::zbudujBazeZnacznikow()
 {
-    m_bazaZnacznikow =
+    m_k->bazaZnacznikow =
         new authoring::TagDatabaseController(*this, std::make_unique<HostBazyZnacznikow>(*this), this);
-    m_bazaZnacznikow->zbuduj(m_uklad.ZakladkaTagi);
+    bazaZnacznikow().zbuduj(m_k->uklad.ZakladkaTagi);
 }
 
-void TMGlowny::WczytajTAGI() { m_bazaZnacznikow->WczytajTAGI(); }
-void TMGlowny::ZaladujHintPomoc(int typPliku) { m_bazaZnacznikow->ZaladujHintPomoc(typPliku); }
-void TMGlowny::TreeDblClick(QObject *sender) { m_bazaZnacznikow->TreeDblClick(sender); }
+void TMGlowny::WczytajTAGI() { bazaZnacznikow().WczytajTAGI(); }
+void TMGlowny::ZaladujHintPomoc(int typPliku) { bazaZnacznikow().ZaladujHintPomoc(typPliku); }
+void TMGlowny::TreeDblClick(QObject *sender) { bazaZnacznikow().TreeDblClick(sender); }

@@ -1,6 +1,7 @@
 // The main window's template commands: each hands over to the templates controller, which
 // keeps the template items of the menus, the toolbar and the context menu.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "authoring/templates/templates_controller.h"
 #include "authoring/templates/templates_host.h"
@@ -28,11 +29,11 @@ private:
 
 void TMGlowny::zbudujSzablony()
 {
-    m_szablony = new authoring::TemplatesController(*this, std::make_unique<HostSzablonow>(*this), this);
-    m_szablony->zbudujMenuSzablonow(MPlik, Uruchomkopie1, PasekNarzedzi_Glowny, OpcNowy, PopupEkran);
+    m_k->szablony = new authoring::TemplatesController(*this, std::make_unique<HostSzablonow>(*this), this);
+    szablony().zbudujMenuSzablonow(MPlik, Uruchomkopie1, PasekNarzedzi_Glowny, OpcNowy, PopupEkran);
 }
 
-void TMGlowny::ProstySzablon(QObject *sender) { m_szablony->ProstySzablon(sender); }
-void TMGlowny::DokumentPERL2Click(QObject *sender) { m_szablony->DokumentPERL2Click(sender); }
-void TMGlowny::Zszablonu() { m_szablony->Zszablonu(); }
-void TMGlowny::ZapiszJakoSzablon() { m_szablony->ZapiszJakoSzablon(); }
+void TMGlowny::ProstySzablon(QObject *sender) { szablony().ProstySzablon(sender); }
+void TMGlowny::DokumentPERL2Click(QObject *sender) { szablony().DokumentPERL2Click(sender); }
+void TMGlowny::Zszablonu() { szablony().Zszablonu(); }
+void TMGlowny::ZapiszJakoSzablon() { szablony().ZapiszJakoSzablon(); }

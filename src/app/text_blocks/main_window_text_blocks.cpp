@@ -1,6 +1,7 @@
 // The main window's block commands: each hands over to the text blocks controller, which sees
 // the window through HostBlokowTekstu.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "shell/settings/settings_controller.h"
 
 #include "shell/editing/edit_controller.h"
@@ -22,12 +23,12 @@ private:
 
 void TMGlowny::zbudujBlokiTekstu()
 {
-    m_blokiTekstu = new shell::TextBlocksController(*this, std::make_unique<HostBlokowTekstu>(*this), this);
-    m_blokiTekstu->zbudujPoleceniaTekstu(this, MEdycja, konfiguracja().MOpcje, PopupEkran, edycja().OpcWklej);
+    m_k->blokiTekstu = new shell::TextBlocksController(*this, std::make_unique<HostBlokowTekstu>(*this), this);
+    blokiTekstu().zbudujPoleceniaTekstu(this, MEdycja, konfiguracja().MOpcje, PopupEkran, edycja().OpcWklej);
 }
 
-void TMGlowny::OperacjeNaTekscie(QObject *sender) { m_blokiTekstu->OperacjeNaTekscie(sender); }
-void TMGlowny::UsuwanieDuplikaty(QObject *sender) { m_blokiTekstu->UsuwanieDuplikaty(sender); }
-void TMGlowny::UsunPusteLinie(QObject *sender) { m_blokiTekstu->UsunPusteLinie(sender); }
-void TMGlowny::TZ1Click(QObject *sender) { m_blokiTekstu->TZ1Click(sender); }
-void TMGlowny::WklejJakoElementy(QObject *sender) { m_blokiTekstu->WklejJakoElementy(sender); }
+void TMGlowny::OperacjeNaTekscie(QObject *sender) { blokiTekstu().OperacjeNaTekscie(sender); }
+void TMGlowny::UsuwanieDuplikaty(QObject *sender) { blokiTekstu().UsuwanieDuplikaty(sender); }
+void TMGlowny::UsunPusteLinie(QObject *sender) { blokiTekstu().UsunPusteLinie(sender); }
+void TMGlowny::TZ1Click(QObject *sender) { blokiTekstu().TZ1Click(sender); }
+void TMGlowny::WklejJakoElementy(QObject *sender) { blokiTekstu().WklejJakoElementy(sender); }

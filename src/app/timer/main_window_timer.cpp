@@ -1,6 +1,7 @@
 // The main window's 100 ms timer and the live-preview menu command: each hands over to the
 // timer controller, which sees the window's other concerns through HostCzasu.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/inspector/inspector_controller.h"
 #include "tools/preview/preview_controller.h"
@@ -66,8 +67,8 @@ private:
 
 }  // namespace
 
-void TMGlowny::zbudujCzas() { m_czas = new shell::TimerController(*this, std::make_unique<HostCzasu>(*this), this); }
+void TMGlowny::zbudujCzas() { m_k->czas = new shell::TimerController(*this, std::make_unique<HostCzasu>(*this), this); }
 
-void TMGlowny::RozneCzasTimer() { m_czas->RozneCzasTimer(); }
+void TMGlowny::RozneCzasTimer() { czas().RozneCzasTimer(); }
 
-void TMGlowny::GMN57Click() { m_czas->GMN57Click(); }
+void TMGlowny::GMN57Click() { czas().GMN57Click(); }

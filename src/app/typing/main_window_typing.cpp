@@ -1,6 +1,7 @@
 // The main window's typing handlers: they hand over to the typing controller, which sees the
 // window through HostPisania.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 #include "shell/timer/timer_controller.h"
 
 #include "authoring/hint_list/hint_list_controller.h"
@@ -52,11 +53,11 @@ private:
 
 void TMGlowny::zbudujPisanie()
 {
-    m_pisanie = new authoring::TypingController(*this, std::make_unique<HostPisania>(*this), this);
+    m_k->pisanie = new authoring::TypingController(*this, std::make_unique<HostPisania>(*this), this);
 }
 
-void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key) { m_pisanie->SynEditKeyPress(dokument, key); }
+void TMGlowny::SynEditKeyPress(TEdytor &dokument, char &key) { pisanie().SynEditKeyPress(dokument, key); }
 
-void TMGlowny::SynEditChange(TEdytor &dokument) { m_pisanie->SynEditChange(dokument); }
+void TMGlowny::SynEditChange(TEdytor &dokument) { pisanie().SynEditChange(dokument); }
 
-void TMGlowny::ZerujDynamiczneUstawienia() { m_pisanie->ZerujDynamiczneUstawienia(); }
+void TMGlowny::ZerujDynamiczneUstawienia() { pisanie().ZerujDynamiczneUstawienia(); }

@@ -1,6 +1,7 @@
 // The main window's window and tool commands: the controller over the window's state, and
 // the forwarder.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
 #include "authoring/window_commands/window_commands_controller.h"
 #include "authoring/window_commands/window_commands_host.h"
@@ -38,7 +39,7 @@ private:
 
 void TMGlowny::zbudujPoleceniaOkien()
 {
-    m_polecenia = new authoring::WindowCommandsController(*this, std::make_unique<HostPolecenOkien>(*this), this);
+    m_k->polecenia = new authoring::WindowCommandsController(*this, std::make_unique<HostPolecenOkien>(*this), this);
 }
 
-bool TMGlowny::PolecenieOkna(int tag, bool zNadawca) { return m_polecenia->PolecenieOkna(tag, zNadawca); }
+bool TMGlowny::PolecenieOkna(int tag, bool zNadawca) { return polecenia().PolecenieOkna(tag, zNadawca); }

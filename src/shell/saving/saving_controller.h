@@ -2,6 +2,8 @@
 // exports, the mail commands and the preview copies.
 #pragma once
 
+#include "shell/saving/all_lines.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -29,7 +31,6 @@ public:
     // The preview copy of a document (its path then in NazwaTemp): lines 0 to lastLine, with
     // every " />" turned into ">" when dropSlash is set. False when none was written (no
     // document, a ".thtm" template, a failure); failures are never reported.
-    static constexpr int WszystkieLinie = 99999999;
     bool ZapiszTemp(TEdytor *dokument, int lastLine = WszystkieLinie, bool dropSlash = false);
     void UsunTemp(TEdytor *dokument);  // deletes the preview copy and empties NazwaTemp
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written

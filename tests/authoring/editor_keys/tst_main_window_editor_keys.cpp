@@ -7,6 +7,7 @@
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/opening/opening_controller.h"
 #include "authoring/hint_list/hint_list_controller.h"
@@ -137,7 +138,7 @@ private slots:
         editor->undo();  // one step
         QCOMPARE(editor->text(), QByteArray("first\r\nlast line"));
         // Ctrl+Enter: the line-break tag in the tag case, no line break.
-        window.Konf_ZNC_Wielkie = 1;
+        window.ustawienia().Konf_ZNC_Wielkie = 1;
         editor->setText("x");
         editor->setCaretXY({1, 2});
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);

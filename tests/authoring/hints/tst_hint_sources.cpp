@@ -7,6 +7,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hints/hints_controller.h"
 #include "support/dialog_script.h"
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(editor->caretX(), 13);
 
         // With PHP hints off an HTML document shows no prototypes.
-        window.Konf_PodpowiedziPHP = false;
+        window.ustawienia().Konf_PodpowiedziPHP = false;
         window.UkryjPodpowiedzi();
         documentWith(window, env, "g.html", "<p>\r\nstrlen(");
         QVERIFY(window.podpowiedzi().Podpowiedz->isHidden());

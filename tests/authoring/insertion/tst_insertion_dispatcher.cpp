@@ -8,6 +8,8 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "authoring/insertion/clipboard_slot_commands.h"
+#include "shell/settings/settings_record.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "support/main_window_text.h"
 #include "support/dialog_script.h"
@@ -163,7 +165,7 @@ private slots:
         QFETCH(QByteArray, result);
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.Konf_POM[4] = closeItems;
+        window.ustawienia().Konf_POM[4] = closeItems;
         const QByteArray text = "top\r\n  one\r\n\t<LI>two\r\n\r\nend";
         TSynEdit *editor = editorWith(window, text);
         editor->setSelection({2, 1}, {5, 1});  // three whole lines

@@ -6,6 +6,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -56,11 +57,11 @@ private slots:
         QCOMPARE(window.KodZnacznik("<b>"), QByteArray());  // no document
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *editor = window.AktualnyEdytor();
-        window.Konf_ZNC_Wielkie = 1;
+        window.ustawienia().Konf_ZNC_Wielkie = 1;
         QCOMPARE(window.KodZnacznik("<a href='X'>"), QByteArray("<A HREF='X'>"));
-        window.XHTMLEnabled = true;
+        window.ustawienia().XHTMLEnabled = true;
         QCOMPARE(window.KodZnacznik("<A HREF='X'>"), QByteArray("<a href='X'>"));
-        window.XHTMLEnabled = false;
+        window.ustawienia().XHTMLEnabled = false;
 
         const int code = window.KodOperacji;
         window.WstawPolecenie("<b>", "</b>", 3, 0, 0);

@@ -9,6 +9,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 
@@ -167,7 +168,7 @@ private slots:
         QVERIFY(previews.OstatniDzwiek.isEmpty());
 
         // Without starting at once the player waits for Play.
-        m_window->Konf_DynPodStart = false;
+        m_window->ustawienia().Konf_DynPodStart = false;
         e->setCaretXY({1, 10});
         vtest::typeKeys(e, " ");
         QCOMPARE(m_playerCalls.last(), QStringLiteral("open tune.mid"));
@@ -214,7 +215,7 @@ private slots:
         e->setCaretXY({1, 3});
         m_window->SynEditStatusChange(doc);
         QVERIFY(!authoring::NawiasyEdytora::dla(*e).para());
-        m_window->Konf_KontNawias = false;
+        m_window->ustawienia().Konf_KontNawias = false;
         e->setCaretXY({3, 5});
         m_window->SynEditStatusChange(doc);
         QVERIFY(!authoring::NawiasyEdytora::dla(*e).para());
@@ -230,7 +231,7 @@ private slots:
         QColor background;
         m_window->SynEdit1SpecialLineColors(doc, 2, special, text, background);
         QVERIFY(!special);  // the active line's colour is the editor's own
-        m_window->KonfKolorAktL = 0x00CCFFFF;  // 0x00BBGGRR
+        m_window->ustawienia().KonfKolorAktL = 0x00CCFFFF;  // 0x00BBGGRR
         m_window->SynEdit1SpecialLineColors(doc, 2, special, text, background);
         QVERIFY(special);
         QCOMPARE(background, QColor(0xFF, 0xFF, 0xCC));

@@ -7,6 +7,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "authoring/tag_database/tag_database_controller.h"
 #include "support/test_environment.h"
 
@@ -191,10 +192,10 @@ private slots:
         window.TreeDblClick(window.bazaZnacznikow().Tree);  // no document: nothing
         window.OpcNowy->trigger();
         QVERIFY(window.AktualnyEdytor());
-        window.Konf_ZNC_Wielkie = 1;
-        window.XHTMLEnabled = false;
+        window.ustawienia().Konf_ZNC_Wielkie = 1;
+        window.ustawienia().XHTMLEnabled = false;
         emit window.bazaZnacznikow().Tree->itemDoubleClicked(table, 0);
-        window.XHTMLEnabled = true;  // XHTML mode writes tags in lower case whatever the setting
+        window.ustawienia().XHTMLEnabled = true;  // XHTML mode writes tags in lower case whatever the setting
         emit window.bazaZnacznikow().Tree->itemDoubleClicked(table, 0);
         window.bazaZnacznikow().Tree->setCurrentItem(child(root(*window.bazaZnacznikow().Tree, "CSS"), "FONT-SIZE"));
         window.TreeDblClick(window.bazaZnacznikow().Tree);
@@ -214,7 +215,7 @@ private slots:
         vtest::TestEnvironment env;
         platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
         TMGlowny window({});
-        window.Konf_Podpowiedzi = true;
+        window.ustawienia().Konf_Podpowiedzi = true;
         window.OpcNowy->trigger();  // a new HTML document: PHP and the JavaScript members
         QVERIFY(window.bazaZnacznikow().HintPomoc[5].Ilosc() > 1000);
         QVERIFY(window.bazaZnacznikow().IloscFunkcjiJS() > 200);

@@ -7,6 +7,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -61,7 +62,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
-        window.Konf_ZNC_Wielkie = 1;
+        window.ustawienia().Konf_ZNC_Wielkie = 1;
         window.ProstySzablon(item(window, "NowySzablon1"));
         QCOMPARE(window.IloscDokumentow(), 1);
         TEdytor *d = window.AktualnyDokument();
@@ -91,8 +92,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
-        window.Konf_ZNC_Wielkie = 0;
-        window.XHTMLEnabled = true;
+        window.ustawienia().Konf_ZNC_Wielkie = 0;
+        window.ustawienia().XHTMLEnabled = true;
         window.SufiksXHTML = " /";
         window.ProstySzablon(item(window, "NowySzablon1"));
         const QByteArray text = window.AktualnyEdytor()->text();
@@ -123,7 +124,7 @@ private slots:
         vtest::DialogScript dialogs;
         QVERIFY(userFile(env, "Szablony/css/Moj arkusz.thtm", "Arkusz do testu\r\n4\r\nP { color: red }\r\n"));
         TMGlowny window({});
-        window.Konf_ZNC_Wielkie = 1;
+        window.ustawienia().Konf_ZNC_Wielkie = 1;
         whenPickerShows([](authoring::TSzablony &picker) {
             QVERIFY(picker.Lista->count() >= 3);
             picker.PageControl1->setCurrentWidget(picker.Lista2);

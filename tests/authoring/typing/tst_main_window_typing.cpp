@@ -5,6 +5,7 @@
 #include "shell/code_pages/code_pages.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
@@ -56,7 +57,7 @@ private slots:
         html.Edytor->setCaretXY({1, 17});
         typeKeys(html.Edytor, "</");
         QCOMPARE(html.Edytor->text(), QByteArray("<table><tr><td>x</TD>"));
-        m_window->Konf_AutoZamykanie = false;
+        m_window->ustawienia().Konf_AutoZamykanie = false;
         typeKeys(html.Edytor, "</");
         QCOMPARE(html.Edytor->text(), QByteArray("<table><tr><td>x</TD></>"));
     }
@@ -99,8 +100,8 @@ private slots:
 
     void hardWrapFollowsTheChange()
     {
-        m_window->KonfZawijacW = true;
-        m_window->KonfPMargSize = 10;
+        m_window->ustawienia().KonfZawijacW = true;
+        m_window->ustawienia().KonfPMargSize = 10;
         TEdytor &doc = newDocument(0);
         TSynEdit *e = doc.Edytor;
         typeKeys(e, "abcd efgh ijkl");

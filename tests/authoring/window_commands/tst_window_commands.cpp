@@ -9,6 +9,7 @@
 #include "shell/clipboard_slots/tschowek.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
+#include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -496,7 +497,7 @@ private slots:
         window.Zmien_TypPliku(1);
         QVERIFY(window.Zapisz_plik(env.file(QStringLiteral("strona.html"))));
         const QString styl = env.write(plik, "p {}");
-        if (xhtml != window.XHTMLEnabled)
+        if (xhtml != window.ustawienia().XHTMLEnabled)
             window.GMN97Click();
         QAction polecenie;
         shell::setTag(&polecenie, 3023);

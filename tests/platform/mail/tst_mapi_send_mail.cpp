@@ -3,6 +3,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "platform/mail/mapi_send_mail.h"
@@ -129,7 +130,7 @@ private slots:
         FakeXdgEmail fake(env);
         const QString path = env.write("site/index.htm", "old\r\n");
         TMGlowny window({});
-        window.Konf_AdresWWW = "https://vornik.example/";
+        window.ustawienia().Konf_AdresWWW = "https://vornik.example/";
         window.PrzejdzDoDokumentu(path, true);
         window.AktualnyEdytor()->setText("za\xBF\xF3\xB3\xE6\r\nkoniec");
         QAction body;

@@ -4,6 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/autocorrect/autocorrect_controller.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -20,8 +21,8 @@ void useList(TMGlowny &window, const vtest::TestEnvironment &env, const QByteArr
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(file);
     out.close();
-    window.Konf_Slownik = QStringLiteral("test");
-    window.Konf_AutoKorekta = true;
+    window.ustawienia().Konf_Slownik = QStringLiteral("test");
+    window.ustawienia().Konf_AutoKorekta = true;
     window.Wczytaj_SlownikAutoKorekta();
 }
 
@@ -40,14 +41,14 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QCOMPARE(window.Konf_Slownik, QStringLiteral("polski"));
-        QVERIFY(window.Konf_AutoKorekta);
+        QCOMPARE(window.ustawienia().Konf_Slownik, QStringLiteral("polski"));
+        QVERIFY(window.ustawienia().Konf_AutoKorekta);
         QVERIFY(window.IloscKorekt() >= 300);
         TSynEdit *editor = vtest::editorWith(window, "Jest ");
         QTest::keyClicks(editor, "napewno ");
         QCOMPARE(editor->text(), QByteArray("Jest na pewno "));
         // A changed setting takes effect when the settings are applied.
-        window.Konf_Slownik = QStringLiteral("nothing");
+        window.ustawienia().Konf_Slownik = QStringLiteral("nothing");
         window.Zatwierdz_Zmiany();
         QCOMPARE(window.IloscKorekt(), 0);
     }
@@ -58,7 +59,7 @@ private slots:
         TMGlowny window({});
         useList(window, env, kList);
         QCOMPARE(window.IloscKorekt(), 4);
-        window.Konf_AutoNawiasy = false;  // "(" stays alone
+        window.ustawienia().Konf_AutoNawiasy = false;  // "(" stays alone
         TSynEdit *editor = vtest::editorWith(window, "");
         QTest::keyClicks(editor, "teh");
         QCOMPARE(editor->text(), QByteArray("teh"));
@@ -133,11 +134,11 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         useList(window, env, kList);
-        window.Konf_AutoKorekta = false;
+        window.ustawienia().Konf_AutoKorekta = false;
         TSynEdit *editor = vtest::editorWith(window, "");
         QTest::keyClicks(editor, "teh ");
         QCOMPARE(editor->text(), QByteArray("teh "));
-        window.Konf_AutoKorekta = true;
+        window.ustawienia().Konf_AutoKorekta = true;
         editor->setText("teh ");
         editor->setCaretXY({1, 5});
         window.OpcTylkoDoOdczytuExecute();

@@ -4,6 +4,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/editing/edit_controller.h"
 #include "support/test_environment.h"
@@ -125,8 +126,8 @@ private slots:
         QFETCH(QString, panel);
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.Konf_RozpoznajKod = detect;
-        window.Konf_CzytajKonwertuj = -1;  // no conversion on load: the code page as found
+        window.ustawienia().Konf_RozpoznajKod = detect;
+        window.ustawienia().Konf_CzytajKonwertuj = -1;  // no conversion on load: the code page as found
         window.PrzejdzDoDokumentu(env.write("cp852.txt", "zaj\xA5\x63 \x86ma"), true);  // "zając ćma"
         QCOMPARE(window.AktualnyDokument()->Kodowanie, codePage);
         QCOMPARE(window.AktualnyDokument()->OryginalneKodowanie, codePage);

@@ -11,6 +11,7 @@
 #include "shell/file_types/file_type_table.h"
 #include "shell/highlighting/highlighter_colours.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/file_types/file_types_controller.h"
 #include "shell/settings/settings_controller.h"
@@ -130,7 +131,7 @@ private slots:
         typeItem(window, type)->trigger();
         QCOMPARE(window.AktualnyDokument()->TypPliku, type);
         QCOMPARE(checkedTypes(window), QList<int>({type}));
-        QCOMPARE(window.Status->panelText(2), shell::NazwaTypuPliku(type, window.XHTMLEnabled));
+        QCOMPARE(window.Status->panelText(2), shell::NazwaTypuPliku(type, window.ustawienia().XHTMLEnabled));
         QsciLexer *highlighter = editor->highlighter();
         QCOMPARE(highlighter ? QString(highlighter->language()) : QString(), language);
         QCOMPARE(highlighter ? QString(highlighter->lexer()) : QString(), lexer);
@@ -170,12 +171,12 @@ private slots:
         QAction *xhtml = window.konfiguracja().GMN97;
         QVERIFY(xhtml);
         window.OpcNowyExecute(window.OpcNowy);
-        QVERIFY(!window.XHTMLEnabled);
+        QVERIFY(!window.ustawienia().XHTMLEnabled);
         QVERIFY(xhtml->isEnabled());
 
         typeItem(window, 11)->trigger();
         QCOMPARE(window.AktualnyDokument()->TypPliku, 11);
-        QVERIFY(window.XHTMLEnabled);
+        QVERIFY(window.ustawienia().XHTMLEnabled);
         QCOMPARE(window.SufiksXHTML, QString(" /"));
         QCOMPARE(window.Status->panelText(2), QString("XML (XHTML)"));
         QVERIFY(xhtml->isChecked());
@@ -209,7 +210,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.Konf_Kolorowac = false;
+        window.ustawienia().Konf_Kolorowac = false;
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *editor = window.AktualnyEdytor();
         for (int type = 0; type < shell::IloscTypowPlikow; ++type) {
@@ -220,7 +221,7 @@ private slots:
             QVERIFY(!window.Autouzupelnianie->entries().isEmpty());
         }
         // Switched back on, applying the settings gives the open documents their highlighters.
-        window.Konf_Kolorowac = true;
+        window.ustawienia().Konf_Kolorowac = true;
         window.Zatwierdz_Zmiany();
         QVERIFY(editor->highlighter());
         QCOMPARE(QString(editor->highlighter()->lexer()), QString("props"));
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(editor->tokenAt(var).attribute, QString("JavaScript keyword"));
         QCOMPARE(editor->tokenAt(var).foreground, keyword);
 
-        window.Konf_KolorujI = false;
+        window.ustawienia().Konf_KolorujI = false;
         window.Zatwierdz_Zmiany();
         const QColor text = window.koloryKolorowania().atrybutStylu(Kolorowanie::HTML, 0)->Przod;
         QCOMPARE(editor->tokenAt(var).foreground, text);
@@ -277,7 +278,7 @@ private slots:
         QVERIFY(marked.foreground != editor->tokenAt({1, lookalike}).foreground
                 || editor->highlighter()->paper(marked.style) != editor->backgroundColor());
 
-        window.Konf_ZaznBledy = false;
+        window.ustawienia().Konf_ZaznBledy = false;
         window.Zatwierdz_Zmiany();
         const TSynEdit::Token plain = editor->tokenAt({1, column});
         const TSynEdit::Token like = editor->tokenAt({1, lookalike});
@@ -394,7 +395,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.Konf_ZmianaTypuPliku = false;
+        window.ustawienia().Konf_ZmianaTypuPliku = false;
         window.OpcNowyExecute(window.OpcNowy);  // HTML, the type of a new document
         window.TrybNowego() = 3;                // reload into the current document
         window.NazwaNowego() = env.write("a.css", "a {}");
@@ -418,7 +419,7 @@ private slots:
         QFETCH(QByteArray, text);
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.Konf_Kodowanie = 2;
+        window.ustawienia().Konf_Kodowanie = 2;
         const bool several = [&] {
             window.PrzejdzDoDokumentu(env.write("utf8.txt", text), true);
             return window.AktualnyDokument()->KilkaKodowan;

@@ -16,6 +16,7 @@
 #include "shell/settings/settings_key.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/timer/timer_controller.h"
 #include "shell/main_window/tray.h"
@@ -111,7 +112,7 @@ private slots:
         }
         TMGlowny window({});
         QSignalSpy ends(&window, &TMGlowny::programEnds);
-        window.Konf_Zamykanie = true;
+        window.ustawienia().Konf_Zamykanie = true;
         window.PrzejdzDoDokumentu(env.write("a.html", "<p>"), true);
         window.show();
         QVERIFY(!window.close());
@@ -343,7 +344,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QSignalSpy ends(&window, &TMGlowny::programEnds);
-        window.Konf_Zamykanie = true;
+        window.ustawienia().Konf_Zamykanie = true;
         const QString doc = env.write("b.html", "<p>");
         window.PrzejdzDoDokumentu(doc, true);
         window.show();
@@ -371,7 +372,7 @@ private slots:
         vtest::TestEnvironment env;
         {
             TMGlowny window({});
-            window.Konf_NaSrodku = false;
+            window.ustawienia().Konf_NaSrodku = false;
             window.Zapisz_Ustawienia();
             window.setWindowState(Qt::WindowNoState);
             window.setGeometry(40, 50, 700, 500);
@@ -412,7 +413,7 @@ private slots:
         QVERIFY(shell::writeOpenFiles({a, QString(), env.file("brak.html"), b}));
         {
             TMGlowny first({});
-            first.Konf_Otwieranie = reopen;
+            first.ustawienia().Konf_Otwieranie = reopen;
             first.Zapisz_Ustawienia();
         }
         TMGlowny window({});
@@ -568,7 +569,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QSignalSpy ends(&window, &TMGlowny::programEnds);
-        window.Konf_Zamykanie = true;
+        window.ustawienia().Konf_Zamykanie = true;
         window.show();
         QVERIFY(window.WMQueryEndSession());
         QCOMPARE(ends.count(), 1);

@@ -7,6 +7,7 @@
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_store.h"
@@ -245,7 +246,7 @@ private slots:
         const QByteArray cp852 = shell::codepages::Konwertuj(2, 3, Cp1250);
         const QString f = env.write("dos.txt", cp852 + "\r\n" + cp852 + "\r\n");
         TMGlowny window({});
-        window.Konf_CzytajKonwertuj = 2;
+        window.ustawienia().Konf_CzytajKonwertuj = 2;
         window.OtworzDokument(f);
         TEdytor *d = window.AktualnyDokument();
         QCOMPARE(d->Edytor->text(), Cp1250 + "\r\n" + Cp1250 + "\r\n");
@@ -263,8 +264,8 @@ private slots:
         const QByteArray text = cp852 + "\r\n" + QByteArray(300000, 'a') + "\r\n";
         const QString f = env.write("dlugi.txt", text);
         TMGlowny window({});
-        window.Konf_RozpoznajKod = true;
-        window.Konf_CzytajKonwertuj = -1;
+        window.ustawienia().Konf_RozpoznajKod = true;
+        window.ustawienia().Konf_CzytajKonwertuj = -1;
         window.OtworzDokument(f);
         QCOMPARE(window.AktualnyDokument()->Kodowanie, 3);
         QCOMPARE(window.AktualnyDokument()->Edytor->text(), text);
@@ -276,7 +277,7 @@ private slots:
         const QByteArray utf8 = QString::fromUtf8("zażółć gęślą jaźń\r\n").toUtf8();
         const QString f = env.write("utf.txt", utf8);
         TMGlowny window({});
-        window.Konf_CzytajKonwertuj = 2;
+        window.ustawienia().Konf_CzytajKonwertuj = 2;
         window.OtworzDokument(f);
         QVERIFY(window.AktualnyDokument()->UTF8);
         QCOMPARE(window.AktualnyDokument()->Edytor->text(), utf8);
@@ -303,12 +304,12 @@ private slots:
         const QByteArray word(200, 'w');
         const QString f = env.write("zawijanie.txt", word + "\r\nabc def\r\n");
         TMGlowny window({});
-        window.KonfZawijacW = true;
-        window.KonfPMargSize = 80;
+        window.ustawienia().KonfZawijacW = true;
+        window.ustawienia().KonfPMargSize = 80;
         window.OtworzDokument(f);
         QCOMPARE(window.AktualnyEdytor()->text(), word + "\r\nabc def\r\n");
         window.OpcZamknijExecute();
-        window.KonfPMargSize = 3;
+        window.ustawienia().KonfPMargSize = 3;
         window.OtworzDokument(f);
         QCOMPARE(window.AktualnyEdytor()->text(), word + "\r\nabc\r\ndef\r\n");
         QVERIFY(!window.AktualnyDokument()->Modyfikowany);
@@ -331,7 +332,7 @@ private slots:
         window.show();
         window.OtworzDokument(page);
         TSynEdit *editor = window.AktualnyEdytor();
-        window.Konf_PrzeciagnijWklej = true;
+        window.ustawienia().Konf_PrzeciagnijWklej = true;
         editor->setCaretXY({2, 1});  // the line after "<html>"
         drop(editor->viewport(), {picture}, withText);
         QCOMPARE(window.IloscDokumentow(), 1);
@@ -343,7 +344,7 @@ private slots:
         QCOMPARE(window.IloscDokumentow(), 2);
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, other);
 
-        window.Konf_PrzeciagnijWklej = false;
+        window.ustawienia().Konf_PrzeciagnijWklej = false;
         const QString third = env.write("strona/trzeci.htm", "3");
         drop(window.AktualnyEdytor()->viewport(), {third, picture}, withText);
         QCOMPARE(window.IloscDokumentow(), 3);
@@ -357,14 +358,14 @@ private slots:
         const QString sound = env.write("Dzwiek.WAV", "RIFF");
         TMGlowny window({});
         window.show();
-        window.Konf_PrzeciagnijWklej = true;
+        window.ustawienia().Konf_PrzeciagnijWklej = true;
         drop(&window, {env.root(), a}, false);  // the folder is skipped; no document yet: opened
         QCOMPARE(window.IloscDokumentow(), 1);
         drop(&window, {sound}, false);
         const QByteArray text = window.AktualnyEdytor()->text();
         QCOMPARE(text, "<EMBED SRC=\"" + sound.toUtf8()
                            + "\" LOOP=\"true\" AUTOSTART=\"true\" HIDDEN=\"true\" WIDTH=\"1\" HEIGHT=\"1\">\r\na");
-        window.Konf_PrzeciagnijWklej = false;
+        window.ustawienia().Konf_PrzeciagnijWklej = false;
         const QString b = env.write("b.htm", "b");
         drop(&window, {b}, false);
         QCOMPARE(window.IloscDokumentow(), 2);
@@ -413,7 +414,7 @@ private slots:
         const QString mixed = env.write("mieszany.txt", "a \xB1 \xB9 b\r\n");
         const QString plain = env.write("zwykly.txt", "abc\r\n");
         TMGlowny window({});
-        window.Konf_CzytajKonwertuj = 2;
+        window.ustawienia().Konf_CzytajKonwertuj = 2;
         window.OtworzDokument(mixed);
         QCOMPARE(dialogs()->count("message"), 1);
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
@@ -428,7 +429,7 @@ private slots:
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
         // Without the conversion on load there is nothing to tell.
         window.OpcZamknijWszystkieExecute(nullptr);
-        window.Konf_CzytajKonwertuj = -1;
+        window.ustawienia().Konf_CzytajKonwertuj = -1;
         window.OtworzDokument(mixed);
         QCOMPARE(dialogs()->count("message"), 2);
     }
@@ -463,7 +464,7 @@ private slots:
         vtest::TestEnvironment env;
         const QString a = env.write("Strona.htm", "<Html>\r\n<Body Class=x>Tekst</Body>\r\n");
         TMGlowny window({});
-        window.Konf_ZNC_Wielkie = 1;
+        window.ustawienia().Konf_ZNC_Wielkie = 1;
         window.OtworzDokument(env.write("pierwszy.txt", "x"));
         QSignalSpy loaded(&window, &TMGlowny::dokumentWczytany);
         window.OtworzDokument(a);
@@ -474,7 +475,7 @@ private slots:
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(loaded.at(0).at(0).value<TEdytor *>(), window.AktualnyDokument());
         // Lower case, and types that keep their case.
-        window.Konf_ZNC_Wielkie = 2;
+        window.ustawienia().Konf_ZNC_Wielkie = 2;
         const QString b = env.write("b.htm", "<HTML><P ALIGN=left>A</P>");
         window.OtworzDokument(b);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<html><p align=\"left\">A</p>"));

@@ -4,6 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/saving/saving_controller.h"
 #include "support/dialog_script.h"
@@ -74,14 +75,14 @@ private slots:
         const QString path = env().write("a/page.txt", "old\r\n");
         TMGlowny window({});
         TEdytor *doc = openWith(window, path, "a\r\nb");
-        window.Konf_ZapiszDOSLinux = false;
+        window.ustawienia().Konf_ZapiszDOSLinux = false;
         QVERIFY(window.Zapisz_plik(path));
         QCOMPARE(readAll(path), QByteArray("a\nb\n"));
         QVERIFY(!doc->Modyfikowany);
         QCOMPARE(doc->CzasPliku, QFileInfo(path).lastModified());
 
         doc->Edytor->setText("x\ny\n");
-        window.Konf_ZapiszDOSLinux = true;
+        window.ustawienia().Konf_ZapiszDOSLinux = true;
         QVERIFY(window.Zapisz_plik(path));
         QCOMPARE(readAll(path), QByteArray("x\r\ny\r\n"));
         QCOMPARE(window.otwieranie().HISA[0]->text(), path);
@@ -120,8 +121,8 @@ private slots:
         doc->OryginalneKodowanie = original;
         doc->KilkaKodowan = mixed;
         doc->UTF8 = utf8;
-        window.Konf_ZapiszKonwertuj = setting;
-        window.Konf_ZapiszDOSLinux = true;
+        window.ustawienia().Konf_ZapiszKonwertuj = setting;
+        window.ustawienia().Konf_ZapiszDOSLinux = true;
         QVERIFY(window.Zapisz_plik(path));
         QCOMPARE(readAll(path), written);
         QCOMPARE(doc->OryginalneKodowanie, original == 0 ? 2 : original);
@@ -145,7 +146,7 @@ private slots:
 
         // Named: lower-case with "Konf_MaleLitery", the folders as they are.
         QDir().mkpath(env().file("Site"));
-        window.Konf_MaleLitery = true;
+        window.ustawienia().Konf_MaleLitery = true;
         dialogs().saveResults << env().file("Site/Główna.HTM");
         window.OpcZapiszExecute();
         const QString saved = env().file("Site/główna.htm");
@@ -165,7 +166,7 @@ private slots:
         const QString path = env().write("Docs/README", "old\r\n");
         TMGlowny window({});
         TEdytor *doc = openWith(window, path, "new");
-        window.Konf_MaleLitery = true;
+        window.ustawienia().Konf_MaleLitery = true;
         window.OpcZapiszExecute();
         QCOMPARE(doc->NazwaPliku, path);
         QCOMPARE(readAll(path), QByteArray("new\r\n"));
@@ -211,7 +212,7 @@ private slots:
         window.Zmien_TypPliku(type);
         doc->TypPliku = type;
         QDir().mkpath(env().file("b.d"));
-        window.Konf_MaleLitery = false;
+        window.ustawienia().Konf_MaleLitery = false;
         dialogs().saveResults << env().file(typed);
         window.GMN68Click();
         QCOMPARE(doc->NazwaPliku, env().file(saved));
@@ -338,7 +339,7 @@ private slots:
         TMGlowny window({});
         TEdytor *doc = openWith(window, path, "<head></head>");
         doc->TypPliku = type;
-        window.Konf_UaktualniacMETA = setting;
+        window.ustawienia().Konf_UaktualniacMETA = setting;
         int calls = 0;
         window.zapisywanie().OdswiezMETA = [&](TEdytor &d) {
             ++calls;

@@ -52,7 +52,7 @@ private slots:
         doc.document().NazwaPliku = env.write("site.v2/index.htm", "");
         doc.editor().setText("<p>a</p>\n<br />\n");
 
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, shell::WszystkieLinie, false));
         QCOMPARE(doc.document().NazwaTemp, env.file("site.v2/VrnTmp4711-index.htm"));
         QCOMPARE(readAll(doc.document().NazwaTemp), QByteArray("<p>a</p>\r\n<br />\r\n"));
     }
@@ -64,7 +64,7 @@ private slots:
         Numbers numbers({12});
         doc.document().NazwaPliku = QStringLiteral("bez nazwy 3");  // the untitled text in any case
         doc.editor().setText("x");
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, shell::WszystkieLinie, false));
         QCOMPARE(QFileInfo(doc.document().NazwaTemp).canonicalFilePath(),
                  QFileInfo(env.userFolder() + "/Temp/Vrn12.htm").canonicalFilePath());
         QCOMPARE(readAll(doc.document().NazwaTemp), QByteArray("x\r\n"));
@@ -77,16 +77,16 @@ private slots:
         Numbers numbers({1, 2, 3});
         doc.document().NazwaPliku = env.write("a/page.htm", "");
         doc.editor().setText("one");
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, shell::WszystkieLinie, false));
         const QString first = doc.document().NazwaTemp;
         doc.editor().setText("two");
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, shell::WszystkieLinie, false));
         QCOMPARE(doc.document().NazwaTemp, first);
         QCOMPARE(readAll(first), QByteArray("two\r\n"));
 
         // Saved as into another folder: the copy follows and the old one is gone.
         doc.document().NazwaPliku = env.write("b/page.htm", "");
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, shell::WszystkieLinie, false));
         QCOMPARE(doc.document().NazwaTemp, env.file("b/VrnTmp2-page.htm"));
         QVERIFY(!QFile::exists(first));
         QCOMPARE(QDir(env.file("a")).entryList(QDir::Files), QStringList{"page.htm"});
@@ -100,7 +100,7 @@ private slots:
         const QString taken = env.write("a/VrnTmp7-page.htm", "the user's own file");
         doc.document().NazwaPliku = env.write("a/page.htm", "");
         doc.editor().setText("copy");
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, -1, shell::WszystkieLinie, false));
         QCOMPARE(doc.document().NazwaTemp, env.file("a/VrnTmp8-page.htm"));
         QCOMPARE(readAll(taken), QByteArray("the user's own file"));
 
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(QFile::link(victim, env.file("b/VrnTmp9-page.htm")));
         QVERIFY(QFile::link(env.file("nothing-here"), env.file("b/VrnTmp10-page.htm")));
         shell::losowanieKopii() = [n = 9]() mutable { return n++; };
-        QVERIFY(shell::zapiszTemp(other.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(other.document(), kUntitled, -1, shell::WszystkieLinie, false));
         QCOMPARE(other.document().NazwaTemp, env.file("b/VrnTmp11-page.htm"));
         QCOMPARE(readAll(victim), QByteArray("keep me"));
         QVERIFY(!QFileInfo::exists(env.file("nothing-here")));
@@ -130,7 +130,7 @@ private slots:
         vtest::DocumentEditor templ;
         templ.document().NazwaPliku = env.write("a/PAGE.THTM", "");
         templ.editor().setText("x");
-        QVERIFY(!shell::zapiszTemp(templ.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(!shell::zapiszTemp(templ.document(), kUntitled, -1, shell::WszystkieLinie, false));
         QVERIFY(templ.document().NazwaTemp.isEmpty());
     }
 
@@ -142,12 +142,12 @@ private slots:
         doc.document().Kodowanie = 2;             // Windows-1250 in the editor
         doc.document().OryginalneKodowanie = 1;   // loaded as ISO 8859-2
         doc.editor().setText(QByteArray("\xB9\x9C"));  // ą ś in Windows-1250
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 0, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 0, shell::WszystkieLinie, false));
         QCOMPARE(readAll(doc.document().NazwaTemp), QByteArray("\xB1\xB6\r\n"));  // ą ś in ISO
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 4, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 4, shell::WszystkieLinie, false));
         QCOMPARE(readAll(doc.document().NazwaTemp), QByteArray("\xA5\x98\r\n"));  // IBM 852
         doc.document().KilkaKodowan = true;       // mixed: left as it is
-        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 4, TMGlowny::WszystkieLinie, false));
+        QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 4, shell::WszystkieLinie, false));
         QCOMPARE(readAll(doc.document().NazwaTemp), QByteArray("\xB9\x9C\r\n"));
     }
 
@@ -159,7 +159,7 @@ private slots:
         env.write("plain", "x");
         doc.document().NazwaPliku = env.file("plain/page.htm");
         doc.editor().setText("x");
-        QVERIFY(!shell::zapiszTemp(doc.document(), kUntitled, -1, TMGlowny::WszystkieLinie, false));
+        QVERIFY(!shell::zapiszTemp(doc.document(), kUntitled, -1, shell::WszystkieLinie, false));
         QVERIFY(doc.document().NazwaTemp.isEmpty());
     }
 

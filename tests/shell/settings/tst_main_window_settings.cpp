@@ -8,6 +8,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/language/language_controller.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/settings/screen_width.h"
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_key.h"
@@ -66,7 +67,7 @@ private slots:
         }
         QCOMPARE(registry.readInteger("Konf_JednoUruchom"), 1);
         QCOMPARE(registry.readInteger("Konf_PokazDodatki"), 0);
-        QCOMPARE(registry.readInteger("IDProgramu"), window.IDProgramu);
+        QCOMPARE(registry.readInteger("IDProgramu"), window.ustawienia().IDProgramu);
         QCOMPARE(m_dialogs->calls.size(), 0);
     }
 
@@ -77,9 +78,9 @@ private slots:
         settingsKey().writeInteger("Konf_Kodowanie", 42);
         settingsKey().writeInteger("KonfTab", 5);
         TMGlowny window({});
-        QCOMPARE(window.Konf_Kodowanie, 1);
-        QCOMPARE(window.KonfTab, 5);
-        window.Konf_CzytajKonwertuj = -1;  // no conversion on load
+        QCOMPARE(window.ustawienia().Konf_Kodowanie, 1);
+        QCOMPARE(window.ustawienia().KonfTab, 5);
+        window.ustawienia().Konf_CzytajKonwertuj = -1;  // no conversion on load
         window.PrzejdzDoDokumentu(env.write("nowy.txt", "abc"), true);
         QVERIFY(window.AktualnyDokument());
         QCOMPARE(window.AktualnyDokument()->Kodowanie, 1);
@@ -91,9 +92,9 @@ private slots:
         shell::szerokoscEkranuTest() = [] { return 1280; };
         settingsKey();  // the key exists, with no values: no first start
         TMGlowny window({});
-        QCOMPARE(window.KonfCzcionka, QString("Courier new"));
-        QCOMPARE(window.Konf_PodpowiedziReak, 1500);
-        QVERIFY(window.Konf_PokazDodatki);
+        QCOMPARE(window.ustawienia().KonfCzcionka, QString("Courier new"));
+        QCOMPARE(window.ustawienia().Konf_PodpowiedziReak, 1500);
+        QVERIFY(window.ustawienia().Konf_PokazDodatki);
         QCOMPARE(window.Wciecie, QString("  "));
     }
 
@@ -138,11 +139,11 @@ private slots:
             QCOMPARE(m_dialogs->calls[0].caption, window.Komunikat(shell::SlotBlad));
             QVERIFY(!m_dialogs->calls[0].text.isEmpty());
             // No key can exist there: loading gives every default.
-            window.KonfTab = 3;
-            window.Konf_Slownik.clear();
+            window.ustawienia().KonfTab = 3;
+            window.ustawienia().Konf_Slownik.clear();
             window.Wczytaj_Ustawienia();
-            QCOMPARE(window.KonfTab, 8);
-            QCOMPARE(window.Konf_Slownik, QString("polski"));
+            QCOMPARE(window.ustawienia().KonfTab, 8);
+            QCOMPARE(window.ustawienia().Konf_Slownik, QString("polski"));
         }
         qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
     }
@@ -154,10 +155,10 @@ private slots:
         window.PrzejdzDoDokumentu(env.write("a.html", "<p>"), true);
         window.PrzejdzDoDokumentu(env.write("b.html", "<p>"), true);
         QCOMPARE(window.IloscDokumentow(), 2);
-        window.KonfTab = 3;
-        window.KonfCzcionkaS = 17;
-        window.KonfMargVis = false;
-        window.KonfMargCyfr = 6;
+        window.ustawienia().KonfTab = 3;
+        window.ustawienia().KonfCzcionkaS = 17;
+        window.ustawienia().KonfMargVis = false;
+        window.ustawienia().KonfMargCyfr = 6;
         window.Zatwierdz_Zmiany();
         for (int i = 0; i < 2; ++i) {
             TSynEdit *editor = window.Dokumenty(i)->Edytor;
@@ -173,14 +174,14 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         window.show();
-        window.Konf_PasekStatus = true;
+        window.ustawienia().Konf_PasekStatus = true;
         window.Zatwierdz_Zmiany();
         QVERIFY(!window.Status->isVisible());  // no document: left as it is
         window.PrzejdzDoDokumentu(env.write("a.html", "<p>"), true);
-        window.Konf_PasekStatus = false;
+        window.ustawienia().Konf_PasekStatus = false;
         window.Zatwierdz_Zmiany();
         QVERIFY(!window.Status->isVisible());
-        window.Konf_PasekStatus = true;
+        window.ustawienia().Konf_PasekStatus = true;
         window.Zatwierdz_Zmiany();
         QVERIFY(window.Status->isVisible());
         QCOMPARE(window.Status->palette().color(QPalette::Window),
@@ -191,10 +192,10 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.Konf_NaWierzchu = true;
+        window.ustawienia().Konf_NaWierzchu = true;
         window.Zatwierdz_Zmiany();
         QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        window.Konf_NaWierzchu = false;
+        window.ustawienia().Konf_NaWierzchu = false;
         window.Zatwierdz_Zmiany();
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
@@ -210,13 +211,13 @@ private slots:
         QFETCH(bool, on);
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.XHTMLEnabled = on;
+        window.ustawienia().XHTMLEnabled = on;
         window.Zatwierdz_Zmiany();
-        QCOMPARE(window.XHTMLEnabled, on);
+        QCOMPARE(window.ustawienia().XHTMLEnabled, on);
         QCOMPARE(window.konfiguracja().GMN97->isChecked(), on);
         QCOMPARE(window.SufiksXHTML, on ? QString(" /") : QString());
         window.konfiguracja().GMN97->trigger();
-        QCOMPARE(window.XHTMLEnabled, !on);
+        QCOMPARE(window.ustawienia().XHTMLEnabled, !on);
         QCOMPARE(window.konfiguracja().GMN97->isChecked(), !on);
     }
 
@@ -231,7 +232,7 @@ private slots:
         settingsKey().writeBool("Konf_WcieciaR", false);
         settingsKey().writeInteger("KonfTab", 2);
         window.konfiguracja().Uaktywnij1->trigger();
-        QCOMPARE(window.KonfTab, 2);
+        QCOMPARE(window.ustawienia().KonfTab, 2);
         QCOMPARE(window.Wciecie, QString());
     }
 

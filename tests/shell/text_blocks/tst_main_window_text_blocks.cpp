@@ -5,6 +5,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/editing/edit_controller.h"
 #include "shell/text_blocks/text_blocks_controller.h"
 #include "support/dialog_script.h"
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(dialogs->count("input"), 1);
         QCOMPARE(editor->text(), text);
         QVERIFY(!editor->modified());
-        QCOMPARE(editor->edgeColumn(), window.KonfPMargVis ? window.KonfPMargSize : 1024);
+        QCOMPARE(editor->edgeColumn(), window.ustawienia().KonfPMargVis ? window.ustawienia().KonfPMargSize : 1024);
     }
 
     void marginAnswerBecomesTheRightEdge()
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(dialogs->calls[0].caption, window.Komunikat(shell::SlotPrawyMargines));
         QCOMPARE(editor->edgeColumn(), 120);
         QCOMPARE(editor->text(), QByteArray(10, ' ') + QByteArray(100, 'x'));
-        QCOMPARE(window.KonfPMargSize, 80);  // the setting stays
+        QCOMPARE(window.ustawienia().KonfPMargSize, 80);  // the setting stays
     }
 
     // A 10,000-line selection loses its copies in one undoable step.

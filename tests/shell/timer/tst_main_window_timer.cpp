@@ -3,6 +3,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/editor/synedit.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
@@ -43,7 +44,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         window.czas().RozneCzas->stop();
-        window.Konf_CzasKopia = every;
+        window.ustawienia().Konf_CzasKopia = every;
         window.PrzejdzDoDokumentu(env.write("site/kopia.html", "<p>\r\n"), true);
         window.AktualnyEdytor()->setSelText("nowy\r\n");
         const QString copy = env.userFolder() + "/Kopia/kopia.html";
@@ -103,7 +104,7 @@ private slots:
             window.GMN57->trigger();
             QVERIFY(!window.GMN57->isChecked());
             QVERIFY(!window.Panel2->isVisibleTo(&window));
-            window.Konf_SzybkiPodglad = true;
+            window.ustawienia().Konf_SzybkiPodglad = true;
             window.Zapisz_Ustawienia();
         }
         TMGlowny window({});

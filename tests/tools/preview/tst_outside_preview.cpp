@@ -3,6 +3,7 @@
 #include "platform/services/launcher.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "tools/preview/preview_controller.h"
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
@@ -43,7 +44,7 @@ private slots:
             }
         QVERIFY(item(window, "Przegldarkadomylna1")->isVisible());
         for (int i = 0; i < 4; ++i) {
-            window.Konf_PRGP[programs[i]] = "/opt/browser" + QString::number(i);
+            window.ustawienia().Konf_PRGP[programs[i]] = "/opt/browser" + QString::number(i);
             window.Zatwierdz_Zmiany();
             for (const char *name : items[i])
                 QVERIFY2(item(window, name)->isVisible(), name);
@@ -75,9 +76,9 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         window.czas().RozneCzas->stop();
-        window.Konf_PRGP[1] = "/opt/netscape";
-        window.Konf_PRGP[2] = "/opt/opera";
-        window.Konf_PRGP[17] = "/opt/mozilla";
+        window.ustawienia().Konf_PRGP[1] = "/opt/netscape";
+        window.ustawienia().Konf_PRGP[2] = "/opt/opera";
+        window.ustawienia().Konf_PRGP[17] = "/opt/mozilla";
         window.Zatwierdz_Zmiany();
         window.PrzejdzDoDokumentu(env.write("my site/strona.html", "<html><body>x</body></html>"), true);
         Launcher launcher;
@@ -105,7 +106,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         window.czas().RozneCzas->stop();
-        window.Konf_WywolaniePodglad = "http://localhost/test/%p";
+        window.ustawienia().Konf_WywolaniePodglad = "http://localhost/test/%p";
         window.PrzejdzDoDokumentu(env.write("s/a.php", "<?php echo 1; ?>"), true);
         QCOMPARE(window.AktualnyDokument()->TypPliku, 6);
         Launcher launcher;

@@ -4,6 +4,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
@@ -130,7 +131,7 @@ private slots:
     void relativeAddressIsTakenFromTheDocumentsFolder()
     {
         Okno o;
-        o.window.Konf_WywolaniePodglad = "%p";
+        o.window.ustawienia().Konf_WywolaniePodglad = "%p";
         const QString before = QDir::currentPath();
         TEdytor &d = o.otworz("rel/strona.html", strona("Wzgledny", "rel"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
@@ -187,7 +188,7 @@ private slots:
     void livePaneFollowsTypingAndDocumentSwitches()
     {
         Okno o;
-        o.window.Konf_SzybkiPodgladT = 300;  // three ticks of quiet
+        o.window.ustawienia().Konf_SzybkiPodgladT = 300;  // three ticks of quiet
         o.window.GMN57Click();
         QVERIFY(o.window.GMN57->isChecked());
         QVERIFY(o.window.Panel2->isVisible());
@@ -230,7 +231,7 @@ private slots:
     void livePaneSilencesScriptDialogs()
     {
         Okno o;
-        o.window.Konf_SzybkiPodgladT = 100;
+        o.window.ustawienia().Konf_SzybkiPodgladT = 100;
         o.window.GMN57Click();
         o.otworz("js/okna.html", "<html><head><title>J</title><script>alert('a'); confirm('b'); prompt('c');"
                                  "document.title = 'Po';</script></head><body>s</body></html>");

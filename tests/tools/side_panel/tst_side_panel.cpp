@@ -6,6 +6,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "app/main_window/tmglowny.h"
+#include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
@@ -412,11 +413,11 @@ private slots:
         vtest::TestEnvironment env;
         Okno o;
         o.window.G01x2Click(o.window.panelBoczny().G01x1);
-        QVERIFY(o.window.Konf_Wyrownanie);
+        QVERIFY(o.window.ustawienia().Konf_Wyrownanie);
         QCOMPARE(o.window.Suwak->indexOf(o.window.Prawy_Pasek), 0);
         QVERIFY(!o.window.panelBoczny().G01x2->isChecked());
         o.window.G01x2Click(o.window.panelBoczny().G01x2);
-        QVERIFY(!o.window.Konf_Wyrownanie);
+        QVERIFY(!o.window.ustawienia().Konf_Wyrownanie);
         QCOMPARE(o.window.Suwak->indexOf(o.window.Prawy_Pasek), 1);
         o.window.G01Click();
         QVERIFY(o.window.Prawy_Pasek->isHidden());

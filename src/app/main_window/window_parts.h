@@ -1,0 +1,51 @@
+// What the main window owns besides its widgets: the controller of each concern (child objects
+// of the window), the documents controller's host and the layout record.
+#pragma once
+
+#include "app/main_window/main_window_forward.h"
+#include "shell/main_window/window_layout.h"
+#include "shell/settings/settings_record.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace shell {
+class DocumentHost;
+}
+
+struct CzesciOkna {
+    CzesciOkna();
+    ~CzesciOkna();
+    shell::Ustawienia ustawienia;
+    shell::UkladOkna uklad;
+    std::unique_ptr<shell::DocumentHost> hostDokumentow;
+    shell::Documents *dokumenty = nullptr;
+    shell::EditController *edycja = nullptr;
+    shell::SearchController *szukanie = nullptr;
+    shell::TextBlocksController *blokiTekstu = nullptr;
+    shell::AutocorrectController *autokorekta = nullptr;
+    shell::LanguageController *jezyk = nullptr;
+    shell::CodePagesController *kodowania = nullptr;
+    shell::FileTypesController *typyPlikow = nullptr;
+    shell::SettingsController *konfiguracja = nullptr;
+    shell::TimerController *czas = nullptr;
+    shell::OpeningController *otwieranie = nullptr;
+    shell::SavingController *zapisywanie = nullptr;
+    shell::ClipboardSlotsController *schowki = nullptr;
+    authoring::TemplatesController *szablony = nullptr;
+    authoring::LineAnalysisController *analizaLinii = nullptr;
+    authoring::EditorKeysController *klawisze = nullptr;
+    authoring::TypingController *pisanie = nullptr;
+    authoring::InspectorController *inspektor = nullptr;
+    authoring::HintListController *listaPodpowiedzi = nullptr;
+    authoring::HintsController *podpowiedzi = nullptr;
+    authoring::TagDatabaseController *bazaZnacznikow = nullptr;
+    authoring::InsertionController *wstawianie = nullptr;
+    authoring::WindowCommandsController *polecenia = nullptr;
+    tools::AnalyserController *analizator = nullptr;
+    tools::PreviewController *podglad = nullptr;
+    tools::SidePanelController *panelBoczny = nullptr;
+    bool zamkniete = false;   // the window is gone for good
+    int zajete = 0;           // depth of the commands that hold the window busy
+    QStringList oczekujace;   // hand-overs that wait for the window to be free
+};
