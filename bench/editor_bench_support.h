@@ -1,9 +1,9 @@
 // What the editor benchmarks share: an HTML page of a given size and the process's memory.
 #pragma once
 
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
-#include "app/main_window/tmglowny.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -29,9 +29,9 @@ inline long statusKb(const char *field)
 // size bytes of a Windows-1250 HTML table with Polish letters, CR LF line ends.
 inline QByteArray htmlText(qsizetype size)
 {
-    const QByteArray row = platform::cp1250::encode(QString::fromUtf8(
-        "  <tr><td class=\"nazwa\">Zażółć gęślą jaźń</td><td>ŁÓDŹ &amp; Kraków</td>"
-        "<td><a href=\"strona.html#kotwica\">odnośnik</a></td></tr>\r\n"));
+    const QByteArray row = platform::cp1250::encode(
+        QString::fromUtf8("  <tr><td class=\"nazwa\">Zażółć gęślą jaźń</td><td>ŁÓDŹ &amp; Kraków</td>"
+                          "<td><a href=\"strona.html#kotwica\">odnośnik</a></td></tr>\r\n"));
     QByteArray text = "<html>\r\n<head><title>Test</title></head>\r\n<body>\r\n<table>\r\n";
     text.reserve(size + row.size());
     while (text.size() < size)

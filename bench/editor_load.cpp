@@ -6,8 +6,8 @@
 //   bench_editor_load            runs every way and prints the table
 //   bench_editor_load <way>      one way: floor, floor-notices, floor-qstring, load, set-text
 #include "editor_bench_support.h"
-#include "platform/text/cp1250.h"
 #include "platform/editor/synedit.h"
+#include "platform/text/cp1250.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

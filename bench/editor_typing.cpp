@@ -8,8 +8,8 @@
 //
 // floor-type is QsciScintilla as it comes; floor-muted-type the same with its modification
 // notices off (what is left of the stack below our code).
-#include "platform/editor/synedit.h"
 #include "editor_bench_support.h"
+#include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 
 #include <QApplication>

@@ -27,7 +27,8 @@ QByteArray htmlText()
     const QByteArray row = platform::cp1250::encode(QString::fromUtf8(
         "  <tr><td class=\"nazwa\">Zażółć gęślą jaźń</td><td>ŁÓDŹ &amp; Kraków</td>"
         "<td><a href=\"strona.html#kotwica\" onclick=\"return pokaz(1);\">odnośnik</a></td></tr>\r\n"));
-    QByteArray text = "<html>\r\n<head><title>Test</title>\r\n<script>var x = 1;</script></head>\r\n<body>\r\n<table>\r\n";
+    QByteArray text =
+        "<html>\r\n<head><title>Test</title>\r\n<script>var x = 1;</script></head>\r\n<body>\r\n<table>\r\n";
     text.reserve(kTextSize + row.size());
     while (text.size() < kTextSize)
         text += row;
@@ -67,18 +68,21 @@ int runWay(const QString &way)
         const QByteArray utf8 = platform::cp1250::decode(bytes).toUtf8();
         editor.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
         QsciLexerHTML lexer;
-        t = measure(editor, [&] { editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, utf8.constData()); },
-                    [&] { editor.setLexer(&lexer); });
+        t = measure(
+            editor, [&] { editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, utf8.constData()); },
+            [&] { editor.setLexer(&lexer); });
     } else {
         TSynEdit editor;
         editor.resize(800, 600);
         editor.show();
         QApplication::processEvents();
         shell::highlighting::ZestawKolorow colours;
-        t = measure(editor, [&] { editor.loadText(bytes); }, [&] {
-            shell::highlighting::UstawKolorowanie(editor, shell::highlighting::Kolorowanie::XHTML, false,
-                                                  true, colours);
-        });
+        t = measure(
+            editor, [&] { editor.loadText(bytes); },
+            [&] {
+                shell::highlighting::UstawKolorowanie(editor, shell::highlighting::Kolorowanie::XHTML, false, true,
+                                                      colours);
+            });
     }
     std::printf("%lld %lld %lld\n", static_cast<long long>(t.set), static_cast<long long>(t.firstPaint),
                 static_cast<long long>(t.toEnd));

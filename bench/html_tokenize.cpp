@@ -38,15 +38,16 @@ QByteArray assembledPage(QRandomGenerator &random)
         switch (random.bounded(5)) {
         case 0:
             page += "<p class=\"tekst\">Zażółć gęślą jaźń, <a href=\"strona" + QByteArray::number(i)
-                + ".html\" title='Dalej'>dalej</a> &amp; <b>więcej</b> tekstu.</p>\n";
+                    + ".html\" title='Dalej'>dalej</a> &amp; <b>więcej</b> tekstu.</p>\n";
             break;
         case 1:
             page += "<table border=1 cellpadding=\"2\" width=100%>\n<tr><td nowrap>a</td>"
-                    "<td align=right>" + QByteArray::number(random.bounded(1000)) + "</td></tr>\n</table>\n";
+                    "<td align=right>"
+                    + QByteArray::number(random.bounded(1000)) + "</td></tr>\n</table>\n";
             break;
         case 2:
             page += "<!-- sekcja " + QByteArray::number(i) + " -->\n<div id=\"s" + QByteArray::number(i)
-                + "\"><img src='obrazek.gif' alt=\"\" width=16 height=16 /><br />\n</div>\n";
+                    + "\"><img src='obrazek.gif' alt=\"\" width=16 height=16 /><br />\n</div>\n";
             break;
         case 3:
             page += "<ul>\n<li>jeden</li>\n<li>dwa</li>\n<li><i>trzy</i></li>\n</ul>\n";
@@ -91,9 +92,8 @@ const PageSet &pageSet()
             s.pages.push_back(assembledPage(random));
             s.bytes += s.pages.back().size();
         }
-        std::fprintf(stderr, "page set: %d real pages (%.1f MB), %d assembled (%.1f MB)\n",
-                     s.realPages, s.realBytes / 1048576.0, int(s.pages.size()) - s.realPages,
-                     (s.bytes - s.realBytes) / 1048576.0);
+        std::fprintf(stderr, "page set: %d real pages (%.1f MB), %d assembled (%.1f MB)\n", s.realPages,
+                     s.realBytes / 1048576.0, int(s.pages.size()) - s.realPages, (s.bytes - s.realBytes) / 1048576.0);
         return s;
     }();
     return set;
@@ -121,20 +121,11 @@ struct SaxCount {
     size_t events = 0;
 };
 
-void countElement(void *user, const xmlChar *, const xmlChar **)
-{
-    ++static_cast<SaxCount *>(user)->events;
-}
+void countElement(void *user, const xmlChar *, const xmlChar **) { ++static_cast<SaxCount *>(user)->events; }
 
-void countEnd(void *user, const xmlChar *)
-{
-    ++static_cast<SaxCount *>(user)->events;
-}
+void countEnd(void *user, const xmlChar *) { ++static_cast<SaxCount *>(user)->events; }
 
-void countText(void *user, const xmlChar *, int)
-{
-    ++static_cast<SaxCount *>(user)->events;
-}
+void countText(void *user, const xmlChar *, int) { ++static_cast<SaxCount *>(user)->events; }
 
 void BM_libxml2_push(benchmark::State &state)
 {
@@ -155,8 +146,8 @@ void BM_libxml2_push(benchmark::State &state)
     for (auto _ : state) {
         count.events = 0;
         for (const QByteArray &page : set.pages) {
-            htmlParserCtxtPtr ctxt =
-                htmlCreatePushParserCtxt(&sax, &count, nullptr, 0, nullptr, XML_CHAR_ENCODING_NONE);
+            htmlParserCtxtPtr ctxt = htmlCreatePushParserCtxt(&sax, &count, nullptr, 0, nullptr,
+                                                              XML_CHAR_ENCODING_NONE);
             htmlCtxtUseOptions(ctxt, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
             for (qsizetype at = 0; at < page.size(); at += kChunk) {
                 const int len = int(qMin<qsizetype>(kChunk, page.size() - at));
@@ -227,8 +218,7 @@ public:
         const double ours = m_rates["BM_THTMLParser"];
         const double xml = m_rates["BM_libxml2_push"];
         const double floor = m_rates["BM_count_floor"];
-        std::printf("\nMB/s  THTMLParser %.0f   libxml2 push/SAX %.0f   '<' count floor %.0f\n",
-                    ours, xml, floor);
+        std::printf("\nMB/s  THTMLParser %.0f   libxml2 push/SAX %.0f   '<' count floor %.0f\n", ours, xml, floor);
         if (xml > 0 && floor > 0)
             std::printf("THTMLParser is %.1fx libxml2 and runs at %.0f%% of the floor\n", ours / xml,
                         100.0 * ours / floor);

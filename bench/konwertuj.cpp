@@ -59,10 +59,7 @@ std::vector<char> &wynik()
     return bufor;
 }
 
-int cel(const benchmark::State &state)
-{
-    return static_cast<int>(state.range(0));
-}
+int cel(const benchmark::State &state) { return static_cast<int>(state.range(0)); }
 
 void Konwertuj(benchmark::State &state)
 {

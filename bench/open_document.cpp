@@ -5,14 +5,14 @@
 //
 //   bench_open_document            runs both ways and prints the table
 //   bench_open_document <way> <f>  one way on file f: bare, open
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 
+#include "editor_bench_support.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include "editor_bench_support.h"
 
 #include <QFile>
 #include <QProcess>
@@ -68,7 +68,8 @@ int runWay(const QString &way, const QString &path)
         ms = timer.elapsed();
         ok = editor && editor->lineCount() > 1000 && editor->highlighter() && window.AktualnyDokument()->TypPliku == 1;
     }
-    std::printf("%s %lld %ld %ld %d\n", qPrintable(way), static_cast<long long>(ms), statusKb("VmHWM:"), baseKb, ok ? 1 : 0);
+    std::printf("%s %lld %ld %ld %d\n", qPrintable(way), static_cast<long long>(ms), statusKb("VmHWM:"), baseKb,
+                ok ? 1 : 0);
     return ok ? 0 : 1;
 }
 

@@ -10,12 +10,12 @@
 // searchReplace with replace-all and no prompt, case-sensitive (direct-any-case: not). All are timed until the change handlers ran
 // and the editor repainted; afterwards (untimed) each way's text is checked against sed's bytes and
 // one undo step must bring back the page.
+#include "app/main_window/tmglowny.h"
+#include "editor_bench_support.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/search/confirm_replace_dialog.h"
 #include "shell/search/search_controller.h"
-#include "editor_bench_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -103,8 +103,8 @@ int runWay(const QString &way, const QString &path)
     const int changesOfRun = changes;
     const long peakKb = bench::statusKb("VmHWM:");
     // The text is sed's to the byte, and one undo step brings back the page.
-    bool ok = replaced == expected && window.AktualnyDokument()->Modyfikowany &&
-              editor->text() == QByteArray(original).replace(kWord, kReplacement);
+    bool ok = replaced == expected && window.AktualnyDokument()->Modyfikowany
+              && editor->text() == QByteArray(original).replace(kWord, kReplacement);
     editor->undo();
     ok = ok && editor->text() == original;
     std::printf("%s %.1f %d %d %ld\n", qPrintable(way), ms, replaced, changesOfRun, peakKb);

@@ -1,10 +1,10 @@
 // A full save and a full load of every setting through the registry store, in a small file and
 // in one that also holds a 50 MB value, and the close-time window state beside it.
+#include "shell/settings/settings_store.h"
 #include "platform/registry/registry.h"
 #include "shell/main_window/window_state.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
-#include "shell/settings/settings_store.h"
 #include "shell/settings/settings_table.h"
 
 #include <QCoreApplication>

@@ -11,9 +11,9 @@
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 
+#include "editor_bench_support.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include "editor_bench_support.h"
 
 #include <QFile>
 #include <QProcess>
@@ -27,9 +27,9 @@ using bench::statusKb;
 
 QByteArray page()
 {
-    const QByteArray row = platform::cp1250::encode(QString::fromUtf8(
-        "  <tr><td class=\"nazwa\" align=left>Zażółć gęślą jaźń</td><td>ŁÓDŹ &amp; Kraków</td>"
-        "<td><a href='strona.html#kotwica' title=\"Don't\">odnośnik</a></td></tr>\r\n"));
+    const QByteArray row = platform::cp1250::encode(
+        QString::fromUtf8("  <tr><td class=\"nazwa\" align=left>Zażółć gęślą jaźń</td><td>ŁÓDŹ &amp; Kraków</td>"
+                          "<td><a href='strona.html#kotwica' title=\"Don't\">odnośnik</a></td></tr>\r\n"));
     QByteArray text = "<html>\r\n<head><title>Test</title></head>\r\n<body>\r\n<table>\r\n";
     text.reserve(kTextSize + row.size() + 64);
     while (text.size() < kTextSize)

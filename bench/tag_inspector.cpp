@@ -4,9 +4,9 @@
 // looks for the caret's block back to the start. The window starts from an empty home.
 //
 //   bench_tag_inspector [MB]   the page's size, 20 MB unless given
+#include "app/main_window/tmglowny.h"
 #include "editor_bench_support.h"
 #include "platform/editor/synedit.h"
-#include "app/main_window/tmglowny.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -103,7 +103,8 @@ int runPage(const QString &path, qsizetype size)
         editor->setCaretXY({lastLine, editor->lineLength(lastLine) + 1});
         QApplication::processEvents();
         onDemand.append(timed([&] {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral(" "));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier,
+                            QStringLiteral(" "));
             QApplication::sendEvent(editor, &press);
         }));
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

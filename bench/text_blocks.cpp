@@ -5,11 +5,11 @@
 //
 //   bench_text_blocks             runs 2 MB and 20 MB (VORNIK_BENCH_MB sets the larger size)
 //   bench_text_blocks <mb>        one size, in this process
+#include "app/main_window/tmglowny.h"
+#include "editor_bench_support.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
-#include "editor_bench_support.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,10 +5,10 @@
 // its result is applied. The page is too long for the definitions scan: the empty tree of tick
 // 10 gives way to the statistics panel, whose counts tick 30 makes. The window starts from an
 // empty home.
+#include "app/main_window/tmglowny.h"
 #include "editor_bench_support.h"
 #include "platform/editor/synedit.h"
 #include "shell/main_window/tag.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/document_analyser.h"
 
@@ -28,7 +28,7 @@ constexpr qsizetype kTextSize = 20LL * 1024 * 1024;
 
 struct Tick {
     double handler = 0;  // ms in Timer1Timer
-    double run = -1;     // ms until a run it started was applied; -1 none started
+    double run = -1;  // ms until a run it started was applied; -1 none started
 };
 
 Tick tick(TMGlowny &window)
@@ -105,10 +105,8 @@ int main(int argc, char **argv)
         const char *what;
     };
     const Scheduled scheduled[] = {
-        {10, false, "10, the first scheduled analysis"},
-        {30, false, "30, page unchanged, statistics newly shown"},
-        {60, false, "60, scheduled, page unchanged"},
-        {90, true, "90, scheduled, after a one-letter edit"},
+        {10, false, "10, the first scheduled analysis"}, {30, false, "30, page unchanged, statistics newly shown"},
+        {60, false, "60, scheduled, page unchanged"},    {90, true, "90, scheduled, after a one-letter edit"},
         {120, false, "120, scheduled, page unchanged"},
     };
     for (const Scheduled &s : scheduled) {

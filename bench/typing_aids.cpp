@@ -7,9 +7,9 @@
 //
 //   bench_typing_aids            runs both ways and prints the table
 //   bench_typing_aids <way> <f>  one way on file f: bare, window
+#include "app/main_window/tmglowny.h"
 #include "editor_bench_support.h"
 #include "platform/editor/synedit.h"
-#include "app/main_window/tmglowny.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,8 +99,8 @@ int runWay(const QString &way, const QString &path)
     QApplication::processEvents();
     typeOne(editor, QLatin1Char('<'));
     const double far = typeOne(editor, QLatin1Char('/'));
-    std::printf("%s %.4f %.4f %.4f %.4f %.4f %.4f %.4f\n", qPrintable(way), end.median, end.mean, end.max,
-                start.median, start.mean, start.max, far);
+    std::printf("%s %.4f %.4f %.4f %.4f %.4f %.4f %.4f\n", qPrintable(way), end.median, end.mean, end.max, start.median,
+                start.mean, start.max, far);
     return 0;
 }
 
@@ -120,9 +120,10 @@ int main(int argc, char **argv)
     if (!bench::writeFile(path, bench::htmlText(kTextSize)))
         return 1;
     std::printf("20 MB HTML page (Windows-1250 with Polish letters): %lld characters typed at the end, then at "
-                "the start\n", static_cast<long long>(kKeys.size()));
-    std::printf("%-7s %11s %9s %8s %13s %11s %10s %9s\n", "way", "end median", "end mean", "end max",
-                "start median", "start mean", "start max", "far \"/\"");
+                "the start\n",
+                static_cast<long long>(kKeys.size()));
+    std::printf("%-7s %11s %9s %8s %13s %11s %10s %9s\n", "way", "end median", "end mean", "end max", "start median",
+                "start mean", "start max", "far \"/\"");
     int failures = 0;
     for (const QString way : {"bare", "window"}) {
         const QList<QByteArray> f = bench::childFields(app.applicationFilePath(), {way, path});

@@ -2,10 +2,10 @@
 // 100000 bytes into its editor and saves it while the process may write no file longer than
 // 4096 bytes. Prints "saved=S modified=M errors=E" (the save's result and the document's
 // modified mark, 0 or 1, and the number of messages shown), then each message's text.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 
 #include <QApplication>
 #include <csignal>

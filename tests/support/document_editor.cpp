@@ -7,8 +7,7 @@
 
 namespace vtest {
 
-DocumentEditor::DocumentEditor()
-    : m_editor(std::make_unique<TSynEdit>()), m_document(std::make_unique<TEdytor>())
+DocumentEditor::DocumentEditor() : m_editor(std::make_unique<TSynEdit>()), m_document(std::make_unique<TEdytor>())
 {
     m_editor->resize(600, 400);
     m_editor->show();
@@ -18,9 +17,6 @@ DocumentEditor::DocumentEditor()
     m_document->TypPliku = 1;
 }
 
-DocumentEditor::~DocumentEditor()
-{
-    m_document->Edytor = nullptr;
-}
+DocumentEditor::~DocumentEditor() { m_document->Edytor = nullptr; }
 
 }  // namespace vtest

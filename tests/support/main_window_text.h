@@ -1,8 +1,8 @@
 // Puts text into the main window's current document (one is opened when there is none).
 #pragma once
 
-#include "platform/editor/synedit.h"
 #include "app/main_window/tmglowny.h"
+#include "platform/editor/synedit.h"
 
 #include <QByteArray>
 #include <QtTest>

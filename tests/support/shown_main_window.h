@@ -13,8 +13,7 @@ namespace vtest {
 
 class ShownMainWindow {
 public:
-    explicit ShownMainWindow(QSize size = QSize(1000, 700))
-        : m_window(std::make_unique<TMGlowny>(QStringList()))
+    explicit ShownMainWindow(QSize size = QSize(1000, 700)) : m_window(std::make_unique<TMGlowny>(QStringList()))
     {
         m_window->resize(size);
         m_window->show();

@@ -16,10 +16,10 @@ public:
     TestEnvironment(const TestEnvironment &) = delete;
     TestEnvironment &operator=(const TestEnvironment &) = delete;
 
-    QString root() const;            // scratch folder for the test's own files
-    QString userFolder() const;      // VORNIK_HOME
+    QString root() const;  // scratch folder for the test's own files
+    QString userFolder() const;  // VORNIK_HOME
     QString registryFolder() const;  // VORNIK_REGISTRY
-    QString shippedFolder() const;   // VORNIK_SHIPPED: the build's program tree
+    QString shippedFolder() const;  // VORNIK_SHIPPED: the build's program tree
     QString file(const QString &relative) const;  // root() + "/" + relative
     // Writes bytes to root()/relative, creating folders; returns the full path.
     QString write(const QString &relative, const QByteArray &bytes) const;
@@ -41,12 +41,12 @@ QString helperBinary(const QString &name);
 #define VORNIK_TEST_MAIN(TestClass) VORNIK_TEST_MAIN_APP(TestClass, QApplication)
 
 // The same with another application class (platform::Application).
-#define VORNIK_TEST_MAIN_APP(TestClass, AppClass)             \
-    int main(int argc, char **argv)                           \
-    {                                                         \
-        vtest::isolateProcess();                              \
-        AppClass app(argc, argv);                             \
-        TestClass tc;                                         \
-        QTEST_SET_MAIN_SOURCE_PATH                            \
-        return QTest::qExec(&tc, argc, argv);                 \
+#define VORNIK_TEST_MAIN_APP(TestClass, AppClass)                                                                      \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        vtest::isolateProcess();                                                                                       \
+        AppClass app(argc, argv);                                                                                      \
+        TestClass tc;                                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

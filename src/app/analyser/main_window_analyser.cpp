@@ -4,10 +4,10 @@
 #include "app/main_window/window_parts.h"
 
 #include "platform/widgets/status_bar.h"
-#include "tools/analyser/analyser_controller.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/named_action.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/analyser_host.h"
 
 namespace {

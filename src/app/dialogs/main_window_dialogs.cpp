@@ -7,9 +7,9 @@
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
 #include "shell/documents/tedytor.h"
-#include "shell/settings/settings_record.h"
 #include "shell/language/message_slots.h"
 #include "shell/services/link_path.h"
+#include "shell/settings/settings_record.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     if (!glowny)
         return k;
     k.projekt = glowny->wstawianie().StronaProjektu;
-    k.wielkosc = authoring::wielkoscZnacznikow(glowny->ustawienia().Konf_ZNC_Wielkie, glowny->ustawienia().XHTMLEnabled);
+    k.wielkosc = authoring::wielkoscZnacznikow(glowny->ustawienia().Konf_ZNC_Wielkie,
+                                               glowny->ustawienia().XHTMLEnabled);
     k.sufiks = glowny->SufiksXHTML;
     k.plaskie = glowny->ustawienia().Konf_PlaskieIkony;
     k.wciecia = glowny->ustawienia().Konf_WcieciaR;
@@ -30,19 +31,15 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     const bool jest = w.dokument != nullptr;
     k.sciezka = [glowny, nazwa, jest](const QString &plik) {
         return shell::Sciezka(glowny, plik,
-                              {jest, nazwa, glowny->Komunikat(shell::SlotBezNazwy), glowny->Komunikat(shell::SlotPozaKatalogiem), glowny->Komunikat(shell::SlotNiezapisany)});
+                              {jest, nazwa, glowny->Komunikat(shell::SlotBezNazwy),
+                               glowny->Komunikat(shell::SlotPozaKatalogiem),
+                               glowny->Komunikat(shell::SlotNiezapisany)});
     };
     return k;
 }
 
 }  // namespace
 
-QWidget *oknoTabeli(const authoring::WywolanieOkna &w)
-{
-    return new TTabelaO(kontekstGlownego(w), w.wlasciciel);
-}
+QWidget *oknoTabeli(const authoring::WywolanieOkna &w) { return new TTabelaO(kontekstGlownego(w), w.wlasciciel); }
 
-QWidget *oknoRysunku(const authoring::WywolanieOkna &w)
-{
-    return new TWstawRysunek(kontekstGlownego(w), w.wlasciciel);
-}
+QWidget *oknoRysunku(const authoring::WywolanieOkna &w) { return new TWstawRysunek(kontekstGlownego(w), w.wlasciciel); }

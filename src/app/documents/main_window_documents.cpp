@@ -5,19 +5,19 @@
 #include "shell/autocorrect/autocorrect_controller.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 
-#include "shell/timer/timer_controller.h"
+#include "authoring/editor_keys/editor_keys_controller.h"
+#include "platform/editor/synautocomplete.h"
+#include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
-#include "platform/editor/synedit.h"
-#include "platform/editor/synautocomplete.h"
-#include "authoring/editor_keys/editor_keys_controller.h"
 #include "shell/code_pages/document_code_page.h"
 #include "shell/documents/document_file.h"
-#include "shell/documents/document_list.h"
 #include "shell/documents/document_host.h"
+#include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
-#include "shell/main_window/main_window_core.h"
 #include "shell/file_types/file_type_names.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/timer/timer_controller.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_controller.h"
 
@@ -115,7 +115,10 @@ public:
     shell::UstawieniaEdytora ustawieniaEdytora() const override { return m.ustawienia(); }
     int kodowanieNowych() const override { return m.ustawienia().Konf_Kodowanie; }
     bool pasekStatusuWlaczony() const override { return m.ustawienia().Konf_PasekStatus; }
-    QString nazwaTypu(int typPliku) const override { return shell::NazwaTypuPliku(typPliku, m.ustawienia().XHTMLEnabled); }
+    QString nazwaTypu(int typPliku) const override
+    {
+        return shell::NazwaTypuPliku(typPliku, m.ustawienia().XHTMLEnabled);
+    }
     QString nazwaKodowania(int kodowanie) const override { return m.nazwaKodowania(kodowanie); }
     bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return m.Zapisz_plik(dokument, sciezka); }
     QMenu *menuEkranu() override { return m.PopupEkran; }
@@ -153,8 +156,9 @@ void TMGlowny::HostDokumentow::edytorUtworzony(TEdytor &dokument)
     TSynEdit *edytor = dokument.Edytor;
     TMGlowny *okno = &m;
     QObject::connect(edytor, &TSynEdit::keyDown, okno, [okno] { okno->czas().StanCzasu.keyPressed(); });
-    QObject::connect(edytor, &TSynEdit::keyDown, okno,
-                     [okno, edytor](int &key, Qt::KeyboardModifiers shift) { okno->SynEditKeyDown(edytor, key, shift); });
+    QObject::connect(edytor, &TSynEdit::keyDown, okno, [okno, edytor](int &key, Qt::KeyboardModifiers shift) {
+        okno->SynEditKeyDown(edytor, key, shift);
+    });
     QObject::connect(edytor, &TSynEdit::filesDropped, okno, &TMGlowny::WMDropFiles);
     m.autokorekta().podlaczAutokorekte(dokument);
     m.klawisze().podlaczEdytor(dokument);
@@ -177,13 +181,16 @@ void TMGlowny::HostDokumentow::edytorUtworzony(TEdytor &dokument)
                      });
     // A click analyses the line where it put the caret, once the editor has moved it there.
     QObject::connect(edytor, &TSynEdit::mouseDown, okno, [okno, edytor] {
-        QMetaObject::invokeMethod(okno, [okno, cel = QPointer<TSynEdit>(edytor)] {
-            for (int i = 0; cel && i < okno->IloscDokumentow(); ++i)
-                if (TEdytor *d = okno->Dokumenty(i); d->Edytor == cel) {
-                    char klawisz = 0;
-                    okno->AnalizaLinii(*d, klawisz);
-                }
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            okno,
+            [okno, cel = QPointer<TSynEdit>(edytor)] {
+                for (int i = 0; cel && i < okno->IloscDokumentow(); ++i)
+                    if (TEdytor *d = okno->Dokumenty(i); d->Edytor == cel) {
+                        char klawisz = 0;
+                        okno->AnalizaLinii(*d, klawisz);
+                    }
+            },
+            Qt::QueuedConnection);
     });
     QObject::connect(edytor, &TSynEdit::specialLineColors, okno,
                      [okno, &dokument](int linia, bool &special, QColor &pismo, QColor &tlo) {

@@ -13,7 +13,10 @@ namespace {
 class HostEdycji : public shell::EditHost {
 public:
     explicit HostEdycji(TMGlowny &okno) : m(okno) {}
-    bool stronaProjektuWidoczna() const override { return m.wstawianie().StronaProjektu && m.wstawianie().StronaProjektu->widoczna(); }
+    bool stronaProjektuWidoczna() const override
+    {
+        return m.wstawianie().StronaProjektu && m.wstawianie().StronaProjektu->widoczna();
+    }
     void polecenieStronyProjektu(int polecenie) override { m.wstawianie().StronaProjektu->polecenie(polecenie); }
 
 private:

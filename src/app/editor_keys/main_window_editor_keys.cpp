@@ -5,9 +5,9 @@
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/language/language_controller.h"
 
-#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/editor_keys/editor_keys_controller.h"
 #include "authoring/editor_keys/editor_keys_host.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "authoring/line_analysis/line_analysis_controller.h"
@@ -19,7 +19,10 @@ namespace {
 class HostKlawiszy : public authoring::EditorKeysHost {
 public:
     explicit HostKlawiszy(TMGlowny &okno) : m(okno) {}
-    bool listaPodpowiedziWidoczna() const override { return m.listaPodpowiedzi().PoleHint && !m.listaPodpowiedzi().PoleHint->isHidden(); }
+    bool listaPodpowiedziWidoczna() const override
+    {
+        return m.listaPodpowiedzi().PoleHint && !m.listaPodpowiedzi().PoleHint->isHidden();
+    }
     void klawiszeListyPodpowiedzi(TSynEdit *edytor, int &key, Qt::KeyboardModifiers shift) override
     {
         m.KlawiszeListyPodpowiedzi(edytor, key, shift);

@@ -1,11 +1,11 @@
 #include "app/entry/program_entry.h"
 
+#include "app/main_window/tmglowny.h"
 #include "platform/services/errors.h"
 #include "platform/system/named_mutex.h"
-#include "shell/main_window/error_log.h"
 #include "shell/entry/hand_over.h"
+#include "shell/main_window/error_log.h"
 #include "shell/settings/settings_key.h"
-#include "app/main_window/tmglowny.h"
 
 #include <QDir>
 #include <cstdio>
@@ -35,7 +35,7 @@ bool isMinimiseSwitch(const QString &first)
 {
     const QString arg = first.toLower();
     return arg == QLatin1String("/min") || arg == QLatin1String("-min") || arg == QLatin1String("-minimize")
-        || arg == QLatin1String("/minimize");
+           || arg == QLatin1String("/minimize");
 }
 
 platform::RegRoot settingsRoot(const QStringList &arguments)
@@ -88,8 +88,8 @@ bool splashWanted(platform::RegRoot root)
             return true;
         qint32 value = 0;
         return registry.openKeyReadOnly(settingsKey())
-            && registry.tryReadInteger(QStringLiteral("Konf_Wizytowka"), value) == platform::RegRead::Ok
-            && value != 0;
+               && registry.tryReadInteger(QStringLiteral("Konf_Wizytowka"), value) == platform::RegRead::Ok
+               && value != 0;
     } catch (const std::exception &) {
         return false;
     }
@@ -138,8 +138,8 @@ int runProgram(int argc, char **argv)
         [&] {
             window = std::make_unique<TMGlowny>(arguments);
             // exit(), not quit(): quit() asks the windows to close once more.
-            QObject::connect(window.get(), &TMGlowny::programEnds, &app, [&app] { app.exit(0); },
-                             Qt::QueuedConnection);
+            QObject::connect(
+                window.get(), &TMGlowny::programEnds, &app, [&app] { app.exit(0); }, Qt::QueuedConnection);
             return app.exec();
         },
         [&] { return window ? window->KodOperacji : kStartCheckpoint; });

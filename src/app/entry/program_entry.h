@@ -14,8 +14,8 @@ namespace shell {
 QString instanceMutexName();  // "Vornik3:Taskel:"
 
 // The first argument, compared without regard to case.
-bool isNoneSwitch(const QString &first);      // "/none", "-none"
-bool isLocalSwitch(const QString &first);     // "/local", "-local"
+bool isNoneSwitch(const QString &first);  // "/none", "-none"
+bool isLocalSwitch(const QString &first);  // "/local", "-local"
 bool isMinimiseSwitch(const QString &first);  // "/min", "-min", "-minimize", "/minimize"
 // HKEY_LOCAL_MACHINE for "/local" as the first argument, else HKEY_CURRENT_USER.
 platform::RegRoot settingsRoot(const QStringList &arguments);

@@ -25,8 +25,8 @@ private:
 
 void TMGlowny::zbudujListePodpowiedzi()
 {
-    m_k->listaPodpowiedzi =
-        new authoring::HintListController(*this, std::make_unique<HostListyPodpowiedzi>(*this), this);
+    m_k->listaPodpowiedzi = new authoring::HintListController(*this, std::make_unique<HostListyPodpowiedzi>(*this),
+                                                              this);
     listaPodpowiedzi().zbuduj();
 }
 

@@ -2,10 +2,10 @@
 #include "app/main_window/tmglowny.h"
 
 #include "shell/code_pages/code_pages_controller.h"
+#include "shell/editing/edit_controller.h"
 #include "shell/file_types/file_types_controller.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
-#include "shell/editing/edit_controller.h"
 #include "shell/search/search_controller.h"
 
 #include <QMenu>

@@ -1,62 +1,62 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 
+#include "app/entry/program_entry.h"
+#include "app/window_commands/registered_windows.h"
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hints/hints_controller.h"
+#include "authoring/insertion/ascii_table.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "authoring/inspector/inspector_controller.h"
 #include "authoring/tag_database/tag_database_controller.h"
 #include "authoring/tokenizer/html_parser.h"
+#include "platform/editor/synautocomplete.h"
+#include "platform/editor/synedit.h"
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/system/termination_signal.h"
 #include "platform/widgets/status_bar.h"
-#include "platform/editor/synedit.h"
-#include "shell/documents/backup_copy.h"
-#include "shell/documents/tedytor.h"
-#include "shell/code_pages/code_pages_controller.h"
-#include "shell/language/language_controller.h"
-#include "platform/editor/synautocomplete.h"
-#include "authoring/insertion/ascii_table.h"
-#include "authoring/insertion/insertion_controller.h"
-#include "shell/language/operation_codes.h"
-#include "shell/main_window/close_policy.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
-#include "shell/language/language_loader.h"
-#include "shell/language/qt_translations.h"
+#include "shell/code_pages/code_pages_controller.h"
+#include "shell/documents/backup_copy.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/documents.h"
-#include "app/window_commands/registered_windows.h"
-#include "shell/main_window/error_log.h"
-#include "shell/entry/hand_over.h"
-#include "shell/main_window/main_menu.h"
 #include "shell/documents/open_files_list.h"
-#include "app/entry/program_entry.h"
-#include "shell/settings/settings_key.h"
+#include "shell/documents/tedytor.h"
 #include "shell/editing/edit_controller.h"
+#include "shell/entry/hand_over.h"
+#include "shell/language/language_controller.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/operation_codes.h"
+#include "shell/language/qt_translations.h"
+#include "shell/main_window/close_policy.h"
+#include "shell/main_window/error_log.h"
+#include "shell/main_window/main_menu.h"
 #include "shell/main_window/tag.h"
 #include "shell/main_window/tray.h"
+#include "shell/main_window/window_layout.h"
 #include "shell/main_window/window_state.h"
 #include "shell/saving/saving_controller.h"
+#include "shell/settings/settings_key.h"
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
-#include "shell/main_window/window_layout.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 TMGlowny *MGlowny = nullptr;
 
@@ -100,7 +100,8 @@ void wysrodkuj(TMGlowny &w)
 void zapiszOtwartePliki(TMGlowny &w)
 {
     try {
-        shell::writeOpenFiles(w.ustawienia().Konf_Otwieranie && !w.ProjektOtwarty() ? w.OtwarteDokumenty() : QStringList());
+        shell::writeOpenFiles(w.ustawienia().Konf_Otwieranie && !w.ProjektOtwarty() ? w.OtwarteDokumenty()
+                                                                                    : QStringList());
     } catch (const std::exception &) {
     }
 }
@@ -114,7 +115,7 @@ std::function<void(int)> &TMGlowny::KrokStartuTest()
 }
 
 TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), m_k(std::make_unique<CzesciOkna>())
+        : QMainWindow(parent), m_k(std::make_unique<CzesciOkna>())
 {
     Argumenty = arguments;
     MGlowny = this;
@@ -215,7 +216,8 @@ void TMGlowny::zbudujMenu()
     connect(OpcNowy, &QAction::triggered, this, [this] { OpcNowyExecute(OpcNowy); });
     connect(OpcOtworz, &QAction::triggered, this, &TMGlowny::OpcOtworzExecute);
     connect(OpcZamknij, &QAction::triggered, this, &TMGlowny::OpcZamknijExecute);
-    connect(OpcZamknijWszystkie, &QAction::triggered, this, [this] { OpcZamknijWszystkieExecute(OpcZamknijWszystkie); });
+    connect(OpcZamknijWszystkie, &QAction::triggered, this,
+            [this] { OpcZamknijWszystkieExecute(OpcZamknijWszystkie); });
     connect(Uruchomkopie1, &QAction::triggered, this, &TMGlowny::Uruchomkopie1Click);
     connect(MinimalizujdoTraya1, &QAction::triggered, this, &TMGlowny::MinimalizujdoTraya1Click);
     connect(Koniec1, &QAction::triggered, this, &TMGlowny::Koniec1Click);
@@ -243,9 +245,9 @@ void TMGlowny::zbudujMenu()
 
 void TMGlowny::zbudujUklad()
 {
-    m_k->uklad = shell::zbudujUkladOkna(
-        *this, {OpcNowy, OpcOtworz, zapisywanie().OpcZapisz, nullptr, edycja().OpcCofnij, edycja().OpcPowtorz,
-                edycja().OpcWytnij, edycja().OpcKopiuj, edycja().OpcWklej});
+    m_k->uklad = shell::zbudujUkladOkna(*this, {OpcNowy, OpcOtworz, zapisywanie().OpcZapisz, nullptr,
+                                                edycja().OpcCofnij, edycja().OpcPowtorz, edycja().OpcWytnij,
+                                                edycja().OpcKopiuj, edycja().OpcWklej});
     PasekNarzedzi_Glowny = m_k->uklad.PasekNarzedzi_Glowny;
     Suwak = m_k->uklad.Suwak;
     ObszarEdycji = m_k->uklad.ObszarEdycji;
@@ -334,8 +336,7 @@ void TMGlowny::FormCreate()
         Autouzupelnianie = new TSynAutoComplete(this);
         Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
         krok(17);
-        connect(Uchwyt, &shell::HandOverServer::messageReceived, this, &TMGlowny::AppMessage,
-                Qt::UniqueConnection);
+        connect(Uchwyt, &shell::HandOverServer::messageReceived, this, &TMGlowny::AppMessage, Qt::UniqueConnection);
         setAcceptDrops(true);
         krok(18);
         setWindowTitle(kTytul);
@@ -428,16 +429,13 @@ void TMGlowny::stanOknaStart()
     SzerokoscPaska = state.Suwak;
     Suwak2 = state.Suwak2;
     if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
-        setGeometry(shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height),
-                                          availableScreenAreas()));
+        setGeometry(
+            shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height), availableScreenAreas()));
     else
         wysrodkuj(*this);
     if (SzerokoscPaska > 0)
         Suwak->setSizes({qMax(1, width() - SzerokoscPaska), SzerokoscPaska});
 }
-
-
-
 
 void TMGlowny::Napraw()
 {
@@ -515,7 +513,6 @@ void TMGlowny::otworzOczekujace()
 }
 
 // ---- Shutdown
-
 
 bool TMGlowny::FormCloseQuery()
 {

@@ -215,8 +215,8 @@ public:
     void GMN66Click();
     void ShowSearchReplaceDialog(bool zamiana);
     void DoSearchReplaceText(bool zamiana, bool wstecz);
-    void SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement,
-                              int line, int column, int &action);
+    void SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement, int line,
+                              int column, int &action);
     void UstawZakladke(QObject *sender);
     void SkoczDoZakladki(QObject *sender);
     void UsunZakladke(QObject *sender);
@@ -270,8 +270,8 @@ public:
     static std::function<void(int step)> &KrokStartuTest();
 
 signals:
-    void programEnds();                        // the window closed for good
-    void dokumentyZmienione();                 // a document was opened, loaded, saved or closed
+    void programEnds();  // the window closed for good
+    void dokumentyZmienione();  // a document was opened, loaded, saved or closed
     void dokumentWczytany(TEdytor *dokument);  // a file was loaded, before its analysis
 
 protected:
@@ -289,9 +289,9 @@ private:
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
     void stanOknaStart();
     void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
-    void zapiszStanOkna();    // the close-time values
-    void zwolnijUchwyt();     // stops listening; "Handle" cleared when it names this instance
-    void zakoncz();           // the window is gone for good
+    void zapiszStanOkna();  // the close-time values
+    void zwolnijUchwyt();  // stops listening; "Handle" cleared when it names this instance
+    void zakoncz();  // the window is gone for good
     std::unique_ptr<CzesciOkna> m_k;
 };
 

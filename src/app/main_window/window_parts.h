@@ -45,7 +45,7 @@ struct CzesciOkna {
     tools::AnalyserController *analizator = nullptr;
     tools::PreviewController *podglad = nullptr;
     tools::SidePanelController *panelBoczny = nullptr;
-    bool zamkniete = false;   // the window is gone for good
-    int zajete = 0;           // depth of the commands that hold the window busy
-    QStringList oczekujace;   // hand-overs that wait for the window to be free
+    bool zamkniete = false;  // the window is gone for good
+    int zajete = 0;  // depth of the commands that hold the window busy
+    QStringList oczekujace;  // hand-overs that wait for the window to be free
 };

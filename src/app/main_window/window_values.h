@@ -28,10 +28,10 @@ struct WartosciOkna {
     int PodgladDyn = 0;
     int SzerokoscPaska = 220;  // "Suwak": width of the side panel
     int Suwak2 = 0;
-    QString SciezkaOkna;               // "_PathOkno": folder of the file panel
+    QString SciezkaOkna;  // "_PathOkno": folder of the file panel
     bool TrayUkryjPrzyStarcie = true;  // the tray's start-hidden flag, cleared by the first show
-    QString Wciecie;                   // indent of generated code: two blanks with "Konf_WcieciaR" on
-    QString SufiksXHTML;               // suffix of empty elements: " /" in XHTML mode
-    bool FokusInspektora = false;      // the tag inspector or the ASCII table holds the focus
+    QString Wciecie;  // indent of generated code: two blanks with "Konf_WcieciaR" on
+    QString SufiksXHTML;  // suffix of empty elements: " /" in XHTML mode
+    bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
     std::unique_ptr<authoring::THTMLParser> ParserHTML;  // the dialogs' and the inspector's tokenizer
 };

@@ -21,7 +21,7 @@ namespace {
 // The window's private load steps, handed over by zbudujOtwieranie.
 struct KrokiWczytania {
     std::function<void(QByteArray &tekst, int typPliku)> wielkoscTagow;  // wielkoscTagowPoWczytaniu
-    std::function<void(TEdytor &dokument)> podglad;                       // podgladPoWczytaniu
+    std::function<void(TEdytor &dokument)> podglad;  // podgladPoWczytaniu
 };
 
 class HostOtwierania : public shell::OpeningHost {
@@ -62,7 +62,8 @@ void TMGlowny::zbudujOtwieranie()
     KrokiWczytania kroki;
     kroki.wielkoscTagow = [this](QByteArray &tekst, int typPliku) { wielkoscTagowPoWczytaniu(tekst, typPliku); };
     kroki.podglad = [this](TEdytor &dokument) { podglad().podgladPoWczytaniu(dokument); };
-    m_k->otwieranie = new shell::OpeningController(*this, std::make_unique<HostOtwierania>(*this, std::move(kroki)), this);
+    m_k->otwieranie = new shell::OpeningController(*this, std::make_unique<HostOtwierania>(*this, std::move(kroki)),
+                                                   this);
     otwieranie().zbudujMenuHistorii(MPlik, Uruchomkopie1, PasekNarzedzi_Glowny, OpcOtworz, PopupEkran, Page);
 }
 

@@ -40,8 +40,8 @@ void TMGlowny::GMN66Click() { szukanie().GMN66Click(); }
 void TMGlowny::ShowSearchReplaceDialog(bool zamiana) { szukanie().ShowSearchReplaceDialog(zamiana); }
 void TMGlowny::DoSearchReplaceText(bool zamiana, bool wstecz) { szukanie().DoSearchReplaceText(zamiana, wstecz); }
 
-void TMGlowny::SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement,
-                                    int line, int column, int &action)
+void TMGlowny::SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement, int line,
+                                    int column, int &action)
 {
     szukanie().SynEditorReplaceText(edytor, found, replacement, line, column, action);
 }

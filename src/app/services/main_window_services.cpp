@@ -21,8 +21,8 @@ void TMGlowny::UstawFocus()
     // The script window, reference list, FTP browser, style editor, palette, help and hint
     // list join the keepers as they come.
     const authoring::TPoleHint *PoleHint = m_k->listaPodpowiedzi ? listaPodpowiedzi().PoleHint : nullptr;
-    shell::UstawFocus(AktualnyEdytor(), {.inspectorFocused = FokusInspektora,
-                                         .hintListVisible = PoleHint && !PoleHint->isHidden()});
+    shell::UstawFocus(AktualnyEdytor(),
+                      {.inspectorFocused = FokusInspektora, .hintListVisible = PoleHint && !PoleHint->isHidden()});
 }
 
 QString TMGlowny::Sciezka(const QString &path)
@@ -30,8 +30,9 @@ QString TMGlowny::Sciezka(const QString &path)
     platform::OperationCode code(KodOperacji, shell::KodSciezka);
     const TEdytor *dokument = AktualnyDokument();
     return shell::Sciezka(this, path,
-                          {dokument != nullptr, dokument ? dokument->NazwaPliku : QString(), Komunikat(shell::SlotBezNazwy),
-                           Komunikat(shell::SlotPozaKatalogiem), Komunikat(shell::SlotNiezapisany)});
+                          {dokument != nullptr, dokument ? dokument->NazwaPliku : QString(),
+                           Komunikat(shell::SlotBezNazwy), Komunikat(shell::SlotPozaKatalogiem),
+                           Komunikat(shell::SlotNiezapisany)});
 }
 
 void TMGlowny::Zastap(QByteArray &text, const QByteArray &find, bool ignoreCase, const QByteArray &replacement)

@@ -26,10 +26,7 @@ public:
     QString &sufiksXHTML() override { return m.SufiksXHTML; }
     void zbudujMenuJezyka(QMenu *opcje) override { m.jezyk().zbudujMenuJezyka(opcje); }
     bool zbudujPozycjeJezykow(const QString &jezyk) override { return m.jezyk().zbudujPozycjeJezykow(jezyk); }
-    void ustawNazweJezyka() override
-    {
-        m.jezyk().NazwaJezyka = shell::nazwaZPodpisu(m.jezyk().AktualnyJezyk->text());
-    }
+    void ustawNazweJezyka() override { m.jezyk().NazwaJezyka = shell::nazwaZPodpisu(m.jezyk().AktualnyJezyk->text()); }
     shell::highlighting::ZestawKolorow &koloryKolorowania() override { return m.koloryKolorowania(); }
     void historiaUpdate() override { m.HistoriaUpdate(); }
     void przelaczPodgladDynamiczny(bool zaznaczony) override

@@ -15,7 +15,10 @@ namespace {
 class HostPanelu : public tools::SidePanelHost {
 public:
     explicit HostPanelu(TMGlowny &okno) : m(okno) {}
-    void przejdzDoDokumentu(const QString &sciezka, bool bezPytania) override { m.PrzejdzDoDokumentu(sciezka, bezPytania); }
+    void przejdzDoDokumentu(const QString &sciezka, bool bezPytania) override
+    {
+        m.PrzejdzDoDokumentu(sciezka, bezPytania);
+    }
     void nowyDokument() override { m.OpcNowyExecute(); }
     void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
     void otworzDokument(const QString &sciezka) override { m.OtworzDokument(sciezka); }

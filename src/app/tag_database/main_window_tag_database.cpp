@@ -26,8 +26,8 @@ private:
 
 void TMGlowny::zbudujBazeZnacznikow()
 {
-    m_k->bazaZnacznikow =
-        new authoring::TagDatabaseController(*this, std::make_unique<HostBazyZnacznikow>(*this), this);
+    m_k->bazaZnacznikow = new authoring::TagDatabaseController(*this, std::make_unique<HostBazyZnacznikow>(*this),
+                                                               this);
     bazaZnacznikow().zbuduj(m_k->uklad.ZakladkaTagi);
 }
 

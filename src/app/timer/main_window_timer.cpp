@@ -34,10 +34,22 @@ public:
         if (!m.zajete())
             m.otworzOczekujace();
     }
-    bool poleHintMaFokus() const override { return m.listaPodpowiedzi().PoleHint && m.listaPodpowiedzi().PoleHint->hasFocus(); }
-    int iloscPodpowiedzi() const override { return m.listaPodpowiedzi().PoleHint ? m.listaPodpowiedzi().PoleHint->count() : 0; }
-    bool poleHintWidoczne() const override { return m.listaPodpowiedzi().PoleHint && !m.listaPodpowiedzi().PoleHint->isHidden(); }
-    QString producentPodpowiedzi() const override { return m.listaPodpowiedzi().PoleHint ? m.listaPodpowiedzi().PoleHint->Hint : QString(); }
+    bool poleHintMaFokus() const override
+    {
+        return m.listaPodpowiedzi().PoleHint && m.listaPodpowiedzi().PoleHint->hasFocus();
+    }
+    int iloscPodpowiedzi() const override
+    {
+        return m.listaPodpowiedzi().PoleHint ? m.listaPodpowiedzi().PoleHint->count() : 0;
+    }
+    bool poleHintWidoczne() const override
+    {
+        return m.listaPodpowiedzi().PoleHint && !m.listaPodpowiedzi().PoleHint->isHidden();
+    }
+    QString producentPodpowiedzi() const override
+    {
+        return m.listaPodpowiedzi().PoleHint ? m.listaPodpowiedzi().PoleHint->Hint : QString();
+    }
     void pokazPoleHint() override
     {
         m.UmiescPoleHint();

@@ -16,7 +16,7 @@ namespace authoring {
 
 OknoWstawiania::OknoWstawiania(const KontekstWstawiania &kontekst, const QString &nazwa, const QString &podpis,
                                QWidget *parent)
-    : QDialog(parent), m_kontekst(kontekst), m_edytor(kontekst.dokument ? kontekst.dokument->Edytor : nullptr)
+        : QDialog(parent), m_kontekst(kontekst), m_edytor(kontekst.dokument ? kontekst.dokument->Edytor : nullptr)
 {
     setObjectName(nazwa);
     setWindowTitle(podpis);
@@ -84,8 +84,8 @@ bool OknoWstawiania::eventFilter(QObject *watched, QEvent *event)
 void tylkoCyfry(QLineEdit *pole, int dlugosc)
 {
     pole->setMaxLength(dlugosc);
-    pole->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlugosc)), pole));
+    pole->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlugosc)), pole));
 }
 
 void tylkoCyfry(QComboBox *pole, int dlugosc)

@@ -24,10 +24,10 @@ class StronaProjektu;
 struct KontekstWstawiania {
     TEdytor *dokument = nullptr;  // the document the dialog inserts into
     StronaProjektu *projekt = nullptr;  // the design page: takes the result while it shows
-    WielkoscLiter wielkosc{};     // the configured tag case
-    QString sufiks;               // of empty elements: "" or " /"
-    bool plaskie = false;         // Konf_PlaskieIkony
-    bool wciecia = false;         // Konf_WcieciaR
+    WielkoscLiter wielkosc{};  // the configured tag case
+    QString sufiks;  // of empty elements: "" or " /"
+    bool plaskie = false;  // Konf_PlaskieIkony
+    bool wciecia = false;  // Konf_WcieciaR
     // A chosen file's path as a link from the document.
     std::function<QString(const QString &)> sciezka;
     std::function<QString(int)> komunikat;  // a message slot's text

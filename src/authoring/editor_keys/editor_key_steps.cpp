@@ -184,7 +184,7 @@ QByteArray bezZnakowZnacznika(const QByteArray &slowo)
 
 QByteArray stronaPomocyPHP(const QByteArray &slowo)
 {
-    static const QList<QByteArray> sterujace{"if",    "else",     "elseif", "while",   "do",      "for",
+    static const QList<QByteArray> sterujace{"if",      "else",  "elseif",   "while",  "do",      "for",
                                              "foreach", "break", "continue", "switch", "require", "include"};
     QByteArray s = bezZnakowZnacznika(slowo);
     s.replace('_', '-');

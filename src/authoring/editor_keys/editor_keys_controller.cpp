@@ -80,7 +80,7 @@ QString katalogDokumentu(const TEdytor &dokument)
 
 EditorKeysController::EditorKeysController(shell::OknoGlowne &okno, std::unique_ptr<EditorKeysHost> host,
                                            QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -284,10 +284,11 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
             const QString istniejacy = authoring::odnosnikIstniejacegoPliku(plik, katalog);
             // A new file needs a folder to go in: the document's, unless the word is absolute.
             const bool doUtworzenia = plik.size() >= 5 && plik[plik.size() - 4] == u'.'
-                                      && (!katalog.isEmpty() || QDir::isAbsolutePath(QString(plik).replace(u'\\', u'/')));
+                                      && (!katalog.isEmpty()
+                                          || QDir::isAbsolutePath(QString(plik).replace(u'\\', u'/')));
             if (!istniejacy.isEmpty() || doUtworzenia) {
                 MNWSK->setText(istniejacy.isEmpty() ? m_okno.komunikat(shell::SlotUtworz) + u' ' + plik
-                                                     : m_okno.komunikat(shell::SlotOtworz) + u' ' + istniejacy);
+                                                    : m_okno.komunikat(shell::SlotOtworz) + u' ' + istniejacy);
                 MNWSK->setVisible(true);
                 if (MNWSK1)
                     MNWSK1->setVisible(true);
@@ -308,14 +309,15 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
         const QString angielska = QStringLiteral("VornPomoc\\php\\en\\") + strona + QStringLiteral(".html");
         const bool polski = m_host->nazwaJezyka() == QLatin1String("polski");
         const QString php = polski && platform::programFileExists(polska) ? polska
-                            : platform::programFileExists(angielska)    ? angielska
-                                                                        : QString();
+                            : platform::programFileExists(angielska)      ? angielska
+                                                                          : QString();
         if (!slowo.isEmpty() && !php.isEmpty()) {
             pokazPomoc(platform::cp1250::decode(authoring::bezZnakowZnacznika(slowo)), PomocPHP, php);
             return;
         }
         const QByteArray znacznik = authoring::nazwaZnacznikaPomocy(slowo);
-        const QString html = QStringLiteral("VornPomoc\\html\\e\\") + platform::cp1250::decode(znacznik) + QStringLiteral(".htm");
+        const QString html = QStringLiteral("VornPomoc\\html\\e\\") + platform::cp1250::decode(znacznik)
+                             + QStringLiteral(".htm");
         if (!znacznik.isEmpty() && platform::programFileExists(html)) {
             pokazPomoc(platform::cp1250::decode(znacznik).toUpper(), PomocZnacznika, html);
             return;

@@ -43,7 +43,7 @@ public:
     QAction *ZnajdzPom1 = nullptr;  // help or spelling item at the top of PopupEkran
     QAction *ZnajdzPom2 = nullptr;  // its separator
     QAction *Sep = nullptr;
-    int IloscSugestii = 0;          // spelling suggestions shown (none until there is a dictionary)
+    int IloscSugestii = 0;  // spelling suggestions shown (none until there is a dictionary)
 
 private:
     shell::OknoGlowne &m_okno;

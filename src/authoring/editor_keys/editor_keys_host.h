@@ -22,19 +22,19 @@ public:
     virtual bool listaPodpowiedziWidoczna() const = 0;  // PoleHint shown
     // KlawiszeListyPodpowiedzi: the hint list's steps of key down; key 0 stops the editor.
     virtual void klawiszeListyPodpowiedzi(TSynEdit *edytor, int &key, Qt::KeyboardModifiers shift) = 0;
-    virtual void listaNaZadanie() = 0;             // ListaNaZadanie
-    virtual bool &podpowiedzWstawiona() = 0;       // PodpowiedzWstawiona
-    virtual void analizaTAG() = 0;                 // AnalizaTAG
-    virtual void korektaDoCofniecia() = 0;         // CofnietoKorekte set
+    virtual void listaNaZadanie() = 0;  // ListaNaZadanie
+    virtual bool &podpowiedzWstawiona() = 0;  // PodpowiedzWstawiona
+    virtual void analizaTAG() = 0;  // AnalizaTAG
+    virtual void korektaDoCofniecia() = 0;  // CofnietoKorekte set
     virtual void autoKorekta(TEdytor &dokument) = 0;  // AutoKorekta
-    virtual void ukryjPanelPodgladu() = 0;         // analizaLinii().Podglady().ukryjPanel()
+    virtual void ukryjPanelPodgladu() = 0;  // analizaLinii().Podglady().ukryjPanel()
     virtual QByteArray kodZnacznik(const QByteArray &tekst) = 0;  // KodZnacznik
-    virtual QString sufiksXHTML() const = 0;       // SufiksXHTML
+    virtual QString sufiksXHTML() const = 0;  // SufiksXHTML
     virtual shell::TekstySchowkow &schowki() = 0;  // *SchowkiPrywatne
-    virtual void stanSchowkow() = 0;               // StanSchowkow
-    virtual QString nazwaJezyka() const = 0;       // NazwaJezyka
-    virtual QAction *pozycjaOdnosnika() = 0;       // MNWSK: "Otwórz:" / "Utwórz:" of PopupEkran
-    virtual QAction *separatorOdnosnika() = 0;     // MNWSK1
+    virtual void stanSchowkow() = 0;  // StanSchowkow
+    virtual QString nazwaJezyka() const = 0;  // NazwaJezyka
+    virtual QAction *pozycjaOdnosnika() = 0;  // MNWSK: "Otwórz:" / "Utwórz:" of PopupEkran
+    virtual QAction *separatorOdnosnika() = 0;  // MNWSK1
 };
 
 }  // namespace authoring

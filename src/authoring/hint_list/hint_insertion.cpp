@@ -6,30 +6,15 @@ namespace authoring {
 
 namespace {
 
-bool literaCyfra(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
-}
+bool literaCyfra(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'; }
 
-char mala(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
+char mala(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
-bool litera(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool litera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool stopSlowa(char c)
-{
-    return bialyZnak(c) || cudzyslow(c) || c == '=';
-}
+bool stopSlowa(char c) { return bialyZnak(c) || cudzyslow(c) || c == '='; }
 
-int przytnij(const QByteArray &linia, int kursor)
-{
-    return qBound(1, kursor, int(linia.size()) + 1);
-}
+int przytnij(const QByteArray &linia, int kursor) { return qBound(1, kursor, int(linia.size()) + 1); }
 
 }  // namespace
 
@@ -153,8 +138,7 @@ WynikWpisu wstawAtrybutWpisu(const QByteArray &linia, int kursor, QByteArray wpi
     usunW(l, start, koniec - start);
     p = start;
     const char przed = znakW(l, p - 1);
-    if ((bialyZnak(znakW(l, p)) || litera(znakW(l, p))) && !cudzyslow(przed) && przed != '='
-        && wpis.contains('"'))
+    if ((bialyZnak(znakW(l, p)) || litera(znakW(l, p))) && !cudzyslow(przed) && przed != '=' && wpis.contains('"'))
         wstawW(l, p, " ");
     wstawW(l, p, wpis);
     w.kursor = p + int(wpis.size()) - (wpis.contains('"') ? 1 : 0);

@@ -4,8 +4,8 @@
 #include "authoring/hint_list/hint_list_host.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/hint_list/hint_placement.h"
-#include "authoring/inspector/line_characters.h"
 #include "authoring/insertion/tag_case.h"
+#include "authoring/inspector/line_characters.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/errors.h"
 #include "shell/documents/tedytor.h"
@@ -17,7 +17,7 @@
 namespace authoring {
 
 HintListController::HintListController(shell::OknoGlowne &okno, std::unique_ptr<HintListHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

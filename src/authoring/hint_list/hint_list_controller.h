@@ -26,14 +26,14 @@ public:
     // The floating list over the window, with its events.
     void zbuduj();
 
-    TPoleHint *PoleHint = nullptr;    // its Tag is the host's pop-up counter (StanCzasu.hint)
-    QByteArray TekstPodpowiedzi;      // the typed part the selected hint entry completes
+    TPoleHint *PoleHint = nullptr;  // its Tag is the host's pop-up counter (StanCzasu.hint)
+    QByteArray TekstPodpowiedzi;  // the typed part the selected hint entry completes
     bool PodpowiedzWstawiona = true;  // off after an insertion from the list, until key up
 
     void WprowadzPoleHint();
     void PoleHintKeyPress(QObject *sender, char &key);
     void PoleHintDblClick();
-    void UkryjPoleHint();   // hidden, held back and emptied
+    void UkryjPoleHint();  // hidden, held back and emptied
     void UmiescPoleHint();  // under the caret of the current editor
     // The hint-list steps of the editor's key down (Enter, Up, Down, Page Down, the keys that
     // close the list, Ctrl+Shift+Space for the list on demand); key 0 stops the editor's own

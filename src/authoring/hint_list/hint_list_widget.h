@@ -21,8 +21,8 @@ public:
 
     // Adds an entry; slowo: it takes the tag case when inserted.
     void dodaj(const QByteArray &wpis, bool slowo = false);
-    QByteArray wpis(int i) const;         // Windows-1250 bytes of entry i
-    QByteArray wybrany() const;           // the selected entry, empty when none
+    QByteArray wpis(int i) const;  // Windows-1250 bytes of entry i
+    QByteArray wybrany() const;  // the selected entry, empty when none
     bool wybranySlowem() const;
     int indeksWpisu(const QByteArray &wpis) const;  // -1 when absent
     // Up, Down and Page Down as the editor hands them on; false for other keys.

@@ -9,8 +9,8 @@ namespace {
 bool stopSlowa(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return u <= 32 || c == '"' || c == '$' || c == '\'' || c == '(' || c == ')' || c == '*' || c == '+'
-        || c == '/' || c == '=';
+    return u <= 32 || c == '"' || c == '$' || c == '\'' || c == '(' || c == ')' || c == '*' || c == '+' || c == '/'
+           || c == '=';
 }
 
 // A comment open at the end of the text: "//" (not the "://" of an address), "/*" without
@@ -59,8 +59,7 @@ bool otwartyKomentarz(const QByteArray &t)
 
 bool KontekstPodpowiedzi::automatyczne() const
 {
-    return !komentarz
-        && (slowo.contains('.') || slowo.contains('$') || slowo.contains("->") || slowo.contains('('));
+    return !komentarz && (slowo.contains('.') || slowo.contains('$') || slowo.contains("->") || slowo.contains('('));
 }
 
 KontekstPodpowiedzi kontekstPodpowiedzi(const QByteArray &linia, int caretX)

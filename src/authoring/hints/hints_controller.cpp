@@ -33,7 +33,7 @@ QList<QByteArray> naBajty(const QStringList &lista)
 }  // namespace
 
 HintsController::HintsController(shell::OknoGlowne &okno, std::unique_ptr<HintsHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -122,8 +122,7 @@ void HintsController::PokazPodpowiedz(TSynEdit *pole, const QByteArray &tekst)
     pole->setReadOnly(true);
     pole->resize(qMax(1, int(tekst.size())) * kSzerokoscZnaku, edytor->lineHeight() + 4);
     QWidget *widok = edytor->viewport();
-    const QPoint p =
-        polozeniePodpowiedzi(edytor->caretPixelPos(), edytor->lineHeight(), widok->size(), pole->size());
+    const QPoint p = polozeniePodpowiedzi(edytor->caretPixelPos(), edytor->lineHeight(), widok->size(), pole->size());
     pole->move(widok->mapTo(m_okno.okno(), p));
     pole->show();
     pole->raise();

@@ -25,7 +25,7 @@ public:
     // The one-line prototype panes over the window, hidden.
     void zbuduj();
 
-    TSynEdit *Podpowiedz = nullptr;   // prototypes from the hint tables, highlighted
+    TSynEdit *Podpowiedz = nullptr;  // prototypes from the hint tables, highlighted
     TSynEdit *Podpowiedz2 = nullptr;  // prototypes of the document's own functions
 
     // The hint step after the tag step (automatic hints).
@@ -33,7 +33,7 @@ public:
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
     void UkryjPodpowiedzi();  // hides the one-line prototype panes
     void PokazPodpowiedz(TSynEdit *pane, const QByteArray &text);  // under the caret
-    void ListaNaZadanie();    // the hint list on demand (Ctrl+Shift+Space)
+    void ListaNaZadanie();  // the hint list on demand (Ctrl+Shift+Space)
 
 private:
     shell::OknoGlowne &m_okno;

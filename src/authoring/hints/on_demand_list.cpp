@@ -26,10 +26,7 @@ Znak ostatni(const QByteArray &tekst, std::initializer_list<const char *> otwarc
     return z;
 }
 
-bool literaCyfra(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
-}
+bool literaCyfra(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'; }
 
 }  // namespace
 

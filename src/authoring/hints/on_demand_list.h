@@ -11,8 +11,8 @@
 namespace authoring {
 
 struct BlokiPrzedKursorem {
-    bool styl = false;    // after a "<style" with no "</style>" since
-    bool php = false;     // after "<?" (or "<php?") with no "?>" since
+    bool styl = false;  // after a "<style" with no "</style>" since
+    bool php = false;  // after "<?" (or "<php?") with no "?>" since
     bool skrypt = false;  // after a "<script" with no "</script>" since
 };
 

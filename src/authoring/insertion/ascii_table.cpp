@@ -10,8 +10,8 @@ QString asciiEntry(int code)
 {
     const auto byte = static_cast<unsigned char>(code);
     return QStringLiteral("Z: ") + platform::cp1250::toUnicode(byte) + QStringLiteral(" H: ")
-        + QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper() + QStringLiteral(" D: ")
-        + QString::number(code);
+           + QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper() + QStringLiteral(" D: ")
+           + QString::number(code);
 }
 
 QStringList asciiEntries()

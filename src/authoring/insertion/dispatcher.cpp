@@ -24,8 +24,7 @@ struct PolecenieProjektu {
 };
 
 constexpr PolecenieProjektu kPoleceniaProjektu[] = {
-    {1003, 5025}, {1004, 5024}, {1005, 5026}, {1008, 5000},
-    {1009, 5048}, {1010, 5023}, {2000, 5051}, {2001, 5030},
+    {1003, 5025}, {1004, 5024}, {1005, 5026}, {1008, 5000}, {1009, 5048}, {1010, 5023}, {2000, 5051}, {2001, 5030},
 };
 
 constexpr int Paleta = 1054;
@@ -37,10 +36,7 @@ constexpr int WysylanieMaila = 1171;
 constexpr int Punktowanie = 2000;
 constexpr int Numerowanie = 2001;
 
-bool polecenieOkna(int tag)
-{
-    return (tag >= 3000 && tag <= 3044) || tag == 30151 || tag == 30221 || tag == 30330;
-}
+bool polecenieOkna(int tag) { return (tag >= 3000 && tag <= 3044) || tag == 30151 || tag == 30221 || tag == 30330; }
 
 void wstaw(KontekstPolecen &k, const QByteArray &text, int kolumna = 0)
 {
@@ -136,8 +132,7 @@ bool wykonajPolecenie(KontekstPolecen &k, int tag, const QObject *nadawca)
     case Punktowanie:
     case Numerowanie:
         if (k.dokument())
-            wstawListe(k.dokument(), {tag == Numerowanie, k.zamykajElementyListy(), k.wielkosc()},
-                       k.stronaProjektu());
+            wstawListe(k.dokument(), {tag == Numerowanie, k.zamykajElementyListy(), k.wielkosc()}, k.stronaProjektu());
         return false;
     default:
         break;

@@ -35,7 +35,7 @@ WielkoscLiter wielkoscOkna(shell::OknoGlowne &okno)
 class KontekstOkna : public KontekstPolecen {
 public:
     KontekstOkna(InsertionController &wstawianie, shell::OknoGlowne &okno, InsertionHost &host, bool zNadawca)
-        : m_wstawianie(wstawianie), m_okno(okno), m_host(host), m_zNadawca(zNadawca)
+            : m_wstawianie(wstawianie), m_okno(okno), m_host(host), m_zNadawca(zNadawca)
     {
     }
     TEdytor *dokument() override { return m_okno.aktualnyDokument(); }
@@ -66,16 +66,12 @@ private:
     bool m_zNadawca;
 };
 
-int kodPozycji(const QTreeWidgetItem *pozycja)
-{
-    return pozycja ? pozycja->data(0, Qt::UserRole).toInt() : -1;
-}
+int kodPozycji(const QTreeWidgetItem *pozycja) { return pozycja ? pozycja->data(0, Qt::UserRole).toInt() : -1; }
 
 }  // namespace
 
-InsertionController::InsertionController(shell::OknoGlowne &okno, std::unique_ptr<InsertionHost> host,
-                                         QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+InsertionController::InsertionController(shell::OknoGlowne &okno, std::unique_ptr<InsertionHost> host, QObject *parent)
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -86,10 +82,7 @@ void InsertionController::zbudujMenu(QWidget *rodzic, QMenuBar *pasek)
     m_menuDaty = zbudujMenuWstawiania(*this, rodzic, pasek);
 }
 
-void InsertionController::zbudujPaski(QMainWindow &okno)
-{
-    zbudujPaskiWstawiania(*this, okno, m_menuDaty);
-}
+void InsertionController::zbudujPaski(QMainWindow &okno) { zbudujPaskiWstawiania(*this, okno, m_menuDaty); }
 
 void InsertionController::podlaczTabeleAscii(QTreeWidget *tabela)
 {
@@ -112,8 +105,7 @@ void InsertionController::WstawPolecenie(const QByteArray &open, const QByteArra
                                          int line)
 {
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodWstawPolecenie);
-    wstawPolecenie(m_okno.aktualnyDokument(), {open, close, column, back, line}, wielkoscOkna(m_okno),
-                   StronaProjektu);
+    wstawPolecenie(m_okno.aktualnyDokument(), {open, close, column, back, line}, wielkoscOkna(m_okno), StronaProjektu);
 }
 
 void InsertionController::WstawHead(const QByteArray &text)
@@ -128,8 +120,7 @@ void InsertionController::WielkoscTAGOW(bool upperTags, bool quotes, bool upperP
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument)
         return;
-    if (wielkoscTagow(*dokument, m_host->parserHTML(), {upperTags, quotes, upperParams})
-            == WynikWielkosci::BladAnalizy
+    if (wielkoscTagow(*dokument, m_host->parserHTML(), {upperTags, quotes, upperParams}) == WynikWielkosci::BladAnalizy
         && m_okno.pasekStatusu())
         m_okno.pasekStatusu()->setPanelText(7, m_okno.komunikat(shell::SlotBladAnalizy));
 }
@@ -193,14 +184,8 @@ void InsertionController::HEX1Click(QObject *sender)
     wstawTresc(m_okno.aktualnyDokument(), shell::asciiCodeText(kod, shell::tag(sender)), StronaProjektu);
 }
 
-void InsertionController::Tree3Enter()
-{
-    m_host->fokusInspektora(true);
-}
+void InsertionController::Tree3Enter() { m_host->fokusInspektora(true); }
 
-void InsertionController::Tree3Exit()
-{
-    m_host->fokusInspektora(false);
-}
+void InsertionController::Tree3Exit() { m_host->fokusInspektora(false); }
 
 }  // namespace authoring

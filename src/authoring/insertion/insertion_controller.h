@@ -34,9 +34,9 @@ public:
 
     authoring::StronaProjektu *StronaProjektu = nullptr;  // the design page, once there is one
     int TagPolecenia = 0;  // the Tag of a call without a sender (plug-ins, projects)
-    QAction *GMN14 = nullptr;       // "Zawartość pliku"
-    QMenu *PopupHex = nullptr;      // the ASCII table's context menu
-    QTreeWidget *Tree3 = nullptr;   // the ASCII table
+    QAction *GMN14 = nullptr;  // "Zawartość pliku"
+    QMenu *PopupHex = nullptr;  // the ASCII table's context menu
+    QTreeWidget *Tree3 = nullptr;  // the ASCII table
     QToolBar *PasekNarzedzi_HTML = nullptr;
     QToolBar *PasekNarzedzi_HTML2 = nullptr;
     QToolBar *PasekNarzedzi_JS = nullptr;
@@ -56,7 +56,7 @@ public:
     void WstawHead(const QByteArray &text);
     void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
     void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
-    void UstawDown(int tag, bool value);     // insertion tool buttons with that Tag; -1 all
+    void UstawDown(int tag, bool value);  // insertion tool buttons with that Tag; -1 all
     void UstawEnabled(int tag, bool value);
 
     // The command of the sender's Tag, or of TagPolecenia without a sender.

@@ -15,8 +15,8 @@ class THTMLParser;
 class InsertionHost {
 public:
     virtual ~InsertionHost() = default;
-    virtual QString sufiksXHTML() const = 0;       // SufiksXHTML: "" or " /"
-    virtual THTMLParser &parserHTML() = 0;         // parserHTML()
+    virtual QString sufiksXHTML() const = 0;  // SufiksXHTML: "" or " /"
+    virtual THTMLParser &parserHTML() = 0;  // parserHTML()
     virtual shell::TekstySchowkow &schowki() = 0;  // SchowkiPrywatne
     // PolecenieOkna: a window or tool command; false when it ended for lack of a document.
     virtual bool polecenieOkna(int tag, bool zNadawca) = 0;

@@ -17,11 +17,11 @@ namespace authoring {
 namespace {
 
 enum Rodzaj : unsigned char {
-    Menu,       // a menu (top level when no menu is open), up to its End
+    Menu,  // a menu (top level when no menu is open), up to its End
     Koniec,
-    Pozycja,    // an item; unnamed items are named "MWst" + Tag
+    Pozycja,  // an item; unnamed items are named "MWst" + Tag
     Separator,
-    ZmiennePHP, // the PHP variables, each an item with Tag 1065 named nazwa + its number
+    ZmiennePHP,  // the PHP variables, each an item with Tag 1065 named nazwa + its number
     Zawartosc,  // "Zawartość pliku"
 };
 
@@ -267,10 +267,25 @@ const Wiersz kMenu[] = {
 
 // The PHP variables as their items show them; the name is also what goes into the code.
 const char *const kZmiennePHP[] = {
-    "$_GET", "$_POST", "$_COOKIE", "$_FILES", "$_FILES['userfile']['name']",
-    "$_FILES['userfile']['tmp_name']", "$_FILES['userfile']['error']", "$PHP_SELF", "$HTTP_HOST",
-    "$HTTP_REFERER", "$HTTP_USER_AGENT", "$HTTP_GET_VARS", "$HTTP_POST_VARS", "$HTTP_POST_FILES",
-    "$HTTP_COOKIE_VARS", "$HTTP_SESSION_VARS", "$QUERY_STRING", "$REMOTE_ADDR", "$REMOTE_HOST",
+    "$_GET",
+    "$_POST",
+    "$_COOKIE",
+    "$_FILES",
+    "$_FILES['userfile']['name']",
+    "$_FILES['userfile']['tmp_name']",
+    "$_FILES['userfile']['error']",
+    "$PHP_SELF",
+    "$HTTP_HOST",
+    "$HTTP_REFERER",
+    "$HTTP_USER_AGENT",
+    "$HTTP_GET_VARS",
+    "$HTTP_POST_VARS",
+    "$HTTP_POST_FILES",
+    "$HTTP_COOKIE_VARS",
+    "$HTTP_SESSION_VARS",
+    "$QUERY_STRING",
+    "$REMOTE_ADDR",
+    "$REMOTE_HOST",
 };
 
 // Tool buttons: "OPCJA" + number, in the toolbar named before them. OPCJA1 to 11 are the text
@@ -280,7 +295,7 @@ struct Przycisk {
     int tag;
     const char *podpowiedz;
     const char *nazwa = nullptr;  // the toolbar's name, or the pop-up menu of a Tag-0 button
-    bool daty = false;            // the pop-up shows the items of "MJSData"; else the PHP variables
+    bool daty = false;  // the pop-up shows the items of "MJSData"; else the PHP variables
     QToolBar *InsertionController::*pasek = nullptr;  // a toolbar's member
 };
 
@@ -419,10 +434,10 @@ QMenu *zbudujMenuWstawiania(InsertionController &wstawianie, QWidget *rodzic, QM
             otwarte.pop_back();
             break;
         case Pozycja:
-            menu->addAction(polecenie(wstawianie, menu,
-                                      w.nazwa ? QString::fromLatin1(w.nazwa)
-                                              : QStringLiteral("MWst") + QString::number(w.tag),
-                                      tytul, w.tag));
+            menu->addAction(
+                polecenie(wstawianie, menu,
+                          w.nazwa ? QString::fromLatin1(w.nazwa) : QStringLiteral("MWst") + QString::number(w.tag),
+                          tytul, w.tag));
             break;
         case Separator:
             menu->addSeparator();
@@ -451,8 +466,7 @@ void zbudujPaskiWstawiania(InsertionController &wstawianie, QMainWindow &okno, Q
             wstawianie.*p.pasek = pasek;
             continue;
         }
-        QAction *akcja =
-            polecenie(wstawianie, pasek, QStringLiteral("OPCJA") + QString::number(p.numer), tekst, p.tag);
+        QAction *akcja = polecenie(wstawianie, pasek, QStringLiteral("OPCJA") + QString::number(p.numer), tekst, p.tag);
         akcja->setToolTip(tekst);
         if (p.nazwa) {  // a Tag-0 button opening a menu of insertions
             auto *menu = new QMenu(tekst, pasek);
@@ -479,10 +493,11 @@ void podlaczTabeleAscii(InsertionController &wstawianie, QTreeWidget *tabela)
     const char *const wybory[] = {"Jako HTML", "DEC", "HEX"};
     int tag = 0;
     for (const char *wybor : wybory) {
-        QAction *akcja =
-            shell::nazwanaAkcja(popup, QStringLiteral("HEX") + QString::number(++tag), QString::fromLatin1(wybor));
+        QAction *akcja = shell::nazwanaAkcja(popup, QStringLiteral("HEX") + QString::number(++tag),
+                                             QString::fromLatin1(wybor));
         shell::setTag(akcja, tag);
-        QObject::connect(akcja, &QAction::triggered, &wstawianie, [&wstawianie, akcja] { wstawianie.HEX1Click(akcja); });
+        QObject::connect(akcja, &QAction::triggered, &wstawianie,
+                         [&wstawianie, akcja] { wstawianie.HEX1Click(akcja); });
         popup->addAction(akcja);
     }
     tabela->setContextMenuPolicy(Qt::CustomContextMenu);

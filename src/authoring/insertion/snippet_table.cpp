@@ -13,7 +13,7 @@ namespace {
 // interface code page.
 enum Koniec : unsigned char {
     Zwykly,  // the text as it stands
-    Pusty,   // an empty element: the suffix and ">" follow the opening text
+    Pusty,  // an empty element: the suffix and ">" follow the opening text
 };
 constexpr int PoTekscie = -1;  // caret column: just after the opening text
 
@@ -170,11 +170,19 @@ const Wiersz kWstawki[] = {
     {1165, 0, R"~(echo mysql_errno() . ": " . mysql_error() . "\n";)~", "", 49},
     {1166, 0, R"~(set_time_limit(150); //czas jaki moze dzialac skrypt )~", "", 0},
     {1167, 0, R"~(error_reporting(0); //wylaczenie raportowanie bledow)~", "", 0},
-    {1168, 0, R"~($string = strtr($string, "\xA5\x8C\x8F\xB9\x9C\x9F", "\xA1\xA6\xAC\xB1\xB6\xBC"); //WIN-1250 -> ISO 88592)~", "", 0},
-    {1169, 0, R"~($string = strtr($string, "\xA1\xA6\xAC\xB1\xB6\xBC", "\xA5\x8C\x8F\xB9\x9C\x9F"); //ISO8859-2 -> WIN-1250)~", "", 0},
-    {1170, 0, R"~(if (! ereg ("^.+@.+\..+$", $email)) { echo 'Prosze podac prawid¦owy e-mail'; }↵   else { echo 'prawidlowy email'; })~", "", 0},
-    {1172, 0, R"~(function getmicrotime() { list($usec, $sec) = explode(" ",microtime()); return ((float)$usec + (float)$sec); }↵↵$time_start = getmicrotime(); // pobranie czasu poczatkowego↵)~",
-     R"~(↵$time_end = getmicrotime(); // obliczenie roznicy czasu↵$time = round($time_end - $time_start, 4); //zaokraglenie↵echo 'Skrypt wykonany w czasie: '.$time.' sekundy</p>';)~", 0},
+    {1168, 0,
+     R"~($string = strtr($string, "\xA5\x8C\x8F\xB9\x9C\x9F", "\xA1\xA6\xAC\xB1\xB6\xBC"); //WIN-1250 -> ISO 88592)~",
+     "", 0},
+    {1169, 0,
+     R"~($string = strtr($string, "\xA1\xA6\xAC\xB1\xB6\xBC", "\xA5\x8C\x8F\xB9\x9C\x9F"); //ISO8859-2 -> WIN-1250)~",
+     "", 0},
+    {1170, 0,
+     R"~(if (! ereg ("^.+@.+\..+$", $email)) { echo 'Prosze podac prawid¦owy e-mail'; }↵   else { echo 'prawidlowy email'; })~",
+     "", 0},
+    {1172, 0,
+     R"~(function getmicrotime() { list($usec, $sec) = explode(" ",microtime()); return ((float)$usec + (float)$sec); }↵↵$time_start = getmicrotime(); // pobranie czasu poczatkowego↵)~",
+     R"~(↵$time_end = getmicrotime(); // obliczenie roznicy czasu↵$time = round($time_end - $time_start, 4); //zaokraglenie↵echo 'Skrypt wykonany w czasie: '.$time.' sekundy</p>';)~",
+     0},
     {1173, 0, R"~(mysql_select_db("[baza_danych]");)~", "", 17},
     {1174, 0, R"~(mysql_insert_id();)~", "", 16},
     {1175, 0, R"~($query = "SELECT [kolumny] FROM [tabela] ORDER BY RAND() LIMIT [ilosc]";)~", "", 17},

@@ -6,10 +6,7 @@ namespace {
 
 bool litera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool znakNazwy(char c)
-{
-    return litera(c) || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_' || c == '.';
-}
+bool znakNazwy(char c) { return litera(c) || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_' || c == '.'; }
 
 // Offset of the first occurrence of pattern at or after from, ASCII letters in any case; -1 none.
 qsizetype znajdz(const QByteArray &text, qsizetype from, QByteArrayView pattern)

@@ -13,7 +13,7 @@ bool jednaLinia(const QByteArray &text) { return !text.contains('\r') && !text.c
 bool blokKolumnowy(TSynEdit &edytor)
 {
     return edytor.selectionMode() == TSynEdit::SelectionMode::Column
-        || edytor.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE) != 0;
+           || edytor.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE) != 0;
 }
 
 // Each line of the block between open and close; the caret stays where the editor leaves it.

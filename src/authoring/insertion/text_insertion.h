@@ -21,11 +21,11 @@ QByteArray kodZnacznik(const TEdytor *dokument, const QByteArray &text, Wielkosc
 bool wstawTresc(TEdytor *dokument, const QByteArray &text, StronaProjektu *projekt = nullptr);
 
 struct Polecenie {
-    QByteArray otwarcie;   // open text
-    QByteArray zamkniecie; // close text
-    int kolumna = 0;       // caret column offset from the caret before
-    int cofnij = 0;        // characters back from the end of the insertion; 0: use the offsets
-    int linia = 0;         // caret line offset from the caret before
+    QByteArray otwarcie;  // open text
+    QByteArray zamkniecie;  // close text
+    int kolumna = 0;  // caret column offset from the caret before
+    int cofnij = 0;  // characters back from the end of the insertion; 0: use the offsets
+    int linia = 0;  // caret line offset from the caret before
 };
 
 // Open and close (in the tag case) around the selection or at the caret. A column block has

@@ -15,19 +15,18 @@ namespace authoring {
 class THTMLParser;
 
 struct OpcjeWielkosci {
-    bool wielkieTagi = true;       // tag names upper, else lower
-    bool cudzyslowy = true;        // values in double quotes, else bare where that stays valid
+    bool wielkieTagi = true;  // tag names upper, else lower
+    bool cudzyslowy = true;  // values in double quotes, else bare where that stays valid
     bool wielkieParametry = true;  // parameter names upper, else lower
 };
 
 // The rewritten text, or nothing when the parse stopped before the end. Memory: the parser's
 // items and one output text.
-std::optional<QByteArray> przepiszZnaczniki(THTMLParser &parser, const QByteArray &text,
-                                            const OpcjeWielkosci &opcje);
+std::optional<QByteArray> przepiszZnaczniki(THTMLParser &parser, const QByteArray &text, const OpcjeWielkosci &opcje);
 
 enum class WynikWielkosci {
-    Pominiety,   // no document, read-only, empty, or not of types 1 to 4
-    BladAnalizy, // the parse stopped early: nothing changed
+    Pominiety,  // no document, read-only, empty, or not of types 1 to 4
+    BladAnalizy,  // the parse stopped early: nothing changed
     BezZmian,
     Zmieniony,
 };
@@ -39,8 +38,7 @@ WynikWielkosci wielkoscTagow(TEdytor &dokument, THTMLParser &parser, const Opcje
 // The rewrite that loading applies for "Konf_ZNC_Wielkie" and XHTML mode: none for setting 0 or
 // other values with XHTML off. A document so rewritten stays unmodified: the text is what was
 // opened, in the configured case; undo gives the file's own text back.
-WynikWielkosci wielkoscTagowPoWczytaniu(TEdytor &dokument, THTMLParser &parser, int konfZncWielkie,
-                                        bool xhtml);
+WynikWielkosci wielkoscTagowPoWczytaniu(TEdytor &dokument, THTMLParser &parser, int konfZncWielkie, bool xhtml);
 
 // The same rewrite on a file's bytes before they go into the editor, for a document of type
 // typPliku: no copy of the editor's text and no undo step for the whole page.

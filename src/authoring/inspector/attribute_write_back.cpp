@@ -12,10 +12,7 @@ bool takZnaczy(const QByteArray &wartosc)
     return w == "tak" || w == "true";
 }
 
-bool konczyNazwe(char c)
-{
-    return c == '\0' || bialyZnak(c) || c == '=' || c == '>' || c == '/';
-}
+bool konczyNazwe(char c) { return c == '\0' || bialyZnak(c) || c == '=' || c == '>' || c == '/'; }
 
 int koniecNazwyZnacznika(const QByteArray &tag)
 {

@@ -9,16 +9,16 @@
 namespace authoring {
 
 struct ZapisAtrybutu {
-    QByteArray nazwa;      // the row's attribute (any case)
-    QByteArray wartosc;    // the row's text
-    bool takNie = false;   // a yes/no row: "tak" or "true" (any case) means yes
+    QByteArray nazwa;  // the row's attribute (any case)
+    QByteArray wartosc;  // the row's text
+    bool takNie = false;  // a yes/no row: "tak" or "true" (any case) means yes
     bool slowoKluczowe = false;  // a choice or yes/no keyword, which takes the tag case
     WielkoscLiter wielkosc = WielkoscLiter::Bez;  // the tag case
 };
 
 struct WynikZapisu {
     QByteArray linia;
-    int kursor = 1;        // the caret column, kept inside the tag
+    int kursor = 1;  // the caret column, kept inside the tag
     bool zmieniono = false;
 };
 

@@ -6,10 +6,7 @@ namespace authoring {
 
 namespace {
 
-bool koniecNazwyWartosci(char c)
-{
-    return bialyZnak(c) || cudzyslow(c) || c == '=';
-}
+bool koniecNazwyWartosci(char c) { return bialyZnak(c) || cudzyslow(c) || c == '='; }
 
 // The attribute whose value holds column c: the last word before the quote or "=" that opens it.
 QByteArray atrybutPrzy(const QByteArray &linia, int c)

@@ -9,10 +9,10 @@ namespace authoring {
 
 struct ZnacznikPrzyKursorze {
     bool krotkaLinia = false;  // the line is shorter than 2 characters
-    bool wZnaczniku = false;   // a "<" comes before any ">" scanning back from the caret
-    QByteArray tekst;          // "<" and the tag up to and including its ">", or to the line's end
-    QByteArray atrybut;        // the attribute whose value the caret stands in; empty when none
-    int poczatek = 0;          // the column (from 1) of the tag's "<"
+    bool wZnaczniku = false;  // a "<" comes before any ">" scanning back from the caret
+    QByteArray tekst;  // "<" and the tag up to and including its ">", or to the line's end
+    QByteArray atrybut;  // the attribute whose value the caret stands in; empty when none
+    int poczatek = 0;  // the column (from 1) of the tag's "<"
 };
 
 // caretX: the caret column from 1.

@@ -15,7 +15,7 @@ class THTMLParser;
 
 struct NazwyStrony {
     QList<QByteArray> kotwice;  // "#" + the name of every a tag's name (and every id), in order
-    QList<QByteArray> mapy;     // "#" + the name of every map tag
+    QList<QByteArray> mapy;  // "#" + the name of every map tag
 };
 
 // The names of a page's text; "#" is put in front of a name that lacks it, and a name given

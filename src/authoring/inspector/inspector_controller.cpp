@@ -47,9 +47,8 @@ QString takNie(const QByteArray &wartosc, bool obecny)
 
 }  // namespace
 
-InspectorController::InspectorController(shell::OknoGlowne &okno, std::unique_ptr<InspectorHost> host,
-                                         QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+InspectorController::InspectorController(shell::OknoGlowne &okno, std::unique_ptr<InspectorHost> host, QObject *parent)
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -98,7 +97,7 @@ void InspectorController::AnalizaTAG()
             NazwaTAG = z.tekst;
             AtrybutTAG = z.atrybut;
             m_miejsceWartosci = QByteArray::number(edytor->caretY()) + ':' + QByteArray::number(z.poczatek) + ':'
-                + z.atrybut.toLower();
+                                + z.atrybut.toLower();
             InfoTAG(NazwaTAG, AtrybutTAG);
         }
         const QByteArray a = z.atrybut.toLower();
@@ -240,7 +239,7 @@ void InspectorController::InspektorTAGKliknieto(QObject *sender)
         return;
     try {
         const QString filtr = Ramka->pozycja(n).Filtr + QLatin1Char('|') + m_okno.komunikat(shell::SlotWszystkiePliki)
-            + QStringLiteral("|*.*;");
+                              + QStringLiteral("|*.*;");
         platform::FileDialogRequest okno;  // Otwieranie
         okno.filter = shell::filtrQt(filtr);
         const QStringList pliki = platform::dialogs().openFiles(m_okno.okno(), okno);

@@ -31,16 +31,16 @@ public:
 
     PanelInspektora *Ramka = nullptr;  // the rows, over the tags tree
     QString AktualnyZnacznik;  // the tag whose rows are built; empty when none
-    QByteArray NazwaTAG;       // "<" and the caret tag's text up to its ">"
-    QByteArray AtrybutTAG;     // the attribute whose value the caret stands in
+    QByteArray NazwaTAG;  // "<" and the caret tag's text up to its ">"
+    QByteArray AtrybutTAG;  // the attribute whose value the caret stands in
 
     // The tag at the caret of the current document for the inspector, then the hint step.
     void AnalizaTAG();
     void InfoTAG(const QByteArray &tag, const QByteArray &attribute);
     void WypelnijInspektor();
-    void ZmianyInsepktorTAG(QObject *sender);     // a row control
+    void ZmianyInsepktorTAG(QObject *sender);  // a row control
     void InspektorTAGKliknieto(QObject *sender);  // a FILE row's "..."
-    void InspektorTAGKlik(QObject *sender);       // a row's label
+    void InspektorTAGKlik(QObject *sender);  // a row's label
     void InspektorOnEnter();
     void InspektorOnExit();
 

@@ -20,16 +20,16 @@ class TPoleHint;
 class InspectorHost {
 public:
     virtual ~InspectorHost() = default;
-    virtual const QList<TGrupa> &znaczniki() const = 0;         // Znaczniki
-    virtual THTMLParser &parserHTML() = 0;                       // parserHTML()
-    virtual shell::HintPopupCounter &licznikPodpowiedzi() = 0;   // StanCzasu.hint
-    virtual bool &fokusInspektora() = 0;                         // FokusInspektora
-    virtual QString sciezka(const QString &plik) = 0;            // Sciezka
-    virtual TPoleHint *poleHint() = 0;                           // PoleHint
-    virtual void ukryjPoleHint() = 0;                            // UkryjPoleHint
-    virtual void umiescPoleHint() = 0;                           // UmiescPoleHint
-    virtual void ukryjPodpowiedzi() = 0;                         // UkryjPodpowiedzi
-    virtual void krokPodpowiedzi(TSynEdit *edytor) = 0;          // KrokPodpowiedzi
+    virtual const QList<TGrupa> &znaczniki() const = 0;  // Znaczniki
+    virtual THTMLParser &parserHTML() = 0;  // parserHTML()
+    virtual shell::HintPopupCounter &licznikPodpowiedzi() = 0;  // StanCzasu.hint
+    virtual bool &fokusInspektora() = 0;  // FokusInspektora
+    virtual QString sciezka(const QString &plik) = 0;  // Sciezka
+    virtual TPoleHint *poleHint() = 0;  // PoleHint
+    virtual void ukryjPoleHint() = 0;  // UkryjPoleHint
+    virtual void umiescPoleHint() = 0;  // UmiescPoleHint
+    virtual void ukryjPodpowiedzi() = 0;  // UkryjPodpowiedzi
+    virtual void krokPodpowiedzi(TSynEdit *edytor) = 0;  // KrokPodpowiedzi
 };
 
 }  // namespace authoring

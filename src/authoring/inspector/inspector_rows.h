@@ -18,12 +18,12 @@ struct TGrupa;
 
 struct TPozycja {
     QPushButton *Etykieta = nullptr;  // the attribute name, bold
-    QLineEdit *Pole = nullptr;        // kinds 1 and 3
-    QComboBox *Lista = nullptr;       // kinds 2 and 4
+    QLineEdit *Pole = nullptr;  // kinds 1 and 3
+    QComboBox *Lista = nullptr;  // kinds 2 and 4
     QPushButton *Przycisk = nullptr;  // "..." of a kind-3 row
-    int Rodzaj = 0;                   // 1 TEXT, 2 CHOICE, 3 FILE, 4 BOOL; 0 a label only
-    QString Atrybut;                  // upper case
-    QString Filtr;                    // kind 3: the file filter
+    int Rodzaj = 0;  // 1 TEXT, 2 CHOICE, 3 FILE, 4 BOOL; 0 a label only
+    QString Atrybut;  // upper case
+    QString Filtr;  // kind 3: the file filter
 };
 
 inline constexpr int kMaksPozycji = 40;  // as many as the tag database keeps per tag
@@ -57,11 +57,11 @@ public:
     static int numerWiersza(const QObject *kontrolka);
 
 signals:
-    void zmiana(int n);        // an edit's key release, a list's change
-    void przycisk(int n);      // the "..." button
-    void etykieta(int n);      // a click on the label
-    void wejscie();            // a row control took the focus
-    void wyjscie();            // a row control lost it
+    void zmiana(int n);  // an edit's key release, a list's change
+    void przycisk(int n);  // the "..." button
+    void etykieta(int n);  // a click on the label
+    void wejscie();  // a row control took the focus
+    void wyjscie();  // a row control lost it
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

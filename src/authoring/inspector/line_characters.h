@@ -8,21 +8,12 @@
 namespace authoring {
 
 // The character at column i (from 1), or 0 outside the line.
-inline char znakW(const QByteArray &linia, int i)
-{
-    return i >= 1 && i <= linia.size() ? linia.at(i - 1) : '\0';
-}
+inline char znakW(const QByteArray &linia, int i) { return i >= 1 && i <= linia.size() ? linia.at(i - 1) : '\0'; }
 
 // Blank or control character (codes 1 to 32; 0 stands for "outside the line" and is not one).
-inline bool bialyZnak(char c)
-{
-    return c != '\0' && static_cast<unsigned char>(c) <= 32;
-}
+inline bool bialyZnak(char c) { return c != '\0' && static_cast<unsigned char>(c) <= 32; }
 
-inline bool cudzyslow(char c)
-{
-    return c == '"' || c == '\'';
-}
+inline bool cudzyslow(char c) { return c == '"' || c == '\''; }
 
 // Inserts text before column i (1 to size + 1; clamped).
 inline void wstawW(QByteArray &linia, int i, const QByteArray &tekst)

@@ -48,10 +48,7 @@ std::optional<ParaNawiasow> nawiasyPrzyKursorze(const TSynEdit &edytor)
     return ParaNawiasow{pos, edytor.matchingBracket(pos, kZasieg)};
 }
 
-QPoint PozycjaWidoku(const TSynEdit &edytor, const BufferCoord &pos)
-{
-    return edytor.pixelPosOf(pos) - QPoint(0, 1);
-}
+QPoint PozycjaWidoku(const TSynEdit &edytor, const BufferCoord &pos) { return edytor.pixelPosOf(pos) - QPoint(0, 1); }
 
 void rysujNawiasy(TSynEdit &edytor, QPainter &painter, TSynEdit::TransientType typ, const ParaNawiasow &para)
 {

@@ -11,7 +11,7 @@ class QPainter;
 namespace authoring {
 
 struct ParaNawiasow {
-    BufferCoord nawias;               // the bracket at the caret, or right before it
+    BufferCoord nawias;  // the bracket at the caret, or right before it
     std::optional<BufferCoord> para;  // its partner, when there is one
     friend bool operator==(const ParaNawiasow &, const ParaNawiasow &) = default;
 };

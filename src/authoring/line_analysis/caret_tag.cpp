@@ -61,8 +61,7 @@ std::optional<QByteArray> kolorPrzyKursorze(QByteArrayView linia, int kolumna)
     return "#" + linia.sliced(od, 6).toByteArray().toUpper();
 }
 
-char literaWTagu(char key, const TagPrzyKursorze &tag, QByteArrayView linia, int typPliku, int zncWielkie,
-                 bool xhtml)
+char literaWTagu(char key, const TagPrzyKursorze &tag, QByteArrayView linia, int typPliku, int zncWielkie, bool xhtml)
 {
     if (key == 0 || tag.otwarcie < 0 || tag.cudzyslowy % 2 != 0)
         return key;

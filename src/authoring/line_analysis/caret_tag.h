@@ -14,9 +14,9 @@ QByteArray liniaZZnakiem(QByteArrayView linia, int kolumna, char key);
 
 struct TagPrzyKursorze {
     qsizetype otwarcie = -1;  // the tag's "<" in the line; -1: the caret is not inside a tag
-    int cudzyslowy = 0;       // double and single quotes between it and the caret
-    QByteArray tekst;         // the line after the "<", as written
-    QByteArray tag;           // the same, lower-cased
+    int cudzyslowy = 0;  // double and single quotes between it and the caret
+    QByteArray tekst;  // the line after the "<", as written
+    QByteArray tag;  // the same, lower-cased
 };
 
 // Scans back from the character before the caret to the nearest "<" or ">".
@@ -29,8 +29,7 @@ std::optional<QByteArray> kolorPrzyKursorze(QByteArrayView linia, int kolumna);
 // The typed letter in the tag case: inside a tag, outside quoted values, not in server
 // script tags, in HTML, CSS, JavaScript and PHP documents, and not on lines with "if", "while"
 // or "for" (comparisons in scripts are no tags).
-char literaWTagu(char key, const TagPrzyKursorze &tag, QByteArrayView linia, int typPliku, int zncWielkie,
-                 bool xhtml);
+char literaWTagu(char key, const TagPrzyKursorze &tag, QByteArrayView linia, int typPliku, int zncWielkie, bool xhtml);
 
 // The path after the first "src": past the next character up to a quote, then up to the next
 // quote of either kind (or the text's end), without trailing blanks. None without a quote.

@@ -15,7 +15,7 @@
 namespace authoring {
 
 PodgladyWLinii::PodgladyWLinii(QWidget *okno)
-    : QObject(okno), m_okno(okno), m_obrazki(std::make_unique<ObrazkiPodgladu>())
+        : QObject(okno), m_okno(okno), m_obrazki(std::make_unique<ObrazkiPodgladu>())
 {
     PanelRysunek = new QFrame(okno);
     PanelRysunek->setObjectName(QStringLiteral("PanelRysunek"));

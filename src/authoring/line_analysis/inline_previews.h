@@ -28,7 +28,7 @@ public:
     ~PodgladyWLinii() override;
 
     QString OstatniRysunek;  // the picture the panel shows
-    QString OstatniDzwiek;   // the sound open in the player
+    QString OstatniDzwiek;  // the sound open in the player
 
     // The swatch of "#RRGGBB", placed by the caret of the editor.
     void pokazKolor(const QByteArray &kolor, TSynEdit &edytor);
@@ -38,7 +38,11 @@ public:
     // The sound opened in the player by the caret; playing at once when graj.
     void otworzDzwiek(const QString &sciezka, TSynEdit &edytor, bool graj);
     void zamknijDzwiek();  // player hidden and closed, OstatniDzwiek cleared
-    void zeruj() { ukryjPanel(); zamknijDzwiek(); }
+    void zeruj()
+    {
+        ukryjPanel();
+        zamknijDzwiek();
+    }
 
     QFrame *PanelRysunek = nullptr;
     QLabel *Image1 = nullptr;

@@ -76,13 +76,15 @@ void analizaLinii(TEdytor &dokument, char &key, const UstawieniaAnalizy &u, Podg
                     obrazek = true;
                     const QString plik = plikPodgladu(sciezkaZrodla(tag.tekst).value_or(QByteArray()), dokument);
                     if (!plik.isEmpty() && plik != podglady.OstatniRysunek
-                        && maRozszerzenie(plik, {".jpg", ".jpeg", ".gif", ".bmp", ".wbmp", ".png", ".ico", ".emf", ".wmf"}))
+                        && maRozszerzenie(plik,
+                                          {".jpg", ".jpeg", ".gif", ".bmp", ".wbmp", ".png", ".ico", ".emf", ".wmf"}))
                         podglady.pokazObrazek(plik, e);
                 }
                 if (u.podglady && (tag.tag.startsWith("bgsound") || tag.tag.startsWith("embed"))) {
                     dzwiek = true;
                     const QString plik = plikPodgladu(sciezkaZrodla(tag.tekst).value_or(QByteArray()), dokument);
-                    if (!plik.isEmpty() && plik != podglady.OstatniDzwiek && maRozszerzenie(plik, {".mid", ".wav", ".mp3"}))
+                    if (!plik.isEmpty() && plik != podglady.OstatniDzwiek
+                        && maRozszerzenie(plik, {".mid", ".wav", ".mp3"}))
                         podglady.otworzDzwiek(plik, e, u.grajOdRazu);
                 }
             }

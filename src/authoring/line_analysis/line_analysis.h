@@ -13,10 +13,10 @@ namespace authoring {
 class PodgladyWLinii;
 
 struct UstawieniaAnalizy {
-    bool podglady = true;       // Konf_DynPod
-    bool grajOdRazu = true;     // Konf_DynPodStart
-    int wielkoscZnacznikow = 1; // Konf_ZNC_Wielkie
-    bool xhtml = false;         // XHTMLEnabled
+    bool podglady = true;  // Konf_DynPod
+    bool grajOdRazu = true;  // Konf_DynPodStart
+    int wielkoscZnacznikow = 1;  // Konf_ZNC_Wielkie
+    bool xhtml = false;  // XHTMLEnabled
 };
 
 // The file a src names for a preview: an absolute path, or one below the document's folder

@@ -17,7 +17,7 @@ namespace authoring {
 
 LineAnalysisController::LineAnalysisController(shell::OknoGlowne &okno, std::unique_ptr<LineAnalysisHost> host,
                                                QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

@@ -7,7 +7,7 @@ namespace authoring {
 class LineAnalysisHost {
 public:
     virtual ~LineAnalysisHost() = default;
-    virtual void analizaTAG() = 0;   // AnalizaTAG
+    virtual void analizaTAG() = 0;  // AnalizaTAG
     virtual void ustawStatus() = 0;  // UstawStatus
 };
 

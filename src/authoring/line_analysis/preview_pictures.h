@@ -12,8 +12,8 @@
 namespace authoring {
 
 struct ObrazekPodgladu {
-    QImage obraz;    // at the panel's size
-    QSize rozmiar;   // the picture's own size
+    QImage obraz;  // at the panel's size
+    QSize rozmiar;  // the picture's own size
 };
 
 class ObrazkiPodgladu {

@@ -21,9 +21,9 @@ QString kodRysunku(const OpisRysunku &o, const QString &sufiks)
 {
     QString out = QStringLiteral("<img");
     const std::pair<const char *, const QString *> pola[] = {
-        {"src", &o.src},       {"alt", &o.alt},       {"width", &o.width},   {"height", &o.height},
-        {"border", &o.border}, {"align", &o.align},   {"hspace", &o.hspace}, {"vspace", &o.vspace},
-        {"style", &o.style},   {"class", &o.klasa},   {"id", &o.id},         {"usemap", &o.usemap}};
+        {"src", &o.src},       {"alt", &o.alt},     {"width", &o.width},   {"height", &o.height},
+        {"border", &o.border}, {"align", &o.align}, {"hspace", &o.hspace}, {"vspace", &o.vspace},
+        {"style", &o.style},   {"class", &o.klasa}, {"id", &o.id},         {"usemap", &o.usemap}};
     for (const auto &[nazwa, wartosc] : pola)
         if (!wartosc->isEmpty())
             out += QLatin1Char(' ') + QLatin1String(nazwa) + QStringLiteral("=\"") + *wartosc + QLatin1Char('"');

@@ -52,7 +52,8 @@ QString kopiaDoProjektu(QWidget *parent, const KontekstWstawiania &k, const QStr
     while (katalog.exists(nazwa)) {
         bool ok = false;
         const QString nowa = platform::dialogs().input(parent, QStringLiteral("Plik już istnieje"),
-                                                       k.tekst(shell::SlotNowaNazwa), wolnaNazwa(k.katalogObrazkow, nazwa), &ok);
+                                                       k.tekst(shell::SlotNowaNazwa),
+                                                       wolnaNazwa(k.katalogObrazkow, nazwa), &ok);
         if (!ok)
             return adres;
         if (zwyklaNazwa(nowa.trimmed()))

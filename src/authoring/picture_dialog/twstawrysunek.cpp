@@ -60,7 +60,7 @@ void kolorAdresu(QLineEdit *e, bool dobry)
 }  // namespace
 
 TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
-    : OknoWstawiania(kontekst, QStringLiteral("WstawRysunek"), QStringLiteral("Wstaw rysunek"), parent)
+        : OknoWstawiania(kontekst, QStringLiteral("WstawRysunek"), QStringLiteral("Wstaw rysunek"), parent)
 {
     const bool plaskie = kontekst.plaskie;
     Edit1 = pole(this, "Edit1", DlugoscAdresu);
@@ -106,18 +106,12 @@ TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWid
         const char *podpis;
         QWidget *pole;
         QWidget *przycisk;
-    } wiersze[] = {{"Adres &rysunku:", Edit1, SpeedButton4},
-                   {"Tekst a&lternatywny:", Edit2, nullptr},
-                   {"Ma&pa:", ComboBox2, SpeedButton3},
-                   {"&Wysokość:", Edit3, nullptr},
-                   {"&Szerokość:", Edit4, nullptr},
-                   {"O&bramowanie:", Edit5, nullptr},
-                   {"W&yrównanie:", ComboBox1, nullptr},
-                   {"W pozio&mie:", Edit6, nullptr},
-                   {"W pio&nie:", Edit7, nullptr},
-                   {"Styl:", Edit8, SpeedButton5},
-                   {"Klasa:", Edit9, SpeedButton6},
-                   {"ID:", Edit10, nullptr}};
+    } wiersze[] = {{"Adres &rysunku:", Edit1, SpeedButton4}, {"Tekst a&lternatywny:", Edit2, nullptr},
+                   {"Ma&pa:", ComboBox2, SpeedButton3},      {"&Wysokość:", Edit3, nullptr},
+                   {"&Szerokość:", Edit4, nullptr},          {"O&bramowanie:", Edit5, nullptr},
+                   {"W&yrównanie:", ComboBox1, nullptr},     {"W pozio&mie:", Edit6, nullptr},
+                   {"W pio&nie:", Edit7, nullptr},           {"Styl:", Edit8, SpeedButton5},
+                   {"Klasa:", Edit9, SpeedButton6},          {"ID:", Edit10, nullptr}};
     int n = 0;
     for (const auto &w : wiersze) {
         auto *etykieta = new QLabel(QString::fromUtf8(w.podpis), this);

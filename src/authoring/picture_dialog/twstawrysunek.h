@@ -15,30 +15,30 @@ class TWstawRysunek : public authoring::OknoWstawiania {
 public:
     explicit TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWidget *parent = nullptr);
 
-    QLineEdit *Edit1 = nullptr;   // src
+    QLineEdit *Edit1 = nullptr;  // src
     QToolButton *SpeedButton4 = nullptr;  // browse
-    QLineEdit *Edit2 = nullptr;   // alt
+    QLineEdit *Edit2 = nullptr;  // alt
     QComboBox *ComboBox2 = nullptr;  // usemap
     QToolButton *SpeedButton3 = nullptr;  // image map
-    QLineEdit *Edit3 = nullptr;   // height
-    QLineEdit *Edit4 = nullptr;   // width
-    QComboBox *Edit5 = nullptr;   // border
+    QLineEdit *Edit3 = nullptr;  // height
+    QLineEdit *Edit4 = nullptr;  // width
+    QComboBox *Edit5 = nullptr;  // border
     QComboBox *ComboBox1 = nullptr;  // align
-    QComboBox *Edit6 = nullptr;   // hspace
-    QComboBox *Edit7 = nullptr;   // vspace
-    QLineEdit *Edit8 = nullptr;   // style
+    QComboBox *Edit6 = nullptr;  // hspace
+    QComboBox *Edit7 = nullptr;  // vspace
+    QLineEdit *Edit8 = nullptr;  // style
     QToolButton *SpeedButton5 = nullptr;
-    QLineEdit *Edit9 = nullptr;   // class
+    QLineEdit *Edit9 = nullptr;  // class
     QToolButton *SpeedButton6 = nullptr;
     QLineEdit *Edit10 = nullptr;  // id
-    QLabel *Image1 = nullptr;     // preview
-    QObject *OknoRys = nullptr;   // the open dialog's settings: property "filter" (Qt form)
+    QLabel *Image1 = nullptr;  // preview
+    QObject *OknoRys = nullptr;  // the open dialog's settings: property "filter" (Qt form)
 
     authoring::OpisRysunku opis() const;  // what OK would insert
 
     void FormShow();
     void BitBtn1Click();  // browse
-    void Edit1Change();   // preview of a typed address
+    void Edit1Change();  // preview of a typed address
 
 protected:
     void zatwierdz() override;  // BitBtn3Click

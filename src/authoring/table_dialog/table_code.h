@@ -15,7 +15,7 @@ struct OpisTabeli {
     std::array<QString, 5> wartosci;
     QString caption;
     bool naglowek = false;  // the first row in th cells
-    bool wciecia = false;   // cells indented by four blanks
+    bool wciecia = false;  // cells indented by four blanks
     QList<QStringList> komorki;  // rows of cells
 };
 

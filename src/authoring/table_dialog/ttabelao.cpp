@@ -39,7 +39,7 @@ QComboBox *combo(QWidget *parent, const char *nazwa)
 }  // namespace
 
 TTabelaO::TTabelaO(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
-    : OknoWstawiania(kontekst, QStringLiteral("TabelaO"), QStringLiteral("Wstaw tabelę"), parent)
+        : OknoWstawiania(kontekst, QStringLiteral("TabelaO"), QStringLiteral("Wstaw tabelę"), parent)
 {
     Tab = new QTableWidget(1, 1, this);
     Tab->setObjectName(QStringLiteral("Tab"));
@@ -205,8 +205,8 @@ void TTabelaO::BitBtn3Click(int tag)
 {
     QPushButton *przyciski[] = {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7};
     bool ok = false;
-    const QString tekst = platform::dialogs().input(this, windowTitle(), przyciski[tag]->text().remove(QLatin1Char('&')),
-                                                    Wartosci[size_t(tag)], &ok);
+    const QString tekst = platform::dialogs().input(
+        this, windowTitle(), przyciski[tag]->text().remove(QLatin1Char('&')), Wartosci[size_t(tag)], &ok);
     const QColor kolor(tekst.trimmed());
     if (ok && kolor.isValid()) {
         Wartosci[size_t(tag)] = kolor.name().toUpper();
@@ -219,7 +219,8 @@ void TTabelaO::BitBtn4Click()
 {
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Otwórz");
-    request.filter = shell::filtrQt(QStringLiteral("Pliki graficzne|*.gif;*.jpg;*.jpeg;*.bmp;*.tga|Wszystkie pliki|*.*"));
+    request.filter = shell::filtrQt(
+        QStringLiteral("Pliki graficzne|*.gif;*.jpg;*.jpeg;*.bmp;*.tga|Wszystkie pliki|*.*"));
     const QStringList pliki = platform::dialogs().openFiles(this, request);
     if (!pliki.isEmpty()) {
         const QString plik = pliki.first();

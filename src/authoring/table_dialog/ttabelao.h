@@ -27,13 +27,13 @@ public:
     QComboBox *ComboBox7 = nullptr;  // border
     QComboBox *ComboBox8 = nullptr;  // cellspacing
     QComboBox *ComboBox9 = nullptr;  // cellpadding
-    QLineEdit *Edit5 = nullptr;      // caption
-    QPlainTextEdit *Memo1 = nullptr; // the caption as it will show
+    QLineEdit *Edit5 = nullptr;  // caption
+    QPlainTextEdit *Memo1 = nullptr;  // the caption as it will show
     QCheckBox *CheckBox1 = nullptr;  // header row
     QCheckBox *CheckBox2 = nullptr;  // indentation
     QPushButton *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr,
                 *BitBtn7 = nullptr;  // the colour and picture buttons, Tags 0 to 4
-    QLabel *Image4 = nullptr;        // the background picture
+    QLabel *Image4 = nullptr;  // the background picture
 
     std::array<QString, 5> Wartosci;
 
@@ -44,7 +44,7 @@ public:
     void CheckBox1Click();
     void Edit5Change();
     void BitBtn3Click(int tag);  // the four colour buttons
-    void BitBtn4Click();         // background picture
+    void BitBtn4Click();  // background picture
 
 protected:
     void zatwierdz() override;  // BitBtn1Click

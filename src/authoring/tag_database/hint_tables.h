@@ -11,8 +11,8 @@
 namespace authoring {
 
 inline constexpr int kMaksPodpowiedzi = 1300;  // lines kept per hint table
-inline constexpr int kMaksFunkcjiJS = 300;     // JavaScript member lines kept
-inline constexpr int kTabelaWWW = 5;           // the table of the web types 1 to 6
+inline constexpr int kMaksFunkcjiJS = 300;  // JavaScript member lines kept
+inline constexpr int kTabelaWWW = 5;  // the table of the web types 1 to 6
 
 struct THintPomoc {
     QList<QByteArray> Pozycje;
@@ -24,9 +24,9 @@ using TabeleHintow = std::array<THintPomoc, 16>;
 
 // The hint file, its table and the highlighter of the one-line hint pane for a document type.
 struct ZrodloHintow {
-    int tabela = 0;            // 0: the type has no hint table
-    QString plik;              // below "Data\"
-    QString kolorowanie;       // the hint pane's highlighter
+    int tabela = 0;  // 0: the type has no hint table
+    QString plik;  // below "Data\"
+    QString kolorowanie;  // the hint pane's highlighter
 };
 ZrodloHintow zrodloHintow(int typPliku);
 

@@ -12,8 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TZBiblioteki::TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent)
-    : QDialog(parent), m_wstaw(std::move(wstaw))
+TZBiblioteki::TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent) : QDialog(parent), m_wstaw(std::move(wstaw))
 {
     setObjectName(QStringLiteral("ZBiblioteki"));
     setWindowTitle(QStringLiteral("Z biblioteki"));

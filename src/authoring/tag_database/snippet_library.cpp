@@ -15,10 +15,7 @@ QString kluczLinii(const QByteArray &linia)
     return eq < 0 ? QString() : platform::cp1250::decode(linia.left(eq)).toUpper();
 }
 
-QString nazwaSekcji(const QByteArray &linia)
-{
-    return platform::cp1250::decode(linia.mid(1, linia.size() - 2));
-}
+QString nazwaSekcji(const QByteArray &linia) { return platform::cp1250::decode(linia.mid(1, linia.size() - 2)); }
 
 }  // namespace
 

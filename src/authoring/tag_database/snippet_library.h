@@ -13,13 +13,13 @@ namespace authoring {
 inline const QByteArray kNaglowekBiblioteki = QByteArrayLiteral("#Vornik#");
 
 struct SekcjaBiblioteki {
-    QString Nazwa;         // as written between the brackets
-    QStringList Klucze;    // upper case; a line without "=" gives an empty key
+    QString Nazwa;  // as written between the brackets
+    QStringList Klucze;  // upper case; a line without "=" gives an empty key
 };
 
 struct Biblioteka {
-    QString Sciezka;       // the file's real path
-    QString Nazwa;         // the file name upper-cased without its last four characters
+    QString Sciezka;  // the file's real path
+    QString Nazwa;  // the file name upper-cased without its last four characters
     QList<SekcjaBiblioteki> Sekcje;
 };
 
@@ -30,9 +30,9 @@ bool wczytajBiblioteke(const QString &path, Biblioteka &biblioteka);
 struct WpisBiblioteki {
     enum Rodzaj { Klucz, Wybor, Rysunek };
     Rodzaj rodzaj = Klucz;
-    QByteArray klucz;       // the key as the file writes it, in its own case
-    QStringList wybory;     // Wybor: the choices without their "_"
-    QString domyslny;       // Wybor: the last choice written with "_", else empty
+    QByteArray klucz;  // the key as the file writes it, in its own case
+    QStringList wybory;  // Wybor: the choices without their "_"
+    QString domyslny;  // Wybor: the last choice written with "_", else empty
 };
 
 // Every line of the library at `path` in section `sekcja` whose key matches `klucz`, both

@@ -10,9 +10,9 @@
 namespace authoring {
 
 struct BazaTagow {
-    bool saTagi = false;        // "data\tags.dat" exists: the HTML branch is built
+    bool saTagi = false;  // "data\tags.dat" exists: the HTML branch is built
     QList<TGrupa> Znaczniki;
-    bool saCSS = false;         // "data\css.dat" exists: the CSS branch and the libraries follow
+    bool saCSS = false;  // "data\css.dat" exists: the CSS branch and the libraries follow
     QStringList WlasciwosciCSS;
     QList<Biblioteka> Biblioteki;  // in the order the folder lists them; bad headers left out
 };

@@ -28,7 +28,7 @@ const char *const kFiltrRysunkow =
 
 TagDatabaseController::TagDatabaseController(shell::OknoGlowne &okno, std::unique_ptr<TagDatabaseHost> host,
                                              QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

@@ -32,7 +32,7 @@ public:
 
     QList<TGrupa> Znaczniki;  // the tags of "data\tags.dat", in file order
     int IloscZnacznikow() const { return int(Znaczniki.size()); }
-    TabeleHintow HintPomoc;   // function hints, tables 1 to 15
+    TabeleHintow HintPomoc;  // function hints, tables 1 to 15
     QList<QByteArray> FunkcjeJS;  // JavaScript members of "Data\jsc.dat"
     int IloscFunkcjiJS() const { return int(FunkcjeJS.size()); }
     QTreeWidget *Tree = nullptr;  // the tags tree on "Inspektor tagów"

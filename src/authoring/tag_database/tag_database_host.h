@@ -18,9 +18,9 @@ class TagDatabaseHost {
 public:
     virtual ~TagDatabaseHost() = default;
     virtual shell::highlighting::ZestawKolorow &koloryKolorowania() = 0;  // koloryKolorowania()
-    virtual TSynEdit *podpowiedz() = 0;                 // Podpowiedz: the one-line hint pane
-    virtual StronaProjektu *stronaProjektu() = 0;       // StronaProjektu, nullptr when none
-    virtual QString sciezka(const QString &plik) = 0;   // Sciezka
+    virtual TSynEdit *podpowiedz() = 0;  // Podpowiedz: the one-line hint pane
+    virtual StronaProjektu *stronaProjektu() = 0;  // StronaProjektu, nullptr when none
+    virtual QString sciezka(const QString &plik) = 0;  // Sciezka
 };
 
 }  // namespace authoring

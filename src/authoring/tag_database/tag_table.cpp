@@ -7,10 +7,7 @@
 
 namespace authoring {
 
-QStringList TypAtrybutu::wybory() const
-{
-    return argument.split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
+QStringList TypAtrybutu::wybory() const { return argument.split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
 TypAtrybutu rozbierzTyp(const QString &typ)
 {

@@ -7,11 +7,11 @@
 namespace authoring {
 
 inline constexpr int kMaksZnacznikow = 500;  // tags kept; later sections are ignored
-inline constexpr int kMaksAtrybutow = 40;    // attributes kept per tag; later lines are ignored
+inline constexpr int kMaksAtrybutow = 40;  // attributes kept per tag; later lines are ignored
 
 struct TAtrybut {
     QString Nazwa;  // upper case
-    QString Typ;    // keyword upper case, ";", the argument as written
+    QString Typ;  // keyword upper case, ";", the argument as written
 };
 
 struct TGrupa {

@@ -30,8 +30,8 @@ QIcon ikona(RodzajWezla rodzaj)
     }
 }
 
-QTreeWidgetItem *wezel(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QString &tekst,
-                       RodzajWezla rodzaj, int obrazek, int wybrany, const QString &sciezka = {})
+QTreeWidgetItem *wezel(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QString &tekst, RodzajWezla rodzaj,
+                       int obrazek, int wybrany, const QString &sciezka = {})
 {
     auto *item = rodzic ? new QTreeWidgetItem(rodzic) : new QTreeWidgetItem(tree);
     item->setText(0, tekst);
@@ -92,8 +92,7 @@ void wypelnijDrzewoTagow(QTreeWidget *tree, const BazaTagow &baza)
         wezel(html, tree, grupa.Nazwa.toUpper(), RodzajWezla::Znacznik, kObrazekZnacznika, kObrazekWybrany);
     if (!baza.saCSS)
         return;
-    auto *css = wezel(nullptr, tree, QStringLiteral("CSS"), RodzajWezla::KorzenCSS, kObrazekKorzenia,
-                      kObrazekKorzenia);
+    auto *css = wezel(nullptr, tree, QStringLiteral("CSS"), RodzajWezla::KorzenCSS, kObrazekKorzenia, kObrazekKorzenia);
     for (const QString &nazwa : baza.WlasciwosciCSS)
         wezel(css, tree, nazwa.toUpper(), RodzajWezla::WlasciwoscCSS, kObrazekCSS, kObrazekWybrany);
     for (const Biblioteka &biblioteka : baza.Biblioteki) {
@@ -103,8 +102,7 @@ void wypelnijDrzewoTagow(QTreeWidget *tree, const BazaTagow &baza)
             auto *s = wezel(korzen, tree, sekcja.Nazwa.toUpper(), RodzajWezla::SekcjaBiblioteki, kObrazekSekcji,
                             kObrazekSekcji, biblioteka.Sciezka);
             for (const QString &klucz : sekcja.Klucze)
-                wezel(s, tree, klucz, RodzajWezla::WpisBiblioteki, kObrazekWpisu, kObrazekWybrany,
-                      biblioteka.Sciezka);
+                wezel(s, tree, klucz, RodzajWezla::WpisBiblioteki, kObrazekWpisu, kObrazekWybrany, biblioteka.Sciezka);
         }
     }
 }

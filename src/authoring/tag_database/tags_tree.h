@@ -34,9 +34,9 @@ inline constexpr int kObrazekSekcji = 105;
 inline constexpr int kObrazekWpisu = 133;
 
 RodzajWezla rodzajWezla(const QTreeWidgetItem *wezel);
-int obrazekWezla(const QTreeWidgetItem *wezel);          // the image index
-int obrazekWybranyWezla(const QTreeWidgetItem *wezel);   // the selected image index
-QString sciezkaBiblioteki(const QTreeWidgetItem *wezel); // library nodes: the file's path
+int obrazekWezla(const QTreeWidgetItem *wezel);  // the image index
+int obrazekWybranyWezla(const QTreeWidgetItem *wezel);  // the selected image index
+QString sciezkaBiblioteki(const QTreeWidgetItem *wezel);  // library nodes: the file's path
 
 // The read-only tree inside `zakladka`, filling it; created once, found by its objectName later.
 QTreeWidget *utworzDrzewoTagow(QWidget *zakladka);

@@ -13,10 +13,7 @@
 
 namespace authoring {
 
-void wstawPrzyKursorze(TSynEdit *edytor, const QByteArray &tekst)
-{
-    edytor->setSelText(tekst);
-}
+void wstawPrzyKursorze(TSynEdit *edytor, const QByteArray &tekst) { edytor->setSelText(tekst); }
 
 namespace {
 

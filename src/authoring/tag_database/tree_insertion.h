@@ -14,11 +14,11 @@ namespace authoring {
 
 // What the insertion needs of the main window.
 struct UslugiDrzewa {
-    QWidget *okno = nullptr;                                  // owner of the chooser
-    bool plaskieIkony = false;                                // Konf_PlaskieIkony
+    QWidget *okno = nullptr;  // owner of the chooser
+    bool plaskieIkony = false;  // Konf_PlaskieIkony
     std::function<QByteArray(const QByteArray &)> kodZnacznik;  // the tag case of a tag text
-    std::function<QString()> wybierzRysunek;                  // the picture dialog; empty when cancelled
-    std::function<QString(const QString &)> sciezka;          // a file's link path from the document
+    std::function<QString()> wybierzRysunek;  // the picture dialog; empty when cancelled
+    std::function<QString(const QString &)> sciezka;  // a file's link path from the document
     // Where the text goes; empty: the editor's caret (wstawPrzyKursorze).
     std::function<void(const QByteArray &)> wstaw;
 };

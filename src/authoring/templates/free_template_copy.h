@@ -14,7 +14,7 @@ QStringList PlikiSzablonu(int numer);
 
 struct WynikKopiowania {
     bool skopiowany = false;  // false: cancelled before anything was copied, or a copy failed
-    QString blad;             // the file that could not be copied
+    QString blad;  // the file that could not be copied
 };
 
 // Copies free template n into cel. When files of the same names exist there, zastap is asked
@@ -23,7 +23,7 @@ WynikKopiowania KopiujSzablon(int numer, const QString &cel, const std::function
 
 struct StronySzablonu {
     bool jestInfo = false;  // "info.dat" was there
-    QStringList pliki;      // full paths of the pages to open, in the file's order
+    QStringList pliki;  // full paths of the pages to open, in the file's order
 };
 
 // The lines of cel's "info.dat" that name an existing file inside cel ("..", absolute paths

@@ -11,11 +11,11 @@
 namespace authoring {
 
 struct WypelnienieSzablonu {
-    QByteArray kodowanie;    // "#VornikISO#": the code page's name, blanks removed
-    QByteArray tytul;        // "#TITLE#"
-    QByteArray autor;        // "#AUTHOR#"
-    QByteArray opis;         // "#DESCRIPTION#"
-    QByteArray slowa;        // "#KEYWORDS#"
+    QByteArray kodowanie;  // "#VornikISO#": the code page's name, blanks removed
+    QByteArray tytul;  // "#TITLE#"
+    QByteArray autor;  // "#AUTHOR#"
+    QByteArray opis;  // "#DESCRIPTION#"
+    QByteArray slowa;  // "#KEYWORDS#"
     QByteArray sufiksXHTML;  // put before the ">" of META lines
     WielkoscLiter wielkosc = WielkoscLiter::Bez;
 };
@@ -23,7 +23,7 @@ struct WypelnienieSzablonu {
 struct RozwinietySzablon {
     int typPliku = 0;
     QList<QByteArray> linie;  // the page's lines, placeholders filled
-    int liniaKursora = 0;     // 1-based line of "#|#", 0 when there is none
+    int liniaKursora = 0;  // 1-based line of "#|#", 0 when there is none
 };
 
 // "Szablony\" + n + ".htm".

@@ -19,8 +19,8 @@ QStringList NazwySzablonow(int lista);
 QString OpisSzablonu(const QString &sciezka);
 
 struct Miniatura {
-    int numer = 0;   // the free template's number: its folder "Szablony\freetemplate\" + numer
-    QString plik;    // the thumbnail "n.jpg"
+    int numer = 0;  // the free template's number: its folder "Szablony\freetemplate\" + numer
+    QString plik;  // the thumbnail "n.jpg"
     QPoint miejsce;  // top-left on the page's frame
 };
 

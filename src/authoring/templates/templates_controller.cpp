@@ -36,26 +36,25 @@ namespace {
 
 struct PozycjaSzablonu {
     int numer;
-    const char *nowy;     // the "Nowy" menus and the context menu
-    const char *plik;     // the toolbar's menu
+    const char *nowy;  // the "Nowy" menus and the context menu
+    const char *plik;  // the toolbar's menu
 };
 
 constexpr PozycjaSzablonu Pozycje[] = {
-    {1, "Dokument HTML", "Plik HTML"}, {2, "Dokument PHP", "Plik PHP"}, {3, "Dokument CSS", "Plik CSS"},
+    {1, "Dokument HTML", "Plik HTML"}, {2, "Dokument PHP", "Plik PHP"},   {3, "Dokument CSS", "Plik CSS"},
     {4, "Dokument JS", "Plik JS"},     {5, "Dokument PERL", "Plik PERL"},
 };
 
 }  // namespace
 
 TemplatesController::TemplatesController(shell::OknoGlowne &okno, std::unique_ptr<TemplatesHost> host, QObject *parent)
-    : QObject(parent), okno(okno), m_host(std::move(host))
+        : QObject(parent), okno(okno), m_host(std::move(host))
 {
 }
 
 TemplatesController::~TemplatesController() = default;
 
-void TemplatesController::zbudujMenuSzablonow(QMenu *plik, QAction *przed, QToolBar *pasek, QAction *nowy,
-                                              QMenu *ekran)
+void TemplatesController::zbudujMenuSzablonow(QMenu *plik, QAction *przed, QToolBar *pasek, QAction *nowy, QMenu *ekran)
 {
     QWidget *wlasciciel = okno.okno();
     GMN83 = new QAction(QStringLiteral("Zapisz jako szablon"), wlasciciel);
@@ -230,7 +229,8 @@ void TemplatesController::ZapiszJakoSzablon()
     platform::FileDialogRequest request;
     request.folder = platform::writePath(QStringLiteral("Szablony"));
     QDir().mkpath(request.folder);
-    request.filter = shell::FiltrSzablonow(okno.komunikat(shell::SlotPlikiSzablonu), okno.komunikat(shell::SlotWszystkiePliki));
+    request.filter = shell::FiltrSzablonow(okno.komunikat(shell::SlotPlikiSzablonu),
+                                           okno.komunikat(shell::SlotWszystkiePliki));
     QString plik = platform::dialogs().saveFile(okno.okno(), request);
     if (plik.isEmpty() || okno.dokumenty().lista().indeks(dokument) < 0)
         return;

@@ -28,13 +28,13 @@ public:
     // the templates also hang on the button of nowy on pasek and in ekran's "Szablony".
     void zbudujMenuSzablonow(QMenu *plik, QAction *przed, QToolBar *pasek, QAction *nowy, QMenu *ekran);
 
-    void ProstySzablon(QObject *sender);       // new document from template number sender's Tag
+    void ProstySzablon(QObject *sender);  // new document from template number sender's Tag
     void DokumentPERL2Click(QObject *sender);  // that template at the caret of the current document
-    void Zszablonu();                          // the template picker TSzablony, modal
+    void Zszablonu();  // the template picker TSzablony, modal
     void ZapiszJakoSzablon();
 
     QAction *Zszablonu1 = nullptr;  // "Z szablonu"
-    QAction *GMN83 = nullptr;       // "Zapisz jako szablon"
+    QAction *GMN83 = nullptr;  // "Zapisz jako szablon"
 
 private:
     RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);

@@ -13,15 +13,15 @@ namespace authoring {
 class TemplatesHost {
 public:
     virtual ~TemplatesHost() = default;
-    virtual QString sufiksXHTML() const = 0;                 // SufiksXHTML
-    virtual bool projektOtwarty() const = 0;                 // ProjektOtwarty
-    virtual void zmienTypPliku(int typ) = 0;                 // Zmien_TypPliku
-    virtual bool zapiszDokument(TEdytor &dokument) = 0;      // zapiszDokument
-    virtual void analizaDokumentu() = 0;                     // AnalizaDokumentu
+    virtual QString sufiksXHTML() const = 0;  // SufiksXHTML
+    virtual bool projektOtwarty() const = 0;  // ProjektOtwarty
+    virtual void zmienTypPliku(int typ) = 0;  // Zmien_TypPliku
+    virtual bool zapiszDokument(TEdytor &dokument) = 0;  // zapiszDokument
+    virtual void analizaDokumentu() = 0;  // AnalizaDokumentu
     virtual void otworzDokument(const QString &sciezka) = 0;  // OtworzDokument
-    virtual void wczytajPlik(const QString &sciezka) = 0;    // Wczytaj_plik
-    virtual void zaladujJezyk(QWidget *okno) = 0;            // ZaladujJezyk
-    virtual QTabWidget *zakladki() = 0;                      // Page
+    virtual void wczytajPlik(const QString &sciezka) = 0;  // Wczytaj_plik
+    virtual void zaladujJezyk(QWidget *okno) = 0;  // ZaladujJezyk
+    virtual QTabWidget *zakladki() = 0;  // Page
 };
 
 }  // namespace authoring

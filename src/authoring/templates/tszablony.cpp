@@ -89,7 +89,8 @@ void TSzablony::FormCreate()
     auto *ramka = new QWidget;
     ramka->setObjectName(QStringLiteral("Frame11Obrazy"));
     int dol = 0;
-    for (const Miniatura &m : UlozMiniatury(platform::listProgramFolder(QStringLiteral("Szablony\\freetemplate\\*.jpg")))) {
+    for (const Miniatura &m :
+         UlozMiniatury(platform::listProgramFolder(QStringLiteral("Szablony\\freetemplate\\*.jpg")))) {
         auto *obraz = new QLabel(ramka);
         obraz->setObjectName(QStringLiteral("Image%1").arg(m.numer));
         obraz->setGeometry(m.miejsce.x(), m.miejsce.y(), SzerokoscMiniatury, WysokoscMiniatury);
@@ -187,10 +188,11 @@ void TSzablony::Image1DblClick(int numer)
     Label1->setText(komunikat(shell::SlotKopiowanie));
     const WynikKopiowania kopia = KopiujSzablon(numer, cel, [this](const QStringList &pliki) {
         QGuiApplication::restoreOverrideCursor();
-        const bool tak = platform::dialogs().ask(this, QStringLiteral("Szablony"),
-                                                 QStringLiteral("W folderze są już pliki o tych nazwach:\n%1\n\nZastąpić je?")
-                                                     .arg(pliki.join(QLatin1Char('\n'))),
-                                                 platform::Buttons::YesNo, platform::MessageKind::Question)
+        const bool tak = platform::dialogs().ask(
+                             this, QStringLiteral("Szablony"),
+                             QStringLiteral("W folderze są już pliki o tych nazwach:\n%1\n\nZastąpić je?")
+                                 .arg(pliki.join(QLatin1Char('\n'))),
+                             platform::Buttons::YesNo, platform::MessageKind::Question)
                          == platform::Answer::Yes;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         return tak;
@@ -204,7 +206,8 @@ void TSzablony::Image1DblClick(int numer)
     }
     const StronySzablonu strony = StronyZInfo(cel);
     if (!strony.jestInfo)
-        platform::showError(this, QStringLiteral("W skopiowanym szablonie brak pliku \"info.dat\"; pliki zostały skopiowane."));
+        platform::showError(
+            this, QStringLiteral("W skopiowanym szablonie brak pliku \"info.dat\"; pliki zostały skopiowane."));
     for (const QString &strona : strony.pliki)
         if (m_gospodarz.otworzStrone)
             m_gospodarz.otworzStrone(strona);

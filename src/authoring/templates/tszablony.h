@@ -17,7 +17,7 @@ namespace authoring {
 // What the picker asks of the main window.
 struct GospodarzSzablonow {
     std::function<void(const QString &sciezka)> otworzSzablon;  // a ".thtm" as a new untitled document
-    std::function<void(const QString &sciezka)> otworzStrone;   // a copied page as a document
+    std::function<void(const QString &sciezka)> otworzStrone;  // a copied page as a document
     std::function<QString(int slot)> komunikat;
     bool plaskieIkony = false;
 };

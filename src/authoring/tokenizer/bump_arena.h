@@ -27,7 +27,7 @@ public:
         return m_chunks[m_chunk].bytes.get() + at;
     }
 
-    template<typename T, typename... Args>
+    template <typename T, typename... Args>
     T *make(Args &&...args)
     {
         return new (allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);

@@ -6,22 +6,17 @@ namespace authoring {
 
 QByteArrayView sliceView(const QByteArray &source, THTMLSlice slice)
 {
-    if (slice.Text < 0 || slice.Len <= 0 || slice.Text > source.size()
-        || slice.Len > source.size() - slice.Text)
+    if (slice.Text < 0 || slice.Len <= 0 || slice.Text > source.size() || slice.Len > source.size() - slice.Text)
         return {};
     return QByteArrayView(source.constData() + slice.Text, slice.Len);
 }
 
-QByteArray sliceText(const QByteArray &source, THTMLSlice slice)
-{
-    return sliceView(source, slice).toByteArray();
-}
+QByteArray sliceText(const QByteArray &source, THTMLSlice slice) { return sliceView(source, slice).toByteArray(); }
 
 THTMLItem::~THTMLItem() = default;
 
-THTMLTag::THTMLTag(const QByteArray *source, std::vector<THTMLParam> *params, THTMLSlice inner,
-                   THTMLSlice span)
-    : THTMLItem(Kind::Tag, source, inner, span)
+THTMLTag::THTMLTag(const QByteArray *source, std::vector<THTMLParam> *params, THTMLSlice inner, THTMLSlice span)
+        : THTMLItem(Kind::Tag, source, inner, span)
 {
     m_params.m_store = params;
     m_params.m_first = qsizetype(params->size());
@@ -31,8 +26,7 @@ THTMLTag::THTMLTag(const QByteArray *source, std::vector<THTMLParam> *params, TH
 
 bool THTMLTag::NameIs(QByteArrayView name) const
 {
-    return m_name.Len == name.size()
-        && (name.isEmpty() || sameTextAt(m_source->constData() + m_name.Text, name));
+    return m_name.Len == name.size() && (name.isEmpty() || sameTextAt(m_source->constData() + m_name.Text, name));
 }
 
 const THTMLParam *THTMLTag::FindParam(QByteArrayView name) const
@@ -99,8 +93,8 @@ void THTMLTag::SetText(THTMLSlice inner, std::vector<THTMLParam> *params)
 
 // Splits the words t[from..last] at blanks outside quoted runs: every word but the last is a
 // bare parameter, the last one takes value.
-void THTMLTag::AddParams(std::vector<THTMLParam> *params, const char *t, qsizetype base,
-                         qsizetype from, qsizetype last, THTMLSlice value)
+void THTMLTag::AddParams(std::vector<THTMLParam> *params, const char *t, qsizetype base, qsizetype from, qsizetype last,
+                         THTMLSlice value)
 {
     const qsizetype end = last + 1;
     qsizetype pos = from;
@@ -109,8 +103,7 @@ void THTMLTag::AddParams(std::vector<THTMLParam> *params, const char *t, qsizety
         if (wordEnd < 0)
             wordEnd = end;
         const qsizetype next = SkipBlanks(t, end, wordEnd);
-        params->emplace_back(m_source, THTMLSlice{base + pos, wordEnd - pos},
-                             next < 0 ? value : THTMLSlice{});
+        params->emplace_back(m_source, THTMLSlice{base + pos, wordEnd - pos}, next < 0 ? value : THTMLSlice{});
         pos = next;
     }
 }

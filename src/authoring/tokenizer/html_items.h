@@ -30,7 +30,7 @@ QByteArrayView sliceView(const QByteArray &source, THTMLSlice slice);
 class THTMLParam {
 public:
     THTMLParam(const QByteArray *source, THTMLSlice name, THTMLSlice value)
-        : m_source(source), m_name(name), m_value(value)
+            : m_source(source), m_name(name), m_value(value)
     {
     }
     THTMLParam(const THTMLParam &) = delete;
@@ -77,7 +77,7 @@ public:
 
 protected:
     THTMLItem(Kind kind, const QByteArray *source, THTMLSlice slice, THTMLSlice span)
-        : m_source(source), m_slice(slice), m_span(span), m_kind(kind)
+            : m_source(source), m_slice(slice), m_span(span), m_kind(kind)
     {
     }
 
@@ -91,17 +91,14 @@ private:
 
 class THTMLText final : public THTMLItem {
 public:
-    THTMLText(const QByteArray *source, THTMLSlice text)
-        : THTMLItem(Kind::Text, source, text, text)
-    {
-    }
+    THTMLText(const QByteArray *source, THTMLSlice text) : THTMLItem(Kind::Text, source, text, text) {}
 };
 
 // <!--x--> carries x.
 class THTMLComment final : public THTMLItem {
 public:
     THTMLComment(const QByteArray *source, THTMLSlice body, THTMLSlice span)
-        : THTMLItem(Kind::Comment, source, body, span)
+            : THTMLItem(Kind::Comment, source, body, span)
     {
     }
 };
@@ -110,7 +107,7 @@ public:
 class THTMLServerScript final : public THTMLItem {
 public:
     THTMLServerScript(const QByteArray *source, THTMLSlice body, THTMLSlice span)
-        : THTMLItem(Kind::ServerScript, source, body, span)
+            : THTMLItem(Kind::ServerScript, source, body, span)
     {
     }
 };
@@ -136,8 +133,7 @@ private:
 class THTMLTag final : public THTMLItem {
 public:
     // inner: the text between "<" and ">"; it is split at once, its parameters appended to params.
-    THTMLTag(const QByteArray *source, std::vector<THTMLParam> *params, THTMLSlice inner,
-             THTMLSlice span);
+    THTMLTag(const QByteArray *source, std::vector<THTMLParam> *params, THTMLSlice inner, THTMLSlice span);
 
     THTMLSlice Name() const { return m_name; }
     QByteArray GetName() const { return sliceText(*m_source, m_name); }
@@ -151,8 +147,8 @@ public:
 
 private:
     void SetText(THTMLSlice inner, std::vector<THTMLParam> *params);
-    void AddParams(std::vector<THTMLParam> *params, const char *inner, qsizetype base,
-                   qsizetype from, qsizetype last, THTMLSlice value);
+    void AddParams(std::vector<THTMLParam> *params, const char *inner, qsizetype base, qsizetype from, qsizetype last,
+                   THTMLSlice value);
 
     THTMLSlice m_name;
     THTMLParamList m_params;

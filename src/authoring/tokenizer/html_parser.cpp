@@ -8,10 +8,7 @@ namespace authoring {
 
 THTMLParser::THTMLParser() = default;
 
-THTMLParser::~THTMLParser()
-{
-    ClearItems();
-}
+THTMLParser::~THTMLParser() { ClearItems(); }
 
 bool THTMLParser::LoadFromFile(const QString &path)
 {
@@ -40,7 +37,7 @@ void THTMLParser::ClearItems()
     m_arena.reset();
 }
 
-template<typename Item, typename... Args>
+template <typename Item, typename... Args>
 Item *THTMLParser::addItem(Args &&...args)
 {
     Item *item = m_arena.make<Item>(&m_text, std::forward<Args>(args)...);

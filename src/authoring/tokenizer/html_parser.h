@@ -61,7 +61,7 @@ public:
 private:
     // Adds the pending text before offset before, if any.
     void AddText(qsizetype before);
-    template<typename Item, typename... Args>
+    template <typename Item, typename... Args>
     Item *addItem(Args &&...args);
     void AddMarkup();
     qsizetype findMarkupEnd(qsizetype start) const;
@@ -69,7 +69,7 @@ private:
 
     QByteArray m_text;
     ItemList m_items;
-    BumpArena m_arena;                 // the items themselves
+    BumpArena m_arena;  // the items themselves
     std::vector<THTMLParam> m_params;  // the parameters of every tag, in order
     THTMLSlice m_tagName;
     qsizetype m_start = 0;

@@ -11,13 +11,10 @@ inline unsigned char asciiLower(unsigned char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
 
-inline bool outside(qsizetype length, qsizetype from)
-{
-    return from < 0 || from >= length;
-}
+inline bool outside(qsizetype length, qsizetype from) { return from < 0 || from >= length; }
 
 // First byte at or after from, outside quoted runs, that wanted accepts.
-template<typename Wanted>
+template <typename Wanted>
 qsizetype findOutsideQuotes(const char *text, qsizetype length, qsizetype from, Wanted wanted)
 {
     if (outside(length, from))
@@ -40,8 +37,7 @@ qsizetype findOutsideQuotes(const char *text, qsizetype length, qsizetype from, 
 bool sameTextAt(const char *text, QByteArrayView pattern)
 {
     for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (asciiLower(static_cast<unsigned char>(text[i]))
-            != asciiLower(static_cast<unsigned char>(pattern[i])))
+        if (asciiLower(static_cast<unsigned char>(text[i])) != asciiLower(static_cast<unsigned char>(pattern[i])))
             return false;
     }
     return true;
@@ -57,8 +53,7 @@ qsizetype PosText(const char *text, qsizetype length, qsizetype from, QByteArray
     const unsigned char lower = asciiLower(first);
     if (lower >= 'a' && lower <= 'z') {
         for (qsizetype i = from; i <= last; ++i) {
-            if (asciiLower(static_cast<unsigned char>(text[i])) == lower
-                && sameTextAt(text + i + 1, pattern.sliced(1)))
+            if (asciiLower(static_cast<unsigned char>(text[i])) == lower && sameTextAt(text + i + 1, pattern.sliced(1)))
                 return i;
         }
         return -1;
@@ -81,8 +76,7 @@ qsizetype PosChar(const char *text, qsizetype length, qsizetype from, char c)
 {
     if (outside(length, from))
         return -1;
-    const void *hit = std::memchr(text + from, static_cast<unsigned char>(c),
-                                  static_cast<size_t>(length - from));
+    const void *hit = std::memchr(text + from, static_cast<unsigned char>(c), static_cast<size_t>(length - from));
     return hit ? static_cast<const char *>(hit) - text : -1;
 }
 

@@ -10,15 +10,9 @@
 
 namespace authoring {
 
-inline bool isHtmlBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+inline bool isHtmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-inline bool isHtmlQuote(char c)
-{
-    return c == '"' || c == '\'';
-}
+inline bool isHtmlQuote(char c) { return c == '"' || c == '\''; }
 
 // First occurrence of pattern, ASCII letters compared without regard to case; every other byte
 // must match exactly. An empty pattern is never found.

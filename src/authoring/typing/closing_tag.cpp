@@ -16,8 +16,7 @@ bool konczyNazwe(char c) { return static_cast<unsigned char>(c) <= 32 || c == '>
 
 }  // namespace
 
-std::optional<QByteArray> otwartyElement(QByteArrayView tekst, qsizetype od, int &glebokosc,
-                                         const UstawieniaPisania &u)
+std::optional<QByteArray> otwartyElement(QByteArrayView tekst, qsizetype od, int &glebokosc, const UstawieniaPisania &u)
 {
     for (qsizetype p = std::min(od, tekst.size() - 1); p >= 0; --p) {
         if (tekst[p] != '<')
@@ -49,7 +48,7 @@ std::optional<QByteArray> elementDoZamkniecia(const TSynEdit &edytor, const Usta
         return std::nullopt;
     int glebokosc = 0;
     qsizetype od = c - 3;  // the character before the "<"
-    int pierwsza = y;      // first line held in tekst
+    int pierwsza = y;  // first line held in tekst
     for (int blok = kPierwszyBlokLinii;; blok *= 2) {
         if (auto nazwa = otwartyElement(tekst, od, glebokosc, u))
             return nazwa;

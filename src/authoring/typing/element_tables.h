@@ -10,7 +10,7 @@
 namespace authoring {
 
 inline constexpr std::array<const char *, 19> ZnacznikiPuste = {
-    "br", "meta", "?", "hr", "link", "img", "input", "area", "base", "basefont",
+    "br",  "meta",     "?",     "hr",      "link",  "img",     "input",  "area",   "base", "basefont",
     "col", "colgroup", "frame", "isindex", "param", "bgsound", "keygen", "spacer", "!--",
 };
 

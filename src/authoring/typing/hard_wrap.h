@@ -10,8 +10,8 @@ namespace authoring {
 
 struct Zawiniecie {
     QByteArray przed;  // stays on the line
-    QByteArray po;     // a new line below it
-    int podzial = 0;   // the dropped character's column, from 1
+    QByteArray po;  // a new line below it
+    int podzial = 0;  // the dropped character's column, from 1
     // The caret afterwards: on the new line when it stood after the split.
     bool kursorNaNowej = false;
     int kolumnaKursora = 1;

@@ -1,7 +1,7 @@
 #include "authoring/typing/line_wrap.h"
 
-#include "platform/editor/editor_guards.h"
 #include "authoring/typing/hard_wrap.h"
+#include "platform/editor/editor_guards.h"
 #include "platform/editor/synedit.h"
 
 #include <QPointer>
@@ -40,16 +40,19 @@ void zawinPoZmianie(TSynEdit &edytor, int margines)
         return;
     edytor.setProperty(kZawijanieCzeka, true);
     QPointer<TSynEdit> cel(&edytor);
-    QMetaObject::invokeMethod(&edytor, [cel, margines] {
-        if (!cel)
-            return;
-        cel->setProperty(kZawijanieCzeka, false);
-        try {
-            zawinLinieKursora(*cel, margines);
-        } catch (...) {
-            // A failed wrap leaves the line as it is.
-        }
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &edytor,
+        [cel, margines] {
+            if (!cel)
+                return;
+            cel->setProperty(kZawijanieCzeka, false);
+            try {
+                zawinLinieKursora(*cel, margines);
+            } catch (...) {
+                // A failed wrap leaves the line as it is.
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void poszerzZakres(TSynEdit &edytor)

@@ -33,9 +33,17 @@ bool wyrazenie(QByteArrayView linia, int kolumna)
 {
     for (qsizetype i = std::min<qsizetype>(kolumna - 1, linia.size()) - 1; i >= 0; --i) {
         switch (linia[i]) {
-        case '$': case '(': case '*': case '+': case '-': case '\\':
+        case '$':
+        case '(':
+        case '*':
+        case '+':
+        case '-':
+        case '\\':
             return true;
-        case '"': case '\'': case ')': case '>':
+        case '"':
+        case '\'':
+        case ')':
+        case '>':
             return false;
         default:
             break;

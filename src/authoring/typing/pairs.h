@@ -11,14 +11,14 @@ struct UstawieniaPisania;
 
 struct Para {
     QByteArray tekst;  // inserted at the caret
-    int kursor = 1;    // the caret's place after it, counted from the insertion's start
+    int kursor = 1;  // the caret's place after it, counted from the insertion's start
     friend bool operator==(const Para &, const Para &) = default;
 };
 
 // The caret line and its neighbourhood as the pairing sees them.
 struct MiejscePisania {
-    QByteArrayView linia;         // the caret line
-    int kolumna = 1;              // CaretX, from 1
+    QByteArrayView linia;  // the caret line
+    int kolumna = 1;  // CaretX, from 1
     QByteArrayView liniaPowyzej;  // empty on the first line
     int typPliku = 0;
 };

@@ -2,10 +2,10 @@
 
 #include "authoring/insertion/tag_case.h"
 #include "authoring/typing/closing_tag.h"
-#include "platform/editor/editor_guards.h"
 #include "authoring/typing/pairs.h"
 #include "authoring/typing/typed_letters.h"
 #include "authoring/typing/typing_settings.h"
+#include "platform/editor/editor_guards.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 

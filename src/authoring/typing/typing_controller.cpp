@@ -15,7 +15,7 @@
 namespace authoring {
 
 TypingController::TypingController(shell::OknoGlowne &okno, std::unique_ptr<TypingHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

@@ -4,7 +4,7 @@ namespace authoring {
 
 namespace {
 
-constexpr bool D = true;   // needs a document
+constexpr bool D = true;  // needs a document
 constexpr bool N = false;
 
 constexpr PolecenieOkna kTabela[] = {

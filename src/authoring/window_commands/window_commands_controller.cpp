@@ -60,7 +60,7 @@ private:
 
 WindowCommandsController::WindowCommandsController(shell::OknoGlowne &okno, std::unique_ptr<WindowCommandsHost> host,
                                                    QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

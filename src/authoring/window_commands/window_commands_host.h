@@ -12,7 +12,7 @@ namespace authoring {
 class WindowCommandsHost {
 public:
     virtual ~WindowCommandsHost() = default;
-    virtual QString wciecie() const = 0;      // Wciecie: indent prefix of generated code
+    virtual QString wciecie() const = 0;  // Wciecie: indent prefix of generated code
     virtual QString sufiksXHTML() const = 0;  // SufiksXHTML: "" or " /"
     virtual void wielkoscTagow(bool upperTags, bool quotes, bool upperParams) = 0;  // WielkoscTAGOW
     // OgolnaZak's page while it shows the preview page ("Podgląd"), else nullptr.

@@ -20,10 +20,7 @@ KonwerterWBMP &konwerter()
 
 }  // namespace
 
-FabrykaOkna fabrykaOkna(int tag)
-{
-    return fabryki().value(tag, nullptr);
-}
+FabrykaOkna fabrykaOkna(int tag) { return fabryki().value(tag, nullptr); }
 
 FabrykaOkna zarejestrujOkno(int tag, FabrykaOkna fabryka)
 {
@@ -41,10 +38,7 @@ QPointer<QWidget> &instancjaOkna(const QString &klasa)
     return instancje[klasa];
 }
 
-KonwerterWBMP konwerterWBMP()
-{
-    return konwerter();
-}
+KonwerterWBMP konwerterWBMP() { return konwerter(); }
 
 KonwerterWBMP ustawKonwerterWBMP(KonwerterWBMP nowy)
 {

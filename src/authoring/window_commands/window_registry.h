@@ -54,14 +54,10 @@ struct RejestracjaKonwertera {
 
 }  // namespace authoring
 
-#define VORNIK_OKNO(tag, fabryka)                                   \
-    QWidget *fabryka(const authoring::WywolanieOkna &);             \
-    static const authoring::RejestracjaOkna rejestracja_##fabryka { \
-        tag, &fabryka                                               \
-    }
+#define VORNIK_OKNO(tag, fabryka)                                                                                      \
+    QWidget *fabryka(const authoring::WywolanieOkna &);                                                                \
+    static const authoring::RejestracjaOkna rejestracja_##fabryka { tag, &fabryka }
 
-#define VORNIK_KONWERTER_WBMP(funkcja)                                    \
-    bool funkcja(const QString &, const QString &);                      \
-    static const authoring::RejestracjaKonwertera rejestracja_##funkcja { \
-        &funkcja                                                          \
-    }
+#define VORNIK_KONWERTER_WBMP(funkcja)                                                                                 \
+    bool funkcja(const QString &, const QString &);                                                                    \
+    static const authoring::RejestracjaKonwertera rejestracja_##funkcja { &funkcja }

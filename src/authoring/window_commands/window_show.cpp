@@ -13,7 +13,7 @@ namespace authoring {
 
 namespace {
 
-const char *const kOgraniczenieOdnosnika[] = {"CheckBox1", "Edit3",     "Edit4",       "Edit5",       "Edit6",
+const char *const kOgraniczenieOdnosnika[] = {"CheckBox1", "Edit3",     "Edit4",        "Edit5",       "Edit6",
                                               "Edit7",     "ComboBox3", "SpeedButton3", "SpeedButton5"};
 const char *const kOgraniczenieRysunku[] = {"ComboBox2",    "Edit8",        "Edit9",       "Edit10",
                                             "SpeedButton3", "SpeedButton5", "SpeedButton6"};

@@ -11,9 +11,9 @@ class KontekstOkien;
 struct PolecenieOkna;
 
 enum class WynikOkna {
-    Brak,     // no window is registered for the Tag
+    Brak,  // no window is registered for the Tag
     Pokazane,
-    Blad,     // it failed to open (reported)
+    Blad,  // it failed to open (reported)
 };
 
 // Modal: created, shown modally, freed. The window of row.oknoTagu, made for row.tag.

@@ -1,7 +1,7 @@
 #include "platform/editor/synautocomplete.h"
 
-#include "platform/text/cp1250.h"
 #include "platform/editor/synedit.h"
+#include "platform/text/cp1250.h"
 
 #include <QFile>
 #include <QStringList>
@@ -15,10 +15,7 @@ QByteArray lowered(const QByteArray &bytes)
 
 }  // namespace
 
-TSynAutoComplete::TSynAutoComplete(QObject *parent)
-    : QObject(parent)
-{
-}
+TSynAutoComplete::TSynAutoComplete(QObject *parent) : QObject(parent) {}
 
 TSynEdit *TSynAutoComplete::editor() const { return m_editor; }
 

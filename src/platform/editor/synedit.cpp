@@ -12,8 +12,7 @@ using namespace synedit;
 
 // ---- construction ----
 
-TSynEdit::TSynEdit(QWidget *parent)
-    : QsciScintilla(parent)
+TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
 {
     TSynEditAccessible::install();
     setUtf8(true);
@@ -61,8 +60,7 @@ TSynEdit::~TSynEdit() = default;
 
 // ---- change notices ----
 
-TSynEdit::ChangeScope::ChangeScope(const TSynEdit *editor)
-    : m_editor(const_cast<TSynEdit *>(editor))
+TSynEdit::ChangeScope::ChangeScope(const TSynEdit *editor) : m_editor(const_cast<TSynEdit *>(editor))
 {
     ++m_editor->m_changeDepth;
 }
@@ -99,11 +97,14 @@ void TSynEdit::queueFlush()
 {
     if (m_changeDepth == 0 && !m_flushQueued) {
         m_flushQueued = true;
-        QMetaObject::invokeMethod(this, [this] {
-            m_flushQueued = false;
-            if (m_changeDepth == 0 && m_changePending)
-                flushChanges();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_flushQueued = false;
+                if (m_changeDepth == 0 && m_changePending)
+                    flushChanges();
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -181,8 +182,8 @@ qint64 TSynEdit::characterOffsetOf(long position) const
     position = std::clamp(position, 0L, docLength());
     const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
     const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
-    return qint64(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32)) +
-           SendScintilla(SCI_COUNTCHARACTERS, start, position);
+    return qint64(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32))
+           + SendScintilla(SCI_COUNTCHARACTERS, start, position);
 }
 
 long TSynEdit::positionOfCharacter(qint64 offset) const
@@ -201,8 +202,8 @@ qint64 TSynEdit::characterCount() const
 {
     const long lastLine = SendScintilla(SCI_GETLINECOUNT) - 1;
     const long start = SendScintilla(SCI_POSITIONFROMLINE, lastLine);
-    return qint64(SendScintilla(SCI_INDEXPOSITIONFROMLINE, lastLine, SC_LINECHARACTERINDEX_UTF32)) +
-           SendScintilla(SCI_COUNTCHARACTERS, start, docLength());
+    return qint64(SendScintilla(SCI_INDEXPOSITIONFROMLINE, lastLine, SC_LINECHARACTERINDEX_UTF32))
+           + SendScintilla(SCI_COUNTCHARACTERS, start, docLength());
 }
 
 // ---- undo and repainting ----
@@ -219,10 +220,7 @@ void TSynEdit::endUndoBlock()
     SendScintilla(SCI_ENDUNDOACTION);
 }
 
-bool TSynEdit::canPaste() const
-{
-    return SendScintilla(SCI_CANPASTE) != 0;
-}
+bool TSynEdit::canPaste() const { return SendScintilla(SCI_CANPASTE) != 0; }
 
 void TSynEdit::clearUndo()
 {
@@ -248,10 +246,7 @@ void TSynEdit::endUpdate()
 
 // ---- flags ----
 
-bool TSynEdit::modified() const
-{
-    return m_forcedModified || SendScintilla(SCI_GETMODIFY) != 0;
-}
+bool TSynEdit::modified() const { return m_forcedModified || SendScintilla(SCI_GETMODIFY) != 0; }
 
 void TSynEdit::setModified(bool on)
 {

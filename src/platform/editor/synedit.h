@@ -47,9 +47,9 @@ class TSynEditLines {
 public:
     explicit TSynEditLines(TSynEdit *editor) : m_editor(editor) {}
     int count() const;
-    QByteArray line(int i) const;            // without its line end; empty when out of range
+    QByteArray line(int i) const;  // without its line end; empty when out of range
     void setLine(int i, const QByteArray &text);
-    void add(const QByteArray &text);        // a new last line
+    void add(const QByteArray &text);  // a new last line
     void insert(int i, const QByteArray &text);  // a new line before line i (count() + 1: add)
     void remove(int i);
     // Lines first to last (clamped) become the given lines, joined by the editor's line end,
@@ -77,12 +77,12 @@ public:
     enum class ReplaceAction { Replace, Skip, ReplaceAll, Cancel };
 
     enum Option {
-        ScrollHint = 0x01,        // "Linia: %d" while the scroll bar is dragged
+        ScrollHint = 0x01,  // "Linia: %d" while the scroll bar is dragged
         DragDropEditing = 0x02,
         AltSetsColumnMode = 0x04,  // Alt with the mouse selects a column block
-        GroupUndo = 0x08,          // typed characters form one undo step
-        WantTabs = 0x10,           // Tab is typed, not a focus move
-        ScrollPastEol = 0x20,      // the caret may stand past a line's end
+        GroupUndo = 0x08,  // typed characters form one undo step
+        WantTabs = 0x10,  // Tab is typed, not a focus move
+        ScrollPastEol = 0x20,  // the caret may stand past a line's end
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -90,12 +90,12 @@ public:
         MatchCase = 0x01,
         WholeWord = 0x02,
         Backwards = 0x04,
-        EntireScope = 0x08,   // from the text's start (or end) instead of the caret
+        EntireScope = 0x08,  // from the text's start (or end) instead of the caret
         SelectedOnly = 0x10,
         Replace = 0x20,
         ReplaceAll = 0x40,
-        Prompt = 0x80,        // replaceText() is asked for each match
-        TypedText = 0x100,    // search and replacement are typed text, mapped by letters().typed
+        Prompt = 0x80,  // replaceText() is asked for each match
+        TypedText = 0x100,  // search and replacement are typed text, mapped by letters().typed
     };
     Q_DECLARE_FLAGS(SearchOptions, SearchOption)
 
@@ -144,7 +144,7 @@ public:
     void setCaretY(int line);
     void setCaretXY(const BufferCoord &pos);  // collapses the selection there
     BufferCoord selStart() const;  // the first selected place (top left of a column block)
-    BufferCoord selEnd() const;    // just past the last selected place
+    BufferCoord selEnd() const;  // just past the last selected place
     void setSelStart(const BufferCoord &pos);
     void setSelEnd(const BufferCoord &pos);
     void setSelection(const BufferCoord &start, const BufferCoord &end);  // in selectionMode()
@@ -346,10 +346,10 @@ private:
     // would cost more than the replacing): one step of the control's undo stands for it, and
     // undoing or redoing that step puts the matches back from here (synedit_search.cpp).
     struct QuietReplacement {
-        QList<long> at;         // each match's position before the run, in text order
-        QList<int> length;      // its length
-        QByteArray found;       // the matches' text, one after another
-        QByteArray with;        // the replacement
+        QList<long> at;  // each match's position before the run, in text order
+        QList<int> length;  // its length
+        QByteArray found;  // the matches' text, one after another
+        QByteArray with;  // the replacement
     };
     void textAboutToChange(long position, int type, long length);
     void queueFlush();

@@ -17,10 +17,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 }  // namespace
 
-TSynEditAccessible::TSynEditAccessible(TSynEdit *editor)
-    : QAccessibleWidget(editor, QAccessible::EditableText)
-{
-}
+TSynEditAccessible::TSynEditAccessible(TSynEdit *editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
 
 void TSynEditAccessible::install()
 {
@@ -31,10 +28,7 @@ void TSynEditAccessible::install()
     Q_UNUSED(installed);
 }
 
-TSynEdit *TSynEditAccessible::editor() const
-{
-    return static_cast<TSynEdit *>(widget());
-}
+TSynEdit *TSynEditAccessible::editor() const { return static_cast<TSynEdit *>(widget()); }
 
 void *TSynEditAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -77,10 +71,7 @@ int TSynEditAccessible::selectionCount() const
     return e->SendScintilla(Sci::SCI_GETSELECTIONSTART) != e->SendScintilla(Sci::SCI_GETSELECTIONEND) ? 1 : 0;
 }
 
-void TSynEditAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
-}
+void TSynEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void TSynEditAccessible::removeSelection(int selectionIndex)
 {
@@ -166,7 +157,8 @@ QString TSynEditAccessible::pieceAt(long position, QAccessible::TextBoundaryType
 QString TSynEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                          int *endOffset) const
 {
-    const long position = offset < 0 ? editor()->SendScintilla(Sci::SCI_GETLENGTH) : editor()->positionOfCharacter(offset);
+    const long position = offset < 0 ? editor()->SendScintilla(Sci::SCI_GETLENGTH)
+                                     : editor()->positionOfCharacter(offset);
     return pieceAt(position, boundaryType, startOffset, endOffset);
 }
 
@@ -185,7 +177,8 @@ QString TSynEditAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
     long before = e->SendScintilla(Sci::SCI_POSITIONBEFORE, start);
     // The piece before a word is the previous word, past the blanks between them.
     if (boundaryType == QAccessible::WordBoundary)
-        before = e->SendScintilla(Sci::SCI_WORDSTARTPOSITION, e->SendScintilla(Sci::SCI_WORDSTARTPOSITION, start, 0L), 1L);
+        before = e->SendScintilla(Sci::SCI_WORDSTARTPOSITION, e->SendScintilla(Sci::SCI_WORDSTARTPOSITION, start, 0L),
+                                  1L);
     return pieceAt(std::max(before, 0L), boundaryType, startOffset, endOffset);
 }
 
@@ -207,10 +200,7 @@ QString TSynEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
     return pieceAt(end, boundaryType, startOffset, endOffset);
 }
 
-int TSynEditAccessible::characterCount() const
-{
-    return int(editor()->characterCount());
-}
+int TSynEditAccessible::characterCount() const { return int(editor()->characterCount()); }
 
 QRect TSynEditAccessible::characterRect(int offset) const
 {
@@ -218,7 +208,9 @@ QRect TSynEditAccessible::characterRect(int offset) const
     const long position = e->positionOfCharacter(offset);
     const int x = int(e->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, position));
     const int y = int(e->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, position));
-    const int width = int(e->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, e->SendScintilla(Sci::SCI_POSITIONAFTER, position))) - x;
+    const int width = int(e->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL,
+                                           e->SendScintilla(Sci::SCI_POSITIONAFTER, position)))
+                      - x;
     QRect rect(x, y, std::max(width, 1), e->lineHeight());
     rect.moveTo(e->viewport()->mapToGlobal(rect.topLeft()));
     return rect;

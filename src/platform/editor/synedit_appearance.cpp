@@ -97,8 +97,8 @@ void TSynEdit::updateGutterWidth()
     m_gutterDigits = digits;
     const bool numbers = m_gutter.visible && m_gutter.showLineNumbers;
     const QByteArray widest(digits, '9');
-    const int width = numbers ? int(SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, widest.constData())) +
-                                    m_gutter.leftOffset + 4
+    const int width = numbers ? int(SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, widest.constData()))
+                                    + m_gutter.leftOffset + 4
                               : 0;
     if (SendScintilla(SCI_GETMARGINWIDTHN, kNumberMargin) != width)
         SendScintilla(SCI_SETMARGINWIDTHN, kNumberMargin, width);
@@ -157,10 +157,7 @@ void TSynEdit::setRightEdge(int column)
     setEdgeColumn(std::max(column, 0));
 }
 
-void TSynEdit::setRightEdgeColor(const QColor &colour)
-{
-    setEdgeColor(colour);
-}
+void TSynEdit::setRightEdgeColor(const QColor &colour) { setEdgeColor(colour); }
 
 void TSynEdit::setSelectedColors(const QColor &foreground, const QColor &background)
 {
@@ -209,7 +206,4 @@ TSynEdit::Token TSynEdit::tokenAt(const BufferCoord &pos) const
     return token;
 }
 
-QString TSynEdit::highlighterAttributeAt(const BufferCoord &pos) const
-{
-    return tokenAt(pos).attribute;
-}
+QString TSynEdit::highlighterAttributeAt(const BufferCoord &pos) const { return tokenAt(pos).attribute; }

@@ -24,9 +24,6 @@ inline constexpr qsizetype kChunk = 1 << 20;
 // from the start of the text on every edit. Undo steps of our own are told too.
 inline constexpr int kModificationNotices = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_CONTAINER;
 
-inline int sciColour(const QColor &c)
-{
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
+inline int sciColour(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 }  // namespace synedit

@@ -18,9 +18,17 @@ namespace {
 bool isNavigationKey(int key)
 {
     switch (key) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Insert:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
         return true;
     default:
         return false;
@@ -37,7 +45,12 @@ bool keepsBinding(int binding)
         return true;
     if (mods == int(Qt::CTRL)) {
         switch (key) {
-        case Qt::Key_Z: case Qt::Key_Y: case Qt::Key_C: case Qt::Key_X: case Qt::Key_V: case Qt::Key_A:
+        case Qt::Key_Z:
+        case Qt::Key_Y:
+        case Qt::Key_C:
+        case Qt::Key_X:
+        case Qt::Key_V:
+        case Qt::Key_A:
             return true;
         default:
             break;
@@ -60,15 +73,9 @@ void TSynEdit::removeCollidingKeys()
     }
 }
 
-void TSynEdit::addKeystroke(QKeyCombination keys, int command)
-{
-    m_keystrokes.insert(keys, command);
-}
+void TSynEdit::addKeystroke(QKeyCombination keys, int command) { m_keystrokes.insert(keys, command); }
 
-void TSynEdit::removeKeystroke(QKeyCombination keys)
-{
-    m_keystrokes.remove(keys);
-}
+void TSynEdit::removeKeystroke(QKeyCombination keys) { m_keystrokes.remove(keys); }
 
 void TSynEdit::keyPressEvent(QKeyEvent *event)
 {
@@ -237,9 +244,9 @@ bool TSynEdit::extendSelectionByKey(QKeyEvent *event)
     const bool ctrl = mods & Qt::ControlModifier;
     struct Move {
         int key;
-        int plain;      // the caret's move without Shift
-        int withCtrl;   // the same with Ctrl (0: left to the control)
-        int column;     // the control's own column-block move
+        int plain;  // the caret's move without Shift
+        int withCtrl;  // the same with Ctrl (0: left to the control)
+        int column;  // the control's own column-block move
     };
     static constexpr Move moves[] = {
         {Qt::Key_Left, SCI_CHARLEFT, SCI_WORDLEFT, SCI_CHARLEFTRECTEXTEND},
@@ -284,7 +291,8 @@ bool TSynEdit::extendSelectionByKey(QKeyEvent *event)
     // Line mode: a logical caret moves as without Shift; the lines from the anchor's to its
     // are selected, the control's caret at the end the logical caret went to.
     LineSelection &ls = m_lineSelection;
-    if (ls.selAnchor != SendScintilla(SCI_GETANCHOR) || ls.selCaret != SendScintilla(SCI_GETCURRENTPOS) || !selAvail()) {
+    if (ls.selAnchor != SendScintilla(SCI_GETANCHOR) || ls.selCaret != SendScintilla(SCI_GETCURRENTPOS)
+        || !selAvail()) {
         ls.anchorLine = caretY();
         ls.caret = caretXY();
     }

@@ -12,10 +12,7 @@ using namespace synedit;
 
 // ---- the line list ----
 
-QList<QByteArray> TSynEditLines::split(const QByteArray &text)
-{
-    return platform::splitLines(text);
-}
+QList<QByteArray> TSynEditLines::split(const QByteArray &text) { return platform::splitLines(text); }
 
 int TSynEditLines::count() const
 {
@@ -120,20 +117,11 @@ void TSynEditLines::replace(int first, int last, const QList<QByteArray> &lines)
     m_editor->setCaretPosition(m_editor->lineStart(first), 0);
 }
 
-void TSynEditLines::clear()
-{
-    m_editor->setText({});
-}
+void TSynEditLines::clear() { m_editor->setText({}); }
 
-QByteArray TSynEditLines::text() const
-{
-    return m_editor->text();
-}
+QByteArray TSynEditLines::text() const { return m_editor->text(); }
 
-void TSynEditLines::setText(const QByteArray &text)
-{
-    m_editor->setText(text);
-}
+void TSynEditLines::setText(const QByteArray &text) { m_editor->setText(text); }
 
 bool TSynEditLines::loadFromFile(const QString &path)
 {
@@ -220,9 +208,12 @@ void TSynEdit::appendChunked(const QByteArray &bytes)
 QByteArray TSynEdit::eol() const
 {
     switch (eolMode()) {
-    case EolUnix: return "\n";
-    case EolMac: return "\r";
-    default: return "\r\n";
+    case EolUnix:
+        return "\n";
+    case EolMac:
+        return "\r";
+    default:
+        return "\r\n";
     }
 }
 // ---- text ----
@@ -258,10 +249,7 @@ void TSynEdit::loadText(const QByteArray &text)
     setModified(false);
 }
 
-QByteArray TSynEdit::lineText() const
-{
-    return lines().line(caretY());
-}
+QByteArray TSynEdit::lineText() const { return lines().line(caretY()); }
 
 QByteArray TSynEdit::linesText(int first, int last) const
 {
@@ -277,7 +265,8 @@ int TSynEdit::lineLength(int i) const
         return 0;
     const long line = i - 1;
     if (line + 1 == total)
-        return int(characterCount() - qint64(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32)));
+        return int(characterCount()
+                   - qint64(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32)));
     // The next line's first character less the line end (whose characters are single bytes).
     const qint64 next = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line + 1, SC_LINECHARACTERINDEX_UTF32);
     const qint64 here = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32);

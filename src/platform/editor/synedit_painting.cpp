@@ -31,7 +31,8 @@ int TSynEdit::markerForBackground(const QColor &colour)
 // Only differences are written, so the repaint they cause finds nothing more to do.
 void TSynEdit::refreshVisibleLines()
 {
-    const bool customNumbers = m_gutter.visible && m_gutter.showLineNumbers && (m_gutter.leadingZeros || m_gutter.zeroStart);
+    const bool customNumbers = m_gutter.visible && m_gutter.showLineNumbers
+                               && (m_gutter.leadingZeros || m_gutter.zeroStart);
     static const QMetaMethod colourSignal = QMetaMethod::fromSignal(&TSynEdit::specialLineColors);
     const bool colours = isSignalConnected(colourSignal);
     if (!customNumbers && !colours && m_backgroundMarkers.isEmpty())

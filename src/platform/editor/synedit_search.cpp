@@ -18,7 +18,7 @@ namespace {
 class ScopeFinder {
 public:
     ScopeFinder(QByteArray haystack, QByteArray needle, bool matchCase, bool wholeWord, const TSynEditLetters &letters)
-        : m_text(std::move(haystack)), m_needle(std::move(needle)), m_wholeWord(wholeWord), m_letters(letters)
+            : m_text(std::move(haystack)), m_needle(std::move(needle)), m_wholeWord(wholeWord), m_letters(letters)
     {
         if (!matchCase) {
             for (char &c : m_text)
@@ -46,8 +46,8 @@ private:
     bool isWhole(qsizetype at) const
     {
         const qsizetype end = at + m_needle.size();
-        return (at == 0 || !m_letters.word[static_cast<unsigned char>(m_text[at - 1])]) &&
-               (end >= m_text.size() || !m_letters.word[static_cast<unsigned char>(m_text[end])]);
+        return (at == 0 || !m_letters.word[static_cast<unsigned char>(m_text[at - 1])])
+               && (end >= m_text.size() || !m_letters.word[static_cast<unsigned char>(m_text[end])]);
     }
 
     QByteArray m_text;
@@ -133,10 +133,7 @@ QByteArray TSynEdit::typedText(const QByteArray &text) const
 
 namespace {
 
-bool holdsLineEnd(const QByteArray &text)
-{
-    return text.contains('\r') || text.contains('\n');
-}
+bool holdsLineEnd(const QByteArray &text) { return text.contains('\r') || text.contains('\n'); }
 
 }  // namespace
 
@@ -193,7 +190,8 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     long anchorPos = start;
     qsizetype at = anchorIndex;
     const auto positionOfIndex = [&](qsizetype index) {
-        return index == anchorIndex ? anchorPos : SendScintilla(SCI_POSITIONRELATIVE, anchorPos, long(index - anchorIndex));
+        return index == anchorIndex ? anchorPos
+                                    : SendScintilla(SCI_POSITIONRELATIVE, anchorPos, long(index - anchorIndex));
     };
 
     int found = 0;
@@ -211,7 +209,8 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
                 // stands; the end of the scope moved with the replacements made so far.
                 const long scopeEnd = hi + scopeShift;
                 const long from = positionOfIndex(at);
-                const auto *text = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, lo, scopeEnd - lo));
+                const auto *text = reinterpret_cast<const char *>(
+                    SendScintilla(SCI_GETRANGEPOINTER, lo, scopeEnd - lo));
                 places = matchesInUtf8(text, lo, scopeEnd - lo, backwards ? 0 : from - lo,
                                        backwards ? from - lo : scopeEnd - lo, platform::cp1250::toUtf8(search),
                                        options & WholeWord, backwards, m_letters);

@@ -9,10 +9,7 @@ using namespace synedit;
 
 // ---- positions ----
 
-long TSynEdit::docLength() const
-{
-    return SendScintilla(SCI_GETLENGTH);
-}
+long TSynEdit::docLength() const { return SendScintilla(SCI_GETLENGTH); }
 
 long TSynEdit::lineStart(int line) const
 {
@@ -50,7 +47,6 @@ BufferCoord TSynEdit::coordOf(long position, long virtualSpace) const
     return {line + 1, int(SendScintilla(SCI_COUNTCHARACTERS, start, position) + virtualSpace + 1)};
 }
 
-
 void TSynEdit::setCaretPosition(long position, long virtualSpace)
 {
     SendScintilla(SCI_SETEMPTYSELECTION, position);
@@ -70,25 +66,13 @@ BufferCoord TSynEdit::caretXY() const
     return coordOf(SendScintilla(SCI_GETCURRENTPOS), SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, main));
 }
 
-int TSynEdit::caretX() const
-{
-    return caretXY().column;
-}
+int TSynEdit::caretX() const { return caretXY().column; }
 
-int TSynEdit::caretY() const
-{
-    return int(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS))) + 1;
-}
+int TSynEdit::caretY() const { return int(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS))) + 1; }
 
-void TSynEdit::setCaretX(int column)
-{
-    setCaretXY({caretY(), column});
-}
+void TSynEdit::setCaretX(int column) { setCaretXY({caretY(), column}); }
 
-void TSynEdit::setCaretY(int line)
-{
-    setCaretXY({line, caretX()});
-}
+void TSynEdit::setCaretY(int line) { setCaretXY({line, caretX()}); }
 
 void TSynEdit::setCaretXY(const BufferCoord &pos)
 {
@@ -116,25 +100,13 @@ std::pair<BufferCoord, BufferCoord> TSynEdit::selectionBounds() const
     return anchorFirst ? std::pair{a, c} : std::pair{c, a};
 }
 
-BufferCoord TSynEdit::selStart() const
-{
-    return selectionBounds().first;
-}
+BufferCoord TSynEdit::selStart() const { return selectionBounds().first; }
 
-BufferCoord TSynEdit::selEnd() const
-{
-    return selectionBounds().second;
-}
+BufferCoord TSynEdit::selEnd() const { return selectionBounds().second; }
 
-void TSynEdit::setSelStart(const BufferCoord &pos)
-{
-    setSelection(pos, selEnd());
-}
+void TSynEdit::setSelStart(const BufferCoord &pos) { setSelection(pos, selEnd()); }
 
-void TSynEdit::setSelEnd(const BufferCoord &pos)
-{
-    setSelection(selStart(), pos);
-}
+void TSynEdit::setSelEnd(const BufferCoord &pos) { setSelection(selStart(), pos); }
 
 void TSynEdit::setSelection(const BufferCoord &start, const BufferCoord &end)
 {
@@ -284,20 +256,14 @@ QPoint TSynEdit::pixelPosOf(const BufferCoord &pos) const
             int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, p))};
 }
 
-QPoint TSynEdit::caretPixelPos() const
-{
-    return pixelPosOf(caretXY());
-}
+QPoint TSynEdit::caretPixelPos() const { return pixelPosOf(caretXY()); }
 
 BufferCoord TSynEdit::coordAtPixel(const QPoint &point) const
 {
     return coordOf(SendScintilla(SCI_POSITIONFROMPOINT, point.x(), point.y()));
 }
 
-int TSynEdit::lineHeight() const
-{
-    return int(SendScintilla(SCI_TEXTHEIGHT, 0L));
-}
+int TSynEdit::lineHeight() const { return int(SendScintilla(SCI_TEXTHEIGHT, 0L)); }
 
 int TSynEdit::topLine() const
 {
@@ -309,10 +275,7 @@ void TSynEdit::setTopLine(int line)
     SendScintilla(SCI_SETFIRSTVISIBLELINE, SendScintilla(SCI_VISIBLEFROMDOCLINE, std::max(line, 1) - 1));
 }
 
-int TSynEdit::linesInWindow() const
-{
-    return int(SendScintilla(SCI_LINESONSCREEN));
-}
+int TSynEdit::linesInWindow() const { return int(SendScintilla(SCI_LINESONSCREEN)); }
 
 void TSynEdit::invalidateLine(int line)
 {

@@ -52,7 +52,8 @@ TMFtp::~TMFtp()
     if (m_inflight)
         m_worker->requestAbort(m_inflight);
     FtpWorker *worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->close(); }, Qt::QueuedConnection);
     m_thread->quit();
     m_thread->wait();
     delete m_worker;
@@ -72,7 +73,8 @@ bool TMFtp::busy() const { return m_current.has_value() || !m_queue.isEmpty(); }
 
 QString TMFtp::location() const
 {
-    return platform::ftp::location(m_session == Session::Offline ? cleanServerName(m_server) : m_host, m_port, m_folder);
+    return platform::ftp::location(m_session == Session::Offline ? cleanServerName(m_server) : m_host, m_port,
+                                   m_folder);
 }
 
 // ---- Calls ---------------------------------------------------------------------------------
@@ -127,12 +129,15 @@ void TMFtp::scheduleNext()
         return;
     m_scheduled = true;
     const quint64 generation = m_generation;
-    QMetaObject::invokeMethod(this, [this, generation] {
-        if (generation != m_generation)
-            return;
-        m_scheduled = false;
-        startNext();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation != m_generation)
+                return;
+            m_scheduled = false;
+            startNext();
+        },
+        Qt::QueuedConnection);
 }
 
 void TMFtp::startNext()
@@ -147,20 +152,40 @@ void TMFtp::startNext()
     if (!m_current)
         return;  // a handler disconnected
     switch (kind) {
-    case Operation::LogIn: runLogIn(); break;
-    case Operation::ChangeFolder: runChangeFolder(resolveFolder(m_folder, m_current->names.value(0))); break;
-    case Operation::Up: runChangeFolder(parentFolder(m_folder)); break;
-    case Operation::MakeFolder: runCommand({"MKD " + encodeName(m_current->names[0])}); break;
-    case Operation::RemoveFolder: runCommand({"RMD " + encodeName(m_current->names[0])}); break;
-    case Operation::Delete: runCommand({"DELE " + encodeName(m_current->names[0])}); break;
+    case Operation::LogIn:
+        runLogIn();
+        break;
+    case Operation::ChangeFolder:
+        runChangeFolder(resolveFolder(m_folder, m_current->names.value(0)));
+        break;
+    case Operation::Up:
+        runChangeFolder(parentFolder(m_folder));
+        break;
+    case Operation::MakeFolder:
+        runCommand({"MKD " + encodeName(m_current->names[0])});
+        break;
+    case Operation::RemoveFolder:
+        runCommand({"RMD " + encodeName(m_current->names[0])});
+        break;
+    case Operation::Delete:
+        runCommand({"DELE " + encodeName(m_current->names[0])});
+        break;
     case Operation::Rename:
         runCommand({"RNFR " + encodeName(m_current->names[0]), "RNTO " + encodeName(m_current->names[1])});
         break;
-    case Operation::Get: runGet(); break;
+    case Operation::Get:
+        runGet();
+        break;
     case Operation::Put:
-    case Operation::PutList: runPut(); break;
-    case Operation::List: runList(); break;
-    case Operation::Noop: runCommand({"NOOP"}); break;
+    case Operation::PutList:
+        runPut();
+        break;
+    case Operation::List:
+        runList();
+        break;
+    case Operation::Noop:
+        runCommand({"NOOP"});
+        break;
     }
 }
 
@@ -191,9 +216,9 @@ bool TMFtp::logIn()
         refuse(Error::BadArguments, tr("No usable server name"));
         return false;
     }
-    if (!isSafeRemoteName(m_username.isEmpty() ? QStringLiteral("x") : m_username)
-        || m_password.contains('\r') || m_password.contains('\n') || m_password.contains(QChar(0))
-        || m_account.contains('\r') || m_account.contains('\n') || m_account.contains(QChar(0))) {
+    if (!isSafeRemoteName(m_username.isEmpty() ? QStringLiteral("x") : m_username) || m_password.contains('\r')
+        || m_password.contains('\n') || m_password.contains(QChar(0)) || m_account.contains('\r')
+        || m_account.contains('\n') || m_account.contains(QChar(0))) {
         refuse(Error::BadName, tr("The user name, password or account holds a line break"));
         return false;
     }
@@ -234,7 +259,8 @@ void TMFtp::dropSession()
         m_worker->requestAbort(m_inflight);
     m_inflight = 0;
     FtpWorker *worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->close(); }, Qt::QueuedConnection);
     m_session = Session::Offline;
 }
 
@@ -310,19 +336,23 @@ void TMFtp::submit(const FtpRequest &request, Continuation done)
     m_continuation = std::move(done);
     FtpWorker *worker = m_worker;
     TMFtp *client = this;
-    QMetaObject::invokeMethod(worker, [worker, client, request, id] {
-        const FtpWorker::Trace trace = [client, id](bool outgoing, const QByteArray &line) {
-            QMetaObject::invokeMethod(client, [client, id, outgoing, line] { client->onTrace(id, outgoing, line); },
-                                      Qt::QueuedConnection);
-        };
-        const FtpWorker::Progress progress = [client, id](qint64 moved) {
-            QMetaObject::invokeMethod(client, [client, id, moved] { client->onProgress(id, moved); },
-                                      Qt::QueuedConnection);
-        };
-        const FtpResult result = worker->perform(request, id, trace, progress);
-        QMetaObject::invokeMethod(client, [client, id, result] { client->onResult(id, result); },
-                                  Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, client, request, id] {
+            const FtpWorker::Trace trace = [client, id](bool outgoing, const QByteArray &line) {
+                QMetaObject::invokeMethod(
+                    client, [client, id, outgoing, line] { client->onTrace(id, outgoing, line); },
+                    Qt::QueuedConnection);
+            };
+            const FtpWorker::Progress progress = [client, id](qint64 moved) {
+                QMetaObject::invokeMethod(
+                    client, [client, id, moved] { client->onProgress(id, moved); }, Qt::QueuedConnection);
+            };
+            const FtpResult result = worker->perform(request, id, trace, progress);
+            QMetaObject::invokeMethod(
+                client, [client, id, result] { client->onResult(id, result); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 void TMFtp::onResult(quint64 id, const FtpResult &result)
@@ -400,10 +430,7 @@ QByteArray TMFtp::folderUrl(const QString &folder) const { return curlUrl(m_host
 
 QByteArray TMFtp::fileUrl(const QString &path) const { return curlUrl(m_host, m_port, encodedPath(path), false); }
 
-void TMFtp::dropCache(const QString &folder) const
-{
-    dropCachedListing({m_host, m_port, m_user, folder});
-}
+void TMFtp::dropCache(const QString &folder) const { dropCachedListing({m_host, m_port, m_user, folder}); }
 
 QString TMFtp::ask(const QString &remoteName)
 {
@@ -445,7 +472,8 @@ void TMFtp::runLogIn()
         m_session = Session::Offline;
         m_queue.clear();
         if (result.loginDenied())
-            fail(Error::LoginFailed, tr("Login refused by %1: %2").arg(m_host, decodeRemoteName(result.replyText)), true);
+            fail(Error::LoginFailed, tr("Login refused by %1: %2").arg(m_host, decodeRemoteName(result.replyText)),
+                 true);
         else
             fail(Error::ConnectFailed, replyText(result), true);
     });
@@ -485,11 +513,20 @@ void TMFtp::runCommand(const QList<QByteArray> &commands)
         if (op.kind != Operation::Noop)
             dropCache(folder);
         switch (op.kind) {
-        case Operation::MakeFolder: emit directoryCreated(op.names[0]); break;
-        case Operation::RemoveFolder: emit directoryDeleted(op.names[0]); break;
-        case Operation::Delete: emit fileDeleted(op.names[0]); break;
-        case Operation::Rename: emit fileRenamed(op.names[0], op.names[1]); break;
-        default: break;
+        case Operation::MakeFolder:
+            emit directoryCreated(op.names[0]);
+            break;
+        case Operation::RemoveFolder:
+            emit directoryDeleted(op.names[0]);
+            break;
+        case Operation::Delete:
+            emit fileDeleted(op.names[0]);
+            break;
+        case Operation::Rename:
+            emit fileRenamed(op.names[0], op.names[1]);
+            break;
+        default:
+            break;
         }
         finish(true);
     });
@@ -529,7 +566,8 @@ void TMFtp::runGet()
         if (size >= 0)
             emit ftpInfo(ftpFileSize, QString::number(size));
         if (size >= 0 && offset > size) {
-            fail(Error::TransferFailed, tr("The local file %1 is larger than %2 on the server").arg(local, remote), true);
+            fail(Error::TransferFailed, tr("The local file %1 is larger than %2 on the server").arg(local, remote),
+                 true);
             return;
         }
         if (size >= 0 && offset == size) {

@@ -28,10 +28,10 @@ class TMFtp : public QObject {
 
 public:
     enum Info {
-        ftpFileSize,   // text: the size in bytes of the transfer that starts
+        ftpFileSize,  // text: the size in bytes of the transfer that starts
         ftpDataTrace,  // text: the bytes moved so far (bytesTransferred())
-        ftpTraceOut,   // text: a command sent (a password shows as "********")
-        ftpTraceIn,    // text: a reply line of the server
+        ftpTraceOut,  // text: a command sent (a password shows as "********")
+        ftpTraceIn,  // text: a reply line of the server
     };
     Q_ENUM(Info)
     enum NeedInfo { niOverwrite };  // value: "Overwrite", "Resume" or "Cancel" (the default)
@@ -40,18 +40,31 @@ public:
     Q_ENUM(ServerType)
     enum TransferMode { BinaryTransfer, AsciiTransfer };
     Q_ENUM(TransferMode)
-    enum class Operation { LogIn, ChangeFolder, Up, MakeFolder, RemoveFolder, Delete, Rename, Get, Put, PutList, List, Noop };
+    enum class Operation {
+        LogIn,
+        ChangeFolder,
+        Up,
+        MakeFolder,
+        RemoveFolder,
+        Delete,
+        Rename,
+        Get,
+        Put,
+        PutList,
+        List,
+        Noop
+    };
     Q_ENUM(Operation)
     enum class Error {
-        NotConnected,   // the operation needs a connection
+        NotConnected,  // the operation needs a connection
         ConnectFailed,  // the server could not be reached
-        LoginFailed,    // user name, password or account refused
-        BadName,        // empty, or holding CR, LF or NUL
-        BadArguments,   // put list with lists of different lengths, no server name ...
-        NotFound,       // the remote file or folder is not there
+        LoginFailed,  // user name, password or account refused
+        BadName,  // empty, or holding CR, LF or NUL
+        BadArguments,  // put list with lists of different lengths, no server name ...
+        NotFound,  // the remote file or folder is not there
         CommandFailed,  // the server refused a command
-        TransferFailed, // a download or upload failed or was cut off
-        LocalFile,      // the local file cannot be read or written
+        TransferFailed,  // a download or upload failed or was cut off
+        LocalFile,  // the local file cannot be read or written
     };
     Q_ENUM(Error)
 
@@ -93,16 +106,16 @@ public:
     void setCacheExpire(int days) { m_cacheExpire = days; }
 
     bool connected() const;
-    bool busy() const;                      // an operation runs or waits
+    bool busy() const;  // an operation runs or waits
     QString currentFolder() const { return m_folder; }  // absolute, "/" ... "/"
     QString location() const;
-    FtpEntries entries() const { return m_entries; }   // of the last listing
+    FtpEntries entries() const { return m_entries; }  // of the last listing
     qint64 bytesTransferred() const { return m_bytes; }
     QString transferName() const { return m_transferName; }  // remote name of the last transfer
 
     // Each returns false (and reports an error event) when the call is refused at once.
     bool logIn();
-    void disconnectFromServer();            // closed at once; no further event of what ran
+    void disconnectFromServer();  // closed at once; no further event of what ran
     // A folder relative to the current one, or absolute ("/pub/"); empty stays.
     bool changeFolder(const QString &folder);
     bool up();
@@ -115,8 +128,8 @@ public:
     bool put(const QString &localPath, const QString &remoteName);
     bool putList(const QStringList &localPaths, const QStringList &remoteNames);
     bool list();
-    void abort();                           // stops the running operation and drops the waiting ones
-    int purge(int days = 7);                // deletes cached listings older than `days` days
+    void abort();  // stops the running operation and drops the waiting ones
+    int purge(int days = 7);  // deletes cached listings older than `days` days
 
 signals:
     void ftpBusy(TMFtp::Operation operation);
@@ -141,11 +154,11 @@ signals:
 private:
     struct Op {
         Operation kind = Operation::Noop;
-        QStringList names;     // remote names (or the folder)
-        QStringList locals;    // local paths
-        bool cache = true;     // list: the cache setting when asked
-        int index = 0;         // put list: the file under way
-        int attempts = 0;      // log in: connect attempts made
+        QStringList names;  // remote names (or the folder)
+        QStringList locals;  // local paths
+        bool cache = true;  // list: the cache setting when asked
+        int index = 0;  // put list: the file under way
+        int attempts = 0;  // log in: connect attempts made
         bool mlsdTried = false;
     };
     using Continuation = std::function<void(const platform::ftp::FtpResult &)>;
@@ -201,8 +214,8 @@ private:
 
     enum class Session { Offline, LoggingIn, Online };
     Session m_session = Session::Offline;
-    QString m_host;        // the server name of the session
-    QString m_user;        // the user name of the session
+    QString m_host;  // the server name of the session
+    QString m_user;  // the user name of the session
     QString m_folder = QStringLiteral("/");
     FtpEntries m_entries;
     QHash<QString, QByteArray> m_rawNames;

@@ -12,8 +12,7 @@ namespace {
 
 bool usableName(const QByteArray &name)
 {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/')
-        && !name.contains('\0');
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
 }
 
 std::optional<FtpEntry> named(FtpEntry entry, const QByteArray &raw)
@@ -94,12 +93,12 @@ std::optional<FtpEntry> parseMlsdLine(const QByteArray &line)
 std::optional<FtpEntry> parseUnixLine(const QByteArray &line, const QDate &today)
 {
     // type and permissions, links, owner, [group], size (or "major, minor"), date, name
-    static const QRegularExpression re(QStringLiteral(
-        "^([-dlcbpsDL])([-rwxsStTlL]{9})[+@.]?\\s+(?:\\d+\\s+)?(\\S+)\\s+(?:(\\S+)\\s+)?"
-        "(\\d+|\\d+,\\s*\\d+)\\s+"
-        "(?:([A-Za-z]{3})\\s+(\\d{1,2})\\s+(\\d{1,2}:\\d{2}|\\d{4})"
-        "|(\\d{4})-(\\d{2})-(\\d{2})\\s+(\\d{2}:\\d{2}))"
-        " (.+)$"));
+    static const QRegularExpression re(
+        QStringLiteral("^([-dlcbpsDL])([-rwxsStTlL]{9})[+@.]?\\s+(?:\\d+\\s+)?(\\S+)\\s+(?:(\\S+)\\s+)?"
+                       "(\\d+|\\d+,\\s*\\d+)\\s+"
+                       "(?:([A-Za-z]{3})\\s+(\\d{1,2})\\s+(\\d{1,2}:\\d{2}|\\d{4})"
+                       "|(\\d{4})-(\\d{2})-(\\d{2})\\s+(\\d{2}:\\d{2}))"
+                       " (.+)$"));
     const QString text = QString::fromLatin1(line);
     const QRegularExpressionMatch m = re.match(text);
     if (!m.hasMatch())
@@ -150,9 +149,9 @@ std::optional<FtpEntry> parseUnixLine(const QByteArray &line, const QDate &today
 std::optional<FtpEntry> parseDosLine(const QByteArray &line)
 {
     // "01-15-21  03:04PM       <DIR>          name" or "...   1,234 name"
-    static const QRegularExpression re(QStringLiteral(
-        "^(\\d{1,2})-(\\d{1,2})-(\\d{2}|\\d{4})\\s+(\\d{1,2}):(\\d{2})\\s*([AaPp][Mm])?\\s+"
-        "(<DIR>|<dir>|[\\d,.]+)\\s+(.+)$"));
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{2}|\\d{4})\\s+(\\d{1,2}):(\\d{2})\\s*([AaPp][Mm])?\\s+"
+                       "(<DIR>|<dir>|[\\d,.]+)\\s+(.+)$"));
     const QRegularExpressionMatch m = re.match(QString::fromLatin1(line));
     if (!m.hasMatch())
         return std::nullopt;
@@ -195,8 +194,8 @@ FtpEntries parseListing(const QByteArray &text, ListingKind kind, const QDate &t
             line.chop(1);
         if (line.isEmpty())
             continue;
-        const std::optional<FtpEntry> entry =
-            kind == ListingKind::Mlsd ? parseMlsdLine(line) : parseListLine(line, today);
+        const std::optional<FtpEntry> entry = kind == ListingKind::Mlsd ? parseMlsdLine(line)
+                                                                        : parseListLine(line, today);
         if (entry)
             entries.append(*entry);
     }

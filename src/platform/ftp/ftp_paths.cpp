@@ -31,15 +31,9 @@ QString cleanServerName(const QString &server)
 
 namespace {
 
-QStringList components(const QString &path)
-{
-    return path.split('/', Qt::SkipEmptyParts);
-}
+QStringList components(const QString &path) { return path.split('/', Qt::SkipEmptyParts); }
 
-QString join(const QStringList &parts)
-{
-    return parts.isEmpty() ? QStringLiteral("/") : "/" + parts.join('/') + "/";
-}
+QString join(const QStringList &parts) { return parts.isEmpty() ? QStringLiteral("/") : "/" + parts.join('/') + "/"; }
 
 QStringList resolved(const QString &current, const QString &target)
 {
@@ -59,15 +53,9 @@ QStringList resolved(const QString &current, const QString &target)
 
 }  // namespace
 
-QString resolveFolder(const QString &current, const QString &target)
-{
-    return join(resolved(current, target));
-}
+QString resolveFolder(const QString &current, const QString &target) { return join(resolved(current, target)); }
 
-QString parentFolder(const QString &folder)
-{
-    return resolveFolder(folder, "..");
-}
+QString parentFolder(const QString &folder) { return resolveFolder(folder, ".."); }
 
 QString resolveFile(const QString &folder, const QString &name)
 {

@@ -112,8 +112,7 @@ bool FtpResult::aborted() const { return code == CURLE_ABORTED_BY_CALLBACK; }
 
 bool FtpResult::connectionFailed() const
 {
-    return code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT
-        || code == CURLE_OPERATION_TIMEDOUT;
+    return code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT;
 }
 
 bool FtpResult::loginDenied() const { return code == CURLE_LOGIN_DENIED; }
@@ -285,8 +284,7 @@ FtpResult FtpWorker::perform(const FtpRequest &request, quint64 id, const Trace 
         progress(request.offset + result.moved);
     // A connection that failed in the middle is not kept for the next request.
     if (code != CURLE_OK && code != CURLE_QUOTE_ERROR && code != CURLE_REMOTE_FILE_NOT_FOUND
-        && code != CURLE_REMOTE_ACCESS_DENIED && code != CURLE_FTP_COULDNT_RETR_FILE
-        && code != CURLE_UPLOAD_FAILED)
+        && code != CURLE_REMOTE_ACCESS_DENIED && code != CURLE_FTP_COULDNT_RETR_FILE && code != CURLE_UPLOAD_FAILED)
         close();
     return result;
 }

@@ -18,15 +18,15 @@ namespace platform::ftp {
 struct FtpRequest {
     enum class Kind { Probe, Command, Listing, Download, Upload };
     Kind kind = Kind::Probe;
-    QByteArray url;                // never holds credentials
+    QByteArray url;  // never holds credentials
     QByteArray user;
     QByteArray password;
     QByteArray account;
-    QList<QByteArray> commands;    // sent after changing to the address's folder
-    QByteArray listCommand;        // "MLSD", "LIST -a"
-    QString localPath;             // Download: written through a temporary file unless appending
-    qint64 offset = 0;             // Download: append from here; Upload: append from here
-    qint64 total = 0;              // the whole size the progress reports against
+    QList<QByteArray> commands;  // sent after changing to the address's folder
+    QByteArray listCommand;  // "MLSD", "LIST -a"
+    QString localPath;  // Download: written through a temporary file unless appending
+    qint64 offset = 0;  // Download: append from here; Upload: append from here
+    qint64 total = 0;  // the whole size the progress reports against
     bool freshConnection = false;  // log in anew
     bool passive = false;
     bool ascii = false;
@@ -34,17 +34,17 @@ struct FtpRequest {
 };
 
 struct FtpResult {
-    int code = 0;                  // CURLcode; 0 is success
-    QString error;                 // libcurl's text for the code
-    int reply = 0;                 // the server's last reply code
-    QByteArray replyText;          // the server's last reply line
-    QByteArray body;               // Listing
-    qint64 size = -1;              // Probe: the file's size when the server gave one
-    qint64 moved = 0;              // bytes moved by the transfer
-    QByteArray entryPath;          // the folder the server put us in at log in
+    int code = 0;  // CURLcode; 0 is success
+    QString error;  // libcurl's text for the code
+    int reply = 0;  // the server's last reply code
+    QByteArray replyText;  // the server's last reply line
+    QByteArray body;  // Listing
+    qint64 size = -1;  // Probe: the file's size when the server gave one
+    qint64 moved = 0;  // bytes moved by the transfer
+    QByteArray entryPath;  // the folder the server put us in at log in
     bool aborted() const;
     bool ok() const { return code == 0; }
-    bool connectionFailed() const; // the server could not be reached or logged into
+    bool connectionFailed() const;  // the server could not be reached or logged into
     bool loginDenied() const;
 };
 

@@ -49,7 +49,7 @@ int TMapiSendMail::Send()
     for (const QString &adres : Too)
         if (!adres.trimmed().isEmpty() && !adres.trimmed().startsWith(QLatin1Char('-')))
             argumenty << adres.trimmed();
-    const platform::RunResult wynik =
-        platform::launcher().run(QStringLiteral("xdg-email"), argumenty, QString(), QByteArray(), LimitCzasu);
+    const platform::RunResult wynik = platform::launcher().run(QStringLiteral("xdg-email"), argumenty, QString(),
+                                                               QByteArray(), LimitCzasu);
     return wynik.started && wynik.finished && wynik.exitCode == 0 ? 0 : -1;
 }

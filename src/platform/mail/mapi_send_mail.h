@@ -12,9 +12,9 @@ class TMapiSendMail : public QObject {
 public:
     explicit TMapiSendMail(QObject *parent = nullptr) : QObject(parent) {}
 
-    QStringList Too;          // recipient addresses
+    QStringList Too;  // recipient addresses
     QString Subject;
-    QStringList Text;         // body lines, joined with CR LF
+    QStringList Text;  // body lines, joined with CR LF
     QStringList Attachments;  // file paths
 
     // 0 when the mail client took the message, -1 otherwise (no xdg-email, a refused hand-over,

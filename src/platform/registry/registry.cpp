@@ -11,15 +11,13 @@ namespace platform {
 
 namespace {
 
-const std::array<QString, 3> kRootNames = {QStringLiteral("HKEY_CURRENT_USER"),
-                                           QStringLiteral("HKEY_LOCAL_MACHINE"),
+const std::array<QString, 3> kRootNames = {QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("HKEY_LOCAL_MACHINE"),
                                            QStringLiteral("HKEY_CLASSES_ROOT")};
 
 // Line breaks and NULs in names would break the file's lines.
 bool hasControl(const QString &name)
 {
-    return std::any_of(name.begin(), name.end(),
-                       [](QChar c) { return c == u'\r' || c == u'\n' || c.unicode() == 0; });
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c == u'\r' || c == u'\n' || c.unicode() == 0; });
 }
 
 QString describe(const QString &name) { return name.isEmpty() ? QStringLiteral("(default)") : name; }

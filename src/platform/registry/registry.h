@@ -20,8 +20,8 @@ enum class RegRead { Ok, Missing, WrongType };
 struct RegValue {
     RegType type = RegType::None;
     quint32 dword = 0;
-    QString text;      // String and ExpandString
-    QByteArray data;   // Binary
+    QString text;  // String and ExpandString
+    QByteArray data;  // Binary
 };
 
 // Raised by the throwing reads (missing value or wrong type) and by failed writes.
@@ -56,7 +56,7 @@ public:
 
     bool keyExists(const QString &path) const;
     bool deleteKey(const QString &path);  // with all its subkeys
-    QStringList keyNames() const;         // subkeys of the open key
+    QStringList keyNames() const;  // subkeys of the open key
     QStringList valueNames() const;
     bool valueExists(const QString &name) const;
     bool deleteValue(const QString &name);

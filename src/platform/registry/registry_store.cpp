@@ -6,14 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMutex>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <cerrno>
 #include <map>
 #include <memory>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,8 +36,9 @@ struct FileStamp {
 
 FileStamp stampFrom(const struct stat &st)
 {
-    return FileStamp{true, S_ISREG(st.st_mode), st.st_dev, st.st_ino, st.st_size,
-                     static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    return FileStamp{true,       S_ISREG(st.st_mode),
+                     st.st_dev,  st.st_ino,
+                     st.st_size, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
 FileStamp stampOf(const QString &path)
@@ -61,7 +62,8 @@ FileStamp stampOf(int fd)
 QString setAside(const QString &path)
 {
     for (int n = 1; n < 1000; ++n) {
-        const QString target = path + QStringLiteral(".unreadable") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        const QString target = path + QStringLiteral(".unreadable")
+                               + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
             continue;
         // link + unlink never replaces an existing target.

@@ -122,8 +122,8 @@ QString fromUtf16Le(const QByteArray &bytes)
     QString out;
     out.reserve(bytes.size() / 2);
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        out += QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+        out += QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[i])
+                                           | (static_cast<unsigned char>(bytes[i + 1]) << 8)));
     if (out.endsWith(QChar(0)))
         out.chop(1);
     return out;
@@ -278,8 +278,8 @@ void appendEntry(QString &out, const RegEntry &e)
     const RegValue &v = e.value;
     switch (v.type) {
     case RegType::DWord:
-        out += name + QStringLiteral("=dword:") +
-               QString::number(v.dword, 16).rightJustified(8, u'0') + QStringLiteral("\r\n");
+        out += name + QStringLiteral("=dword:") + QString::number(v.dword, 16).rightJustified(8, u'0')
+               + QStringLiteral("\r\n");
         break;
     case RegType::String:
         if (needsHexString(v.text))
@@ -291,10 +291,9 @@ void appendEntry(QString &out, const RegEntry &e)
         appendHexLines(out, name + QStringLiteral("=hex(2):"), toUtf16Le(v.text));
         break;
     case RegType::Binary:
-        appendHexLines(out,
-                       name + (e.rawKind < 0 ? QStringLiteral("=hex:")
-                                             : QStringLiteral("=hex(%1):").arg(e.rawKind, 0, 16)),
-                       v.data);
+        appendHexLines(
+            out, name + (e.rawKind < 0 ? QStringLiteral("=hex:") : QStringLiteral("=hex(%1):").arg(e.rawKind, 0, 16)),
+            v.data);
         break;
     case RegType::None:
         break;

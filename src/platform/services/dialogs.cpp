@@ -74,8 +74,8 @@ Answer answerFor(int button)
 class RequestDialog {
 public:
     RequestDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
-        : m_dialog(parent, request.caption, request.folder, request.filter),
-          m_filters(request.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts))
+            : m_dialog(parent, request.caption, request.folder, request.filter),
+              m_filters(request.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts))
     {
         m_dialog.setAcceptMode(mode);
         if (mode == QFileDialog::AcceptOpen)
@@ -163,8 +163,7 @@ void showInfo(QWidget *parent, const QString &text)
     dialogs().show(parent, QGuiApplication::applicationDisplayName(), text, MessageKind::Information);
 }
 
-Answer QtDialogs::ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons,
-                      MessageKind kind)
+Answer QtDialogs::ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons, MessageKind kind)
 {
     const ButtonSet set = buttonsFor(buttons);
     QMessageBox box(iconFor(kind), caption, text, set.buttons, parent);
@@ -178,8 +177,8 @@ void QtDialogs::show(QWidget *parent, const QString &caption, const QString &tex
     box.exec();
 }
 
-QString QtDialogs::input(QWidget *parent, const QString &caption, const QString &prompt,
-                         const QString &defaultText, bool *ok)
+QString QtDialogs::input(QWidget *parent, const QString &caption, const QString &prompt, const QString &defaultText,
+                         bool *ok)
 {
     bool accepted = false;
     const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, defaultText, &accepted);

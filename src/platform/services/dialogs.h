@@ -18,9 +18,9 @@ enum class MessageKind { Information, Warning, Error, Question };
 
 struct FileDialogRequest {
     QString caption;
-    QString folder;       // starting folder
-    QString fileName;     // proposed name (save) or preselected
-    QString filter;       // Qt filter string: "HTML (*.htm *.html);;All (*)"
+    QString folder;  // starting folder
+    QString fileName;  // proposed name (save) or preselected
+    QString filter;  // Qt filter string: "HTML (*.htm *.html);;All (*)"
     int filterIndex = 0;  // in and out
     bool multiple = false;
     QString defaultSuffix;  // save: added to a typed name without one ("htm", no dot)
@@ -38,12 +38,12 @@ struct DialogCall {
 class DialogService {
 public:
     virtual ~DialogService() = default;
-    virtual Answer ask(QWidget *parent, const QString &caption, const QString &text,
-                       Buttons buttons, MessageKind kind) = 0;
+    virtual Answer ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons,
+                       MessageKind kind) = 0;
     virtual void show(QWidget *parent, const QString &caption, const QString &text, MessageKind kind) = 0;
     // Input box: answers the default text when cancelled (ok then false).
-    virtual QString input(QWidget *parent, const QString &caption, const QString &prompt,
-                          const QString &defaultText, bool *ok) = 0;
+    virtual QString input(QWidget *parent, const QString &caption, const QString &prompt, const QString &defaultText,
+                          bool *ok) = 0;
     // Empty list when cancelled.
     virtual QStringList openFiles(QWidget *parent, FileDialogRequest &request) = 0;
     // Empty when cancelled.
@@ -58,7 +58,7 @@ std::shared_ptr<DialogService> setDialogs(std::shared_ptr<DialogService> service
 
 // Shortcuts with the program's captions.
 QString captionWarning();  // "Uwaga!"
-QString captionError();    // "Błąd!"
+QString captionError();  // "Błąd!"
 // The two captions in the interface language.
 void setCaptions(const QString &warning, const QString &error);
 Answer askYesNoCancel(QWidget *parent, const QString &text);
@@ -73,8 +73,8 @@ public:
     Answer ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons,
                MessageKind kind) override;
     void show(QWidget *parent, const QString &caption, const QString &text, MessageKind kind) override;
-    QString input(QWidget *parent, const QString &caption, const QString &prompt,
-                  const QString &defaultText, bool *ok) override;
+    QString input(QWidget *parent, const QString &caption, const QString &prompt, const QString &defaultText,
+                  bool *ok) override;
     QStringList openFiles(QWidget *parent, FileDialogRequest &request) override;
     QString saveFile(QWidget *parent, FileDialogRequest &request) override;
     QString folder(QWidget *parent, const QString &caption, const QString &start) override;
@@ -95,8 +95,8 @@ public:
     Answer ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons,
                MessageKind kind) override;
     void show(QWidget *parent, const QString &caption, const QString &text, MessageKind kind) override;
-    QString input(QWidget *parent, const QString &caption, const QString &prompt,
-                  const QString &defaultText, bool *ok) override;
+    QString input(QWidget *parent, const QString &caption, const QString &prompt, const QString &defaultText,
+                  bool *ok) override;
     QStringList openFiles(QWidget *parent, FileDialogRequest &request) override;
     QString saveFile(QWidget *parent, FileDialogRequest &request) override;
     QString folder(QWidget *parent, const QString &caption, const QString &start) override;

@@ -96,8 +96,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     }
 }
 
-OperationCode::OperationCode(int &code, int own)
-    : m_code(code), m_saved(code), m_exceptions(std::uncaught_exceptions())
+OperationCode::OperationCode(int &code, int own) : m_code(code), m_saved(code), m_exceptions(std::uncaught_exceptions())
 {
     m_code = own;
 }

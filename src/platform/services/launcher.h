@@ -16,7 +16,7 @@ struct RunResult {
     bool started = false;
     bool finished = false;  // false when the time limit ran out (the program is then killed)
     int exitCode = -1;
-    QByteArray output;      // standard output and error, interleaved
+    QByteArray output;  // standard output and error, interleaved
 };
 
 struct LaunchCall {
@@ -30,11 +30,10 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
     // Detached start. False when the program could not be started.
-    virtual bool start(const QString &program, const QStringList &arguments,
-                       const QString &workingFolder) = 0;
+    virtual bool start(const QString &program, const QStringList &arguments, const QString &workingFolder) = 0;
     // Runs hidden and waits, feeding `input` to its standard input.
-    virtual RunResult run(const QString &program, const QStringList &arguments,
-                          const QString &workingFolder, const QByteArray &input, int timeoutMs) = 0;
+    virtual RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                          const QByteArray &input, int timeoutMs) = 0;
     // A file path or URL, opened by the desktop's handler.
     virtual bool open(const QString &fileOrUrl) = 0;
 };

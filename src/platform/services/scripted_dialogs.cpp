@@ -23,8 +23,8 @@ void ScriptedDialogs::show(QWidget *, const QString &caption, const QString &tex
     calls.append({QStringLiteral("message"), caption, text});
 }
 
-QString ScriptedDialogs::input(QWidget *, const QString &caption, const QString &prompt,
-                               const QString &defaultText, bool *ok)
+QString ScriptedDialogs::input(QWidget *, const QString &caption, const QString &prompt, const QString &defaultText,
+                               bool *ok)
 {
     calls.append({QStringLiteral("input"), caption, prompt});
     if (ok)
@@ -53,8 +53,8 @@ QString ScriptedDialogs::folder(QWidget *, const QString &caption, const QString
 
 int ScriptedDialogs::count(const QString &kind) const
 {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                          [&](const DialogCall &c) { return c.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const DialogCall &c) { return c.kind == kind; }));
 }
 
 }  // namespace platform

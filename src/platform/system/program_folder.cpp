@@ -26,8 +26,8 @@ QString matchEntry(const QString &folder, const QString &name)
 {
     if (exists(folder + u'/' + name))
         return name;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -59,9 +59,8 @@ QRegularExpression maskPattern(QString pattern)
 {
     if (pattern.isEmpty() || pattern == u"*.*")
         pattern = QStringLiteral("*");
-    return QRegularExpression(
-        QRegularExpression::wildcardToRegularExpression(pattern),
-        QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                              QRegularExpression::CaseInsensitiveOption);
 }
 
 }  // namespace

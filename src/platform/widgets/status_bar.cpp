@@ -31,10 +31,7 @@ void TStatusBar::setPanelText(int index, const QString &text)
         m_panels[index]->setText(text);
 }
 
-bool TStatusBar::panelRaised(int index) const
-{
-    return index >= 0 && index < m_raised.size() && m_raised[index];
-}
+bool TStatusBar::panelRaised(int index) const { return index >= 0 && index < m_raised.size() && m_raised[index]; }
 
 void TStatusBar::setPanelRaised(int index, bool raised)
 {
@@ -45,9 +42,6 @@ void TStatusBar::setPanelRaised(int index, bool raised)
     m_panels[index]->setEnabled(raised);
 }
 
-QLabel *TStatusBar::panel(int index) const
-{
-    return index >= 0 && index < m_panels.size() ? m_panels[index] : nullptr;
-}
+QLabel *TStatusBar::panel(int index) const { return index >= 0 && index < m_panels.size() ? m_panels[index] : nullptr; }
 
 }  // namespace platform

@@ -14,7 +14,7 @@
 namespace shell {
 
 AutocorrectController::AutocorrectController(OknoGlowne &okno, std::unique_ptr<AutocorrectHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -23,7 +23,8 @@ AutocorrectController::~AutocorrectController() = default;
 void AutocorrectController::Wczytaj_SlownikAutoKorekta()
 {
     platform::OperationCode code(m_okno.kodOperacji(), KodWczytaj_SlownikAutoKorekta);
-    AutoKorektaPary = wczytajListeKorekt(QStringLiteral("data\\") + m_okno.ustawienia().Konf_Slownik + QStringLiteral(".aut"));
+    AutoKorektaPary = wczytajListeKorekt(QStringLiteral("data\\") + m_okno.ustawienia().Konf_Slownik
+                                         + QStringLiteral(".aut"));
 }
 
 void AutocorrectController::AutoKorekta()

@@ -24,7 +24,7 @@ public:
 
     QList<ParaKorekty> AutoKorektaPary;  // "data\" + Konf_Slownik + ".aut", at most 1500
     int IloscKorekt() const { return int(AutoKorektaPary.size()); }
-    QByteArray OstatniaKorekta;    // the text corrected last, with its blank
+    QByteArray OstatniaKorekta;  // the text corrected last, with its blank
     bool CofnietoKorekte = false;  // Backspace (or undo) since that correction
 
     void Wczytaj_SlownikAutoKorekta();

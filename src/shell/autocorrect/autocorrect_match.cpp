@@ -11,8 +11,7 @@ char znakKolumny(QByteArrayView linia, int kolumna)
 
 }  // namespace
 
-std::optional<TrafienieKorekty> znajdzKorekte(QByteArrayView linia, int kolumnaKursora,
-                                              const QList<ParaKorekty> &pary,
+std::optional<TrafienieKorekty> znajdzKorekte(QByteArrayView linia, int kolumnaKursora, const QList<ParaKorekty> &pary,
                                               const QByteArray &ostatnia, bool cofnieto)
 {
     for (int j = 0; j < pary.size(); ++j) {

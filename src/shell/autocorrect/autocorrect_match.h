@@ -9,7 +9,7 @@
 namespace shell {
 
 struct TrafienieKorekty {
-    int para = 0;     // index into the list
+    int para = 0;  // index into the list
     int kolumna = 1;  // the column the matched text starts at
 };
 
@@ -17,8 +17,7 @@ struct TrafienieKorekty {
 // of the line (Windows-1250; columns past its end count as blanks) and starts at column 1 or
 // after a blank or control character. Nothing when no pair matches, and nothing when the first
 // match is the correction the user took back (ostatnia with cofnieto set).
-std::optional<TrafienieKorekty> znajdzKorekte(QByteArrayView linia, int kolumnaKursora,
-                                              const QList<ParaKorekty> &pary,
+std::optional<TrafienieKorekty> znajdzKorekte(QByteArrayView linia, int kolumnaKursora, const QList<ParaKorekty> &pary,
                                               const QByteArray &ostatnia, bool cofnieto);
 
 }  // namespace shell

@@ -15,7 +15,7 @@ namespace shell {
 
 ClipboardSlotsController::ClipboardSlotsController(OknoGlowne &okno, std::unique_ptr<ClipboardSlotsHost> host,
                                                    QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

@@ -10,7 +10,7 @@ namespace shell {
 class ClipboardSlotsHost {
 public:
     virtual ~ClipboardSlotsHost() = default;
-    virtual QClipboard *schowekSystemowy() = 0;      // SchowekSystemowy
+    virtual QClipboard *schowekSystemowy() = 0;  // SchowekSystemowy
     virtual void wstawElement(QObject *sender) = 0;  // WstawElement: the slot commands by Tag
 };
 

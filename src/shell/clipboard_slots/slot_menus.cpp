@@ -19,7 +19,7 @@ struct Podmenu {
     const char *nazwa;
     const char *tytul;
     const char *prefiks;  // the items' names: prefiks + slot number
-    int polecenie;        // the items' Tags: polecenie + slot number
+    int polecenie;  // the items' Tags: polecenie + slot number
 };
 
 QMenu *zbuduj(QMenu *menu, const char *nazwa, const Podmenu (&podmenu)[3],

@@ -22,7 +22,7 @@ QString podpowiedzSchowka(const QByteArray &slot)
     QString html = text.toHtmlEscaped();
     html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return QStringLiteral("<p style='white-space:pre'>") + html.replace(QLatin1Char('\r'), QStringLiteral("<br>"))
-        + QStringLiteral("</p>");
+           + QStringLiteral("</p>");
 }
 
 PasekSchowkow::PasekSchowkow(QMainWindow *okno, std::function<void(QObject *)> polecenie)

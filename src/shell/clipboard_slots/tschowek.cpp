@@ -16,8 +16,8 @@ constexpr int StronaSchowka = 0;  // the system clipboard's page; page k shows s
 }
 
 TSchowek::TSchowek(shell::Schowki &schowki, QClipboard *schowekSystemowy, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_schowki(schowki),
-      m_schowekSystemowy(schowekSystemowy)
+        : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_schowki(schowki),
+          m_schowekSystemowy(schowekSystemowy)
 {
     setObjectName(QStringLiteral("Schowek"));
     setWindowTitle(QStringLiteral("Podgląd schowków"));

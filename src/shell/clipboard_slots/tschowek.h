@@ -29,7 +29,7 @@ protected:
 private:
     void PageChange();
     void zabierzStrone();  // the shown page's text back into its slot or the clipboard
-    void pokazStrone();    // the active tab's content into the editor
+    void pokazStrone();  // the active tab's content into the editor
     void klawisz(int &key, Qt::KeyboardModifiers modifiers);
 
     shell::Schowki &m_schowki;

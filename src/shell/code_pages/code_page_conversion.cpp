@@ -50,7 +50,7 @@ Tablica zbuduj(int zrodlo, int cel)
 
 const Tablica &tablica(int zrodlo, int cel)
 {
-    static const std::array<Tablica, IloscKodowan * IloscKodowan> tablice = [] {
+    static const std::array<Tablica, IloscKodowan *IloscKodowan> tablice = [] {
         std::array<Tablica, IloscKodowan * IloscKodowan> t;
         for (int z = 0; z < IloscKodowan; ++z)
             for (int c = 0; c < IloscKodowan; ++c)
@@ -71,13 +71,12 @@ void konwertujSkalarnie(const Tablica &t, const unsigned char *we, unsigned char
 // For a byte b >= 128, m = b ^ 0x80 = 16 * h + l; m - 16 * j keeps its top bit clear exactly for
 // j <= h, so the shuffles of rows 0 to h add up (by XOR) to the change of b. Bytes below 128 are
 // masked out at the end.
-__attribute__((target("avx2"))) void konwertujAvx2(const Tablica &t, const unsigned char *we,
-                                                   unsigned char *wy, std::size_t n)
+__attribute__((target("avx2"))) void konwertujAvx2(const Tablica &t, const unsigned char *we, unsigned char *wy,
+                                                   std::size_t n)
 {
     __m256i roznice[8];
     for (int h = 0; h < 8; ++h)
-        roznice[h] = _mm256_broadcastsi128_si256(
-            _mm_load_si128(reinterpret_cast<const __m128i *>(t.roznice[h])));
+        roznice[h] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(t.roznice[h])));
     const __m256i gora = _mm256_set1_epi8(static_cast<char>(0x80));
     const __m256i zero = _mm256_setzero_si256();
     std::size_t i = 0;
@@ -96,8 +95,8 @@ __attribute__((target("avx2"))) void konwertujAvx2(const Tablica &t, const unsig
 }
 
 // One two-register permute looks up bytes 128 to 255 by their low seven bits.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
-konwertujAvx512(const Tablica &t, const unsigned char *we, unsigned char *wy, std::size_t n)
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void konwertujAvx512(const Tablica &t, const unsigned char *we,
+                                                                            unsigned char *wy, std::size_t n)
 {
     const __m512i dol = _mm512_load_si512(t.gorna);
     const __m512i gor = _mm512_load_si512(t.gorna + 64);
@@ -126,8 +125,7 @@ Jadro jadro(detail::Petla petla)
     __builtin_cpu_init();
     switch (petla) {
     case detail::Petla::Avx512:
-        return __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw") ? &konwertujAvx512
-                                                                                            : nullptr;
+        return __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw") ? &konwertujAvx512 : nullptr;
     case detail::Petla::Avx2:
         return __builtin_cpu_supports("avx2") ? &konwertujAvx2 : nullptr;
     case detail::Petla::Skalarna:

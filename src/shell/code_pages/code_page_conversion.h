@@ -10,9 +10,9 @@
 namespace shell::codepages {
 
 // Source and target values besides the code pages 0 to 9.
-inline constexpr int KodowanieDokumentu = -3;     // the document's own code page
-inline constexpr int RozpoznaneZDokumentu = -2;   // detected from the document's text
-inline constexpr int RozpoznaneZTekstu = -1;      // detected from the converted text (source only)
+inline constexpr int KodowanieDokumentu = -3;  // the document's own code page
+inline constexpr int RozpoznaneZDokumentu = -2;  // detected from the document's text
+inline constexpr int RozpoznaneZTekstu = -1;  // detected from the converted text (source only)
 
 // The text converted from zrodlo to cel. A source that resolves to 0, a target equal to the
 // source, and a source or target outside the values above give the text unchanged. Target 0

@@ -59,8 +59,7 @@ int RozpoznajKodowanie(QByteArrayView tekst, bool mieszane)
     if (mieszane) {
         const std::uint16_t inne = std::uint16_t(~(1u << najlepsze));
         for (int b = 128; b < 256; ++b)
-            if (wyrozniajace.test(b) && (m.wyrozniajace[b] & inne) != 0
-                && !ZnakiKodowan()[najlepsze].test(b)) {
+            if (wyrozniajace.test(b) && (m.wyrozniajace[b] & inne) != 0 && !ZnakiKodowan()[najlepsze].test(b)) {
                 najlepsze += ZnacznikMieszania;
                 break;
             }

@@ -9,7 +9,7 @@ namespace shell::codepages {
 struct Dokument;
 
 inline constexpr int ZnacznikMieszania = 100;  // added when the text mixes code pages
-inline constexpr int ProbkaRozpoznania = 1000; // bytes looked at
+inline constexpr int ProbkaRozpoznania = 1000;  // bytes looked at
 
 // The code page (0 to 9) whose letters occur most often in the first 1000 bytes of the text;
 // ties go to the lower number, and a text without Polish letters (an empty one too) gives 0.

@@ -10,7 +10,7 @@
 namespace shell::codepages {
 
 inline constexpr int IloscKodowan = 10;  // code pages 0 to 9
-inline constexpr int IloscLiter = 18;    // Ą Ć Ę Ł Ń Ó Ś Ź Ż ą ć ę ł ń ó ś ź ż
+inline constexpr int IloscLiter = 18;  // Ą Ć Ę Ł Ń Ó Ś Ź Ż ą ć ę ł ń ó ś ź ż
 
 enum Kodowanie : int {
     BezPolskich = 0,
@@ -31,7 +31,7 @@ using ZbiorZnakow = std::bitset<256>;
 // Names as the status bar and the code-page menu show them (all plain ASCII).
 inline constexpr std::array<const char *, IloscKodowan> NazwyKodowan = {
     "Bez polskich", "ISO 8859-2", "Windows-1250", "IBM (CP852)", "Mazovia",
-    "AmigaPL", "Mac", "Ventura", "CSK", "CorelDraw",
+    "AmigaPL",      "Mac",        "Ventura",      "CSK",         "CorelDraw",
 };
 
 // Object names of the code-page menu items, Tag = index.
@@ -54,10 +54,7 @@ inline constexpr std::array<Litery, IloscKodowan> LiteryKodowan = {{
     {197, 242, 201, 163, 209, 211, 255, 225, 237, 229, 236, 230, 198, 241, 243, 165, 170, 186},
 }};
 
-inline constexpr bool PoprawneKodowanie(int kodowanie)
-{
-    return kodowanie >= 0 && kodowanie < IloscKodowan;
-}
+inline constexpr bool PoprawneKodowanie(int kodowanie) { return kodowanie >= 0 && kodowanie < IloscKodowan; }
 
 // A code page to store: a value outside 0 to 9 becomes 0.
 inline constexpr int KodowanieWZakresie(int kodowanie)
@@ -80,7 +77,7 @@ ZbiorZnakow ZnakiSlowa(int kodowanie);
 // What the code-page functions need to know of a document.
 struct Dokument {
     int Kodowanie = BezPolskich;  // the code page the document is labelled with
-    QByteArrayView Tekst;         // its text; only the first 1000 bytes are ever read
+    QByteArrayView Tekst;  // its text; only the first 1000 bytes are ever read
 };
 
 // Status-bar panel of a document's code page: the name alone while the code page is the one

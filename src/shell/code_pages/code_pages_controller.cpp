@@ -34,10 +34,7 @@ cp::PanelKodowania opisPanelu(const TEdytor &dokument)
     return cp::OpisPaneluKodowania(dokument.Kodowanie, dokument.OryginalneKodowanie);
 }
 
-int kodowanieLiter(const TEdytor *dokument)
-{
-    return cp::KodowanieLiter(shell::ProbkaDokumentu(dokument).dokument());
-}
+int kodowanieLiter(const TEdytor *dokument) { return cp::KodowanieLiter(shell::ProbkaDokumentu(dokument).dokument()); }
 
 }  // namespace
 

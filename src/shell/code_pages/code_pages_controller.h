@@ -24,8 +24,8 @@ public:
 
     std::array<codepages::ZbiorZnakow, codepages::IloscKodowan> ZnakiKodowan{};
     codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
-    codepages::ZbiorZnakow ZnakiSlowa;      // its word characters
-    QMenu *GMN59 = nullptr;                 // "System kodowania"
+    codepages::ZbiorZnakow ZnakiSlowa;  // its word characters
+    QMenu *GMN59 = nullptr;  // "System kodowania"
 
     // "System kodowania", one checkable item a code page, added to the "Dokument" menu.
     void zbudujMenuKodowan(QMenu *dokument);

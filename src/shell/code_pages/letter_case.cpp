@@ -55,19 +55,10 @@ int KodowanieLiter(const Dokument &dokument)
     return rozpoznane != BezPolskich ? rozpoznane : KodowanieWZakresie(dokument.Kodowanie);
 }
 
-unsigned char NaWielkie(unsigned char znak, int kodowanie)
-{
-    return tablice(kodowanie).wielkie[znak];
-}
+unsigned char NaWielkie(unsigned char znak, int kodowanie) { return tablice(kodowanie).wielkie[znak]; }
 
-unsigned char NaMale(unsigned char znak, int kodowanie)
-{
-    return tablice(kodowanie).male[znak];
-}
+unsigned char NaMale(unsigned char znak, int kodowanie) { return tablice(kodowanie).male[znak]; }
 
-bool MaleLit(unsigned char znak, int kodowanie)
-{
-    return tablice(kodowanie).maleLitery.test(znak);
-}
+bool MaleLit(unsigned char znak, int kodowanie) { return tablice(kodowanie).maleLitery.test(znak); }
 
 }  // namespace shell::codepages

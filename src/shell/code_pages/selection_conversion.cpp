@@ -16,8 +16,8 @@ void KonwertujZaznaczenie(TSynEdit &edytor, int tag, const codepages::Dokument &
     if (edytor.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE)) {
         const BufferCoord poczatek = edytor.selStart();
         const BufferCoord koniec = edytor.selEnd();
-        const QList<QByteArray> linie =
-            codepages::KonwertujWyraz(tag, TSynEditLines::split(edytor.selText()), dokument);
+        const QList<QByteArray> linie = codepages::KonwertujWyraz(tag, TSynEditLines::split(edytor.selText()),
+                                                                  dokument);
         edytor.setSelText(linie.join("\r\n"));
         qsizetype szerokosc = 0;
         for (const QByteArray &linia : linie)

@@ -7,16 +7,10 @@ namespace shell::codepages {
 
 namespace {
 
-int wielka(unsigned char c)
-{
-    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-}
+int wielka(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 // x mod 0 is taken as x.
-long long reszta(long long x, long long m)
-{
-    return m == 0 ? x : x % m;
-}
+long long reszta(long long x, long long m) { return m == 0 ? x : x % m; }
 
 // The first letter's stand-in for the Polish letters of ISO 8859-2 and Windows-1250.
 const std::array<unsigned char, 256> &pierwszaLitera()
@@ -43,9 +37,8 @@ const std::array<unsigned char, 256> &pierwszaLitera()
 
 bool drugaPolska(int c)
 {
-    static constexpr std::array<int, 24> polskie = {140, 143, 156, 159, 161, 163, 165, 166,
-                                                    172, 175, 177, 179, 182, 185, 188, 191,
-                                                    198, 202, 209, 211, 230, 234, 241, 243};
+    static constexpr std::array<int, 24> polskie = {140, 143, 156, 159, 161, 163, 165, 166, 172, 175, 177, 179,
+                                                    182, 185, 188, 191, 198, 202, 209, 211, 230, 234, 241, 243};
     for (const int p : polskie)
         if (p == c)
             return true;
@@ -69,8 +62,7 @@ KodySlowa KodZnak(QByteArrayView slowo)
     const int c3 = dlugosc < 3 ? 74 : wielka(b[2]);
     const int c4 = dlugosc < 4 ? 78 : wielka(b[3]);
     const long long pierwszy = (dlugosc + k1 + k2 + c3 + reszta(c4, k2)) % 36 + 65;
-    const long long drugi =
-        (dlugosc + reszta(k2, pierwszy) + pierwszy % 5 + reszta(pierwszy, c3) + c4) % 36 + 65;
+    const long long drugi = (dlugosc + reszta(k2, pierwszy) + pierwszy % 5 + reszta(pierwszy, c3) + c4) % 36 + 65;
     return {static_cast<int>(pierwszy), static_cast<int>(drugi)};
 }
 

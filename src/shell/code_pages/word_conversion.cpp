@@ -12,10 +12,10 @@ namespace {
 // What one run works with, found before the first character is converted.
 struct Przebieg {
     int tag = 0;
-    int litery = BezPolskich;   // code page of the case conversions
-    int zrodlo = BezPolskich;   // detected code page of the selection (Tags 10 and 11)
+    int litery = BezPolskich;  // code page of the case conversions
+    int zrodlo = BezPolskich;  // detected code page of the selection (Tags 10 and 11)
     int kodowanie = BezPolskich;  // the document's own code page
-    ZbiorZnakow slowa;          // word characters in the code page of the case conversions
+    ZbiorZnakow slowa;  // word characters in the code page of the case conversions
 };
 
 Przebieg przygotuj(int tag, QByteArrayView probka, const Dokument &dokument)

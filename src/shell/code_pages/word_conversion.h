@@ -15,25 +15,25 @@ enum TagKonwersji : int {
     WszystkoWielkimi = 2,
     JakWZdaniu = 3,
     Odwrotnie = 4,
-    UkosnikNaSlash = 5,      // "\" to "/"
-    SlashNaUkosnik = 6,      // "/" to "\"
+    UkosnikNaSlash = 5,  // "\" to "/"
+    SlashNaUkosnik = 6,  // "/" to "\"
     ApostrofNaCudzyslow = 7,
     CudzyslowNaApostrof = 8,
-    KodujROT13 = 9,          // the alphabet mirrored: A and Z, B and Y ...
+    KodujROT13 = 9,  // the alphabet mirrored: A and Z, B and Y ...
     NaIso88592 = 10,
     NaWindows1250 = 11,
     BezUkosnikaPrzedCudzyslowem = 12,
     UkosnikPrzedCudzyslowem = 13,
-    HtmlNaTekst = 16,        // "HTML->TXT": < > " and the signs of 169 174 177 become entities
-    TekstNaHtml = 17,        // "TXT->HTML": the reverse
+    HtmlNaTekst = 16,  // "HTML->TXT": < > " and the signs of 169 174 177 become entities
+    TekstNaHtml = 17,  // "TXT->HTML": the reverse
 };
 
 // One item of the submenu and its twin in the editor's context menu.
 struct PozycjaKonwersji {
     int Tag;
-    const char *PozycjaMenu;          // object name in the Edit menu
-    const char *PozycjaKontekstowa;   // object name in the context menu
-    const char *Podpis;               // caption, UTF-8
+    const char *PozycjaMenu;  // object name in the Edit menu
+    const char *PozycjaKontekstowa;  // object name in the context menu
+    const char *Podpis;  // caption, UTF-8
 };
 const std::array<PozycjaKonwersji, 15> &PozycjeKonwertuj();
 

@@ -11,10 +11,14 @@ namespace {
 TSynEdit::CaretShape ksztaltKursora(int kod)
 {
     switch (kod) {
-    case 0: return TSynEdit::CaretShape::Block;
-    case 1: return TSynEdit::CaretShape::HalfBlock;
-    case 2: return TSynEdit::CaretShape::HorizontalLine;
-    default: return TSynEdit::CaretShape::VerticalLine;
+    case 0:
+        return TSynEdit::CaretShape::Block;
+    case 1:
+        return TSynEdit::CaretShape::HalfBlock;
+    case 2:
+        return TSynEdit::CaretShape::HorizontalLine;
+    default:
+        return TSynEdit::CaretShape::VerticalLine;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "shell/documents/backup_copy.h"
 
 #include "platform/system/program_folder.h"
-#include "platform/widgets/status_bar.h"
 #include "platform/text/text_lines.h"
+#include "platform/widgets/status_bar.h"
 #include "shell/documents/document_list.h"
 #include "shell/services/file_name_part.h"
 
@@ -18,9 +18,8 @@ QString backupCopyPath(const QString &documentName)
     return platform::writePath(QStringLiteral("Kopia\\") + name);
 }
 
-bool writeBackupCopy(const QString &documentName, const QByteArray &editorText,
-                     platform::TStatusBar *status, const QString &statusText,
-                     const QStringList &openFiles)
+bool writeBackupCopy(const QString &documentName, const QByteArray &editorText, platform::TStatusBar *status,
+                     const QString &statusText, const QStringList &openFiles)
 {
     if (status && kBackupStatusPanel < status->panelCount()) {
         status->setPanelText(kBackupStatusPanel, statusText);

@@ -22,8 +22,7 @@ QString backupCopyPath(const QString &documentName);
 // text, unconverted, line by line with CR LF. A copy whose target is the file of an open
 // document (one of openFiles) is not written. False when nothing was written; the caller
 // ignores it.
-bool writeBackupCopy(const QString &documentName, const QByteArray &editorText,
-                     platform::TStatusBar *status, const QString &statusText,
-                     const QStringList &openFiles);
+bool writeBackupCopy(const QString &documentName, const QByteArray &editorText, platform::TStatusBar *status,
+                     const QString &statusText, const QStringList &openFiles);
 
 }  // namespace shell

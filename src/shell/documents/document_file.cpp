@@ -12,10 +12,7 @@ namespace {
 
 QString nieczytelny(const QString &sciezka) { return QStringLiteral("Nie można odczytać pliku:\n%1").arg(sciezka); }
 QString niezwykly(const QString &sciezka) { return QStringLiteral("To nie jest zwykły plik:\n%1").arg(sciezka); }
-QString zaDuzy(const QString &sciezka)
-{
-    return QStringLiteral("Plik jest za duży, by go otworzyć:\n%1").arg(sciezka);
-}
+QString zaDuzy(const QString &sciezka) { return QStringLiteral("Plik jest za duży, by go otworzyć:\n%1").arg(sciezka); }
 
 bool zlaNazwa(const QString &sciezka)
 {

@@ -11,8 +11,8 @@ namespace shell {
 inline constexpr qint64 MaksRozmiarDokumentu = 0x7FFFFFFF / 3;
 
 enum class StanPliku {
-    Nowy,    // no such file yet: the document starts empty and saving creates it
-    Plik,    // a regular file that can be read
+    Nowy,  // no such file yet: the document starts empty and saving creates it
+    Plik,  // a regular file that can be read
     Odmowa,  // anything else; powod says why
 };
 

@@ -25,32 +25,32 @@ public:
     // The main window: parent of the questions and root of the named menu items, actions,
     // tool buttons, toolbars and panels ("GMN12", "OpcKopiuj", "PasekNarzedzi_HTML", "Ramka" ...).
     virtual QWidget *okno() = 0;
-    virtual int &kodOperacji() = 0;                       // KodOperacji
-    virtual QString komunikat(int slot) const = 0;        // message table
-    virtual platform::TStatusBar *pasekStatusu() = 0;     // Status
+    virtual int &kodOperacji() = 0;  // KodOperacji
+    virtual QString komunikat(int slot) const = 0;  // message table
+    virtual platform::TStatusBar *pasekStatusu() = 0;  // Status
     virtual UstawieniaEdytora ustawieniaEdytora() const = 0;
-    virtual int kodowanieNowych() const = 0;              // Konf_Kodowanie
-    virtual bool pasekStatusuWlaczony() const = 0;        // Konf_PasekStatus
-    virtual QString nazwaTypu(int typPliku) const = 0;    // with " (XHTML)" where it applies
+    virtual int kodowanieNowych() const = 0;  // Konf_Kodowanie
+    virtual bool pasekStatusuWlaczony() const = 0;  // Konf_PasekStatus
+    virtual QString nazwaTypu(int typPliku) const = 0;  // with " (XHTML)" where it applies
     virtual QString nazwaKodowania(int kodowanie) const = 0;
     // Zapisz_plik of this document: true when the file was written (false when it failed or its
     // dialog was cancelled).
     virtual bool zapiszPlik(TEdytor &dokument, const QString &sciezka) = 0;
 
-    virtual QIcon obrazek(int) const { return {}; }       // the window's image list
-    virtual QMenu *menuEkranu() { return nullptr; }       // PopupEkran
+    virtual QIcon obrazek(int) const { return {}; }  // the window's image list
+    virtual QMenu *menuEkranu() { return nullptr; }  // PopupEkran
     virtual bool zapiszDokument(TEdytor &) { return false; }  // OpcZapiszExecute on it
     virtual bool projektOtwarty() const { return false; }
-    virtual void dodajDoProjektu() {}                     // PR2Click
-    virtual void zamknijProjekt() {}                      // ZAMPRJClick
+    virtual void dodajDoProjektu() {}  // PR2Click
+    virtual void zamknijProjekt() {}  // ZAMPRJClick
     virtual bool testujPlik(const QString &) { return false; }  // TestujPlik: taken over
-    virtual void wczytajPlik(const QString &) {}          // Wczytaj_plik
-    virtual void usunTemp(TEdytor &) {}                   // UsunTemp
+    virtual void wczytajPlik(const QString &) {}  // Wczytaj_plik
+    virtual void usunTemp(TEdytor &) {}  // UsunTemp
     virtual bool wysylanieTrwa() const { return false; }  // an FTP upload is running
-    virtual bool schowekPusty(int) const { return true; } // clipboard slot 1 to 10
-    virtual void blokadaAnalizy(bool) {}                  // the analyser's blocking flag
-    virtual void analizaDokumentu() {}                    // AnalizaDokumentu
-    virtual void ustawFocus() {}                          // UstawFocus
+    virtual bool schowekPusty(int) const { return true; }  // clipboard slot 1 to 10
+    virtual void blokadaAnalizy(bool) {}  // the analyser's blocking flag
+    virtual void analizaDokumentu() {}  // AnalizaDokumentu
+    virtual void ustawFocus() {}  // UstawFocus
     // A new editor: bind its events to the window's handlers.
     virtual void edytorUtworzony(TEdytor &) {}
     // Document n became current: completion target, code page and type applied, live preview,

@@ -84,9 +84,8 @@ int DocumentList::wolnySkrot() const
 {
     for (int numer = 1; numer <= ZakresSkrotow; ++numer) {
         const QKeySequence skrot = skrotDokumentu(numer);
-        const bool zajety = std::any_of(m_dokumenty.begin(), m_dokumenty.end(), [&](const auto &d) {
-            return d->MenuOkna && d->MenuOkna->shortcut() == skrot;
-        });
+        const bool zajety = std::any_of(m_dokumenty.begin(), m_dokumenty.end(),
+                                        [&](const auto &d) { return d->MenuOkna && d->MenuOkna->shortcut() == skrot; });
         if (!zajety)
             return numer <= OstatniSkrot ? numer : 0;
     }

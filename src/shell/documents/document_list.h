@@ -14,11 +14,11 @@ namespace shell {
 // New-document modes of TrybNowego.
 enum TrybNowegoDokumentu {
     TrybBezczynny = 0,
-    TrybAnulowano = 1,       // a close was cancelled: closing all stops
-    TrybPrzeladuj = 3,       // reuse the current document's record, tab and editor
-    TrybNowyZPytaniem = 5,   // new document, with the project question
+    TrybAnulowano = 1,  // a close was cancelled: closing all stops
+    TrybPrzeladuj = 3,  // reuse the current document's record, tab and editor
+    TrybNowyZPytaniem = 5,  // new document, with the project question
     TrybNowyBezPytania = 9,  // new document, without the project question
-    TrybNic = 10,            // create nothing (a project file is about to be loaded)
+    TrybNic = 10,  // create nothing (a project file is about to be loaded)
 };
 
 // A name counts as untitled when it begins with the untitled text (message slot 0).

@@ -40,7 +40,7 @@ void cicho(F &&krok)
 }  // namespace
 
 Documents::Documents(DocumentHost &host, QTabWidget *page, QMenu *menu, QObject *parent)
-    : QObject(parent), m_host(host), m_page(page), m_menu(menu), m_akcje(host.okno())
+        : QObject(parent), m_host(host), m_page(page), m_menu(menu), m_akcje(host.okno())
 {
     if (m_page)
         connect(m_page, &QTabWidget::currentChanged, this, &Documents::PageChange);
@@ -83,8 +83,7 @@ bool Documents::OpcNowyExecute(bool zAkcji)
         if (!utworzDokument(nazwa)) {
             QApplication::beep();
             platform::dialogs().show(m_host.okno(), QGuiApplication::applicationDisplayName(),
-                                     m_host.komunikat(SlotBrakPamieci),
-                                     platform::MessageKind::Information);
+                                     m_host.komunikat(SlotBrakPamieci), platform::MessageKind::Information);
             return false;
         }
         indeks = m_lista.IloscDokumentow() - 1;
@@ -165,8 +164,7 @@ bool Documents::utworzDokument(const QString &nazwa)
         edytor->setMaxLeftChar(PoczatkowyMaxLeftChar);
         edytor->setMaxUndo(MaxCofniec);
         edytor->setPopupMenu(m_host.menuEkranu());
-        edytor->addKeystroke(QKeyCombination(Qt::ControlModifier, Qt::Key_E),
-                             TSynEdit::ecAutoCompletion);
+        edytor->addKeystroke(QKeyCombination(Qt::ControlModifier, Qt::Key_E), TSynEdit::ecAutoCompletion);
         uklad->addWidget(edytor);
 
         dokument->MenuOkna = pozycja;
@@ -193,8 +191,8 @@ void Documents::pytanieOProjekt(TEdytor *dokument)
 {
     QWidget *okno = m_host.okno();
     const QString tytul = m_host.komunikat(SlotUwaga);
-    if (platform::dialogs().ask(okno, tytul, m_host.komunikat(SlotDodacDoProjektu),
-                                platform::Buttons::YesNo, platform::MessageKind::Warning)
+    if (platform::dialogs().ask(okno, tytul, m_host.komunikat(SlotDodacDoProjektu), platform::Buttons::YesNo,
+                                platform::MessageKind::Warning)
         != platform::Answer::Yes)
         return;
     for (;;) {
@@ -204,8 +202,8 @@ void Documents::pytanieOProjekt(TEdytor *dokument)
             m_host.dodajDoProjektu();
             return;
         }
-        if (platform::dialogs().ask(okno, tytul, m_host.komunikat(SlotZapiszDlaProjektu),
-                                    platform::Buttons::YesNo, platform::MessageKind::Warning)
+        if (platform::dialogs().ask(okno, tytul, m_host.komunikat(SlotZapiszDlaProjektu), platform::Buttons::YesNo,
+                                    platform::MessageKind::Warning)
             != platform::Answer::Yes)
             return;
         if (m_lista.indeks(dokument) < 0)
@@ -301,11 +299,11 @@ bool Documents::OpcZamknijExecute()
     // The question and the save run the event loop: everything below acts on this document,
     // wherever it stands in the list afterwards.
     if (dokument->Modyfikowany) {
-        const QString pytanie = m_host.komunikat(SlotZapisacZmiany) + QStringLiteral(" \"")
-                                + dokument->NazwaPliku + QLatin1Char('"');
-        const platform::Answer odp = platform::dialogs().ask(
-            m_host.okno(), m_host.komunikat(SlotUwaga), pytanie, platform::Buttons::YesNoCancel,
-            platform::MessageKind::Warning);
+        const QString pytanie = m_host.komunikat(SlotZapisacZmiany) + QStringLiteral(" \"") + dokument->NazwaPliku
+                                + QLatin1Char('"');
+        const platform::Answer odp = platform::dialogs().ask(m_host.okno(), m_host.komunikat(SlotUwaga), pytanie,
+                                                             platform::Buttons::YesNoCancel,
+                                                             platform::MessageKind::Warning);
         if (m_lista.indeks(dokument) < 0)
             return false;  // closed meanwhile
         if (odp == platform::Answer::Yes) {
@@ -381,9 +379,8 @@ void Documents::OpcZamknijWszystkieExecute(bool zNadawcy)
         if (!OpcZamknijExecute())
             break;
     if (m_lista.IloscDokumentow() == 0 && m_host.projektOtwarty() && zNadawcy
-        && platform::dialogs().ask(m_host.okno(), m_host.komunikat(SlotUwaga),
-                                   m_host.komunikat(SlotZamknacProjekt), platform::Buttons::YesNo,
-                                   platform::MessageKind::Warning)
+        && platform::dialogs().ask(m_host.okno(), m_host.komunikat(SlotUwaga), m_host.komunikat(SlotZamknacProjekt),
+                                   platform::Buttons::YesNo, platform::MessageKind::Warning)
                == platform::Answer::Yes)
         m_host.zamknijProjekt();
     m_host.blokadaAnalizy(false);

@@ -32,8 +32,8 @@ const Wlaczanie tabelaEdycji[] = {
 
 // Toolbar menu items and the toolbars whose visibility they show.
 const char *const paskiNarzedzi[][2] = {
-    {"G1", "PasekNarzedzi_Glowny"}, {"G2", "PasekNarzedzi_HTML"},   {"G3", "PasekNarzedzi_HTML2"},
-    {"G5", "PasekNarzedzi_JS"},     {"G6", "PasekNarzedzi_PHP"},    {"G7", "PasekNarzedzi_Tekst"},
+    {"G1", "PasekNarzedzi_Glowny"},  {"G2", "PasekNarzedzi_HTML"}, {"G3", "PasekNarzedzi_HTML2"},
+    {"G5", "PasekNarzedzi_JS"},      {"G6", "PasekNarzedzi_PHP"},  {"G7", "PasekNarzedzi_Tekst"},
     {"G8", "PasekNarzedzi_Schowki"}, {"G9", "PasekNarzedzi_WML"},
 };
 

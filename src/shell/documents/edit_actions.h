@@ -15,14 +15,14 @@ class QWidget;
 namespace shell {
 
 struct StanEdycji {
-    bool dokument = false;       // a document is current
+    bool dokument = false;  // a document is current
     int typ = 0;
     bool tylkoDoOdczytu = false;
     bool zaznaczenie = false;
     bool cofnij = false;
     bool powtorz = false;
     bool wklej = false;
-    bool projekt = false;        // the design page shows
+    bool projekt = false;  // the design page shows
 };
 
 class AkcjeEdycji {

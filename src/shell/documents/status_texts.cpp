@@ -9,7 +9,7 @@ QString tekstPozycji(int linia, int kolumna) { return QString::asprintf("%6d:%3d
 QString tekstTrybu(bool tylkoDoOdczytu, bool wstawianie)
 {
     return tylkoDoOdczytu ? QStringLiteral("Read Only")
-         : wstawianie     ? QStringLiteral("Insert")
+           : wstawianie   ? QStringLiteral("Insert")
                           : QStringLiteral("Overwrite");
 }
 

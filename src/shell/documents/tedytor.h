@@ -15,27 +15,27 @@ struct TEdytor {
     ~TEdytor() { FTPHaslo.fill(QChar(0)); }
 
     QAction *MenuOkna = nullptr;  // item in the "Dokument" menu; its data() is the list index
-    QString NazwaPliku;           // full path, or the untitled name (message slot 0, a blank, a number)
-    QString NazwaTemp;            // preview copy, empty when none
+    QString NazwaPliku;  // full path, or the untitled name (message slot 0, a blank, a number)
+    QString NazwaTemp;  // preview copy, empty when none
     bool TylkoDoOdczytu = false;
     bool Modyfikowany = false;
-    int TypPliku = 0;               // 0 to 16
-    int Kodowanie = 0;              // code page of the text in the editor, 0 to 9
-    int OryginalneKodowanie = -3;   // code page of the file as loaded; -3 never loaded
-    int Czas = 0;                   // seconds worked on
-    int IloscZnakow = 0;            // characters typed
-    bool KilkaKodowan = false;      // letters of several code pages found at load
-    bool UTF8 = false;              // loaded as valid UTF-8: kept as it is, never converted
-    int ZaznaczonaLinia = -1;       // error line, -1 none
-    int AktywnaLinia = -1;          // active line, -1 none
+    int TypPliku = 0;  // 0 to 16
+    int Kodowanie = 0;  // code page of the text in the editor, 0 to 9
+    int OryginalneKodowanie = -3;  // code page of the file as loaded; -3 never loaded
+    int Czas = 0;  // seconds worked on
+    int IloscZnakow = 0;  // characters typed
+    bool KilkaKodowan = false;  // letters of several code pages found at load
+    bool UTF8 = false;  // loaded as valid UTF-8: kept as it is, never converted
+    int ZaznaczonaLinia = -1;  // error line, -1 none
+    int AktywnaLinia = -1;  // active line, -1 none
     QString FTPSerwer;
     QString FTPUzytkownik;
-    QString FTPHaslo;               // kept in memory only: never shown, logged or written
+    QString FTPHaslo;  // kept in memory only: never shown, logged or written
     QString FTPKonto;
-    QString FTPSciezka;             // remote folder; not empty marks a document opened over FTP
-    QDateTime CzasPliku;            // last-write time after the last load or save
-    TSynEdit *Edytor = nullptr;     // owned by the tab page
-    QWidget *Zakladka = nullptr;    // page in the documents' tab widget
+    QString FTPSciezka;  // remote folder; not empty marks a document opened over FTP
+    QDateTime CzasPliku;  // last-write time after the last load or save
+    TSynEdit *Edytor = nullptr;  // owned by the tab page
+    QWidget *Zakladka = nullptr;  // page in the documents' tab widget
 
     bool zFTP() const { return !FTPSciezka.isEmpty(); }
 };

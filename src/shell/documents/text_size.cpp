@@ -59,8 +59,8 @@ void RozmiarTekstu::zmiana(int typ, const char *tekst, int dlugosc, int pozycja)
 
 const char *RozmiarTekstu::zakres(int pozycja, int dlugosc) const
 {
-    return reinterpret_cast<const char *>(m_edytor->SendScintilla(
-        QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(pozycja), long(dlugosc)));
+    return reinterpret_cast<const char *>(m_edytor->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                                                                  static_cast<unsigned long>(pozycja), long(dlugosc)));
 }
 
 void RozmiarTekstu::policzOczekujace() const

@@ -27,7 +27,7 @@ private:
     void policzOczekujace() const;
 
     TSynEdit *m_edytor;
-    mutable qint64 m_znaki = 0;    // characters that are not line-end characters
+    mutable qint64 m_znaki = 0;  // characters that are not line-end characters
     mutable qint64 m_dlugosc = 0;  // the editor's length in bytes that m_znaki belongs to; -1 unknown
     mutable int m_przeliczenia = 0;
     // An insertion announced without its text, counted once it is in.

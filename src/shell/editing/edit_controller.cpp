@@ -37,7 +37,7 @@ void naEdytorze(TEdytor *dokument, F &&polecenie)
 }  // namespace
 
 EditController::EditController(OknoGlowne &okno, std::unique_ptr<EditHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

@@ -40,7 +40,7 @@ bool HandOverServer::listen()
     if (m_server->isListening())
         return true;
     const QString name = platform::NamedMutex::runtimeFolder()
-        + QStringLiteral("/vornik-%1-%2.sock").arg(QCoreApplication::applicationPid()).arg(++g_serial);
+                         + QStringLiteral("/vornik-%1-%2.sock").arg(QCoreApplication::applicationPid()).arg(++g_serial);
     QLocalServer::removeServer(name);  // a socket file left by a dead process of the same number
     return m_server->listen(name);
 }
@@ -55,10 +55,7 @@ void HandOverServer::close()
 
 bool HandOverServer::isListening() const { return m_server->isListening(); }
 
-QString HandOverServer::name() const
-{
-    return m_server->isListening() ? m_server->fullServerName() : QString();
-}
+QString HandOverServer::name() const { return m_server->isListening() ? m_server->fullServerName() : QString(); }
 
 void HandOverServer::take(QLocalSocket *socket)
 {
@@ -155,8 +152,7 @@ QStringList handOverAddresses()
 {
     const QDir folder(platform::NamedMutex::runtimeFolder());
     QStringList addresses;
-    const QFileInfoList entries = folder.entryInfoList({QStringLiteral("vornik-*.sock")}, QDir::System,
-                                                       QDir::Time);
+    const QFileInfoList entries = folder.entryInfoList({QStringLiteral("vornik-*.sock")}, QDir::System, QDir::Time);
     for (const QFileInfo &entry : entries)
         addresses << entry.absoluteFilePath();
     return addresses;

@@ -76,12 +76,10 @@ void ZmienTypPliku(TEdytor &dokument, int typ, const KontekstTypu &k)
     cicho([&] {
         ZaznaczTypWMenu(k.menuTypow, typ);
         if (dokument.Edytor && k.kolory) {
-            const highlighting::Kolorowanie rodzaj =
-                k.ustawienia.Konf_Kolorowac
-                    ? highlighting::KolorowanieTypu(typ, k.ustawienia.Konf_KolorujI)
-                    : highlighting::Kolorowanie::Brak;
-            highlighting::UstawKolorowanie(*dokument.Edytor, rodzaj, typ == 2,
-                                           k.ustawienia.Konf_ZaznBledy, *k.kolory);
+            const highlighting::Kolorowanie rodzaj = k.ustawienia.Konf_Kolorowac ? highlighting::KolorowanieTypu(
+                                                         typ, k.ustawienia.Konf_KolorujI)
+                                                                                 : highlighting::Kolorowanie::Brak;
+            highlighting::UstawKolorowanie(*dokument.Edytor, rodzaj, typ == 2, k.ustawienia.Konf_ZaznBledy, *k.kolory);
         }
         if (k.autouzupelnianie && k.listy)
             k.autouzupelnianie->setCompletionList(
@@ -96,8 +94,7 @@ void ZmienTypPliku(TEdytor &dokument, int typ, const KontekstTypu &k)
 
     if (k.okno) {
         auto *panel = k.okno->findChild<QTabWidget *>(QStringLiteral("PageControl2"));
-        if (panel && panel->currentWidget()
-            && panel->currentWidget()->objectName() == QLatin1String("ZakladkaAnal"))
+        if (panel && panel->currentWidget() && panel->currentWidget()->objectName() == QLatin1String("ZakladkaAnal"))
             ustawTekst(k.okno->findChild<QObject *>(QStringLiteral("ANR3")), NazwaTypuPliku(typ, false));
     }
 }

@@ -40,7 +40,7 @@ struct KontekstTypu {
     platform::TStatusBar *status = nullptr;
     QMenu *menuTypow = nullptr;  // GMN58
     TSynAutoComplete *autouzupelnianie = nullptr;
-    bool *trybXHTML = nullptr;     // XHTMLEnabled
+    bool *trybXHTML = nullptr;  // XHTMLEnabled
     QString *sufiksXHTML = nullptr;  // SufiksXHTML, the empty elements' suffix
     UstawieniaTypowPlikow ustawienia;
     highlighting::ZestawKolorow *kolory = nullptr;

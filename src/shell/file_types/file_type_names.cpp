@@ -5,8 +5,8 @@ namespace shell {
 namespace {
 
 const char *const kNazwy[IloscTypowPlikow] = {
-    "Zwykły plik", "HTML", "WML", "WMLScript", "CSS", "JavaScript", "PHP", "PERL", "SQL",
-    "Java", "VBScript", "XML", "Pascal", "C/C++", "Asembler", "Visual Basic", "INI",
+    "Zwykły plik", "HTML",     "WML", "WMLScript", "CSS",   "JavaScript", "PHP",          "PERL", "SQL",
+    "Java",        "VBScript", "XML", "Pascal",    "C/C++", "Asembler",   "Visual Basic", "INI",
 };
 
 bool znakowanyXHTML(int typ) { return (typ >= 1 && typ <= 6) || typ == 11; }

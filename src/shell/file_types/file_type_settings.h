@@ -4,9 +4,9 @@
 namespace shell {
 
 struct UstawieniaTypowPlikow {
-    bool Konf_KolorujI = true;         // HTML and WML get the multi-language highlighter
-    bool Konf_ZaznBledy = true;        // highlighters mark invalid text
-    bool Konf_Kolorowac = true;        // syntax highlighting at all
+    bool Konf_KolorujI = true;  // HTML and WML get the multi-language highlighter
+    bool Konf_ZaznBledy = true;  // highlighters mark invalid text
+    bool Konf_Kolorowac = true;  // syntax highlighting at all
     bool Konf_ZmianaTypuPliku = true;  // the type detected on loading is applied
 };
 

@@ -10,8 +10,8 @@
 namespace shell {
 
 struct OpisTypuPliku {
-    const char *pozycja;           // object name of the type-menu item
-    const char *podpis;            // its caption (UTF-8)
+    const char *pozycja;  // object name of the type-menu item
+    const char *podpis;  // its caption (UTF-8)
     const char *autouzupelnianie;  // completion list below the program folder
 };
 
@@ -30,10 +30,7 @@ inline constexpr bool WymuszaXHTML(int typ) { return typ == 2 || typ == 11; }
 
 // "Dokument XHTML" can be switched for HTML, WMLScript, CSS, JavaScript and PHP; WML and XML
 // force it on, the other types have no markup.
-inline constexpr bool PrzelacznikXHTMLDostepny(int typ)
-{
-    return typ == 1 || (typ >= 3 && typ <= 6);
-}
+inline constexpr bool PrzelacznikXHTMLDostepny(int typ) { return typ == 1 || (typ >= 3 && typ <= 6); }
 
 // The function-hint table of a type: 5 for the web types 1 to 6, the type's own number for
 // 7 to 15, -1 (none) for plain text and INI.

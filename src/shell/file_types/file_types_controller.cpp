@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // The completion lists the window has read, kept for its lifetime.
 class ListyUzupelnienOkna : public QObject, public shell::ListyUzupelnien {
 public:
@@ -29,7 +28,7 @@ public:
 namespace shell {
 
 FileTypesController::FileTypesController(OknoGlowne &okno, std::unique_ptr<FileTypesHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

@@ -10,11 +10,11 @@ namespace shell {
 class FileTypesHost {
 public:
     virtual ~FileTypesHost() = default;
-    virtual void zmienKodowanie(int kodowanie) = 0;          // Zmien_Kodowanie
-    virtual TSynAutoComplete *autouzupelnianie() = 0;        // Autouzupelnianie
-    virtual QString &sufiksXHTML() = 0;                      // SufiksXHTML
-    virtual void zaladujHintPomoc(int typPliku) = 0;         // ZaladujHintPomoc
-    virtual void ustawieniaOkna(int index) = 0;              // UstawieniaOkna
+    virtual void zmienKodowanie(int kodowanie) = 0;  // Zmien_Kodowanie
+    virtual TSynAutoComplete *autouzupelnianie() = 0;  // Autouzupelnianie
+    virtual QString &sufiksXHTML() = 0;  // SufiksXHTML
+    virtual void zaladujHintPomoc(int typPliku) = 0;  // ZaladujHintPomoc
+    virtual void ustawieniaOkna(int index) = 0;  // UstawieniaOkna
 };
 
 }  // namespace shell

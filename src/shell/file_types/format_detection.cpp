@@ -19,11 +19,10 @@ struct Rozszerzenie {
 
 // Applied in this order; a later match overrides an earlier one (".c" then ".css").
 const Rozszerzenie kRozszerzenia[] = {
-    {".h", 13},    {".c", 13},    {".htm", 1},   {".shtm", 1},  {".wml", 2},   {".wmls", 3},
-    {".php", 6},   {".phtml", 6}, {".inc", 7},   {".js", 5},    {".css", 4},   {".pl", 7},
-    {".cgi", 7},   {".pm", 7},    {".sql", 8},   {".pas", 12},  {".pa1", 12},  {".pa2", 12},
-    {".pa3", 12},  {".dpr", 12},  {".dpk", 12},  {".cpp", 13},  {".hpp", 13},  {".rc", 13},
-    {".asm", 14},  {".bas", 15},  {".vbs", 10},
+    {".h", 13},    {".c", 13},   {".htm", 1},  {".shtm", 1}, {".wml", 2},  {".wmls", 3}, {".php", 6},
+    {".phtml", 6}, {".inc", 7},  {".js", 5},   {".css", 4},  {".pl", 7},   {".cgi", 7},  {".pm", 7},
+    {".sql", 8},   {".pas", 12}, {".pa1", 12}, {".pa2", 12}, {".pa3", 12}, {".dpr", 12}, {".dpk", 12},
+    {".cpp", 13},  {".hpp", 13}, {".rc", 13},  {".asm", 14}, {".bas", 15}, {".vbs", 10},
 };
 
 unsigned char maly(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
@@ -35,9 +34,7 @@ bool zawiera(QByteArrayView tekst, const char *slowo)
     const auto *b = reinterpret_cast<const unsigned char *>(tekst.data());
     const auto *koniec = b + tekst.size();
     const auto *s = reinterpret_cast<const unsigned char *>(slowo);
-    return std::search(b, koniec, s, s + n,
-                       [](unsigned char a, unsigned char w) { return maly(a) == w; })
-           != koniec;
+    return std::search(b, koniec, s, s + n, [](unsigned char a, unsigned char w) { return maly(a) == w; }) != koniec;
 }
 
 }  // namespace
@@ -45,9 +42,7 @@ bool zawiera(QByteArrayView tekst, const char *slowo)
 int TypZNazwy(const QString &sciezka)
 {
     // Only the name: a folder such as "~/.config" must not make its files C documents.
-    const QString nazwa = QFileInfo(QString(sciezka).replace(QLatin1Char('\\'), QLatin1Char('/')))
-                              .fileName()
-                              .toLower();
+    const QString nazwa = QFileInfo(QString(sciezka).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName().toLower();
     int typ = 0;
     for (const Rozszerzenie &r : kRozszerzenia)
         if (nazwa.contains(QLatin1String(r.tekst)))

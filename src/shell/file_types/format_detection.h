@@ -20,9 +20,9 @@ bool JestUtf8(QByteArrayView tekst);
 
 struct WynikRozpoznania {
     int TypPliku = 0;
-    int Kodowanie = 0;          // 0 to 9
+    int Kodowanie = 0;  // 0 to 9
     bool KilkaKodowan = false;  // letters of several code pages found
-    bool UTF8 = false;          // kept as it is: code page 0, nothing converted
+    bool UTF8 = false;  // kept as it is: code page 0, nothing converted
 };
 
 // The whole detection of a file loaded as sciezka with this text; kodowanieNowych stands in for

@@ -31,8 +31,7 @@ Kolorowanie KolorowanieEdytora(const TSynEdit &edytor)
     return static_cast<Kolorowanie>(lekser->property(kRodzaj).toInt());
 }
 
-void UstawKolorowanie(TSynEdit &edytor, Kolorowanie rodzaj, bool wml, bool zaznaczBledy,
-                      ZestawKolorow &kolory)
+void UstawKolorowanie(TSynEdit &edytor, Kolorowanie rodzaj, bool wml, bool zaznaczBledy, ZestawKolorow &kolory)
 {
     QsciLexer *stary = edytor.highlighter();
     const bool naszStary = stary && stary->parent() == &edytor && stary->property(kRodzaj).isValid();

@@ -13,8 +13,7 @@ class ZestawKolorow;
 // The editor's highlighter becomes one of that kind (nullptr for Brak), owned by the editor.
 // A highlighter of the same kind and WML flag is kept, so its colouring survives; the colours
 // and the mark-errors choice are applied anew either way.
-void UstawKolorowanie(TSynEdit &edytor, Kolorowanie rodzaj, bool wml, bool zaznaczBledy,
-                      ZestawKolorow &kolory);
+void UstawKolorowanie(TSynEdit &edytor, Kolorowanie rodzaj, bool wml, bool zaznaczBledy, ZestawKolorow &kolory);
 
 // The kind of the editor's highlighter (Brak when none of ours).
 Kolorowanie KolorowanieEdytora(const TSynEdit &edytor);

@@ -26,7 +26,7 @@ int indeks(Kolorowanie k) { return static_cast<int>(k); }
 
 // Styles of the HTML lexer for the scripts inside a page, and where their colours come from.
 struct OsadzonyStyl {
-    int od;        // first HTML style of the block
+    int od;  // first HTML style of the block
     Kolorowanie zrodlo;
     int ile;
     int style[13];  // the source style of each HTML style from `od` on
@@ -35,8 +35,8 @@ struct OsadzonyStyl {
 const OsadzonyStyl kOsadzone[] = {
     {40, Kolorowanie::JS, 13, {0, 0, 1, 2, 3, 4, 11, 5, 6, 7, 10, 12, 14}},  // client JavaScript
     {55, Kolorowanie::JS, 13, {0, 0, 1, 2, 3, 4, 11, 5, 6, 7, 10, 12, 14}},  // server JavaScript
-    {70, Kolorowanie::VBS, 8, {0, 0, 1, 2, 3, 4, 7, 9}},                    // client VBScript
-    {80, Kolorowanie::VBS, 8, {0, 0, 1, 2, 3, 4, 7, 9}},                    // server VBScript
+    {70, Kolorowanie::VBS, 8, {0, 0, 1, 2, 3, 4, 7, 9}},  // client VBScript
+    {80, Kolorowanie::VBS, 8, {0, 0, 1, 2, 3, 4, 7, 9}},  // server VBScript
     {104, Kolorowanie::PHP, 1, {104}},
     {118, Kolorowanie::PHP, 10, {118, 119, 120, 121, 122, 123, 124, 125, 126, 127}},
 };
@@ -50,18 +50,21 @@ struct Zastepstwo {
     int jak;
 };
 const Zastepstwo kHtmlBezBledow[] = {{2, 1}, {4, 3}};  // unknown tag, unknown attribute
-const Zastepstwo kCppBezBledow[] = {{12, 11}};         // unclosed string
+const Zastepstwo kCppBezBledow[] = {{12, 11}};  // unclosed string
 
 // The styles whose attributes a highlighter has.
 std::pair<int, int> zakresStylow(Kolorowanie k)
 {
     switch (k) {
     case Kolorowanie::HTML:
-    case Kolorowanie::XML: return {0, 39};
+    case Kolorowanie::XML:
+        return {0, 39};
     case Kolorowanie::CPP:
     case Kolorowanie::JS:
-    case Kolorowanie::JAVA: return {0, 63};  // the rest are its inactive copies
-    default: return {0, 255};
+    case Kolorowanie::JAVA:
+        return {0, 63};  // the rest are its inactive copies
+    default:
+        return {0, 255};
     }
 }
 
@@ -70,22 +73,37 @@ std::pair<int, int> zakresStylow(Kolorowanie k)
 QsciLexer *UtworzLekser(Kolorowanie rodzaj, bool wml, QObject *parent)
 {
     switch (rodzaj) {
-    case Kolorowanie::Brak: return nullptr;
+    case Kolorowanie::Brak:
+        return nullptr;
     case Kolorowanie::XHTML:
-    case Kolorowanie::HTML: return new TLexerHTML(wml, parent);
-    case Kolorowanie::PHP: return new TLexerSkryptu(LekserPHP(), parent);
-    case Kolorowanie::CSS: return new QsciLexerCSS(parent);
-    case Kolorowanie::JS: return new QsciLexerJavaScript(parent);
-    case Kolorowanie::PERL: return new QsciLexerPerl(parent);
-    case Kolorowanie::SQL: return new QsciLexerSQL(parent);
-    case Kolorowanie::JAVA: return new QsciLexerJava(parent);
-    case Kolorowanie::VBS: return new TLexerSkryptu(LekserVBScript(), parent);
-    case Kolorowanie::XML: return new QsciLexerXML(parent);
-    case Kolorowanie::PAS: return new QsciLexerPascal(parent);
-    case Kolorowanie::CPP: return new QsciLexerCPP(parent);
-    case Kolorowanie::ASM: return new TLexerSkryptu(LekserAsemblera(), parent);
-    case Kolorowanie::BAS: return new TLexerSkryptu(LekserVisualBasic(), parent);
-    case Kolorowanie::INI: return new QsciLexerProperties(parent);
+    case Kolorowanie::HTML:
+        return new TLexerHTML(wml, parent);
+    case Kolorowanie::PHP:
+        return new TLexerSkryptu(LekserPHP(), parent);
+    case Kolorowanie::CSS:
+        return new QsciLexerCSS(parent);
+    case Kolorowanie::JS:
+        return new QsciLexerJavaScript(parent);
+    case Kolorowanie::PERL:
+        return new QsciLexerPerl(parent);
+    case Kolorowanie::SQL:
+        return new QsciLexerSQL(parent);
+    case Kolorowanie::JAVA:
+        return new QsciLexerJava(parent);
+    case Kolorowanie::VBS:
+        return new TLexerSkryptu(LekserVBScript(), parent);
+    case Kolorowanie::XML:
+        return new QsciLexerXML(parent);
+    case Kolorowanie::PAS:
+        return new QsciLexerPascal(parent);
+    case Kolorowanie::CPP:
+        return new QsciLexerCPP(parent);
+    case Kolorowanie::ASM:
+        return new TLexerSkryptu(LekserAsemblera(), parent);
+    case Kolorowanie::BAS:
+        return new TLexerSkryptu(LekserVisualBasic(), parent);
+    case Kolorowanie::INI:
+        return new QsciLexerProperties(parent);
     }
     return nullptr;
 }
@@ -111,8 +129,8 @@ QList<AtrybutKoloru> DomyslneAtrybuty(Kolorowanie rodzaj)
         if (lekser->defaultPaper(s) != papier)
             a.Tlo = lekser->defaultPaper(s);
         const QFont f = lekser->defaultFont(s);
-        a.Wyglad = (f.bold() ? Pogrubiony : 0) | (f.italic() ? Kursywa : 0)
-                   | (f.underline() ? Podkreslony : 0) | (f.strikeOut() ? Przekreslony : 0);
+        a.Wyglad = (f.bold() ? Pogrubiony : 0) | (f.italic() ? Kursywa : 0) | (f.underline() ? Podkreslony : 0)
+                   | (f.strikeOut() ? Przekreslony : 0);
         wynik.append(a);
     }
     return wynik;
@@ -136,10 +154,7 @@ void ZestawKolorow::przywrocDomyslne()
     }
 }
 
-const QList<AtrybutKoloru> &ZestawKolorow::atrybuty(Kolorowanie rodzaj) const
-{
-    return m_atrybuty[indeks(rodzaj)];
-}
+const QList<AtrybutKoloru> &ZestawKolorow::atrybuty(Kolorowanie rodzaj) const { return m_atrybuty[indeks(rodzaj)]; }
 
 const AtrybutKoloru *ZestawKolorow::atrybut(Kolorowanie rodzaj, const QString &nazwa) const
 {
@@ -190,8 +205,8 @@ void ZestawKolorow::ustaw(Kolorowanie rodzaj, const QList<AtrybutKoloru> &atrybu
         emit zmieniono(rodzaj);
 }
 
-void ZastosujKolory(QsciLexer &lekser, Kolorowanie rodzaj, const ZestawKolorow &kolory,
-                    bool zaznaczBledy, const QFont &czcionka, const QColor &tlo)
+void ZastosujKolory(QsciLexer &lekser, Kolorowanie rodzaj, const ZestawKolorow &kolory, bool zaznaczBledy,
+                    const QFont &czcionka, const QColor &tlo)
 {
     auto maluj = [&](int styl, const AtrybutKoloru &a) {
         lekser.setColor(a.Przod.isValid() ? a.Przod : QColor(Qt::black), styl);

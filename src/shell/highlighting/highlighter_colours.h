@@ -20,9 +20,9 @@ enum Wyglad : int { Pogrubiony = 1, Kursywa = 2, Podkreslony = 4, Przekreslony =
 
 struct AtrybutKoloru {
     QString Nazwa;  // the lexer's name of the style
-    int Styl = 0;   // the lexer's style number
+    int Styl = 0;  // the lexer's style number
     QColor Przod;
-    QColor Tlo;      // invalid: the editor's own background
+    QColor Tlo;  // invalid: the editor's own background
     int Wyglad = 0;  // Pogrubiony | Kursywa | Podkreslony | Przekreslony
     friend bool operator==(const AtrybutKoloru &, const AtrybutKoloru &) = default;
 };
@@ -59,7 +59,7 @@ private:
 // Paints the lexer's styles from the colours: its own attributes, or for the multi-language
 // HTML highlighter those of HTML and of the script languages inside it. zaznaczBledy off:
 // unknown tags and attributes look like known ones, unclosed C strings like identifiers.
-void ZastosujKolory(QsciLexer &lekser, Kolorowanie rodzaj, const ZestawKolorow &kolory,
-                    bool zaznaczBledy, const QFont &czcionka, const QColor &tlo);
+void ZastosujKolory(QsciLexer &lekser, Kolorowanie rodzaj, const ZestawKolorow &kolory, bool zaznaczBledy,
+                    const QFont &czcionka, const QColor &tlo);
 
 }  // namespace shell::highlighting

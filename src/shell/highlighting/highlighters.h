@@ -7,7 +7,7 @@
 namespace shell::highlighting {
 
 enum class Kolorowanie {
-    Brak,   // plain text
+    Brak,  // plain text
     XHTML,  // HTML with the scripts inside it coloured as their own languages
     HTML,
     PHP,
@@ -28,7 +28,7 @@ enum class Kolorowanie {
 struct OpisKolorowania {
     Kolorowanie rodzaj;
     const char *komponent;  // the window's component name
-    const char *podklucz;   // subkey of the settings key holding its colours
+    const char *podklucz;  // subkey of the settings key holding its colours
 };
 
 inline constexpr int IloscKolorowanZKolorami = 14;
@@ -55,11 +55,9 @@ inline constexpr std::array<OpisKolorowania, IloscKolorowanZKolorami> Kolorowani
 constexpr Kolorowanie KolorowanieTypu(int typ, bool kolorujI)
 {
     constexpr std::array<Kolorowanie, 17> tabela = {
-        Kolorowanie::Brak, Kolorowanie::HTML, Kolorowanie::HTML, Kolorowanie::PHP,
-        Kolorowanie::CSS,  Kolorowanie::JS,   Kolorowanie::PHP,  Kolorowanie::PERL,
-        Kolorowanie::SQL,  Kolorowanie::JAVA, Kolorowanie::VBS,  Kolorowanie::XML,
-        Kolorowanie::PAS,  Kolorowanie::CPP,  Kolorowanie::ASM,  Kolorowanie::BAS,
-        Kolorowanie::INI,
+        Kolorowanie::Brak, Kolorowanie::HTML, Kolorowanie::HTML, Kolorowanie::PHP,  Kolorowanie::CSS, Kolorowanie::JS,
+        Kolorowanie::PHP,  Kolorowanie::PERL, Kolorowanie::SQL,  Kolorowanie::JAVA, Kolorowanie::VBS, Kolorowanie::XML,
+        Kolorowanie::PAS,  Kolorowanie::CPP,  Kolorowanie::ASM,  Kolorowanie::BAS,  Kolorowanie::INI,
     };
     if (typ < 0 || typ >= int(tabela.size()))
         return Kolorowanie::Brak;

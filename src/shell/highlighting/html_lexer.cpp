@@ -4,11 +4,10 @@ namespace shell::highlighting {
 
 namespace {
 
-const char *const kSlowaWML =
-    "wml card do go noop onevent optgroup postfield prev refresh setvar timer anchor access "
-    "template fieldset ordered newcontext onenterforward onenterbackward ontimer onpick "
-    "sendreferer forua cache-control emptyok format iname ivalue localsrc mode domain path "
-    "xml:lang";
+const char *const kSlowaWML = "wml card do go noop onevent optgroup postfield prev refresh setvar timer anchor access "
+                              "template fieldset ordered newcontext onenterforward onenterbackward ontimer onpick "
+                              "sendreferer forua cache-control emptyok format iname ivalue localsrc mode domain path "
+                              "xml:lang";
 
 }  // namespace
 

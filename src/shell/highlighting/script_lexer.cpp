@@ -97,15 +97,13 @@ const DefinicjaLeksera &LekserPHP()
 
 const DefinicjaLeksera &LekserVBScript()
 {
-    static const DefinicjaLeksera d{"vbscript", "VBScript", styleBasic(),
-                                    {kVBScriptSlowa, kVBScriptFunkcje}};
+    static const DefinicjaLeksera d{"vbscript", "VBScript", styleBasic(), {kVBScriptSlowa, kVBScriptFunkcje}};
     return d;
 }
 
 const DefinicjaLeksera &LekserVisualBasic()
 {
-    static const DefinicjaLeksera d{"vb", "Visual Basic", styleBasic(),
-                                    {kVisualBasicSlowa, kVisualBasicFunkcje}};
+    static const DefinicjaLeksera d{"vb", "Visual Basic", styleBasic(), {kVisualBasicSlowa, kVisualBasicFunkcje}};
     return d;
 }
 
@@ -194,7 +192,7 @@ const DefinicjaLeksera &LekserAsemblera()
 }
 
 TLexerSkryptu::TLexerSkryptu(const DefinicjaLeksera &definicja, QObject *parent)
-    : QsciLexer(parent), m_definicja(definicja)
+        : QsciLexer(parent), m_definicja(definicja)
 {
 }
 

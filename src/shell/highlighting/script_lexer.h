@@ -11,7 +11,7 @@ namespace shell::highlighting {
 
 struct StylLeksera {
     int styl;
-    QString opis;      // the attribute's name
+    QString opis;  // the attribute's name
     QColor kolor;
     bool pogrubiony = false;
     bool kursywa = false;

@@ -38,7 +38,12 @@ QString podpis(const QObject *o, QChar role)
     switch (role.toLatin1()) {
     case 'L':
         return static_cast<const QLabel *>(o)->text();
-    case 'B': case 'O': case 'S': case 'T': case 'Y': case 'R':
+    case 'B':
+    case 'O':
+    case 'S':
+    case 'T':
+    case 'Y':
+    case 'R':
         return static_cast<const QAbstractButton *>(o)->text();
     case 'E':
         return static_cast<const QLineEdit *>(o)->text();
@@ -72,7 +77,12 @@ void ustawPodpis(QObject *o, QChar role, const QString &text)
         label->setText(text);
         break;
     }
-    case 'B': case 'O': case 'S': case 'T': case 'Y': case 'R':
+    case 'B':
+    case 'O':
+    case 'S':
+    case 'T':
+    case 'Y':
+    case 'R':
         static_cast<QAbstractButton *>(o)->setText(text);
         break;
     case 'E':

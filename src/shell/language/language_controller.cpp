@@ -21,7 +21,7 @@
 namespace shell {
 
 LanguageController::LanguageController(OknoGlowne &okno, std::unique_ptr<LanguageHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -46,8 +46,8 @@ bool LanguageController::zbudujPozycjeJezykow(const QString &jezyk)
     if (tag(Jzyk1) == 1)
         return false;
     setTag(Jzyk1, 1);
-    const QList<QAction *> languages =
-        wstawPozycjePlikow(Jzyk1, platform::listProgramFolder(QStringLiteral("Data\\*.lng")));
+    const QList<QAction *> languages = wstawPozycjePlikow(Jzyk1,
+                                                          platform::listProgramFolder(QStringLiteral("Data\\*.lng")));
     for (QAction *item : languages) {
         item->setCheckable(true);
         if ((QStringLiteral("Data\\") + item->data().toString()).compare(jezyk, Qt::CaseInsensitive) == 0) {

@@ -27,9 +27,9 @@ public:
 
     TablicaKomunikatow Komunikaty;
     TZmianaJezyka *ZmianaJezyka = nullptr;  // the language-change window while it is shown
-    TJvTipOfDay JvTip;                      // the tips window's texts
+    TJvTipOfDay JvTip;  // the tips window's texts
     QString NazwaJezyka;  // the checked language item's caption, lower-cased, without "&"
-    QMenu *Jzyk1 = nullptr;            // "Język": the language files above the built-in Polski1
+    QMenu *Jzyk1 = nullptr;  // "Język": the language files above the built-in Polski1
     QAction *Polski1 = nullptr;
     QAction *AktualnyJezyk = nullptr;  // the checked item of Jzyk1
 

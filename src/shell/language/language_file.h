@@ -12,7 +12,7 @@ namespace shell {
 struct TElement {
     QString Nazwa;  // component name, lower case
     QString Tekst;
-    QString Kod;    // two letters, upper case
+    QString Kod;  // two letters, upper case
 };
 
 // At most this many entries are kept for one section; further ones are ignored.

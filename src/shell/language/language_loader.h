@@ -35,8 +35,7 @@ void przywrocWbudowane(QWidget *window);
 // Applies the section of the window from the language file "Jezyk" names (a path below the
 // program folder). An empty value or a file that does not exist or cannot be opened changes
 // nothing; a read error throws platform::Error.
-void ZastosujJezyk(const QString &path, QWidget *window, TablicaKomunikatow &tablica,
-                   QProgressBar *pasek = nullptr);
+void ZastosujJezyk(const QString &path, QWidget *window, TablicaKomunikatow &tablica, QProgressBar *pasek = nullptr);
 
 // "Jezyk" from the settings key (not created); empty when the key or the value is missing.
 QString odczytajJezyk(platform::RegRoot root);

@@ -9,7 +9,7 @@ QString PodstawKomunikat(const QString &text, const QStringList &values)
     qsizetype next = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool placeholder = text[i] == QLatin1Char('%') && i + 1 < text.size()
-            && (text[i + 1] == QLatin1Char('s') || text[i + 1] == QLatin1Char('d'));
+                                 && (text[i + 1] == QLatin1Char('s') || text[i + 1] == QLatin1Char('d'));
         if (placeholder && next < values.size()) {
             out += values[next++];
             ++i;

@@ -16,10 +16,10 @@ struct Jezyk {
 
 // Language names as the language files give them; the rest get Qt's English.
 const Jezyk kJezyki[] = {
-    {"polski", "pl"},   {"deutsch", "de"},  {"cesky", "cs"},     {"cestina", "cs"},
-    {"francais", "fr"}, {"espanol", "es"},  {"italiano", "it"},  {"russian", "ru"},
+    {"polski", "pl"},    {"deutsch", "de"}, {"cesky", "cs"},     {"cestina", "cs"},
+    {"francais", "fr"},  {"espanol", "es"}, {"italiano", "it"},  {"russian", "ru"},
     {"slovensky", "sk"}, {"magyar", "hu"},  {"ukrainian", "uk"}, {"german", "de"},
-    {"czech", "cs"},    {"french", "fr"},   {"spanish", "es"},   {"italian", "it"},
+    {"czech", "cs"},     {"french", "fr"},  {"spanish", "es"},   {"italian", "it"},
 };
 
 std::unique_ptr<QTranslator> &zainstalowane()

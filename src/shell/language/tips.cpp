@@ -7,7 +7,10 @@
 
 namespace shell {
 
-QString plikTipsow(const QString &nazwaJezyka) { return QStringLiteral("Data\\") + nazwaJezyka + QStringLiteral(".tip"); }
+QString plikTipsow(const QString &nazwaJezyka)
+{
+    return QStringLiteral("Data\\") + nazwaJezyka + QStringLiteral(".tip");
+}
 
 void zastosujTipsy(TJvTipOfDay &tips, const QString &nazwaJezyka, const TablicaKomunikatow &tablica)
 {

@@ -11,10 +11,10 @@ class TablicaKomunikatow;
 
 struct TJvTipOfDay {
     QStringList Tips;
-    QString ButtonClose;   // slot 148
-    QString ButtonNext;    // slot 149
-    QString Title;         // slot 152
-    QString HeaderText;    // slot 151
+    QString ButtonClose;  // slot 148
+    QString ButtonNext;  // slot 149
+    QString Title;  // slot 152
+    QString HeaderText;  // slot 151
     QString CheckBoxText;  // slot 150
 };
 

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 TZmianaJezyka::TZmianaJezyka(std::function<void()> zastosuj, bool fade, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_zastosuj(std::move(zastosuj)), m_fade(fade)
+        : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+          m_zastosuj(std::move(zastosuj)), m_fade(fade)
 {
     setObjectName(QStringLiteral("ZmianaJezyka"));
     setWindowTitle(QStringLiteral("Language"));

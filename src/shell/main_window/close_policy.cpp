@@ -7,9 +7,6 @@ CloseOutcome decideClose(int finalMark, bool hideOnClose)
     return finalMark == kFinalCloseMark || !hideOnClose ? CloseOutcome::EndProgram : CloseOutcome::Hide;
 }
 
-HideTarget hideTarget(bool trayAvailable)
-{
-    return trayAvailable ? HideTarget::Tray : HideTarget::Minimised;
-}
+HideTarget hideTarget(bool trayAvailable) { return trayAvailable ? HideTarget::Tray : HideTarget::Minimised; }
 
 }  // namespace shell

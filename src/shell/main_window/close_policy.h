@@ -8,7 +8,7 @@ constexpr int kFinalCloseMark = 10;
 
 enum class CloseOutcome {
     EndProgram,  // rewrite "openfiles.dat", close the documents, then the window closes
-    Hide,        // close the documents, hide the window, keep running
+    Hide,  // close the documents, hide the window, keep running
 };
 
 // finalMark: the Tag of "Koniec" (10 or 0); hideOnClose: "Konf_Zamykanie".

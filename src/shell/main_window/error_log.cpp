@@ -1,8 +1,8 @@
 #include "shell/main_window/error_log.h"
 
 #include "platform/services/clock.h"
-#include "platform/text/cp1250.h"
 #include "platform/system/program_folder.h"
+#include "platform/text/cp1250.h"
 
 #include <QFile>
 #include <QLocale>
@@ -15,8 +15,8 @@ QString errorLogLine(const QDateTime &when, const QString &message, int operatio
 {
     const QLocale locale = QLocale::system();
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + when.time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(':') + message
-        + QStringLiteral("  UP_Ko_TKW: ") + QString::number(operationCode);
+           + when.time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(':') + message
+           + QStringLiteral("  UP_Ko_TKW: ") + QString::number(operationCode);
 }
 
 bool appendErrorLog(const QString &message, int operationCode)

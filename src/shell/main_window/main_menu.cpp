@@ -98,9 +98,6 @@ bool uruchomProgramTowarzyszacy(int tag)
     return program && platform::launcher().start(platform::readPath(program->program), {}, QString());
 }
 
-bool uruchomKopie()
-{
-    return platform::launcher().start(QCoreApplication::applicationFilePath(), {}, QString());
-}
+bool uruchomKopie() { return platform::launcher().start(QCoreApplication::applicationFilePath(), {}, QString()); }
 
 }  // namespace shell

@@ -24,7 +24,7 @@ struct MenuPlik {
 
 struct MenuWidoku {
     QMenu *menu = nullptr;  // "Widok1"
-    QAction *G01 = nullptr; // "Pokaż panel", checked at start
+    QAction *G01 = nullptr;  // "Pokaż panel", checked at start
 };
 
 struct MenuNarzedziIPomocy {

@@ -22,13 +22,13 @@ public:
     virtual ~OknoGlowne() = default;
     // Parent of the questions and dialogs.
     virtual QWidget *okno() = 0;
-    virtual int &kodOperacji() = 0;                 // KodOperacji
+    virtual int &kodOperacji() = 0;  // KodOperacji
     virtual QString komunikat(int slot) const = 0;  // message table
     virtual Ustawienia &ustawienia() = 0;
     virtual Documents &dokumenty() = 0;
     virtual TEdytor *aktualnyDokument() const = 0;  // nullptr with no document
     virtual platform::TStatusBar *pasekStatusu() = 0;  // Status
-    virtual void ustawFocus() = 0;                  // UstawFocus
+    virtual void ustawFocus() = 0;  // UstawFocus
     // A command that may run a dialog (and with it the event loop) holds the window busy:
     // hand-overs that arrive meanwhile wait and open when it is over.
     virtual void zajecie(int zmiana) = 0;

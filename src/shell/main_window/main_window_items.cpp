@@ -12,10 +12,11 @@ const QList<HelpItem> &helpItems()
         {"MNP3", "Kurs WML", "", {"VornPomoc/kurswml/wml.htm"}},
         {"MNP4", "Kurs PHP", "", {"VornPomoc/kursphp/php.htm"}},
         {"MNP5", "Kurs JavaScript", "", {"VornPomoc/kursjs/js.htm"}},
-        {"MNP6", "Manual PHP", "",
+        {"MNP6",
+         "Manual PHP",
+         "",
          {"VornPomoc/php/manual.html", "VornPomoc/php/en/manual.html", "VornPomoc/php/php_manual_pl.chm"}},
-        {"MNP12", "Manual MySQL", "",
-         {"VornPomoc/mysql/manual_toc.html", "VornPomoc/mysql/en/manual_toc.html"}},
+        {"MNP12", "Manual MySQL", "", {"VornPomoc/mysql/manual_toc.html", "VornPomoc/mysql/en/manual_toc.html"}},
     };
     return items;
 }

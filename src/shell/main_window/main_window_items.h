@@ -20,7 +20,7 @@ struct CompanionProgram {
     QString caption;
     int tag;
     QString shortcut;
-    QString program;    // file in the program folder
+    QString program;  // file in the program folder
     bool inHelpMenu;
 };
 

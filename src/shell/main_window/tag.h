@@ -6,10 +6,7 @@
 
 namespace shell {
 
-inline int tag(const QObject *object)
-{
-    return object ? object->property("Tag").toInt() : 0;
-}
+inline int tag(const QObject *object) { return object ? object->property("Tag").toInt() : 0; }
 
 inline void setTag(QObject *object, int value) { object->setProperty("Tag", value); }
 

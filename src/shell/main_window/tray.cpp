@@ -26,10 +26,7 @@ TrayCheck setTrayCheck(TrayCheck replacement)
     return previous;
 }
 
-bool trayAvailable()
-{
-    return check() ? check()() : QSystemTrayIcon::isSystemTrayAvailable();
-}
+bool trayAvailable() { return check() ? check()() : QSystemTrayIcon::isSystemTrayAvailable(); }
 
 TrayIcon::TrayIcon(QWidget *window, const QString &toolTip, QAction *koniec1) : QObject(window)
 {

@@ -98,8 +98,7 @@ UkladOkna zbudujUkladOkna(QMainWindow &okno, const QList<QAction *> &pasekGlowny
 void pokazObszarDokumentow(const UkladOkna &uklad, bool dokumenty)
 {
     if (uklad.ObszarDokumentow)
-        uklad.ObszarDokumentow->setCurrentWidget(dokumenty ? static_cast<QWidget *>(uklad.OgolnaZak)
-                                                           : uklad.Panel1);
+        uklad.ObszarDokumentow->setCurrentWidget(dokumenty ? static_cast<QWidget *>(uklad.OgolnaZak) : uklad.Panel1);
 }
 
 }  // namespace shell

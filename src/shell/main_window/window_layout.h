@@ -23,21 +23,21 @@ namespace shell {
 
 struct UkladOkna {
     QToolBar *PasekNarzedzi_Glowny = nullptr;
-    QSplitter *Suwak = nullptr;            // the documents beside the side panel
-    QSplitter *ObszarEdycji = nullptr;     // the documents above the live-preview pane
+    QSplitter *Suwak = nullptr;  // the documents beside the side panel
+    QSplitter *ObszarEdycji = nullptr;  // the documents above the live-preview pane
     QStackedWidget *ObszarDokumentow = nullptr;  // the pages, or the empty-area panel
-    QLabel *Panel1 = nullptr;              // the empty area
-    QTabWidget *OgolnaZak = nullptr;       // pages "Dokument", "Podgląd", "Design", tabs below
-    QTabWidget *Page = nullptr;            // page 0: one tab a document
-    QWidget *TabSheet2 = nullptr;          // page 1: the preview
-    QWidget *TabSheet13 = nullptr;         // page 2: the design page
-    QWidget *Panel2 = nullptr;             // live-preview pane
-    QWidget *Prawy_Pasek = nullptr;        // side panel
+    QLabel *Panel1 = nullptr;  // the empty area
+    QTabWidget *OgolnaZak = nullptr;  // pages "Dokument", "Podgląd", "Design", tabs below
+    QTabWidget *Page = nullptr;  // page 0: one tab a document
+    QWidget *TabSheet2 = nullptr;  // page 1: the preview
+    QWidget *TabSheet13 = nullptr;  // page 2: the design page
+    QWidget *Panel2 = nullptr;  // live-preview pane
+    QWidget *Prawy_Pasek = nullptr;  // side panel
     QTabWidget *PageControl2 = nullptr;
-    QWidget *ZakladkaTagi = nullptr;       // the tags tree under the inspector's rows
+    QWidget *ZakladkaTagi = nullptr;  // the tags tree under the inspector's rows
     QWidget *ZakladkaAnal = nullptr;
     QToolButton *AnalizaOn = nullptr;
-    QTreeWidget *Tree3 = nullptr;          // the ASCII table
+    QTreeWidget *Tree3 = nullptr;  // the ASCII table
     platform::TStatusBar *Status = nullptr;
 };
 

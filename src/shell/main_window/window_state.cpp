@@ -120,9 +120,9 @@ QRect placeOnScreens(const QRect &stored, const QList<QRect> &available)
     }
     const QRect &area = available.first();
     const QSize size = stored.size().boundedTo(area.size());
-    return QRect(QPoint(area.left() + (area.width() - size.width()) / 2,
-                        area.top() + (area.height() - size.height()) / 2),
-                 size);
+    return QRect(
+        QPoint(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2),
+        size);
 }
 
 }  // namespace shell

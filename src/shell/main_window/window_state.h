@@ -19,14 +19,14 @@ struct WindowState {
     int Height = 0;
     int PageControl2 = 0;  // active page of the side panel
     int Uruchomien = 0;
-    int AnalizaOn = 0;     // Tag of the analysis button
-    bool State = false;    // maximised
-    bool NaSrodku = false; // the stored "Konf_NaSrodku": centre instead of placing
+    int AnalizaOn = 0;  // Tag of the analysis button
+    bool State = false;  // maximised
+    bool NaSrodku = false;  // the stored "Konf_NaSrodku": centre instead of placing
     bool PrawyPasek = false;
     bool KonfSzczegoly = false;
-    int PodgladDyn = 0;    // height of the live-preview pane
-    int Suwak = 0;         // width of the side panel
-    int Suwak2 = 0;        // height of the side panel's upper part
+    int PodgladDyn = 0;  // height of the live-preview pane
+    int Suwak = 0;  // width of the side panel
+    int Suwak2 = 0;  // height of the side panel's upper part
     // Written at close only.
     bool Wyrownanie = false;
     QString Path;

@@ -8,7 +8,7 @@ namespace shell {
 
 struct OdnosnikPozycji {
     bool utworz = false;  // "Utwórz:": the file is made first
-    QString odnosnik;     // the reference as written
+    QString odnosnik;  // the reference as written
 };
 
 // The caption without its "&"s: "Otwórz: x" or "Utwórz: x".

@@ -13,17 +13,17 @@ struct UstawieniaWczytania {
     bool KonfZawijacW = false;
     int KonfPMargSize = 80;
     int Konf_CzytajKonwertuj = -1;  // -1 none, else the code page to convert to
-    int Konf_Kodowanie = 2;          // code page of texts without Polish letters
+    int Konf_Kodowanie = 2;  // code page of texts without Polish letters
     bool Konf_RozpoznajKod = true;
 };
 
 struct WczytanyTekst {
-    QByteArray tekst;           // what goes into the editor
-    bool szablon = false;       // a ".thtm" page template
-    int typSzablonu = 0;        // its second line
+    QByteArray tekst;  // what goes into the editor
+    bool szablon = false;  // a ".thtm" page template
+    int typSzablonu = 0;  // its second line
     int MaxLeftChar = 1174;
     WynikRozpoznania rozpoznanie;  // the detection (not run for templates)
-    int Kodowanie = 0;          // the document's code page afterwards
+    int Kodowanie = 0;  // the document's code page afterwards
     int OryginalneKodowanie = 0;
     bool ostrzezKilka = false;  // tell that mixed code pages are not converted
     bool konwertowany = false;

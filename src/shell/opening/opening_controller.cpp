@@ -61,7 +61,7 @@ QString bezwzgledna(const QString &sciezka)
 }  // namespace
 
 OpeningController::OpeningController(OknoGlowne &okno, std::unique_ptr<OpeningHost> host, QObject *parent)
-    : QObject(parent), okno(okno), m_host(std::move(host))
+        : QObject(parent), okno(okno), m_host(std::move(host))
 {
 }
 
@@ -283,8 +283,9 @@ void OpeningController::WczytajPlik2Click()
     Documents &dokumenty = okno.dokumenty();
     platform::OperationCode code(okno.kodOperacji(), KodWczytajPlik2Click);
     if (dokument->Modyfikowany) {
-        const platform::Answer a = platform::dialogs().ask(okno.okno(), okno.komunikat(SlotUwaga), okno.komunikat(SlotZmiany),
-                                                           platform::Buttons::YesNoCancel, platform::MessageKind::Warning);
+        const platform::Answer a = platform::dialogs().ask(okno.okno(), okno.komunikat(SlotUwaga),
+                                                           okno.komunikat(SlotZmiany), platform::Buttons::YesNoCancel,
+                                                           platform::MessageKind::Warning);
         if (a == platform::Answer::Cancel || dokumenty.lista().indeks(dokument) < 0)
             return;
         if (a == platform::Answer::Yes && !m_host->zapiszPlik(*dokument, dokument->NazwaPliku))
@@ -317,8 +318,8 @@ void OpeningController::WczytajPlik2Click()
 
 // ---- Recent files
 
-void OpeningController::zbudujMenuHistorii(QMenu *plik, QAction *przed, QToolBar *pasek, QAction *otworz,
-                                           QMenu *ekran, QTabWidget *zakladki)
+void OpeningController::zbudujMenuHistorii(QMenu *plik, QAction *przed, QToolBar *pasek, QAction *otworz, QMenu *ekran,
+                                           QTabWidget *zakladki)
 {
     m_ekran = ekran;
     m_zakladki = zakladki;
@@ -372,7 +373,10 @@ void OpeningController::Rejestruj(const QString &path)
         DodajDoOstatnichDokumentow(path);
 }
 
-void OpeningController::HistoriaUpdate() { UstawHistorie({HISA, nullptr, HIS, PopupOtworz}, okno.ustawienia().Historia); }
+void OpeningController::HistoriaUpdate()
+{
+    UstawHistorie({HISA, nullptr, HIS, PopupOtworz}, okno.ustawienia().Historia);
+}
 
 void OpeningController::OpcHistoriaExecute(QObject *sender)
 {
@@ -422,11 +426,11 @@ bool OpeningController::upuscNaDokument(TEdytor &dokument, const QString &path)
     case RodzajUpuszczonego::Obraz: {
         const QImage obraz(path);
         if (!obraz.isNull())
-            wstawZnacznik(dokument, ZnacznikObrazu(m_host->sciezka(path), obraz.width(), obraz.height(),
-                                                   m_host->sufiksXHTML()));
+            wstawZnacznik(dokument,
+                          ZnacznikObrazu(m_host->sciezka(path), obraz.width(), obraz.height(), m_host->sufiksXHTML()));
         return true;
     }
-    case RodzajUpuszczonego::Wbmp:   // read by the WBMP converter once it is built in
+    case RodzajUpuszczonego::Wbmp:  // read by the WBMP converter once it is built in
     case RodzajUpuszczonego::Flash:  // read by the Flash header reader once it is built in
         return true;
     case RodzajUpuszczonego::Dzwiek:

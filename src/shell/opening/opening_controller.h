@@ -39,22 +39,22 @@ public:
     Otwarcie OtworzDokument(const QString &path);
     void Wczytaj_plik(const QString &path);
     void OpcOtworzExecute();
-    void WczytajPlik2Click();                  // load another file into the current document
-    void Rejestruj(const QString &path);       // put the path into the recent files
+    void WczytajPlik2Click();  // load another file into the current document
+    void Rejestruj(const QString &path);  // put the path into the recent files
     void HistoriaUpdate();
     void OpcHistoriaExecute(QObject *sender);  // sender: one of HISA1 .. HISA10
     void WMDropFiles(const QStringList &files);
     void PageMouseUp(Qt::MouseButton button, const QPoint &pos);  // pos relative to the tabs
-    void MNWSKClick(QObject *sender);          // sender: the "Otwórz:" / "Utwórz:" item
-    void GrajMP3();                            // plays entry AktualnyUtwor + 1 (comes with the player)
+    void MNWSKClick(QObject *sender);  // sender: the "Otwórz:" / "Utwórz:" item
+    void GrajMP3();  // plays entry AktualnyUtwor + 1 (comes with the player)
 
-    QList<QAction *> HISA;         // the recent files, entry 1 first
-    QList<QAction *> HIS;          // "Ostatnio otwarte" items, item n showing entry n
+    QList<QAction *> HISA;  // the recent files, entry 1 first
+    QList<QAction *> HIS;  // "Ostatnio otwarte" items, item n showing entry n
     QMenu *PopupOtworz = nullptr;  // entries 1 to 5 on the Open button
     QAction *WczytajPlik2 = nullptr;  // "Wczytaj plik" of PopupEkran
-    QAction *MNWSK = nullptr;         // "Otwórz:" / "Utwórz:" of PopupEkran
-    QAction *MNWSK1 = nullptr;        // its separator
-    QStringList ListaOdtwarzania;     // the playlist, entry 1 first (IloscUtworow its size)
+    QAction *MNWSK = nullptr;  // "Otwórz:" / "Utwórz:" of PopupEkran
+    QAction *MNWSK1 = nullptr;  // its separator
+    QStringList ListaOdtwarzania;  // the playlist, entry 1 first (IloscUtworow its size)
     int AktualnyUtwor = 0;
 
 private:
@@ -67,7 +67,7 @@ private:
 
     OknoGlowne &okno;
     std::unique_ptr<OpeningHost> m_host;
-    QPointer<QMenu> m_ekran;        // PopupEkran
+    QPointer<QMenu> m_ekran;  // PopupEkran
     QPointer<QTabWidget> m_zakladki;  // Page
 };
 

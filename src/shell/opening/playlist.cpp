@@ -35,7 +35,8 @@ bool WczytajListeOdtwarzania(const QString &sciezka, ListaOdtwarzania &lista)
         if (!male.contains(QLatin1String(".wav")) && !male.contains(QLatin1String(".mp3"))
             && !male.contains(QLatin1String(".mid")))
             continue;
-        const QString utwor = QDir::cleanPath(katalog.absoluteFilePath(QString(linia).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+        const QString utwor = QDir::cleanPath(
+            katalog.absoluteFilePath(QString(linia).replace(QLatin1Char('\\'), QLatin1Char('/'))));
         if (QFileInfo(utwor).isFile())
             lista.dodaj(utwor);
     }

@@ -7,9 +7,9 @@ namespace shell {
 
 struct ListaOdtwarzania {
     static constexpr int Pojemnosc = 500;
-    QStringList utwory;      // ListaOdtwarzania, entry 1 first; IloscUtworow is its size
-    int AktualnyUtwor = 0;   // the entry playing, 0 before the first
-    QString Muzyka;          // the last sound file or playlist handed over
+    QStringList utwory;  // ListaOdtwarzania, entry 1 first; IloscUtworow is its size
+    int AktualnyUtwor = 0;  // the entry playing, 0 before the first
+    QString Muzyka;  // the last sound file or playlist handed over
 
     // Adds an entry; with the list full, the entry replaces the last one.
     void dodaj(const QString &sciezka);

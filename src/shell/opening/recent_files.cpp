@@ -53,7 +53,8 @@ bool DodajDoOstatnichDokumentow(const QString &sciezka)
                "<xbel version=\"1.0\"\n"
                "      xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\"\n"
                "      xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\"\n>\n</xbel>\n";
-    const QByteArray href = escapeXml(QUrl::fromLocalFile(QFileInfo(sciezka).absoluteFilePath()).toString(QUrl::FullyEncoded));
+    const QByteArray href = escapeXml(
+        QUrl::fromLocalFile(QFileInfo(sciezka).absoluteFilePath()).toString(QUrl::FullyEncoded));
     const QByteArray teraz = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8();
     const QByteArray znacznik = "<bookmark href=\"" + href + "\"";
     const qsizetype jest = xbel.indexOf(znacznik);
@@ -68,11 +69,13 @@ bool DodajDoOstatnichDokumentow(const QString &sciezka)
         }
     } else {
         const QByteArray program = escapeXml(QCoreApplication::applicationName());
-        const QByteArray wpis = "  " + znacznik + " added=\"" + teraz + "\" modified=\"" + teraz + "\" visited=\"" + teraz
+        const QByteArray wpis = "  " + znacznik + " added=\"" + teraz + "\" modified=\"" + teraz + "\" visited=\""
+                                + teraz
                                 + "\">\n    <info>\n      <metadata owner=\"http://freedesktop.org\">\n"
                                   "        <mime:mime-type type=\"text/plain\"/>\n        <bookmark:applications>\n"
-                                  "          <bookmark:application name=\"" + program + "\" exec=\"&apos;" + program
-                                + " %u&apos;\" modified=\"" + teraz + "\" count=\"1\"/>\n"
+                                  "          <bookmark:application name=\""
+                                + program + "\" exec=\"&apos;" + program + " %u&apos;\" modified=\"" + teraz
+                                + "\" count=\"1\"/>\n"
                                   "        </bookmark:applications>\n      </metadata>\n    </info>\n  </bookmark>\n";
         xbel.insert(xbel.lastIndexOf("</xbel>"), wpis);
     }

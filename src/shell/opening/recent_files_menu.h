@@ -14,9 +14,9 @@ class QToolBar;
 namespace shell {
 
 struct MenuHistorii {
-    QList<QAction *> HISA;     // ten actions, caption the entry's path
-    QMenu *ostatnie = nullptr; // "Ostatnio otwarte"
-    QList<QAction *> HIS;      // its items, item n showing entry n
+    QList<QAction *> HISA;  // ten actions, caption the entry's path
+    QMenu *ostatnie = nullptr;  // "Ostatnio otwarte"
+    QList<QAction *> HIS;  // its items, item n showing entry n
     QMenu *PopupOtworz = nullptr;
 };
 

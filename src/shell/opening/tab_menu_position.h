@@ -7,9 +7,9 @@
 namespace shell {
 
 struct OknoDlaMenuZakladek {
-    QPoint lewyGorny;          // the window's outer top-left corner on the screen
-    int panelPoLewej = 0;      // the side panel's width when it sits on the left, else 0
-    int gornyPasek = 0;        // the top toolbar area's height when it is shown, else 0
+    QPoint lewyGorny;  // the window's outer top-left corner on the screen
+    int panelPoLewej = 0;  // the side panel's width when it sits on the left, else 0
+    int gornyPasek = 0;  // the top toolbar area's height when it is shown, else 0
 };
 
 // klik: the click, relative to the tabs.

@@ -9,9 +9,9 @@ namespace shell {
 
 struct ZrodloEksportu {
     TekstZeStylami tekst;
-    int kodowanie = 2;    // the document's code page
-    bool utf8 = false;    // the document's bytes are UTF-8
-    QString tytul;        // "[Vornik] - " + the file name
+    int kodowanie = 2;  // the document's code page
+    bool utf8 = false;  // the document's bytes are UTF-8
+    QString tytul;  // "[Vornik] - " + the file name
 };
 
 // A run's bytes as text: UTF-8 decoded, or converted from the code page to Windows-1250 and

@@ -14,10 +14,18 @@ QString htmlZnakow(const QString &tekst)
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const QChar znak = tekst[i];
         switch (znak.unicode()) {
-        case '&': wynik += QStringLiteral("&amp;"); break;
-        case '<': wynik += QStringLiteral("&lt;"); break;
-        case '>': wynik += QStringLiteral("&gt;"); break;
-        case '"': wynik += QStringLiteral("&quot;"); break;
+        case '&':
+            wynik += QStringLiteral("&amp;");
+            break;
+        case '<':
+            wynik += QStringLiteral("&lt;");
+            break;
+        case '>':
+            wynik += QStringLiteral("&gt;");
+            break;
+        case '"':
+            wynik += QStringLiteral("&quot;");
+            break;
         case '\r':
             if (i + 1 < tekst.size() && tekst[i + 1] == QLatin1Char('\n'))
                 ++i;
@@ -70,14 +78,15 @@ QByteArray eksportHTML(const ZrodloEksportu &z)
     const QString charset = z.utf8 ? QStringLiteral("utf-8") : QStringLiteral("windows-1250");
     const QFont &f = z.tekst.czcionka;
     const int rozmiar = f.pointSize() > 0 ? f.pointSize() : 10;
-    QString html = QStringLiteral(
-                       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n"
-                       "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">\n"
-                       "<title>%2</title>\n<style type=\"text/css\">\n"
-                       "body { background-color: %3; }\n"
-                       "pre { font-family: '%4', monospace; font-size: %5pt; }\n")
-                       .arg(charset, htmlZnakow(z.tytul), z.tekst.tlo.name(),
-                            QString(f.family()).remove(QLatin1Char('\'')), QString::number(rozmiar));
+    QString html =
+        QStringLiteral(
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n"
+            "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">\n"
+            "<title>%2</title>\n<style type=\"text/css\">\n"
+            "body { background-color: %3; }\n"
+            "pre { font-family: '%4', monospace; font-size: %5pt; }\n")
+            .arg(charset, htmlZnakow(z.tytul), z.tekst.tlo.name(), QString(f.family()).remove(QLatin1Char('\'')),
+                 QString::number(rozmiar));
     for (auto it = z.tekst.style.cbegin(); it != z.tekst.style.cend(); ++it)
         html += QStringLiteral(".s%1 { %2 }\n").arg(it.key()).arg(css(it.value(), z.tekst.tlo));
     html += QStringLiteral("</style>\n</head>\n<body>\n<pre>");

@@ -1,16 +1,15 @@
 #include "shell/saving/mail_document.h"
 
 #include "platform/editor/synedit.h"
+#include "platform/mail/mapi_send_mail.h"
 #include "platform/text/line_ends.h"
 #include "shell/documents/tedytor.h"
 #include "shell/saving/export_text.h"
 #include "shell/services/file_name_part.h"
-#include "platform/mail/mapi_send_mail.h"
 
 namespace shell {
 
-void przygotujMail(TMapiSendMail &mail, const TEdytor &dokument, int tag, const QString &plik,
-                   const QString &adresWWW)
+void przygotujMail(TMapiSendMail &mail, const TEdytor &dokument, int tag, const QString &plik, const QString &adresWWW)
 {
     mail.Attachments.clear();
     mail.Text.clear();

@@ -13,7 +13,6 @@ inline constexpr int MailJakoTresc = 1;
 inline constexpr int MailJakoZalacznik = 2;
 
 // Fills the mail anew (recipients left as they are). adresWWW: the maker's web address.
-void przygotujMail(TMapiSendMail &mail, const TEdytor &dokument, int tag, const QString &plik,
-                   const QString &adresWWW);
+void przygotujMail(TMapiSendMail &mail, const TEdytor &dokument, int tag, const QString &plik, const QString &adresWWW);
 
 }  // namespace shell

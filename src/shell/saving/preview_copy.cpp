@@ -18,10 +18,7 @@ namespace {
 // Names tried before giving up: a folder full of copies must not hold the save up.
 constexpr int ProbyNazwy = 64;
 
-QString folderPliku(const QString &sciezka)
-{
-    return QDir::cleanPath(QFileInfo(sciezka).absolutePath());
-}
+QString folderPliku(const QString &sciezka) { return QDir::cleanPath(QFileInfo(sciezka).absolutePath()); }
 
 // Creates the file exclusively and writes it whole; false (and nothing left behind) otherwise.
 bool utworzNowy(const QString &sciezka, const QByteArray &bajty, bool &istnieje)
@@ -98,8 +95,8 @@ StanKodowania stanKodowania(const TEdytor &dokument)
     return {dokument.Kodowanie, dokument.OryginalneKodowanie, dokument.KilkaKodowan, dokument.UTF8};
 }
 
-bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszKonwertuj,
-                int ostatniaLinia, bool bezUkosnika)
+bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszKonwertuj, int ostatniaLinia,
+                bool bezUkosnika)
 {
     if (!dokument.Edytor || JestSzablonem(dokument.NazwaPliku))
         return false;
@@ -110,7 +107,8 @@ bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszK
     forma.ostatniaLinia = ostatniaLinia < 0 ? 0 : ostatniaLinia;
     const QByteArray tekst = dokument.Edytor->text();
     const bool bezNazwy = dokument.NazwaPliku.isEmpty()
-                          || (!tekstBezNazwy.isEmpty() && dokument.NazwaPliku.startsWith(tekstBezNazwy, Qt::CaseInsensitive));
+                          || (!tekstBezNazwy.isEmpty()
+                              && dokument.NazwaPliku.startsWith(tekstBezNazwy, Qt::CaseInsensitive));
     return zapiszKopiePodgladu(dokument, bezNazwy, tekstZapisu(tekst, forma));
 }
 

@@ -19,7 +19,7 @@ std::function<int()> &losowanieKopii();
 
 // The file name part of a document's copy for number n.
 QString nazwaKopiiObok(const QString &nazwaPliku, int n);  // folder of the file + "VrnTmp<n>-name"
-QString nazwaKopiiBezNazwy(int n);                         // the user's "Temp/Vrn<n>.htm"
+QString nazwaKopiiBezNazwy(int n);  // the user's "Temp/Vrn<n>.htm"
 
 // Whether the copy's path in nazwaTemp may be used again: it is not empty and lies in the
 // document's folder, or the document is untitled.
@@ -33,8 +33,8 @@ bool zapiszKopiePodgladu(TEdytor &dokument, bool bezNazwy, const QByteArray &baj
 // ZapiszTemp of a document: its lines 0 to ostatniaLinia (all when it is shorter), each ended
 // by CR LF, converted as for saving (CelZapisu::KopiaPodgladu), with every " />" turned into
 // ">" when bezUkosnika is set. Nothing for a ".thtm" template or a document without an editor.
-bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszKonwertuj,
-                int ostatniaLinia, bool bezUkosnika);
+bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszKonwertuj, int ostatniaLinia,
+                bool bezUkosnika);
 
 // StanKodowania of a document.
 StanKodowania stanKodowania(const TEdytor &dokument);

@@ -45,8 +45,8 @@ void dopiszTekst(QByteArray &rtf, const QString &tekst)
 
 QByteArray kolorRTF(const QColor &kolor)
 {
-    return "\\red" + QByteArray::number(kolor.red()) + "\\green" + QByteArray::number(kolor.green())
-           + "\\blue" + QByteArray::number(kolor.blue()) + ';';
+    return "\\red" + QByteArray::number(kolor.red()) + "\\green" + QByteArray::number(kolor.green()) + "\\blue"
+           + QByteArray::number(kolor.blue()) + ';';
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ QByteArray eksportRTF(const ZrodloEksportu &z)
     dopiszTekst(rtf, z.tytul);
     rtf += "}}\n";
     const int rozmiar = z.tekst.czcionka.pointSize() > 0 ? z.tekst.czcionka.pointSize() : 10;
-    rtf += "\\viewkind4\\pard\\plain\\f0\\fs" + QByteArray::number(rozmiar * 2) + "\\cb"
-           + QByteArray::number(tloStrony) + '\n';
+    rtf += "\\viewkind4\\pard\\plain\\f0\\fs" + QByteArray::number(rozmiar * 2) + "\\cb" + QByteArray::number(tloStrony)
+           + '\n';
     rtf += tresc;
     rtf += "\n}\n";
     return rtf;

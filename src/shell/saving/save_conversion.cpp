@@ -30,8 +30,7 @@ int kodowanieZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapis
 
 QByteArray tekstZapisu(QByteArrayView tekst, const FormaZapisu &forma)
 {
-    const bool konwersja = forma.cel >= 0 && codepages::PoprawneKodowanie(forma.zrodlo)
-                           && forma.zrodlo != forma.cel;
+    const bool konwersja = forma.cel >= 0 && codepages::PoprawneKodowanie(forma.zrodlo) && forma.zrodlo != forma.cel;
     QByteArray wynik;
     wynik.reserve(tekst.size() + tekst.size() / 16 + forma.koniecLinii.size());
     int numer = 0;

@@ -9,10 +9,10 @@ namespace shell {
 
 // What the conversion looks at in a document.
 struct StanKodowania {
-    int Kodowanie = 0;             // code page of the text in the editor
+    int Kodowanie = 0;  // code page of the text in the editor
     int OryginalneKodowanie = -3;  // code page of the file as loaded; -3 never loaded
-    bool KilkaKodowan = false;     // letters of several code pages found at load
-    bool UTF8 = false;             // valid UTF-8: written as it stands
+    bool KilkaKodowan = false;  // letters of several code pages found at load
+    bool UTF8 = false;  // valid UTF-8: written as it stands
 };
 
 enum class CelZapisu { Plik, KopiaPodgladu };
@@ -25,11 +25,11 @@ enum class CelZapisu { Plik, KopiaPodgladu };
 int kodowanieZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapisu cel);
 
 struct FormaZapisu {
-    int zrodlo = 0;           // the text's code page
-    int cel = -1;             // kodowanieZapisu, -1 none
+    int zrodlo = 0;  // the text's code page
+    int cel = -1;  // kodowanieZapisu, -1 none
     QByteArray koniecLinii = "\r\n";
-    bool bezUkosnika = false; // every " />" becomes ">"
-    int ostatniaLinia = -1;   // lines 0 to this one; -1 all
+    bool bezUkosnika = false;  // every " />" becomes ">"
+    int ostatniaLinia = -1;  // lines 0 to this one; -1 all
 };
 
 // The editor's text (any line ends) as the file's bytes: each line converted and followed by

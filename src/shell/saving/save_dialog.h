@@ -28,10 +28,10 @@ QString nazwaZDialogu(const QString &wybrana, bool maleLitery);
 QString zRozszerzeniem(const QString &sciezka, const QString &rozszerzenie);
 
 struct ZapytanieZapisu {
-    QString filtr;            // program form; empty: filtrZapisu()
-    QString rozszerzenie;     // default extension with its dot (".htm")
-    QString folder;           // start folder, may be empty
-    QString nazwa;            // proposed name
+    QString filtr;  // program form; empty: filtrZapisu()
+    QString rozszerzenie;  // default extension with its dot (".htm")
+    QString folder;  // start folder, may be empty
+    QString nazwa;  // proposed name
     bool maleLitery = false;  // "Konf_MaleLitery"
 };
 

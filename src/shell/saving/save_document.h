@@ -17,9 +17,9 @@ struct KontekstZapisu {
     bool Konf_MaleLitery = false;
     int Konf_ZapiszKonwertuj = 0;
     bool Konf_ZapiszDOSLinux = true;
-    QString tekstBezNazwy;    // message slot 0
+    QString tekstBezNazwy;  // message slot 0
     QWidget *rodzic = nullptr;
-    QString folderStartowy;   // the save dialog's start folder (the open project's)
+    QString folderStartowy;  // the save dialog's start folder (the open project's)
     // Status panel 7 while writing (message slot 33).
     std::function<void()> pokazStatus;
     // The META section refreshed before writing ("Konf_UaktualniacMETA", types 1 and 2).

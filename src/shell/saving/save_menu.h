@@ -8,16 +8,16 @@ class QObject;
 namespace shell {
 
 struct MenuZapisu {
-    QAction *OpcZapisz = nullptr;      // "&Zapisz", Ctrl+S
-    QAction *GMN68 = nullptr;          // "Zapisz &jako"
-    QAction *GMN69 = nullptr;          // "Zapisz &wszystkie", Ctrl+D
-    QMenu *Eksportuj = nullptr;        // "&Eksportuj do RTF"
-    QAction *EksportRTF = nullptr;     // "Dokument RTF"
+    QAction *OpcZapisz = nullptr;  // "&Zapisz", Ctrl+S
+    QAction *GMN68 = nullptr;  // "Zapisz &jako"
+    QAction *GMN69 = nullptr;  // "Zapisz &wszystkie", Ctrl+D
+    QMenu *Eksportuj = nullptr;  // "&Eksportuj do RTF"
+    QAction *EksportRTF = nullptr;  // "Dokument RTF"
     QAction *DokumentHTML1 = nullptr;  // "Dokument HTML"
-    QMenu *Wyslij = nullptr;           // "Wyślij pocztą"
-    QAction *WyslijTresc = nullptr;    // "Wyślij jako treść", Tag 1
+    QMenu *Wyslij = nullptr;  // "Wyślij pocztą"
+    QAction *WyslijTresc = nullptr;  // "Wyślij jako treść", Tag 1
     QAction *WyslijZalacznik = nullptr;  // "Wyślij jako załącznik", Tag 2
-    QAction *Zapiszplik1 = nullptr;    // "&Zapisz plik" of the context menu
+    QAction *Zapiszplik1 = nullptr;  // "&Zapisz plik" of the context menu
 };
 
 // The items go into plik before przed (at its end when null); the context menu's item into

@@ -41,7 +41,7 @@ constexpr int PanelStanu = 7;
 }  // namespace
 
 SavingController::SavingController(OknoGlowne &okno, std::unique_ptr<SavingHost> host, QObject *parent)
-    : QObject(parent), okno(okno), m_host(std::move(host))
+        : QObject(parent), okno(okno), m_host(std::move(host))
 {
 }
 

@@ -36,10 +36,10 @@ public:
     bool Zapisz_plik(const QString &path);  // the current document; true when the file was written
     bool Zapisz_plik(TEdytor &dokument, const QString &path);
     bool zapiszDokument(TEdytor &dokument);  // under its name, then the focus back
-    void OpcZapiszExecute();    // "&Zapisz": the current document under its name
-    void GMN68Click();          // "Zapisz &jako"
-    void GMN69Click();          // "Zapisz &wszystkie": every modified document
-    void EksportRTFClick();     // "Dokument RTF"
+    void OpcZapiszExecute();  // "&Zapisz": the current document under its name
+    void GMN68Click();  // "Zapisz &jako"
+    void GMN69Click();  // "Zapisz &wszystkie": every modified document
+    void EksportRTFClick();  // "Dokument RTF"
     void DokumentHTML1Click();  // "Dokument HTML"
     void WyslijMaila(QObject *sender);  // the sender's Tag: 1 as the body, 2 as an attachment
 

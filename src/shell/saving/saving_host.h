@@ -13,9 +13,9 @@ class SavingHost {
 public:
     virtual ~SavingHost() = default;
     virtual void rejestruj(const QString &sciezka) = 0;  // Rejestruj
-    virtual void dokumentyZmienione() = 0;               // emits dokumentyZmienione
-    virtual QTabWidget *zakladki() = 0;                  // Page
-    virtual QLineEdit *adres() = 0;                      // the preview page's Adres
+    virtual void dokumentyZmienione() = 0;  // emits dokumentyZmienione
+    virtual QTabWidget *zakladki() = 0;  // Page
+    virtual QLineEdit *adres() = 0;  // the preview page's Adres
 };
 
 }  // namespace shell

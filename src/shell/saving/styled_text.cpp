@@ -7,10 +7,7 @@ namespace shell {
 
 namespace {
 
-QColor kolorScintilli(long bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
+QColor kolorScintilli(long bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 WygladStylu wygladStylu(TSynEdit &edytor, int styl)
 {
@@ -29,8 +26,8 @@ TekstZeStylami tekstZeStylami(TSynEdit &edytor)
 {
     TekstZeStylami wynik;
     wynik.czcionka = edytor.editorFont();
-    wynik.tlo = kolorScintilli(edytor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
-                                                    QsciScintillaBase::STYLE_DEFAULT));
+    wynik.tlo = kolorScintilli(
+        edytor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::STYLE_DEFAULT));
     const long dlugosc = edytor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     edytor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
     const auto *utf8 = reinterpret_cast<const char *>(

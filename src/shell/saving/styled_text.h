@@ -27,9 +27,9 @@ struct OdcinekTekstu {
 };
 
 struct TekstZeStylami {
-    QFont czcionka;               // the editor's font
-    QColor tlo;                   // the editor's background
-    QMap<int, WygladStylu> style; // every style the text uses
+    QFont czcionka;  // the editor's font
+    QColor tlo;  // the editor's background
+    QMap<int, WygladStylu> style;  // every style the text uses
     QList<OdcinekTekstu> odcinki;
 };
 

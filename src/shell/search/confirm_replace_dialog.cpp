@@ -27,7 +27,7 @@ QPushButton *przycisk(QWidget *parent, const char *name, const QString &caption)
 }  // namespace
 
 TConfirmReplaceDialog::TConfirmReplaceDialog(const shell::TablicaKomunikatow &komunikaty, QWidget *parent)
-    : QDialog(parent), m_komunikaty(komunikaty)
+        : QDialog(parent), m_komunikaty(komunikaty)
 {
     setObjectName(QStringLiteral("ConfirmReplaceDialog"));
     setWindowTitle(QStringLiteral("Czy na pewno?"));

@@ -30,7 +30,7 @@ constexpr int DecmdFindText = 5008;
 }  // namespace
 
 SearchController::SearchController(OknoGlowne &okno, std::unique_ptr<SearchHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

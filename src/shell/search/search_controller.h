@@ -29,10 +29,10 @@ public:
     StanSzukania Szukanie;
     QAction *OpcZnajdz = nullptr;
     QAction *OpcZastap = nullptr;
-    QAction *GMN64 = nullptr;   // "Znajdź następny"
+    QAction *GMN64 = nullptr;  // "Znajdź następny"
     QAction *GMN100 = nullptr;  // "Znajdź poprzedni"
-    QAction *GMN66 = nullptr;   // "Skocz do linii"
-    QMenu *GMN60 = nullptr;     // "Zakładki" of the Edit menu
+    QAction *GMN66 = nullptr;  // "Skocz do linii"
+    QMenu *GMN60 = nullptr;  // "Zakładki" of the Edit menu
     QMenu *MN_Zakladka1 = nullptr;  // "Zakładki" of the editors' context menu
     TConfirmReplaceDialog *PotwierdzenieZamiany = nullptr;  // during one replace run at most
 
@@ -49,9 +49,9 @@ public:
     void ShowSearchReplaceDialog(bool zamiana);
     void DoSearchReplaceText(bool zamiana, bool wstecz);
     // The replace-text event of a document's editor: asks about one match.
-    void SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement,
-                              int line, int column, int &action);  // action: a TSynEdit::ReplaceAction
-    void UstawZakladke(QObject *sender);   // the sender's Tag 1 to 10: bookmark 0 to 9
+    void SynEditorReplaceText(TSynEdit &edytor, const QByteArray &found, const QByteArray &replacement, int line,
+                              int column, int &action);  // action: a TSynEdit::ReplaceAction
+    void UstawZakladke(QObject *sender);  // the sender's Tag 1 to 10: bookmark 0 to 9
     void SkoczDoZakladki(QObject *sender);
     void UsunZakladke(QObject *sender);
 

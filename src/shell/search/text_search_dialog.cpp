@@ -5,8 +5,8 @@
 #include "shell/language/message_table.h"
 #include "shell/search/search_history.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -31,7 +31,7 @@ W *nazwany(W *widget, const char *name)
 }  // namespace
 
 TTextSearchDialog::TTextSearchDialog(const shell::TablicaKomunikatow &komunikaty, QWidget *parent)
-    : QDialog(parent), m_komunikaty(komunikaty)
+        : QDialog(parent), m_komunikaty(komunikaty)
 {
     setObjectName(QStringLiteral("TextSearchDialog"));
     setWindowTitle(QStringLiteral("Szukaj tekstu"));
@@ -47,17 +47,21 @@ TTextSearchDialog::TTextSearchDialog(const shell::TablicaKomunikatow &komunikaty
 
     auto *opcje = new QHBoxLayout;
     auto *pola = new QVBoxLayout;
-    cbSearchCaseSensitive = nazwany(new QCheckBox(QStringLiteral("Ważna wielkość liter"), this), "cbSearchCaseSensitive");
+    cbSearchCaseSensitive = nazwany(new QCheckBox(QStringLiteral("Ważna wielkość liter"), this),
+                                    "cbSearchCaseSensitive");
     cbSearchWholeWords = nazwany(new QCheckBox(QStringLiteral("Tylko całe wyrazy"), this), "cbSearchWholeWords");
     cbSearchFromCursor = nazwany(new QCheckBox(QStringLiteral("Szukaj od danego miejsca"), this), "cbSearchFromCursor");
-    cbSearchSelectedOnly = nazwany(new QCheckBox(QStringLiteral("Tylko zaznaczony tekst"), this), "cbSearchSelectedOnly");
+    cbSearchSelectedOnly = nazwany(new QCheckBox(QStringLiteral("Tylko zaznaczony tekst"), this),
+                                   "cbSearchSelectedOnly");
     for (QCheckBox *box : {cbSearchCaseSensitive, cbSearchWholeWords, cbSearchFromCursor, cbSearchSelectedOnly})
         pola->addWidget(box);
     opcje->addLayout(pola);
     rgSearchDirection = nazwany(new QGroupBox(komunikaty.tekst(shell::SlotKierunek), this), "rgSearchDirection");
     auto *kierunek = new QVBoxLayout(rgSearchDirection);
-    rbForward = nazwany(new QRadioButton(komunikaty.tekst(shell::SlotDoPrzodu), rgSearchDirection), "rgSearchDirection0");
-    rbBackward = nazwany(new QRadioButton(komunikaty.tekst(shell::SlotDoTylu), rgSearchDirection), "rgSearchDirection1");
+    rbForward = nazwany(new QRadioButton(komunikaty.tekst(shell::SlotDoPrzodu), rgSearchDirection),
+                        "rgSearchDirection0");
+    rbBackward = nazwany(new QRadioButton(komunikaty.tekst(shell::SlotDoTylu), rgSearchDirection),
+                         "rgSearchDirection1");
     rbForward->setChecked(true);
     kierunek->addWidget(rbForward);
     kierunek->addWidget(rbBackward);
@@ -166,7 +170,7 @@ void TTextSearchDialog::done(int result)
 }
 
 TTextReplaceDialog::TTextReplaceDialog(const shell::TablicaKomunikatow &komunikaty, QWidget *parent)
-    : TTextSearchDialog(komunikaty, parent)
+        : TTextSearchDialog(komunikaty, parent)
 {
     setObjectName(QStringLiteral("TextReplaceDialog"));
     setWindowTitle(QStringLiteral("Zamień tekst"));

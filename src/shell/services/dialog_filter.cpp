@@ -23,8 +23,8 @@ QString filtrQt(const QString &filtr)
         if (wzorce.isEmpty())
             wzorce << QStringLiteral("*");
         wzorce.removeDuplicates();
-        wynik << (opis.isEmpty() ? wzorce.join(QLatin1Char(' ')) : opis) + QStringLiteral(" (") +
-                     wzorce.join(QLatin1Char(' ')) + QLatin1Char(')');
+        wynik << (opis.isEmpty() ? wzorce.join(QLatin1Char(' ')) : opis) + QStringLiteral(" (")
+                     + wzorce.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return wynik.join(QStringLiteral(";;"));
 }

@@ -6,8 +6,8 @@ namespace shell {
 
 bool FocusKeepers::any() const
 {
-    return scriptEditorFocused || referenceTreeFocused || inspectorFocused || ftpBrowserOpen
-        || styleEditorOpen || paletteOpen || helpOpen || hintListVisible;
+    return scriptEditorFocused || referenceTreeFocused || inspectorFocused || ftpBrowserOpen || styleEditorOpen
+           || paletteOpen || helpOpen || hintListVisible;
 }
 
 bool UstawFocus(QWidget *editor, const FocusKeepers &keepers)

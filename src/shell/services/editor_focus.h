@@ -7,9 +7,9 @@ namespace shell {
 
 // Windows that keep the focus where it is while they hold or show it.
 struct FocusKeepers {
-    bool scriptEditorFocused = false;   // the script window's editor has the focus
+    bool scriptEditorFocused = false;  // the script window's editor has the focus
     bool referenceTreeFocused = false;  // the reference list's tree has the focus
-    bool inspectorFocused = false;      // a tag-inspector or ASCII-table control has it
+    bool inspectorFocused = false;  // a tag-inspector or ASCII-table control has it
     bool ftpBrowserOpen = false;
     bool styleEditorOpen = false;
     bool paletteOpen = false;

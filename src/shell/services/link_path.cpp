@@ -11,10 +11,7 @@ namespace {
 // Folders differ by case on the file systems the program runs on.
 constexpr Qt::CaseSensitivity kFolderCase = Qt::CaseSensitive;
 
-QString slashes(QString path)
-{
-    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
+QString slashes(QString path) { return path.replace(QLatin1Char('\\'), QLatin1Char('/')); }
 
 QString withTrailingSlash(QString folder)
 {

@@ -10,9 +10,9 @@ namespace shell {
 // What the link path needs of the current document and of the message table.
 struct LinkSource {
     bool hasDocument = false;
-    QString documentPath;     // the current document's file name
-    QString untitledName;     // message slot 0: an untitled document's name begins with it
-    QString outsideMessage;   // slot 27: the file lies outside the document's folder tree
+    QString documentPath;  // the current document's file name
+    QString untitledName;  // message slot 0: an untitled document's name begins with it
+    QString outsideMessage;  // slot 27: the file lies outside the document's folder tree
     QString untitledMessage;  // slot 28: the document is not saved yet
 };
 

@@ -6,15 +6,9 @@ namespace shell {
 
 namespace {
 
-char fold(char c, bool ignoreCase)
-{
-    return ignoreCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char fold(char c, bool ignoreCase) { return ignoreCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-QChar fold(QChar c, bool ignoreCase)
-{
-    return ignoreCase ? c.toCaseFolded() : c;
-}
+QChar fold(QChar c, bool ignoreCase) { return ignoreCase ? c.toCaseFolded() : c; }
 
 // Scans a string left to right, appending to `out`, and tells when `out` ends with the
 // searched text at or after a given position.

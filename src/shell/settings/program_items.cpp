@@ -10,11 +10,10 @@ namespace {
 
 // The menu items of Konf_PRGP_n, n from 1; empty: no item.
 const char *const kPozycjePRGP[kIloscPRG][2] = {
-    {"MN_EXP", "MN_EXP2"}, {"MN_NETS", "MN_NETS2"}, {"MN_OPER", "MN_OPER2"}, {nullptr, nullptr},
-    {"MN_O1", nullptr},  {"MN_O2", nullptr},      {"MN_O4", nullptr},      {"MN_O5", nullptr},
-    {"MN_O6", nullptr},  {"MN_O7", nullptr},      {"MN_O8", nullptr},      {"MN_O10", nullptr},
-    {"MN_O12", nullptr}, {"MN_O13", nullptr},     {"MN_O14", nullptr},     {"MN_O16", nullptr},
-    {"MN_O17", nullptr}, {"MN_MOZ", "MN_MOZ2"},   {nullptr, nullptr},      {nullptr, nullptr},
+    {"MN_EXP", "MN_EXP2"}, {"MN_NETS", "MN_NETS2"}, {"MN_OPER", "MN_OPER2"}, {nullptr, nullptr},  {"MN_O1", nullptr},
+    {"MN_O2", nullptr},    {"MN_O4", nullptr},      {"MN_O5", nullptr},      {"MN_O6", nullptr},  {"MN_O7", nullptr},
+    {"MN_O8", nullptr},    {"MN_O10", nullptr},     {"MN_O12", nullptr},     {"MN_O13", nullptr}, {"MN_O14", nullptr},
+    {"MN_O16", nullptr},   {"MN_O17", nullptr},     {"MN_MOZ", "MN_MOZ2"},   {nullptr, nullptr},  {nullptr, nullptr},
 };
 
 // Separators of the "Dodatk&i" menu and the program numbers (n of Konf_PRGP_n) above them.
@@ -57,8 +56,10 @@ QList<StanPozycji> pozycjeProgramow(const Ustawienia &u)
             shown = shown || !u.Konf_PRGP[n - 1].isEmpty();
         items.append({QString::fromLatin1(separator.nazwa), false, shown, {}});
     }
-    items.append({QStringLiteral("MN_USER1"), false, !u.Konf_Wlasne1Path.isEmpty(), podpisProgramu(u.Konf_Wlasne1Path)});
-    items.append({QStringLiteral("MN_USER2"), false, !u.Konf_Wlasne2Path.isEmpty(), podpisProgramu(u.Konf_Wlasne2Path)});
+    items.append(
+        {QStringLiteral("MN_USER1"), false, !u.Konf_Wlasne1Path.isEmpty(), podpisProgramu(u.Konf_Wlasne1Path)});
+    items.append(
+        {QStringLiteral("MN_USER2"), false, !u.Konf_Wlasne2Path.isEmpty(), podpisProgramu(u.Konf_Wlasne2Path)});
     return items;
 }
 

@@ -10,10 +10,10 @@ namespace shell {
 struct Ustawienia;
 
 struct StanPozycji {
-    QString nazwa;         // objectName of the action (or of the menu, for "MDodatki")
-    bool wlaczanie = false; // true: enabled follows `on`; false: shown follows `on`
+    QString nazwa;  // objectName of the action (or of the menu, for "MDodatki")
+    bool wlaczanie = false;  // true: enabled follows `on`; false: shown follows `on`
     bool on = false;
-    QString podpis;        // a new caption, or empty to keep it
+    QString podpis;  // a new caption, or empty to keep it
 };
 
 // In the order of applying: the server items, "MDodatki", the program items, the separators

@@ -29,7 +29,7 @@
 namespace shell {
 
 SettingsController::SettingsController(OknoGlowne &okno, std::unique_ptr<SettingsHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

@@ -34,7 +34,7 @@ public:
     bool Zapisz_Ustawienia();  // false (and reported) when the key cannot be opened or written
     void Zatwierdz_Zmiany();
     void Uaktywnij1Click();  // the hidden "Uaktywnij konfiguracje": load, then apply once more
-    void GMN97Click();       // "Dokument XHTML": XHTML mode on or off
+    void GMN97Click();  // "Dokument XHTML": XHTML mode on or off
 
 private:
     void zbudujPozycjeUstawien(const QString &jezyk);

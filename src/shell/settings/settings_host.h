@@ -19,12 +19,12 @@ class ZestawKolorow;
 class SettingsHost {
 public:
     virtual ~SettingsHost() = default;
-    virtual QString &katalogProgramu() = 0;             // KatalogProgramu
+    virtual QString &katalogProgramu() = 0;  // KatalogProgramu
     virtual platform::RegRoot kluczGlowny() const = 0;  // KluczGlowny
-    virtual int &uruchomien() = 0;                      // Uruchomien
-    virtual bool &konfSzczegoly() = 0;                  // KonfSzczegoly
-    virtual QString &wciecie() = 0;                     // Wciecie
-    virtual QString &sufiksXHTML() = 0;                 // SufiksXHTML
+    virtual int &uruchomien() = 0;  // Uruchomien
+    virtual bool &konfSzczegoly() = 0;  // KonfSzczegoly
+    virtual QString &wciecie() = 0;  // Wciecie
+    virtual QString &sufiksXHTML() = 0;  // SufiksXHTML
     // "Język" at the top of the settings menu (jezyk().zbudujMenuJezyka).
     virtual void zbudujMenuJezyka(QMenu *opcje) = 0;
     // The language files' items, once a run; false when they are there already
@@ -32,11 +32,11 @@ public:
     virtual bool zbudujPozycjeJezykow(const QString &jezyk) = 0;
     virtual void ustawNazweJezyka() = 0;  // jezyk().NazwaJezyka from the checked language item
     virtual highlighting::ZestawKolorow &koloryKolorowania() = 0;  // koloryKolorowania
-    virtual void historiaUpdate() = 0;             // HistoriaUpdate
+    virtual void historiaUpdate() = 0;  // HistoriaUpdate
     // "Podgląd dynamiczny" (GMN57) set to the mark, then GMN57Click.
     virtual void przelaczPodgladDynamiczny(bool zaznaczony) = 0;
     virtual void wczytajSlownikAutoKorekta() = 0;  // Wczytaj_SlownikAutoKorekta
-    virtual void zastosujTypyDokumentow() = 0;     // ZastosujTypyDokumentow
+    virtual void zastosujTypyDokumentow() = 0;  // ZastosujTypyDokumentow
     virtual void ustawPasekBoczny(bool zLewej) = 0;  // Prawy_Pasek on that side of Suwak
     virtual QToolButton *speedButton1() = 0;  // the window's first SpeedButton1 (by name, as before)
 };

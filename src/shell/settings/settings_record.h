@@ -10,14 +10,14 @@
 
 namespace shell {
 
-constexpr int kIloscPOM = 14;   // optional closing tags with an auto-close switch
-constexpr int kIloscPRG = 20;   // outside programs
+constexpr int kIloscPOM = 14;  // optional closing tags with an auto-close switch
+constexpr int kIloscPRG = 20;  // outside programs
 constexpr int kIloscHistorii = 10;
 
 struct Ustawienia {
     // Editor
     int KonfOdsLinie = 0;
-    QString KonfCzcionka;         // at most 40 characters
+    QString KonfCzcionka;  // at most 40 characters
     int KonfCzcionkaS = 0;
     int KonfMargMKolor = 0;
     int KonfMargCyfr = 0;
@@ -26,9 +26,9 @@ struct Ustawienia {
     bool KonfMargNumer = false;
     bool KonfMargOdZera = false;
     bool KonfMargZeraW = false;
-    QString KonfMargCzci;         // at most 80 characters
+    QString KonfMargCzci;  // at most 80 characters
     int KonfMargKolor = 0;
-    int KonfMargKursor1 = 0;      // caret codes: 0 block, 1 half block, 2 horizontal line, 3 bar
+    int KonfMargKursor1 = 0;  // caret codes: 0 block, 1 half block, 2 horizontal line, 3 bar
     int KonfMargKursor2 = 0;
     int KonfPMargSize = 0;
     int KonfPMargKolor = 0;
@@ -52,7 +52,7 @@ struct Ustawienia {
     bool Konf_PrawyPanel = false;
     bool Konf_PasekStatus = false;
     bool Konf_Menu = false;
-    int Konf_Kodowanie = 0;       // code page of new documents, 0 to 9
+    int Konf_Kodowanie = 0;  // code page of new documents, 0 to 9
     bool Konf_RozpoznajKod = false;
     bool Konf_SzybkiPodglad = false;
     int Konf_SzybkiPodgladT = 0;  // ms
@@ -72,7 +72,7 @@ struct Ustawienia {
     bool Konf_PodpowiedziPHP = false;
     bool Konf_PodpowiedziJS = false;
     bool Konf_PodpowiedziHTML = false;
-    int Konf_PodpowiedziReak = 0; // ms
+    int Konf_PodpowiedziReak = 0;  // ms
     QString Konf_Slownik;
     bool Konf_AutoKorekta = false;
     bool Konf_UsunPodwojneSpc = false;
@@ -91,15 +91,15 @@ struct Ustawienia {
     QString Konf_Wlasne2Path;
     // Saving and loading
     bool Konf_ZapiszDOSLinux = false;
-    int Konf_ZapiszKonwertuj = 0; // -1 none, 0 as loaded, n > 0 code page n - 1
-    int Konf_CzytajKonwertuj = 0; // -1 none, 0 to 9
+    int Konf_ZapiszKonwertuj = 0;  // -1 none, 0 as loaded, n > 0 code page n - 1
+    int Konf_CzytajKonwertuj = 0;  // -1 none, 0 to 9
     bool Konf_NoweWersje = false;
     bool Konf_JednoUruchom = false;
     bool Konf_ZapamietajWDok = false;
     bool Konf_Wizytowka = false;
     bool Konf_CSS_Komentarz = false;
     bool Konf_CSS_Formatuj = false;
-    int Konf_ZNC_Wielkie = 0;     // tag case: 0 keep, 1 upper, 2 lower
+    int Konf_ZNC_Wielkie = 0;  // tag case: 0 keep, 1 upper, 2 lower
     bool Konf_WcieciaR = false;
     bool Konf_DynPod = false;
     bool Konf_DynPodStart = false;
@@ -108,24 +108,24 @@ struct Ustawienia {
     bool Konf_Srednik = false;
     bool PasekCUT = false;
     bool Konf_MaleLitery = false;
-    QString Konf_AdresWWW;        // the maker's web address, signed under mailed documents
+    QString Konf_AdresWWW;  // the maker's web address, signed under mailed documents
     bool Konf_KursorKoniec = false;
     bool Konf_Zamykanie = false;
     bool Konf_XPStyle = false;
     bool Konf_XPStyleEx = false;
     bool XHTMLEnabled = false;
-    int Update = 0;               // build number of the last update
-    int IDProgramu = 0;           // installation number
+    int Update = 0;  // build number of the last update
+    int IDProgramu = 0;  // installation number
     bool Konf_PaskiNarzedzi = false;
     bool Konf_PlaskieIkony = false;
     bool Konf_StyleXP = false;
     bool Konf_StyleXPFade = false;
     bool Konf_KontNawias = false;
     bool Konf_ZaznBledy = false;
-    int Konf_CzasPrzerwij = 0;    // seconds
-    int Konf_CzasKopia = 0;       // 100 ms ticks; 0 no backup copies
-    std::array<bool, kIloscPOM> Konf_POM{};      // 1 html, 2 head, 3 body, 4 dd, 5 li, 6 dt, 7 option,
-                                                 // 8 tbody, 9 td, 10 tfoot, 11 th, 12 thead, 13 tr, 14 p
+    int Konf_CzasPrzerwij = 0;  // seconds
+    int Konf_CzasKopia = 0;  // 100 ms ticks; 0 no backup copies
+    std::array<bool, kIloscPOM> Konf_POM{};  // 1 html, 2 head, 3 body, 4 dd, 5 li, 6 dt, 7 option,
+        // 8 tbody, 9 td, 10 tfoot, 11 th, 12 thead, 13 tr, 14 p
     std::array<QString, kIloscPRG> Konf_PRGN{};
     std::array<QString, kIloscPRG> Konf_PRGP{};  // paths of the outside programs
     // Interface colours

@@ -13,8 +13,8 @@ struct Ustawienia;
 enum class TypUstawienia { Flaga, Liczba, Tekst };
 
 enum CechaUstawienia : unsigned {
-    BezProfilu = 1,        // not carried in profiles
-    WedlugEkranu = 2,      // default: on when the screen is wider than 640 pixels
+    BezProfilu = 1,  // not carried in profiles
+    WedlugEkranu = 2,  // default: on when the screen is wider than 640 pixels
     PonizejNaMinimum = 4,  // below the range reads as its lower end (above it: the default)
 };
 
@@ -29,18 +29,18 @@ constexpr quint64 czlonkowie(std::initializer_list<int> numery)
 
 struct OpisUstawienia {
     const char *nazwa = nullptr;  // the registry value; a family: the prefix of nazwa + "_" + n
-    int ile = 1;                  // a family: its size
+    int ile = 1;  // a family: its size
     // The field (a family: its element k, from 0); exactly one of the three is set.
     bool *(*flaga)(Ustawienia &, int) = nullptr;
     int *(*liczba)(Ustawienia &, int) = nullptr;
     QString *(*tekst)(Ustawienia &, int) = nullptr;
-    qint64 domyslnie = 0;         // a boolean family: the members on (czlonkowie)
+    qint64 domyslnie = 0;  // a boolean family: the members on (czlonkowie)
     const char *domyslnyTekst = "";  // UTF-8
     quint64 resetowane = ~quint64(0);  // members the return to defaults sets (bit k)
     unsigned cechy = 0;
-    int min = INT_MIN;            // integers: the range a read value must lie in
+    int min = INT_MIN;  // integers: the range a read value must lie in
     int max = INT_MAX;
-    int dlugosc = 0;              // strings: longest text kept, 0 no limit
+    int dlugosc = 0;  // strings: longest text kept, 0 no limit
     const char *kontrolka = nullptr;  // objectName of the settings dialog's control
 
     constexpr OpisUstawienia zakres(int od, int doWlacznie) const

@@ -5,10 +5,10 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/file_types/file_type_names.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_host.h"
 #include "shell/settings/settings_record.h"
-#include "shell/language/operation_codes.h"
 
 #include <QAction>
 

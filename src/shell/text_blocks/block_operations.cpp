@@ -91,9 +91,8 @@ Linie wysrodkuj(const Linie &linie, int szerokosc)
 
 Linie wyrownajDoPrawej(const Linie &linie, int szerokosc)
 {
-    return kazdaNiepusta(linie, [szerokosc](const QByteArray &linia) {
-        return spacje(szerokosc - int(linia.size())) + linia;
-    });
+    return kazdaNiepusta(
+        linie, [szerokosc](const QByteArray &linia) { return spacje(szerokosc - int(linia.size())) + linia; });
 }
 
 Linie justuj(const Linie &linie, int szerokosc)

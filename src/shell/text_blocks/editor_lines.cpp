@@ -27,8 +27,7 @@ QList<QByteArray> czytajLinie(const TSynEdit &edytor, ZakresLinii zakres)
     return linie;
 }
 
-bool zapiszLinie(TSynEdit &edytor, ZakresLinii zakres, const QList<QByteArray> &stare,
-                 const QList<QByteArray> &nowe)
+bool zapiszLinie(TSynEdit &edytor, ZakresLinii zakres, const QList<QByteArray> &stare, const QList<QByteArray> &nowe)
 {
     if (zakres.ostatnia < zakres.pierwsza || stare == nowe)
         return false;

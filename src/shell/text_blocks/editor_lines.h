@@ -22,7 +22,6 @@ ZakresLinii wszystkieLinie(const TSynEdit &edytor);
 QList<QByteArray> czytajLinie(const TSynEdit &edytor, ZakresLinii zakres);
 // The range rewritten with the new lines as one undoable step; nothing when they are the same.
 // True when the text changed.
-bool zapiszLinie(TSynEdit &edytor, ZakresLinii zakres, const QList<QByteArray> &stare,
-                 const QList<QByteArray> &nowe);
+bool zapiszLinie(TSynEdit &edytor, ZakresLinii zakres, const QList<QByteArray> &stare, const QList<QByteArray> &nowe);
 
 }  // namespace shell

@@ -11,9 +11,9 @@ struct Dokument;
 
 // The "Wklej jako" items by Tag.
 enum TagWklejJako : int {
-    WklejCudzyslow = 1,   // "..."
-    WklejEcho = 2,        // echo "...";
-    WklejPrint = 3,       // print("...");
+    WklejCudzyslow = 1,  // "..."
+    WklejEcho = 2,  // echo "...";
+    WklejPrint = 3,  // print("...");
     WklejDocumentWrite = 4,
     WklejAlert = 5,
     WklejHtmlNaTekst = 6,  // special characters to entities

@@ -20,14 +20,8 @@ struct PrzyciskTekstu {
 };
 
 const PrzyciskTekstu kPrzyciskiTekstu[] = {
-    {1, "Wcięcie..."},
-    {2, "Wyrównanie do lewej..."},
-    {3, "Wyśrodkowanie..."},
-    {4, "Wyrównanie do prawej..."},
-    {5, "Justowanie"},
-    {6, "Punktowanie..."},
-    {7, "Numerowanie..."},
-    {10, "Usuń duplikaty..."},
+    {1, "Wcięcie..."},           {2, "Wyrównanie do lewej..."}, {3, "Wyśrodkowanie..."}, {4, "Wyrównanie do prawej..."},
+    {5, "Justowanie"},           {6, "Punktowanie..."},         {7, "Numerowanie..."},   {10, "Usuń duplikaty..."},
     {11, "Usuń puste linie..."},
 };
 
@@ -35,7 +29,7 @@ enum : int { PrzyciskDuplikaty = 10, PrzyciskPuste = 11 };
 
 struct PozycjaWklejJako {
     int tag;
-    const char *wMenu;        // the Edit menu's item
+    const char *wMenu;  // the Edit menu's item
     const char *wKontekscie;  // the context menu's item
     const char *podpis;
 };
@@ -90,7 +84,8 @@ void TextBlocksController::zbudujPoleceniaTekstu(QMainWindow *okno, QMenu *menuE
     PasekNarzedzi_Tekst->setObjectName(QStringLiteral("PasekNarzedzi_Tekst"));
     for (const PrzyciskTekstu &p : kPrzyciskiTekstu) {
         const QString tekst = QString::fromUtf8(p.podpowiedz);
-        QAction *przycisk = nazwanaAkcja(PasekNarzedzi_Tekst, QStringLiteral("OPCJA") + QString::number(p.numer), tekst);
+        QAction *przycisk = nazwanaAkcja(PasekNarzedzi_Tekst, QStringLiteral("OPCJA") + QString::number(p.numer),
+                                         tekst);
         przycisk->setToolTip(tekst);
         PasekNarzedzi_Tekst->addAction(przycisk);
         connect(przycisk, &QAction::triggered, this, [this, przycisk, numer = p.numer] {

@@ -42,7 +42,7 @@ int liczba(const QString &odpowiedz)
 }  // namespace
 
 TextBlocksController::TextBlocksController(OknoGlowne &okno, std::unique_ptr<TextBlocksHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -68,7 +68,8 @@ void TextBlocksController::OperacjeNaTekscie(QObject *sender)
         Linie nowe;
         if (numer == 1) {
             const QString odpowiedz = platform::dialogs().input(m_okno.okno(), m_okno.komunikat(SlotLewyMarginesTytul),
-                                                                m_okno.komunikat(SlotLewyMarginesPytanie), QStringLiteral("5"), &ok);
+                                                                m_okno.komunikat(SlotLewyMarginesPytanie),
+                                                                QStringLiteral("5"), &ok);
             const int n = liczba(odpowiedz);
             if (!ok || !otwarty() || n <= 0)
                 return;
@@ -86,12 +87,24 @@ void TextBlocksController::OperacjeNaTekscie(QObject *sender)
                 }
             }
             switch (numer) {
-            case 2: nowe = wyrownajDoLewej(linie); break;
-            case 3: nowe = wysrodkuj(linie, margines); break;
-            case 4: nowe = wyrownajDoPrawej(linie, margines); break;
-            case 5: nowe = justuj(linie, margines); break;
-            case 6: nowe = punktuj(linie); break;
-            default: nowe = numeruj(linie); break;
+            case 2:
+                nowe = wyrownajDoLewej(linie);
+                break;
+            case 3:
+                nowe = wysrodkuj(linie, margines);
+                break;
+            case 4:
+                nowe = wyrownajDoPrawej(linie, margines);
+                break;
+            case 5:
+                nowe = justuj(linie, margines);
+                break;
+            case 6:
+                nowe = punktuj(linie);
+                break;
+            default:
+                nowe = numeruj(linie);
+                break;
             }
         }
         platform::WstrzymaneRysowanie wstrzymane(edytor);

@@ -22,10 +22,10 @@ public:
     ~TextBlocksController() override;
 
     QToolBar *PasekNarzedzi_Tekst = nullptr;
-    QMenu *GMN62 = nullptr;       // "Przetwórz"
+    QMenu *GMN62 = nullptr;  // "Przetwórz"
     QAction *Usuduplikaty1 = nullptr;
     QAction *Usupustelinie1 = nullptr;
-    QMenu *WklejJako = nullptr;   // "Wklej jako" of the context menu
+    QMenu *WklejJako = nullptr;  // "Wklej jako" of the context menu
     QMenu *WklejJako2 = nullptr;  // "Wklej jako" of the Edit menu
     QMenu *rybzaznaczenia1 = nullptr;  // "Tryb zaznaczenia"
     QAction *TZ1 = nullptr;
@@ -40,7 +40,7 @@ public:
     void OperacjeNaTekscie(QObject *sender);  // sender: OPCJA1 to OPCJA7
     void UsuwanieDuplikaty(QObject *sender);
     void UsunPusteLinie(QObject *sender);
-    void TZ1Click(QObject *sender);           // the sender's Tag: 0 normal, 1 line, 2 column
+    void TZ1Click(QObject *sender);  // the sender's Tag: 0 normal, 1 line, 2 column
     void WklejJakoElementy(QObject *sender);  // the sender's Tag: 1 to 7
 
 private:

@@ -5,8 +5,8 @@ namespace shell {
 
 class HintPopupCounter {
 public:
-    static constexpr int kLimit = 20;          // counting stops here: 2000 ms at most
-    static constexpr int kHeldBack = 500000;   // no pop-up until the list is filled anew
+    static constexpr int kLimit = 20;  // counting stops here: 2000 ms at most
+    static constexpr int kHeldBack = 500000;  // no pop-up until the list is filled anew
     static constexpr int kTickMs = 100;
 
     // The list was filled: start the delay.

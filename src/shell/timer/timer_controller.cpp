@@ -26,7 +26,7 @@ enum : int { PanelScroll = 4, PanelNum = 5, PanelCaps = 6 };
 }  // namespace
 
 TimerController::TimerController(OknoGlowne &okno, std::unique_ptr<TimerHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
     RozneCzas = new QTimer(this);
     RozneCzas->setObjectName(QStringLiteral("RozneCzas"));

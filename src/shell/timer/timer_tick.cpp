@@ -8,16 +8,10 @@ namespace {
 
 constexpr int kFlashEvery = 3;
 
-bool isPreviewType(int type)
-{
-    return type == 1 || type == 2;
-}
+bool isPreviewType(int type) { return type == 1 || type == 2; }
 
 // Reached delayMs / 100 ticks, compared as a fraction.
-bool previewDue(int ticks, int delayMs)
-{
-    return qint64(ticks) * kRozneCzasIntervalMs >= qint64(delayMs);
-}
+bool previewDue(int ticks, int delayMs) { return qint64(ticks) * kRozneCzasIntervalMs >= qint64(delayMs); }
 
 }  // namespace
 
@@ -61,8 +55,7 @@ TickActions RozneCzasTick(TimerState &s, const TickInputs &in)
         a.relayout = true;
 
     // Tick 0 (start, a new document) is not a multiple: the first copy comes one interval on.
-    if (in.backupEveryTicks > 0 && in.hasDocument && s.tickCount > 0
-        && s.tickCount % in.backupEveryTicks == 0)
+    if (in.backupEveryTicks > 0 && in.hasDocument && s.tickCount > 0 && s.tickCount % in.backupEveryTicks == 0)
         a.writeBackup = true;
 
     if (in.livePreviewChecked && s.changedForPreview && in.hasDocument && isPreviewType(in.documentType)) {
@@ -87,7 +80,7 @@ TickActions RozneCzasTick(TimerState &s, const TickInputs &in)
         if (s.hint.due(in.hintDelayMs)) {
             a.showHintList = in.hintListHasEntries && in.hintsOn && !in.hintListVisible;
             a.showTagPanel = in.tagPanelOn && !in.tagPanelVisible && in.hintProducer != QLatin1String("JS")
-                && in.hintProducer != QLatin1String("INLINE");
+                             && in.hintProducer != QLatin1String("INLINE");
         }
     }
 

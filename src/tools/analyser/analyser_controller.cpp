@@ -1,12 +1,12 @@
 #include "tools/analyser/analyser_controller.h"
 
 #include "platform/services/errors.h"
+#include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "tools/analyser/analyser_host.h"
 #include "tools/analyser/analysis_tab.h"
 #include "tools/analyser/document_analyser.h"
-#include "shell/language/operation_codes.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -16,7 +16,7 @@
 namespace tools {
 
 AnalyserController::AnalyserController(shell::OknoGlowne &okno, std::unique_ptr<AnalyserHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 

@@ -18,12 +18,12 @@ namespace tools {
 struct WejscieAnalizy {
     const TEdytor *dokument = nullptr;
     QPointer<TSynEdit> edytor;  // cleared when the editor is gone
-    quint64 zmiany = 0;         // TSynEdit::changeCount
+    quint64 zmiany = 0;  // TSynEdit::changeCount
     QString sciezka;
-    bool drzewo = false;        // the tree is filled
-    bool statystyki = false;    // the counts are made
-    bool widoczny = false;      // the analysis tab shows (the name field is written)
-    bool dolaczenia = false;    // includes are followed
+    bool drzewo = false;  // the tree is filled
+    bool statystyki = false;  // the counts are made
+    bool widoczny = false;  // the analysis tab shows (the name field is written)
+    bool dolaczenia = false;  // includes are followed
     shell::codepages::ZbiorZnakow znakiSlowa;
     std::vector<PlikDolaczony> pliki;  // of the run applied, as it found them
 };

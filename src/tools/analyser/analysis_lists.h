@@ -7,8 +7,8 @@
 namespace tools {
 
 struct ListyAnalizy {
-    QStringList ListaFunkcji;    // classes and their members, at most 200
-    QStringList ListaObiektow;   // variables and their objects, at most 200
+    QStringList ListaFunkcji;  // classes and their members, at most 200
+    QStringList ListaObiektow;  // variables and their objects, at most 200
     QStringList ListaZmiennych;  // function heads, at most 600
     int IloscFunkcji = 0;
     int IloscObiektow = 0;

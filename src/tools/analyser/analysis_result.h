@@ -22,7 +22,7 @@ enum ObrazekWezla {
 struct WezelAnalizy {
     int rodzic = -1;  // index of the parent node, -1 the root
     int obrazek = 0;
-    int linia = 0;    // line of the definition in its file, from 1; 0 none
+    int linia = 0;  // line of the definition in its file, from 1; 0 none
     QString tekst;
 };
 
@@ -56,15 +56,15 @@ constexpr int kPojemnoscObiektow = 200;
 constexpr int kPojemnoscZmiennych = 600;
 
 struct WynikAnalizy {
-    std::vector<WezelAnalizy> wezly;   // a parent always comes before its children
-    ListaOgraniczona funkcje{kPojemnoscFunkcji};    // ListaFunkcji: classes and their members
-    ListaOgraniczona obiekty{kPojemnoscObiektow};   // ListaObiektow: variables and their objects
+    std::vector<WezelAnalizy> wezly;  // a parent always comes before its children
+    ListaOgraniczona funkcje{kPojemnoscFunkcji};  // ListaFunkcji: classes and their members
+    ListaOgraniczona obiekty{kPojemnoscObiektow};  // ListaObiektow: variables and their objects
     ListaOgraniczona zmienne{kPojemnoscZmiennych};  // ListaZmiennych: function heads
     SumaNazw suma;
-    bool skanowano = false;        // the definitions scan ran
-    bool statystykiGotowe = false; // the count ran to the end
+    bool skanowano = false;  // the definitions scan ran
+    bool statystykiGotowe = false;  // the count ran to the end
     Statystyki statystyki;
-    bool zatrzymany = false;       // a stop request ended the run
+    bool zatrzymany = false;  // a stop request ended the run
     std::vector<PlikDolaczony> pliki;  // the included files looked for
 
     int dodajWezel(int rodzic, int obrazek, int linia, const QString &tekst);

@@ -33,8 +33,8 @@ QTreeWidget *drzewo(QWidget *rodzic, const char *nazwa)
 
 bool WidzetyAnalizy::komplet() const
 {
-    return Prawy_Pasek && PageControl2 && ZakladkaAnal && AnalizaOn && AnalizaBlokada && PanelAnaliza
-           && ANR1 && ANR4 && ANR5 && ANR6 && Tree2 && Tree22;
+    return Prawy_Pasek && PageControl2 && ZakladkaAnal && AnalizaOn && AnalizaBlokada && PanelAnaliza && ANR1 && ANR4
+           && ANR5 && ANR6 && Tree2 && Tree22;
 }
 
 void zbudujZakladkeAnalizy(QWidget *zakladka, QAction *opcAnalizator)

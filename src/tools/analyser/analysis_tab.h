@@ -12,18 +12,18 @@ class QWidget;
 namespace tools {
 
 struct WidzetyAnalizy {
-    QWidget *Prawy_Pasek = nullptr;     // the side panel
+    QWidget *Prawy_Pasek = nullptr;  // the side panel
     QTabWidget *PageControl2 = nullptr;
     QWidget *ZakladkaAnal = nullptr;
     QToolButton *AnalizaOn = nullptr;
     QCheckBox *AnalizaBlokada = nullptr;
-    QWidget *PanelAnaliza = nullptr;    // the statistics panel, over the tree
-    QLineEdit *ANR1 = nullptr;          // file name
-    QLineEdit *ANR4 = nullptr;          // letters
-    QLineEdit *ANR5 = nullptr;          // words
-    QLineEdit *ANR6 = nullptr;          // sentences
-    QTreeWidget *Tree2 = nullptr;       // the work tree, never shown
-    QTreeWidget *Tree22 = nullptr;      // the shown tree
+    QWidget *PanelAnaliza = nullptr;  // the statistics panel, over the tree
+    QLineEdit *ANR1 = nullptr;  // file name
+    QLineEdit *ANR4 = nullptr;  // letters
+    QLineEdit *ANR5 = nullptr;  // words
+    QLineEdit *ANR6 = nullptr;  // sentences
+    QTreeWidget *Tree2 = nullptr;  // the work tree, never shown
+    QTreeWidget *Tree22 = nullptr;  // the shown tree
 
     bool komplet() const;
 };

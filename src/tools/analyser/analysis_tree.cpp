@@ -21,8 +21,7 @@ QTreeWidgetItem *element(const WezelAnalizy &w)
 
 bool przepisz(const QTreeWidgetItem *z, QTreeWidgetItem *doEl, bool tylkoSprawdz)
 {
-    if (z->childCount() != doEl->childCount() || z->text(0) != doEl->text(0)
-        || obrazekWezla(z) != obrazekWezla(doEl))
+    if (z->childCount() != doEl->childCount() || z->text(0) != doEl->text(0) || obrazekWezla(z) != obrazekWezla(doEl))
         return false;
     if (!tylkoSprawdz)
         doEl->setData(0, RolaLinii, liniaWezla(z));

@@ -24,7 +24,7 @@ bool przepiszLinie(const QTreeWidget *z, QTreeWidget *doDrzewa);
 // Where a double click on a node leads.
 struct CelSkoku {
     enum Rodzaj { Nic, Plik, Linia } rodzaj = Nic;
-    QString plik;        // the included file's name, empty for the analysed document
+    QString plik;  // the included file's name, empty for the analysed document
     int linia = 0;
 };
 CelSkoku celWezla(const QTreeWidgetItem *item);

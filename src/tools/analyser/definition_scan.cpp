@@ -70,7 +70,7 @@ QByteArrayView bezKlamry(QByteArrayView s) { return s.endsWith('{') ? s.chopped(
 class Skaner {
 public:
     Skaner(const TPamiec &pamiec, int plik, WynikAnalizy &wynik)
-        : m_tekst(pamiec.Tekst()), m_male(pamiec.Male()), m_plik(plik), m_w(wynik)
+            : m_tekst(pamiec.Tekst()), m_male(pamiec.Male()), m_plik(plik), m_w(wynik)
     {
     }
 
@@ -104,8 +104,7 @@ private:
 
     bool regula(Linia &l, int numer)
     {
-        return klasa(l, numer) || funkcja(l, numer) || obiekt(l, numer) || zmienne(l, numer)
-               || zmienna(l);
+        return klasa(l, numer) || funkcja(l, numer) || obiekt(l, numer) || zmienne(l, numer) || zmienna(l);
     }
 
     // The end of the body of a class whose line starts at `od`: past the "}" that closes the

@@ -11,7 +11,6 @@ struct WynikAnalizy;
 
 // plik: the file's node, -1 for the document itself (its definitions go to the root).
 // False when a stop request ended the scan.
-bool skanujDefinicje(const TPamiec &pamiec, int plik, WynikAnalizy &wynik,
-                     const std::atomic_bool &stop);
+bool skanujDefinicje(const TPamiec &pamiec, int plik, WynikAnalizy &wynik, const std::atomic_bool &stop);
 
 }  // namespace tools

@@ -1,8 +1,8 @@
 #include "tools/analyser/document_analyser.h"
 
-#include "shell/language/message_slots.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
 #include "shell/main_window/tag.h"
 #include "tools/analyser/analyser_host.h"
 #include "tools/analyser/analysis_lists.h"
@@ -21,7 +21,7 @@ namespace tools {
 
 DocumentAnalyser::DocumentAnalyser(AnalyserHost &host, ListyAnalizy &listy, const WidzetyAnalizy &widzety,
                                    QObject *parent)
-    : QObject(parent), m_host(host), m_listy(listy), m_w(widzety)
+        : QObject(parent), m_host(host), m_listy(listy), m_w(widzety)
 {
 }
 
@@ -51,8 +51,7 @@ void DocumentAnalyser::analizuj(bool zaplanowana)
     if (dokument->Edytor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) == 0)
         return;
     const QString sciezka = dokument->NazwaPliku;
-    const bool skanuj = shell::tag(m_w.AnalizaOn) != 1
-                        && (!m_w.AnalizaBlokada->isChecked() || sciezka == PlikAnalizy)
+    const bool skanuj = shell::tag(m_w.AnalizaOn) != 1 && (!m_w.AnalizaBlokada->isChecked() || sciezka == PlikAnalizy)
                         && dokument->TypPliku >= 1 && dokument->TypPliku <= 6 && m_host.autoAnaliza();
     WejscieAnalizy wejscie;
     wejscie.dokument = dokument;

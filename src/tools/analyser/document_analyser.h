@@ -3,8 +3,8 @@
 // status text), and handles the tab's buttons and the jump to a definition.
 #pragma once
 
-#include "tools/analyser/analysis_inputs.h"
 #include "shell/language/message_slots.h"
+#include "tools/analyser/analysis_inputs.h"
 #include "tools/analyser/analysis_tab.h"
 #include "tools/analyser/tanalizatorpliku.h"
 
@@ -41,7 +41,7 @@ public:
 
     TAnalizatorPliku *Analizator() const { return m_analizator; }
     quint64 SumaAnalizy = 0;  // checksum of the tree shown
-    QString PlikAnalizy;      // the document analysed last
+    QString PlikAnalizy;  // the document analysed last
 
 signals:
     void zastosowano();  // a run's results were applied
@@ -57,12 +57,12 @@ private:
     ListyAnalizy &m_listy;
     WidzetyAnalizy m_w;
     QPointer<TAnalizatorPliku> m_analizator;
-    TEdytor *m_dokument = nullptr;      // the document of the running analysis
-    QPointer<TSynEdit> m_edytor;        // its editor, gone once the document closed
+    TEdytor *m_dokument = nullptr;  // the document of the running analysis
+    QPointer<TSynEdit> m_edytor;  // its editor, gone once the document closed
     QString m_sciezka;
-    bool m_drzewo = false;              // the run fills the tree
+    bool m_drzewo = false;  // the run fills the tree
     bool m_zatrzymany = false;
-    WejscieAnalizy m_zlecone;                  // what the running analysis works from
+    WejscieAnalizy m_zlecone;  // what the running analysis works from
     std::optional<WejscieAnalizy> m_ostatnie;  // what the results shown came from
 };
 

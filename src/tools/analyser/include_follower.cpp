@@ -18,7 +18,7 @@ bool cudzyslow(char c) { return c == '"' || c == '\''; }
 class Sledzacy {
 public:
     Sledzacy(const SkanDokumentu &skan, WynikAnalizy &wynik, const std::atomic_bool &stop)
-        : m_skan(skan), m_w(wynik), m_stop(stop)
+            : m_skan(skan), m_w(wynik), m_stop(stop)
     {
         if (!skan.sciezka.isEmpty()) {
             const QFileInfo info(skan.sciezka);
@@ -108,7 +108,7 @@ QList<QByteArray> dolaczanePliki(const QByteArray &male, const QByteArray &tekst
         if (q < n && cudzyslow(tekst[q]))
             ++q;
         qsizetype k = q;
-        while (k < n && static_cast<unsigned char>(tekst[k]) > 32 && !cudzyslow(tekst[k]) && tekst[k] != ')')
+        while (k<n &&static_cast<unsigned char>(tekst[k])> 32 && !cudzyslow(tekst[k]) && tekst[k] != ')')
             ++k;
         if (k > q)
             wynik.append(tekst.mid(q, k - q));

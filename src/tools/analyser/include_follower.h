@@ -12,8 +12,8 @@ struct WynikAnalizy;
 constexpr int kNajdluzszyPlik = 128000;  // longer texts are neither scanned nor followed
 
 struct SkanDokumentu {
-    QByteArray tekst;     // the document's text as the editor holds it
-    QString sciezka;      // its saved path; its folder is the base of every include
+    QByteArray tekst;  // the document's text as the editor holds it
+    QString sciezka;  // its saved path; its folder is the base of every include
     bool dolaczenia = true;  // follow include and require (Konf_AutoAnalizaGl)
 };
 

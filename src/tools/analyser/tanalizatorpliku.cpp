@@ -6,7 +6,7 @@
 namespace tools {
 
 TAnalizatorPliku::TAnalizatorPliku(ZlecenieAnalizy zlecenie, QObject *parent)
-    : QThread(parent), m_zlecenie(std::move(zlecenie))
+        : QThread(parent), m_zlecenie(std::move(zlecenie))
 {
     static const int typ = qRegisterMetaType<std::shared_ptr<const tools::WynikAnalizy>>();
     Q_UNUSED(typ);

@@ -17,8 +17,8 @@ struct WynikAnalizy;
 
 struct ZlecenieAnalizy {
     SkanDokumentu dokument;
-    bool skanuj = false;       // the definitions scan
-    bool statystyki = false;   // the letter, word and sentence counts
+    bool skanuj = false;  // the definitions scan
+    bool statystyki = false;  // the letter, word and sentence counts
     shell::codepages::ZbiorZnakow znakiSlowa;
 };
 

@@ -10,11 +10,11 @@ namespace tools {
 
 class TPamiec {
 public:
-    bool Wczytaj(const QString &plik);      // false when the file cannot be opened
-    void Ustaw(const QByteArray &tekst);    // the same from text in memory
+    bool Wczytaj(const QString &plik);  // false when the file cannot be opened
+    void Ustaw(const QByteArray &tekst);  // the same from text in memory
     int Dlugosc() const { return int(m_tekst.size()); }
-    void Usun(int start, int ile);          // start counts from 0
-    void UsunBiale();                       // leading characters of code 32 or less
+    void Usun(int start, int ile);  // start counts from 0
+    void UsunBiale();  // leading characters of code 32 or less
     // Position of the word (lower-cased in the lower copy unless case-sensitive) into the slot
     // (1 to 10), -1 when absent; true when found.
     bool Znajdz(const QByteArray &slowo, bool wielkosc, int slot);

@@ -11,7 +11,7 @@
 namespace tools {
 
 PodgladDynamiczny::PodgladDynamiczny(QWidget *panel, QSplitter *splitter, QObject *parent)
-    : QObject(parent), m_panel(panel), m_splitter(splitter)
+        : QObject(parent), m_panel(panel), m_splitter(splitter)
 {
     // A change of the window's size goes to the documents; the pane keeps its height.
     m_splitter->setStretchFactor(0, 1);

@@ -12,15 +12,15 @@ namespace tools {
 // The browser Tags of the outside-preview items.
 enum PrzegladarkaTag : int {
     PrzegladarkaDomyslna = 0,  // the desktop's default browser
-    PrzegladarkaIE = 1,        // "Internet Explorer": opened like the default one
+    PrzegladarkaIE = 1,  // "Internet Explorer": opened like the default one
     PrzegladarkaNetscape = 2,  // Konf_PRGP_2
-    PrzegladarkaOpera = 3,     // Konf_PRGP_3
-    PrzegladarkaMozilla = 4,   // Konf_PRGP_18
+    PrzegladarkaOpera = 3,  // Konf_PRGP_3
+    PrzegladarkaMozilla = 4,  // Konf_PRGP_18
 };
 
 struct WywolaniePrzegladarki {
     bool domyslna = false;  // open the address with the desktop's handler
-    QString program;        // otherwise start this program ...
+    QString program;  // otherwise start this program ...
     QStringList argumenty;  // ... with the address as its one argument
     bool operator==(const WywolaniePrzegladarki &) const = default;
 };

@@ -62,7 +62,7 @@ const PozycjaPrzegladarki kPopupIE[] = {
 }  // namespace
 
 PreviewController::PreviewController(shell::OknoGlowne &okno, std::unique_ptr<PreviewHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -84,7 +84,8 @@ void PreviewController::zbuduj(const MiejscaPodgladu &miejsca)
     Podglad2 = new PodgladDynamiczny(miejsca.Panel2, miejsca.ObszarEdycji, this);
     connect(Podglad2, &PodgladDynamiczny::wysokoscZmieniona, this, [this](int h) { m_host->wysokoscPodgladuDyn(h); });
 
-    GMN88 = shell::nazwanaAkcja(okno, QStringLiteral("GMN88"), QStringLiteral("Podgląd"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    GMN88 = shell::nazwanaAkcja(okno, QStringLiteral("GMN88"), QStringLiteral("Podgląd"),
+                                QKeySequence(Qt::CTRL | Qt::Key_B));
     connect(GMN88, &QAction::triggered, this, &PreviewController::GMN88Click);
     QMenu *dokument = miejsca.MDokument;
     QMenu *menu = new QMenu(QStringLiteral("Podgląd dokumentu"), dokument);
@@ -98,7 +99,8 @@ void PreviewController::zbuduj(const MiejscaPodgladu &miejsca)
     PopupIE = new QMenu(okno);
     PopupIE->setObjectName(QStringLiteral("PopupIE"));
     const auto pozycja = [this, okno](QMenu *cel, const PozycjaPrzegladarki &p) {
-        QAction *a = shell::nazwanaAkcja(okno, QLatin1String(p.nazwa), QString::fromUtf8(p.podpis), QKeySequence(p.skrot));
+        QAction *a = shell::nazwanaAkcja(okno, QLatin1String(p.nazwa), QString::fromUtf8(p.podpis),
+                                         QKeySequence(p.skrot));
         shell::setTag(a, p.tag);
         okno->addAction(a);  // the shortcuts work wherever the menu lies
         cel->addAction(a);
@@ -237,7 +239,8 @@ void PreviewController::PodgladPrzegladarka(QObject *sender)
     const QString adres = adresPodgladu(u.Konf_WywolaniePodglad, kopia);
     const QUrl url = urlAdresu(adres, folderPodgladu(*dokument));
     // Konf_PRGP_2, Konf_PRGP_3 and Konf_PRGP_18.
-    uruchomPrzegladarke(wywolaniePrzegladarki(shell::tag(sender), url, {u.Konf_PRGP[1], u.Konf_PRGP[2], u.Konf_PRGP[17]}));
+    uruchomPrzegladarke(
+        wywolaniePrzegladarki(shell::tag(sender), url, {u.Konf_PRGP[1], u.Konf_PRGP[2], u.Konf_PRGP[17]}));
 }
 
 }  // namespace tools

@@ -28,11 +28,11 @@ class StronaPodgladu;
 
 // Where the preview's widgets go in the window's layout.
 struct MiejscaPodgladu {
-    QTabWidget *OgolnaZak = nullptr;   // pages "Dokument", "Podgląd" (TabSheet2), "Design"
+    QTabWidget *OgolnaZak = nullptr;  // pages "Dokument", "Podgląd" (TabSheet2), "Design"
     QWidget *TabSheet2 = nullptr;
-    QWidget *Panel2 = nullptr;         // live-preview pane
-    QSplitter *ObszarEdycji = nullptr; // the documents above the pane
-    QMenu *MDokument = nullptr;        // the items go after GMN57
+    QWidget *Panel2 = nullptr;  // live-preview pane
+    QSplitter *ObszarEdycji = nullptr;  // the documents above the pane
+    QMenu *MDokument = nullptr;  // the items go after GMN57
     QAction *GMN57 = nullptr;
     QToolBar *PasekNarzedzi_Glowny = nullptr;  // GMNT6 goes at its end
 };
@@ -53,15 +53,15 @@ public:
     // Writes the text, converted as the save settings ask for the document, ended by CR LF.
     bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
     void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
-    void OdswiezPodgladDynamiczny();            // the timer's live-preview duty
+    void OdswiezPodgladDynamiczny();  // the timer's live-preview duty
     void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
 
     QTabWidget *OgolnaZak = nullptr;  // the window's, not owned
     QWidget *TabSheet2 = nullptr;
-    StronaPodgladu *Podglad = nullptr;      // the preview page's controls and its browser Web
+    StronaPodgladu *Podglad = nullptr;  // the preview page's controls and its browser Web
     PodgladDynamiczny *Podglad2 = nullptr;  // the live-preview pane's browser Web2
-    QAction *GMN88 = nullptr;               // "Podgląd" (Ctrl+B)
-    QToolButton *GMNT6 = nullptr;           // "Podgląd dokumentu", its menu PopupIE
+    QAction *GMN88 = nullptr;  // "Podgląd" (Ctrl+B)
+    QToolButton *GMNT6 = nullptr;  // "Podgląd dokumentu", its menu PopupIE
     QMenu *PopupIE = nullptr;
 
 private:

@@ -39,8 +39,10 @@ StronaPodgladu::StronaPodgladu(QWidget *strona, QObject *parent) : QObject(paren
     m_uklad->setSpacing(0);
     ListaPrzeg = new QToolBar(strona);
     ListaPrzeg->setObjectName(QStringLiteral("ListaPrzeg"));
-    MN_Web_Wstecz = przyciskPaska(ListaPrzeg, "MN_Web_Wstecz", QStringLiteral("WSTECZ"), QStringLiteral("Poprzednia strona"));
-    MN_Web_Dalej = przyciskPaska(ListaPrzeg, "MN_Web_Dalej", QStringLiteral("DALEJ"), QStringLiteral("Następna strona"));
+    MN_Web_Wstecz = przyciskPaska(ListaPrzeg, "MN_Web_Wstecz", QStringLiteral("WSTECZ"),
+                                  QStringLiteral("Poprzednia strona"));
+    MN_Web_Dalej = przyciskPaska(ListaPrzeg, "MN_Web_Dalej", QStringLiteral("DALEJ"),
+                                 QStringLiteral("Następna strona"));
     Adres = new QLineEdit(QStringLiteral("http://"), ListaPrzeg);
     Adres->setObjectName(QStringLiteral("Adres"));
     Adres->setToolTip(QStringLiteral("Adres dokumentu/strony WWW"));
@@ -49,7 +51,8 @@ StronaPodgladu::StronaPodgladu(QWidget *strona, QObject *parent) : QObject(paren
     MN_Web_OK = przyciskPaska(ListaPrzeg, "MN_Web_OK", QStringLiteral("OK"), QStringLiteral("Wyświetl stronę"));
     MN_Web_Odswiez = przyciskPaska(ListaPrzeg, "MN_Web_Odswiez", QStringLiteral("Odśwież"),
                                    QStringLiteral("Odśwież wyświetlaną stronę"));
-    MN_Web_Stop = przyciskPaska(ListaPrzeg, "MN_Web_Stop", QStringLiteral("Stop"), QStringLiteral("Zatrzymaj ściąganie!"));
+    MN_Web_Stop = przyciskPaska(ListaPrzeg, "MN_Web_Stop", QStringLiteral("Stop"),
+                                QStringLiteral("Zatrzymaj ściąganie!"));
     MN_Web_Roz = new QComboBox(ListaPrzeg);
     MN_Web_Roz->setObjectName(QStringLiteral("MN_Web_Roz"));
     MN_Web_Roz->setToolTip(QStringLiteral("Rozdzielczość ekranu"));

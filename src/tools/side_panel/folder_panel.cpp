@@ -18,8 +18,8 @@ constexpr int RolaSciezki = Qt::UserRole;
 }  // namespace
 
 PanelKatalogu::PanelKatalogu(QWidget *parent)
-    : QWidget(parent), ListaDyskow(new QComboBox(this)), ListaKatalogow(new QListWidget(this)),
-      ListaPlikow(new QListWidget(this))
+        : QWidget(parent), ListaDyskow(new QComboBox(this)), ListaKatalogow(new QListWidget(this)),
+          ListaPlikow(new QListWidget(this))
 {
     ListaDyskow->setObjectName(QStringLiteral("ListaDyskow"));
     ListaKatalogow->setObjectName(QStringLiteral("ListaKatalogow"));
@@ -42,7 +42,8 @@ void PanelKatalogu::wypelnijDyski()
     QStringList korzenie{QDir::rootPath(), QDir::homePath()};
     for (const QStorageInfo &wolumin : QStorageInfo::mountedVolumes())
         if (wolumin.isValid() && wolumin.isReady()
-            && (wolumin.rootPath().startsWith(QLatin1String("/media/")) || wolumin.rootPath().startsWith(QLatin1String("/mnt/"))
+            && (wolumin.rootPath().startsWith(QLatin1String("/media/"))
+                || wolumin.rootPath().startsWith(QLatin1String("/mnt/"))
                 || wolumin.rootPath().startsWith(QLatin1String("/run/media/"))))
             korzenie << wolumin.rootPath();  // the removable and mounted disks
     korzenie.removeDuplicates();
@@ -62,7 +63,8 @@ bool PanelKatalogu::ustawKatalog(const QString &katalog)
         auto *wyzej = new QListWidgetItem(QStringLiteral(".."), ListaKatalogow);
         wyzej->setData(RolaSciezki, QFileInfo(m_katalog).absolutePath());
     }
-    for (const QFileInfo &podkatalog : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    for (const QFileInfo &podkatalog :
+         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         auto *pozycja = new QListWidgetItem(podkatalog.fileName(), ListaKatalogow);
         pozycja->setData(RolaSciezki, podkatalog.absoluteFilePath());
     }

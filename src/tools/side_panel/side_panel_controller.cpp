@@ -54,7 +54,7 @@ public:
 }  // namespace
 
 SidePanelController::SidePanelController(shell::OknoGlowne &okno, std::unique_ptr<SidePanelHost> host, QObject *parent)
-    : QObject(parent), m_okno(okno), m_host(std::move(host))
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
 }
 
@@ -159,7 +159,8 @@ void SidePanelController::sprawdzZmianyNaDysku()
             m_pytanieMozliwe = false;
             const platform::Answer odpowiedz = platform::dialogs().ask(
                 m_okno.okno(), m_okno.komunikat(shell::SlotUwaga),
-                m_okno.komunikat(shell::SlotZmodyfikowany) + sciezka + QStringLiteral("\r\n") + m_okno.komunikat(shell::SlotOdswiezyc),
+                m_okno.komunikat(shell::SlotZmodyfikowany) + sciezka + QStringLiteral("\r\n")
+                    + m_okno.komunikat(shell::SlotOdswiezyc),
                 platform::Buttons::YesNo, platform::MessageKind::Question);
             m_pytanieMozliwe = true;
             if (lista.Dokument(i) != dokument || dokument->NazwaPliku != sciezka)

@@ -24,12 +24,12 @@ class SidePanelHost;
 
 // The window's widgets the side panel works on (none owned).
 struct MiejscaPanelu {
-    QWidget *Prawy_Pasek = nullptr;   // side panel
+    QWidget *Prawy_Pasek = nullptr;  // side panel
     QTabWidget *PageControl2 = nullptr;
     QWidget *ZakladkaAnal = nullptr;  // the analysis tab with "PanelAnaliza"
-    QSplitter *Suwak = nullptr;       // the documents beside the side panel
-    QAction *G01 = nullptr;           // "Pokaż panel"
-    QTimer *Timer1 = nullptr;         // the one-second timer
+    QSplitter *Suwak = nullptr;  // the documents beside the side panel
+    QAction *G01 = nullptr;  // "Pokaż panel"
+    QTimer *Timer1 = nullptr;  // the one-second timer
 };
 
 class SidePanelController : public QObject {
@@ -42,16 +42,16 @@ public:
     void zbuduj(const MiejscaPanelu &miejsca);
 
     void Timer1Timer(QObject *sender);  // nullptr: refresh the panel without counting a second
-    void ANL1Click(QObject *sender);    // the statistics buttons ANL1 to ANL11
+    void ANL1Click(QObject *sender);  // the statistics buttons ANL1 to ANL11
     void SuwakMoved();
     void FormResize();
     void G01Click();
-    void G01x2Click(QObject *sender);   // both alignment items
+    void G01x2Click(QObject *sender);  // both alignment items
     void ListaPlikowDblClick();
     void rozmiarDokumentu(const QString &rozmiar);  // ANR2
 
-    QAction *G01x1 = nullptr;           // "Wyrównanie do lewej"
-    QAction *G01x2 = nullptr;           // "Wyrównanie do prawej"
+    QAction *G01x1 = nullptr;  // "Wyrównanie do lewej"
+    QAction *G01x2 = nullptr;  // "Wyrównanie do prawej"
     tools::PanelKatalogu *PanelKatalogu = nullptr;  // the "Katalog" tab
 
 private:

@@ -12,7 +12,7 @@ namespace tools {
 namespace {
 
 struct Wiersz {
-    int numer;          // ANLn and ANRn
+    int numer;  // ANLn and ANRn
     const char *tytul;
     int tag;
     const char *poczatek;  // initial text of the field
@@ -20,10 +20,9 @@ struct Wiersz {
 
 // In the panel's order, top to bottom.
 constexpr Wiersz kWiersze[] = {
-    {1, "NAZWA", 1, ""},       {2, "WIELKOŚĆ", 2, ""},  {3, "RODZAJ", 3, ""},
-    {4, "LITER", 4, ""},       {5, "SŁÓW", 5, ""},      {6, "ZDAŃ", 6, ""},
-    {7, "CZAS PRACY", 7, ""},  {10, "ZNAKÓW", 8, "0"},  {8, "ZN/MIN", 9, ""},
-    {9, "ZN/S", 10, ""},       {11, "LINII", 11, "1"},
+    {1, "NAZWA", 1, ""},  {2, "WIELKOŚĆ", 2, ""}, {3, "RODZAJ", 3, ""},     {4, "LITER", 4, ""},
+    {5, "SŁÓW", 5, ""},   {6, "ZDAŃ", 6, ""},     {7, "CZAS PRACY", 7, ""}, {10, "ZNAKÓW", 8, "0"},
+    {8, "ZN/MIN", 9, ""}, {9, "ZN/S", 10, ""},    {11, "LINII", 11, "1"},
 };
 constexpr int kWysokoscWiersza = 20;
 

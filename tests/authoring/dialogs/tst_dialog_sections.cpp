@@ -1,5 +1,6 @@
 // Every insertion dialog has a complete section in the shipped English language file, takes it
 // when shown, draws its buttons flat on request, and opens from its command.
+#include "app/main_window/tmglowny.h"
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
@@ -12,7 +13,6 @@
 #include "shell/language/component_roles.h"
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
-#include "app/main_window/tmglowny.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 
@@ -54,9 +54,10 @@ private slots:
     void sectionIsComplete_data()
     {
         QTest::addColumn<Fabryka>("fabryka");
-        QTest::newRow("TTabelaO") << Fabryka([] { return std::make_unique<TTabelaO>(authoring::KontekstWstawiania{}); });
-        QTest::newRow("TWstawRysunek")
-            << Fabryka([] { return std::make_unique<TWstawRysunek>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TTabelaO") << Fabryka(
+            [] { return std::make_unique<TTabelaO>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TWstawRysunek") << Fabryka(
+            [] { return std::make_unique<TWstawRysunek>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
     void sectionIsComplete()
@@ -77,8 +78,8 @@ private slots:
         const QString wartosci = QStringLiteral("EMZ");
         QStringList brak;
         for (const QObject *s : shell::skladnikiOkna(okno.get()))
-            if (!s->objectName().isEmpty() && !wartosci.contains(shell::kodKlasy(s)) && !shell::podpisSkladnika(s).isEmpty()
-                && !nazwy.contains(s->objectName().toLower()))
+            if (!s->objectName().isEmpty() && !wartosci.contains(shell::kodKlasy(s))
+                && !shell::podpisSkladnika(s).isEmpty() && !nazwy.contains(s->objectName().toLower()))
                 brak << s->objectName() + "=" + shell::podpisSkladnika(s);
         QVERIFY2(brak.isEmpty(), qPrintable(brak.join(QLatin1String(", "))));
     }
@@ -91,7 +92,8 @@ private slots:
             k.plaskie = plaskie;
             TTabelaO tabela(k);
             TWstawRysunek rysunek(k);
-            for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek}) {
+            for (authoring::OknoWstawiania *okno :
+                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek}) {
                 QCOMPARE(okno->BitBtn1->isFlat(), plaskie);
                 QCOMPARE(okno->BitBtn2->isFlat(), plaskie);
             }
@@ -105,9 +107,12 @@ private slots:
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("podpis");
         QTest::addColumn<QString>("przycisk");
-        QTest::newRow("3016") << 3016 << "Insert table" << "&Cancel";
-        QTest::newRow("3022") << 3022 << "Insert picture" << "&Cancel";
-        QTest::newRow("30221") << 30221 << "Insert picture" << "&Cancel";
+        QTest::newRow("3016") << 3016 << "Insert table"
+                              << "&Cancel";
+        QTest::newRow("3022") << 3022 << "Insert picture"
+                              << "&Cancel";
+        QTest::newRow("30221") << 30221 << "Insert picture"
+                               << "&Cancel";
     }
     void commandsOpenTranslatedDialogs()
     {

@@ -1,11 +1,11 @@
 // One request from start to end in the real main window: a page opened from disk, a paragraph
 // with Polish letters typed, a 2x2 table inserted through its dialog, the preview, the save,
 // the close, and the exact bytes on disk.
+#include "app/main_window/tmglowny.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"

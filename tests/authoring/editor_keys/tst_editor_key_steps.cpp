@@ -124,11 +124,14 @@ private slots:
         QTest::addColumn<QByteArray>("identifier");
         QTest::newRow("link") << QByteArray("<a href=\"Dir/Page_1.html\">") << 14 << QByteArray("Dir/Page_1.html")
                               << QByteArray("Dir/Page_1");
-        QTest::newRow("tag name with <") << QByteArray("x <table>") << 5 << QByteArray("<table") << QByteArray("<table");
+        QTest::newRow("tag name with <") << QByteArray("x <table>") << 5 << QByteArray("<table")
+                                         << QByteArray("<table");
         QTest::newRow("closing tag") << QByteArray("</td>") << 3 << QByteArray("</td") << QByteArray("</td");
-        QTest::newRow("function") << QByteArray("$n = str_len($s);") << 8 << QByteArray("str_len") << QByteArray("str_len");
+        QTest::newRow("function") << QByteArray("$n = str_len($s);") << 8 << QByteArray("str_len")
+                                  << QByteArray("str_len");
         QTest::newRow("not on a word") << QByteArray("a = b") << 2 << QByteArray() << QByteArray();
-        QTest::newRow("keeps its case") << QByteArray("Index.HTML") << 1 << QByteArray("Index.HTML") << QByteArray("Index");
+        QTest::newRow("keeps its case") << QByteArray("Index.HTML") << 1 << QByteArray("Index.HTML")
+                                        << QByteArray("Index");
     }
 
     void wordAtCaret()
@@ -157,7 +160,8 @@ private slots:
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<int>("vk");
         QTest::newRow("1 key, shifted on a US layout") << 10u << int(Qt::Key_Exclam) << int(platform::VK_0 + 1);
-        QTest::newRow("7 key, shifted on a Polish QWERTZ layout") << 16u << int(Qt::Key_Slash) << int(platform::VK_0 + 7);
+        QTest::newRow("7 key, shifted on a Polish QWERTZ layout")
+            << 16u << int(Qt::Key_Slash) << int(platform::VK_0 + 7);
         QTest::newRow("0 key, shifted on a Polish QWERTZ layout") << 19u << int(Qt::Key_Equal) << int(platform::VK_0);
         QTest::newRow("1 key, French layout") << 10u << int(Qt::Key_Ampersand) << int(platform::VK_0 + 1);
         QTest::newRow("slash key") << 61u << int(Qt::Key_Minus) << int(platform::VK_OEM_2);

@@ -1,25 +1,25 @@
 // The editor keys and the context menu in the main window's real editor, offscreen.
+#include "app/main_window/tmglowny.h"
 #include "authoring/editor_keys/editor_keys_controller.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/launcher.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
+#include "shell/documents/tedytor.h"
 #include "shell/opening/opening_controller.h"
-#include "authoring/hint_list/hint_list_controller.h"
+#include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -114,7 +114,8 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("a\r\nb\r\nc"));
         editor->setSelection({1, 1}, {3, 2});  // the last line's end column past 1: it is in
         QTest::keyClick(editor, Qt::Key_Tab);
-        QCOMPARE(editor->text(), QByteArray(n, ' ') + "a\r\n" + QByteArray(n, ' ') + "b\r\n" + QByteArray(n, ' ') + "c");
+        QCOMPARE(editor->text(),
+                 QByteArray(n, ' ') + "a\r\n" + QByteArray(n, ' ') + "b\r\n" + QByteArray(n, ' ') + "c");
         editor->undo();
         QCOMPARE(editor->text(), QByteArray("a\r\nb\r\nc"));
     }

@@ -68,8 +68,8 @@ private slots:
         QTest::newRow("method after ->") << QByteArray("$db->po|") << QByteArray("polacz()")
                                          << QByteArray("$db->polacz()|");
         QTest::newRow("variable") << QByteArray("echo $_P|;") << QByteArray("_POST") << QByteArray("echo $_POST|;");
-        QTest::newRow("no mark before the caret deletes nothing") << QByteArray("abc|") << QByteArray("x")
-                                                                  << QByteArray("abcx|");
+        QTest::newRow("no mark before the caret deletes nothing")
+            << QByteArray("abc|") << QByteArray("x") << QByteArray("abcx|");
     }
 
     void member()
@@ -87,25 +87,24 @@ private slots:
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<int>("prefix");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("right after the tag name") << QByteArray("<IMG|>") << QByteArray("SRC=\"\"") << 0
-                                                  << QByteArray("<IMG SRC=\"|\">");
-        QTest::newRow("typed part replaced") << QByteArray("<td al|>") << QByteArray("ALIGN=\"\"") << 2
-                                             << QByteArray("<td ALIGN=\"|\">");
-        QTest::newRow("caret in the tag name") << QByteArray("<t|d>") << QByteArray("WIDTH=\"\"") << 0
-                                               << QByteArray("<td WIDTH=\"|\">");
+        QTest::newRow("right after the tag name")
+            << QByteArray("<IMG|>") << QByteArray("SRC=\"\"") << 0 << QByteArray("<IMG SRC=\"|\">");
+        QTest::newRow("typed part replaced")
+            << QByteArray("<td al|>") << QByteArray("ALIGN=\"\"") << 2 << QByteArray("<td ALIGN=\"|\">");
+        QTest::newRow("caret in the tag name")
+            << QByteArray("<t|d>") << QByteArray("WIDTH=\"\"") << 0 << QByteArray("<td WIDTH=\"|\">");
         QTest::newRow("after a value") << QByteArray("<td align=\"left\"|>") << QByteArray("WIDTH=\"\"") << 0
                                        << QByteArray("<td align=\"left\" WIDTH=\"|\">");
-        QTest::newRow("value replaced, quotes stay") << QByteArray("<td align=\"le|ft\">") << QByteArray("center")
-                                                     << 2 << QByteArray("<td align=\"center|\">");
-        QTest::newRow("into an empty value") << QByteArray("<a href=\"|\">") << QByteArray("#intro") << 0
-                                             << QByteArray("<a href=\"#intro|\">");
-        QTest::newRow("after = into the quotes") << QByteArray("<a href=|\"\">") << QByteArray("#top") << 0
-                                                 << QByteArray("<a href=\"#top|\">");
+        QTest::newRow("value replaced, quotes stay")
+            << QByteArray("<td align=\"le|ft\">") << QByteArray("center") << 2 << QByteArray("<td align=\"center|\">");
+        QTest::newRow("into an empty value")
+            << QByteArray("<a href=\"|\">") << QByteArray("#intro") << 0 << QByteArray("<a href=\"#intro|\">");
+        QTest::newRow("after = into the quotes")
+            << QByteArray("<a href=|\"\">") << QByteArray("#top") << 0 << QByteArray("<a href=\"#top|\">");
         QTest::newRow("name with a value keeps it") << QByteArray("<td al|ign=\"left\">") << QByteArray("ALIGN=\"\"")
                                                     << 0 << QByteArray("<td ALIGN=|\"left\">");
-        QTest::newRow("caret on = inserts nothing") << QByteArray("<td align|=\"left\">")
-                                                    << QByteArray("WIDTH=\"\"") << 0
-                                                    << QByteArray("<td align|=\"left\">");
+        QTest::newRow("caret on = inserts nothing") << QByteArray("<td align|=\"left\">") << QByteArray("WIDTH=\"\"")
+                                                    << 0 << QByteArray("<td align|=\"left\">");
         QTest::newRow("tag without >") << QByteArray("<td |") << QByteArray("WIDTH=\"\"") << 0
                                        << QByteArray("<td WIDTH=\"|\"");
     }

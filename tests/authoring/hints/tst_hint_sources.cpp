@@ -1,15 +1,15 @@
 // The hint sources: the context before the caret, the automatic hints it gives, the list on
 // demand; unit tables and the main window offscreen with the shipped hint files.
+#include "app/main_window/tmglowny.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/hints/automatic_hints.h"
 #include "authoring/hints/hint_context.h"
+#include "authoring/hints/hints_controller.h"
 #include "authoring/hints/on_demand_list.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
-#include "authoring/hint_list/hint_list_controller.h"
-#include "authoring/hints/hints_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -55,13 +55,12 @@ private slots:
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<QByteArray>("segment");
         QTest::addColumn<bool>("automatic");
-        QTest::newRow("function after (") << QByteArray("$n = strlen(") << QByteArray("strlen(") << QByteArray("strlen(")
-                                          << true;
-        QTest::newRow("member after .") << QByteArray("  document.wr") << QByteArray("document.wr")
-                                        << QByteArray("wr") << true;
+        QTest::newRow("function after (")
+            << QByteArray("$n = strlen(") << QByteArray("strlen(") << QByteArray("strlen(") << true;
+        QTest::newRow("member after .") << QByteArray("  document.wr") << QByteArray("document.wr") << QByteArray("wr")
+                                        << true;
         QTest::newRow("variable after $") << QByteArray("echo $_P") << QByteArray("$_P") << QByteArray("_P") << true;
-        QTest::newRow("method after ->") << QByteArray("$db->po") << QByteArray("$db->po") << QByteArray("po")
-                                         << true;
+        QTest::newRow("method after ->") << QByteArray("$db->po") << QByteArray("$db->po") << QByteArray("po") << true;
         QTest::newRow("plain word") << QByteArray("<td al") << QByteArray("al") << QByteArray("al") << false;
         QTest::newRow("attribute value") << QByteArray("<td align=\"le") << QByteArray("le") << QByteArray("le")
                                          << false;
@@ -72,8 +71,8 @@ private slots:
         QTest::newRow("html comment") << QByteArray("<!-- $x") << QByteArray("$x") << QByteArray("x") << false;
         QTest::newRow("closed comment") << QByteArray("/* a */ strlen(") << QByteArray("strlen(")
                                         << QByteArray("strlen(") << true;
-        QTest::newRow("address is no comment") << QByteArray("'http://x' + document.")
-                                               << QByteArray("document.") << QByteArray() << true;
+        QTest::newRow("address is no comment")
+            << QByteArray("'http://x' + document.") << QByteArray("document.") << QByteArray() << true;
     }
 
     void context()
@@ -94,21 +93,22 @@ private slots:
         QCOMPARE(tabelaHintow(6, false), 1);
         QCOMPARE(tabelaHintow(3, true), 3);
         QCOMPARE(tabelaHintow(13, true), 13);
-        QCOMPARE(tabelaHintow(0, true), 0);   // no table outside 1 to 15
+        QCOMPARE(tabelaHintow(0, true), 0);  // no table outside 1 to 15
         QCOMPARE(tabelaHintow(16, true), 0);
         QCOMPARE(nazwaPrototypu("int|false iconv_strlen(string $s)"), QByteArray("iconv_strlen("));
         QCOMPARE(nazwaPrototypu("PI"), QByteArray());
         QCOMPARE(kluczPrototypu("$DB->@Polacz("), QByteArray("polacz("));
         QCOMPARE(znajdzPrototyp({"int strlen(string $string)", "int mb_strlen(string $s)"}, "mb_strlen("), 1);
         QCOMPARE(znajdzWlasnaFunkcje({"Suma($a, $b)"}, "suma("), 0);
-        QCOMPARE(metodyObiektu("$db->", {"x:Inna", "db:Baza"}, {"Inna", "@a()", "Baza", "@polacz(  );", "@zamknij()", "Trzecia"}),
+        QCOMPARE(metodyObiektu("$db->", {"x:Inna", "db:Baza"},
+                               {"Inna", "@a()", "Baza", "@polacz(  );", "@zamknij()", "Trzecia"}),
                  QStringList({"polacz(  );", "zamknij()"}));
         QVERIFY(metodyObiektu("$nieznany->", {"db:Baza"}, {"Baza", "@a()"}).isEmpty());
         QVERIFY(zmiennaPHP("$_po"));
         QVERIFY(!zmiennaPHP("$a)"));
         QCOMPARE(zmiennePHP({"db:Baza", ""}).size(), 22 + 1 + 1);
-        const CzlonkowieJS js = czlonkowieJS("document.wr", {"document.write(  )", "document.write(  )",
-                                                                  "document.body.innerHTML", "window.alert(  )"});
+        const CzlonkowieJS js = czlonkowieJS(
+            "document.wr", {"document.write(  )", "document.write(  )", "document.body.innerHTML", "window.alert(  )"});
         QCOMPARE(js.wpisy, QList<QByteArray>({"write(  );", "body"}));
         QVERIFY(czlonkowieJS("document.write(", {"document.write(  )"}).zamknij);
     }
@@ -162,10 +162,11 @@ private slots:
         QVERIFY(php.contains("strlen();"));
         const QList<QByteArray> tags = listaNaZadanie({}, {});
         QVERIFY(tags.contains("<TABLE>"));
-        QCOMPARE(wpisDoWybrania(tags, "x <ta", 6), int(tags.indexOf("<TABLE>")) >= 0
-                     ? int(std::find_if(tags.begin(), tags.end(), [](const QByteArray &t) { return t.startsWith("<TA"); })
-                           - tags.begin())
-                     : -1);
+        QCOMPARE(wpisDoWybrania(tags, "x <ta", 6),
+                 int(tags.indexOf("<TABLE>")) >= 0 ? int(
+                     std::find_if(tags.begin(), tags.end(), [](const QByteArray &t) { return t.startsWith("<TA"); })
+                     - tags.begin())
+                                                   : -1);
         QCOMPARE(wpisDoWybrania(tags, "x ", 3), -1);
     }
 

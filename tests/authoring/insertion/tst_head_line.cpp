@@ -31,22 +31,24 @@ private slots:
         QTest::addColumn<BufferCoord>("caret");
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<BufferCoord>("caretAfter");
-        QTest::newRow("head on line 2, caret below") << QByteArray("<html>\r\n<head>\r\n<title>T</title>\r\n</head>")
-            << BufferCoord{3, 4} << QByteArray("<html>\r\n<head>\r\nL\r\n<title>T</title>\r\n</head>") << BufferCoord{4, 4};
+        QTest::newRow("head on line 2, caret below")
+            << QByteArray("<html>\r\n<head>\r\n<title>T</title>\r\n</head>") << BufferCoord{3, 4}
+            << QByteArray("<html>\r\n<head>\r\nL\r\n<title>T</title>\r\n</head>") << BufferCoord{4, 4};
         QTest::newRow("head further down, caret above")
-            << QByteArray("<!-- a -->\r\n<!-- b -->\r\n<!-- c -->\r\n<HTML>\r\n<HEAD>\r\n</HEAD>")
-            << BufferCoord{2, 3}
+            << QByteArray("<!-- a -->\r\n<!-- b -->\r\n<!-- c -->\r\n<HTML>\r\n<HEAD>\r\n</HEAD>") << BufferCoord{2, 3}
             << QByteArray("<!-- a -->\r\n<!-- b -->\r\n<!-- c -->\r\n<HTML>\r\n<HEAD>\r\nL\r\n</HEAD>")
             << BufferCoord{2, 3};
-        QTest::newRow("head with parameters, LF lines") << QByteArray("<html>\n  <Head profile=\"x\">\n</head>\n")
-            << BufferCoord{3, 1} << QByteArray("<html>\n  <Head profile=\"x\">\nL\n</head>\n") << BufferCoord{4, 1};
-        QTest::newRow("header is no head") << QByteArray("<body><header>x</header>")
-            << BufferCoord{1, 7} << QByteArray("<body>L<header>x</header>") << BufferCoord{1, 7};
-        QTest::newRow("one-line page") << QByteArray("<html><head><title>T</title></head></html>")
-            << BufferCoord{1, 20} << QByteArray("<html><head>\r\nL\r\n<title>T</title></head></html>")
-            << BufferCoord{3, 8};
-        QTest::newRow("caret before the head tag on its line") << QByteArray("<html><head><title>T</title>")
-            << BufferCoord{1, 2} << QByteArray("<html><head>\r\nL\r\n<title>T</title>") << BufferCoord{1, 2};
+        QTest::newRow("head with parameters, LF lines")
+            << QByteArray("<html>\n  <Head profile=\"x\">\n</head>\n") << BufferCoord{3, 1}
+            << QByteArray("<html>\n  <Head profile=\"x\">\nL\n</head>\n") << BufferCoord{4, 1};
+        QTest::newRow("header is no head") << QByteArray("<body><header>x</header>") << BufferCoord{1, 7}
+                                           << QByteArray("<body>L<header>x</header>") << BufferCoord{1, 7};
+        QTest::newRow("one-line page") << QByteArray("<html><head><title>T</title></head></html>") << BufferCoord{1, 20}
+                                       << QByteArray("<html><head>\r\nL\r\n<title>T</title></head></html>")
+                                       << BufferCoord{3, 8};
+        QTest::newRow("caret before the head tag on its line")
+            << QByteArray("<html><head><title>T</title>") << BufferCoord{1, 2}
+            << QByteArray("<html><head>\r\nL\r\n<title>T</title>") << BufferCoord{1, 2};
         QTest::newRow("no head") << QByteArray("<p>x</p>") << BufferCoord{1, 4} << QByteArray("<p>Lx</p>")
                                  << BufferCoord{1, 4};
     }

@@ -1,18 +1,18 @@
 // The insertion commands by Tag through the real main window: snippet forms, the specials,
 // lists, routing, the slot commands, file contents and the ASCII table.
+#include "app/main_window/tmglowny.h"
+#include "authoring/insertion/clipboard_slot_commands.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/dispatcher.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/clock.h"
+#include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
-#include "app/main_window/tmglowny.h"
-#include "authoring/insertion/clipboard_slot_commands.h"
 #include "shell/settings/settings_record.h"
-#include "shell/clipboard_slots/clipboard_slots_controller.h"
-#include "support/main_window_text.h"
 #include "support/dialog_script.h"
+#include "support/main_window_text.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -67,21 +67,22 @@ private slots:
         QTest::addColumn<int>("caretLine");
         QTest::addColumn<int>("caretColumn");
         // The program's own tag case is upper; XHTML mode gives lower.
-        QTest::newRow("wrap selection") << "MWst1008" << false << QByteArray("abc")
-                                        << QByteArray("x <B>abc</B> y") << 1 << 9;
+        QTest::newRow("wrap selection") << "MWst1008" << false << QByteArray("abc") << QByteArray("x <B>abc</B> y") << 1
+                                        << 9;
         QTest::newRow("empty element") << "MWst1030" << false << QByteArray()
                                        << QByteArray("x  y<INPUT TYPE=\"text\" NAME=\"\" VALUE=\"\">") << 1 << 30;
-        QTest::newRow("empty element, XHTML") << "OPCJA31" << true << QByteArray()
-                                              << QByteArray("x  y<input type=\"text\" name=\"\" value=\"\" />") << 1 << 30;
+        QTest::newRow("empty element, XHTML")
+            << "OPCJA31" << true << QByteArray() << QByteArray("x  y<input type=\"text\" name=\"\" value=\"\" />") << 1
+            << 30;
         QTest::newRow("after the text") << "MWst1000" << false << QByteArray() << QByteArray("x  y<BR>") << 1 << 9;
-        QTest::newRow("CR LF in close") << "MWst1048" << false << QByteArray()
-                                        << QByteArray("x  y<LI></LI>\r\n") << 1 << 9;
+        QTest::newRow("CR LF in close") << "MWst1048" << false << QByteArray() << QByteArray("x  y<LI></LI>\r\n") << 1
+                                        << 9;
         QTest::newRow("line") << "MWst1066" << true << QByteArray()
                               << QByteArray("x  y<script language=\"JavaScript\">\r\n\r\n\r\n</script>") << 2 << 5;
-        QTest::newRow("back") << "MWst1075" << false << QByteArray()
-                              << QByteArray("x  ydo \r\n{\r\n\r\n} while ()") << 4 << 10;
-        QTest::newRow("same text in PHP") << "MWst1064" << false << QByteArray()
-                                          << QByteArray("x  ydo \r\n{\r\n\r\n} while ()") << 4 << 10;
+        QTest::newRow("back") << "MWst1075" << false << QByteArray() << QByteArray("x  ydo \r\n{\r\n\r\n} while ()")
+                              << 4 << 10;
+        QTest::newRow("same text in PHP")
+            << "MWst1064" << false << QByteArray() << QByteArray("x  ydo \r\n{\r\n\r\n} while ()") << 4 << 10;
         QTest::newRow("entity") << "MWst1126" << false << QByteArray() << QByteArray("x  y&euro;") << 1 << 11;
     }
 
@@ -97,7 +98,8 @@ private slots:
         TMGlowny window({});
         if (xhtml)
             window.GMN97Click();
-        TSynEdit *editor = editorWith(window, selected.isEmpty() ? QByteArray("x  y") : "x " + selected + " y", selected);
+        TSynEdit *editor = editorWith(window, selected.isEmpty() ? QByteArray("x  y") : "x " + selected + " y",
+                                      selected);
         ::item(window, item)->trigger();
         QCOMPARE(editor->text(), result);
         QCOMPARE(editor->caretXY(), (BufferCoord{caretLine, caretColumn}));
@@ -154,8 +156,8 @@ private slots:
         QTest::addColumn<QByteArray>("result");
         QTest::newRow("numbered") << 2001 << false
                                   << QByteArray("top\r\n<OL>\r\n<LI>one\r\n<LI>two\r\n\r\n</OL>\r\nend");
-        QTest::newRow("bulleted, closed items") << 2000 << true
-                                                << QByteArray("top\r\n<UL>\r\n<LI>one</LI>\r\n<LI>two\r\n\r\n</UL>\r\nend");
+        QTest::newRow("bulleted, closed items")
+            << 2000 << true << QByteArray("top\r\n<UL>\r\n<LI>one</LI>\r\n<LI>two\r\n\r\n</UL>\r\nend");
     }
 
     void lists()

@@ -1,11 +1,11 @@
 // The main window's insertion services on its current document: the configured tag case on
 // load without a save question, the services' operation codes, refusal in a read-only
 // document, the insertion tool buttons.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"

@@ -37,10 +37,7 @@ class TestTextInsertion : public QObject {
 
     TSynEdit &editor() { return m_fixture->editor(); }
 
-    void start(const QByteArray &text)
-    {
-        m_fixture->editor().loadText(text);
-    }
+    void start(const QByteArray &text) { m_fixture->editor().loadText(text); }
 
 private slots:
     void init() { m_fixture.emplace(); }
@@ -58,37 +55,46 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QByteArray>("expected");  // "|" marks where a typed x lands
 
-        QTest::newRow("between the tags") << QByteArray() << BufferCoord{1, 1} << BufferCoord{1, 1}
-            << QByteArray("<b>") << QByteArray("</b>") << 3 << 0 << 0 << QByteArray("<b>|</b>");
-        QTest::newRow("back two") << QByteArray("ab") << BufferCoord{1, 3} << BufferCoord{1, 3}
-            << QByteArray("<br>") << QByteArray() << 0 << 2 << 0 << QByteArray("ab<b|r>");
-        QTest::newRow("selection, caret after") << QByteArray("abc") << BufferCoord{1, 1} << BufferCoord{1, 4}
-            << QByteArray("<b>") << QByteArray("</b>") << 3 << 0 << 0 << QByteArray("<b>abc|</b>");
-        QTest::newRow("selection, caret before") << QByteArray("abc") << BufferCoord{1, 4} << BufferCoord{1, 1}
-            << QByteArray("<b>") << QByteArray("</b>") << 3 << 0 << 0 << QByteArray("<b>abc|</b>");
-        QTest::newRow("selection over two lines") << QByteArray("ab\r\ncd") << BufferCoord{1, 1} << BufferCoord{2, 3}
-            << QByteArray("<b>") << QByteArray("</b>") << 3 << 0 << 0 << QByteArray("<b>ab\r\ncd|</b>");
-        QTest::newRow("selection, column inside open") << QByteArray("abc") << BufferCoord{1, 1} << BufferCoord{1, 4}
-            << QByteArray("<a href=\"\">") << QByteArray("</a>") << 9 << 0 << 0
-            << QByteArray("<a href=\"|\">abc</a>");
-        QTest::newRow("selection, no close") << QByteArray("abc") << BufferCoord{1, 1} << BufferCoord{1, 4}
-            << QByteArray("<br>") << QByteArray() << 3 << 0 << 0 << QByteArray("<br>abc|");
+        QTest::newRow("between the tags") << QByteArray() << BufferCoord{1, 1} << BufferCoord{1, 1} << QByteArray("<b>")
+                                          << QByteArray("</b>") << 3 << 0 << 0 << QByteArray("<b>|</b>");
+        QTest::newRow("back two") << QByteArray("ab") << BufferCoord{1, 3} << BufferCoord{1, 3} << QByteArray("<br>")
+                                  << QByteArray() << 0 << 2 << 0 << QByteArray("ab<b|r>");
+        QTest::newRow("selection, caret after")
+            << QByteArray("abc") << BufferCoord{1, 1} << BufferCoord{1, 4} << QByteArray("<b>") << QByteArray("</b>")
+            << 3 << 0 << 0 << QByteArray("<b>abc|</b>");
+        QTest::newRow("selection, caret before")
+            << QByteArray("abc") << BufferCoord{1, 4} << BufferCoord{1, 1} << QByteArray("<b>") << QByteArray("</b>")
+            << 3 << 0 << 0 << QByteArray("<b>abc|</b>");
+        QTest::newRow("selection over two lines")
+            << QByteArray("ab\r\ncd") << BufferCoord{1, 1} << BufferCoord{2, 3} << QByteArray("<b>")
+            << QByteArray("</b>") << 3 << 0 << 0 << QByteArray("<b>ab\r\ncd|</b>");
+        QTest::newRow("selection, column inside open")
+            << QByteArray("abc") << BufferCoord{1, 1} << BufferCoord{1, 4} << QByteArray("<a href=\"\">")
+            << QByteArray("</a>") << 9 << 0 << 0 << QByteArray("<a href=\"|\">abc</a>");
+        QTest::newRow("selection, no close")
+            << QByteArray("abc") << BufferCoord{1, 1} << BufferCoord{1, 4} << QByteArray("<br>") << QByteArray() << 3
+            << 0 << 0 << QByteArray("<br>abc|");
         QTest::newRow("selection, back") << QByteArray("abc") << BufferCoord{1, 1} << BufferCoord{1, 4}
-            << QByteArray("<i>") << QByteArray("</i>") << 0 << 4 << 0 << QByteArray("<i>abc|</i>");
-        QTest::newRow("after polish letters") << cp("żółw") << BufferCoord{1, 5} << BufferCoord{1, 5}
-            << QByteArray("<b>") << QByteArray("</b>") << 3 << 0 << 0 << cp("żółw<b>|</b>");
-        QTest::newRow("polish selection") << cp("ąę ść") << BufferCoord{1, 1} << BufferCoord{1, 3}
-            << QByteArray("<u>") << QByteArray("</u>") << 3 << 0 << 0 << cp("<u>ąę|</u> ść");
-        QTest::newRow("past the line end") << QByteArray("ab\r\ncd") << BufferCoord{1, 6} << BufferCoord{1, 6}
-            << QByteArray("<i>") << QByteArray("</i>") << 3 << 0 << 0 << QByteArray("ab   <i>|</i>\r\ncd");
+                                         << QByteArray("<i>") << QByteArray("</i>") << 0 << 4 << 0
+                                         << QByteArray("<i>abc|</i>");
+        QTest::newRow("after polish letters")
+            << cp("żółw") << BufferCoord{1, 5} << BufferCoord{1, 5} << QByteArray("<b>") << QByteArray("</b>") << 3 << 0
+            << 0 << cp("żółw<b>|</b>");
+        QTest::newRow("polish selection") << cp("ąę ść") << BufferCoord{1, 1} << BufferCoord{1, 3} << QByteArray("<u>")
+                                          << QByteArray("</u>") << 3 << 0 << 0 << cp("<u>ąę|</u> ść");
+        QTest::newRow("past the line end")
+            << QByteArray("ab\r\ncd") << BufferCoord{1, 6} << BufferCoord{1, 6} << QByteArray("<i>")
+            << QByteArray("</i>") << 3 << 0 << 0 << QByteArray("ab   <i>|</i>\r\ncd");
         QTest::newRow("at the line end") << QByteArray("ab\r\ncd") << BufferCoord{1, 3} << BufferCoord{1, 3}
-            << QByteArray("<i>") << QByteArray("</i>") << 3 << 0 << 0 << QByteArray("ab<i>|</i>\r\ncd");
+                                         << QByteArray("<i>") << QByteArray("</i>") << 3 << 0 << 0
+                                         << QByteArray("ab<i>|</i>\r\ncd");
         QTest::newRow("three-line form") << QByteArray() << BufferCoord{1, 1} << BufferCoord{1, 1}
-            << QByteArray("<form action=\"\" method=\"\">\r\n\r\n</form>") << QByteArray() << 14 << 0 << 0
-            << QByteArray("<form action=\"|\" method=\"\">\r\n\r\n</form>");
+                                         << QByteArray("<form action=\"\" method=\"\">\r\n\r\n</form>") << QByteArray()
+                                         << 14 << 0 << 0
+                                         << QByteArray("<form action=\"|\" method=\"\">\r\n\r\n</form>");
         QTest::newRow("line offset") << QByteArray() << BufferCoord{1, 1} << BufferCoord{1, 1}
-            << QByteArray("<ul>\r\n  <li>") << QByteArray("\r\n</ul>") << 6 << 0 << 1
-            << QByteArray("<ul>\r\n  <li>|\r\n</ul>");
+                                     << QByteArray("<ul>\r\n  <li>") << QByteArray("\r\n</ul>") << 6 << 0 << 1
+                                     << QByteArray("<ul>\r\n  <li>|\r\n</ul>");
     }
     void wrapAndPlaceCaret()
     {
@@ -108,7 +114,8 @@ private slots:
             editor().setSelection(anchor, caret);
         if (anchor != caret && caret.column < anchor.column)
             QCOMPARE(editor().caretXY(), caret);
-        QVERIFY(authoring::wstawPolecenie(&m_fixture->document(), {open, close, column, back, line}, WielkoscLiter::Bez));
+        QVERIFY(
+            authoring::wstawPolecenie(&m_fixture->document(), {open, close, column, back, line}, WielkoscLiter::Bez));
         editor().setSelText("|");
         QCOMPARE(editor().text(), expected);
     }
@@ -140,7 +147,8 @@ private slots:
         start("abc\r\ndef");
         editor().setSelectionMode(TSynEdit::SelectionMode::Column);
         editor().setSelection({1, 2}, {2, 3});
-        QVERIFY(!authoring::wstawPolecenie(&m_fixture->document(), {"<ul>\r\n<li>", "\r\n</ul>", 0, 0, 0}, WielkoscLiter::Bez));
+        QVERIFY(!authoring::wstawPolecenie(&m_fixture->document(), {"<ul>\r\n<li>", "\r\n</ul>", 0, 0, 0},
+                                           WielkoscLiter::Bez));
         QCOMPARE(editor().text(), QByteArray("abc\r\ndef"));
     }
 
@@ -194,7 +202,8 @@ private slots:
         FakeDesignPage page;
         page.selected = "<i>s</i>";
         QVERIFY(authoring::wstawTresc(&m_fixture->document(), "<hr>", &page));
-        QVERIFY(authoring::wstawPolecenie(&m_fixture->document(), {"<b>", "</b>", 3, 0, 0}, WielkoscLiter::Wielkie, &page));
+        QVERIFY(
+            authoring::wstawPolecenie(&m_fixture->document(), {"<b>", "</b>", 3, 0, 0}, WielkoscLiter::Wielkie, &page));
         QCOMPARE(page.pasted, (QList<QByteArray>{"<hr>", "<b><i>s</i></b>"}));
         QCOMPARE(editor().text(), QByteArray("abc"));
         page.shown = false;

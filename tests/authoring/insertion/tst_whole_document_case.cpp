@@ -49,36 +49,36 @@ private slots:
                                                   << QByteArray("<html><img src=a.gif alt=\"\">");
         QTest::newRow("bare parameter") << upperQuoted << QByteArray("<html><option selected value=1>")
                                         << QByteArray("<HTML><OPTION SELECTED VALUE=\"1\">");
-        QTest::newRow("quoted value then slash") << upperQuoted << QByteArray("<html><img src=\"a.gif\"/>")
-                                                 << QByteArray("<HTML><IMG SRC=\"a.gif\"/>");
-        QTest::newRow("apostrophes then slash") << upperQuoted << QByteArray("<html><img src='a.gif'/>")
-                                                << QByteArray("<HTML><IMG SRC=\"a.gif\"/>");
-        QTest::newRow("slash kept without quotes") << lowerBare << QByteArray("<html><img src=\"a.gif\"/>")
-                                                   << QByteArray("<html><img src=\"a.gif\"/>");
-        QTest::newRow("xhtml empty element") << lowerQuoted << QByteArray("<HTML><BR CLEAR=ALL />")
-                                             << QByteArray("<html><br clear=\"ALL\" />");
+        QTest::newRow("quoted value then slash")
+            << upperQuoted << QByteArray("<html><img src=\"a.gif\"/>") << QByteArray("<HTML><IMG SRC=\"a.gif\"/>");
+        QTest::newRow("apostrophes then slash")
+            << upperQuoted << QByteArray("<html><img src='a.gif'/>") << QByteArray("<HTML><IMG SRC=\"a.gif\"/>");
+        QTest::newRow("slash kept without quotes")
+            << lowerBare << QByteArray("<html><img src=\"a.gif\"/>") << QByteArray("<html><img src=\"a.gif\"/>");
+        QTest::newRow("xhtml empty element")
+            << lowerQuoted << QByteArray("<HTML><BR CLEAR=ALL />") << QByteArray("<html><br clear=\"ALL\" />");
         QTest::newRow("doctype") << upperQuoted
-            << QByteArray("<!doctype html public \"-//W3C//DTD HTML 4.01//EN\" 'x'>\r\n<html>")
-            << QByteArray("<!doctype html public \"-//W3C//DTD HTML 4.01//EN\" 'x'>\r\n<HTML>");
+                                 << QByteArray("<!doctype html public \"-//W3C//DTD HTML 4.01//EN\" 'x'>\r\n<html>")
+                                 << QByteArray("<!doctype html public \"-//W3C//DTD HTML 4.01//EN\" 'x'>\r\n<HTML>");
         QTest::newRow("server script") << upperQuoted
-            << QByteArray("<html><?php if ($a > 1) { echo \"?\"; } ?><% If b > 2 Then %>")
-            << QByteArray("<HTML><?php if ($a > 1) { echo \"?\"; } ?><% If b > 2 Then %>");
+                                       << QByteArray("<html><?php if ($a > 1) { echo \"?\"; } ?><% If b > 2 Then %>")
+                                       << QByteArray("<HTML><?php if ($a > 1) { echo \"?\"; } ?><% If b > 2 Then %>");
         QTest::newRow("comment") << upperBare << QByteArray("<html><!-- <b class='x'>Don't</b> --><b>")
                                  << QByteArray("<HTML><!-- <b class='x'>Don't</b> --><B>");
-        QTest::newRow("script contents") << upperQuoted
-            << QByteArray("<html><script type=text/javascript>if (a<b) {x=\"y\";}</script>")
+        QTest::newRow("script contents")
+            << upperQuoted << QByteArray("<html><script type=text/javascript>if (a<b) {x=\"y\";}</script>")
             << QByteArray("<HTML><SCRIPT TYPE=\"text/javascript\">if (a<b) {x=\"y\";}</SCRIPT>");
         QTest::newRow("style contents") << upperQuoted << QByteArray("<html><style>p>a { color: red }</style>")
                                         << QByteArray("<HTML><STYLE>p>a { color: red }</STYLE>");
-        QTest::newRow("line breaks inside a tag") << upperQuoted
-            << QByteArray("<html><a\r\n   href=x\r\n\ttitle='y'  >t</a>")
+        QTest::newRow("line breaks inside a tag")
+            << upperQuoted << QByteArray("<html><a\r\n   href=x\r\n\ttitle='y'  >t</a>")
             << QByteArray("<HTML><A\r\n   HREF=\"x\"\r\n\tTITLE=\"y\"  >t</A>");
-        QTest::newRow("value holding a double quote") << upperQuoted
-            << QByteArray("<html><a title='say \"hi\"'>") << QByteArray("<HTML><A TITLE='say \"hi\"'>");
-        QTest::newRow("value holding a blank") << lowerBare << QByteArray("<HTML><A TITLE=\"two words\">")
-                                               << QByteArray("<html><a title=\"two words\">");
-        QTest::newRow("value holding an apostrophe") << lowerBare << QByteArray("<HTML><A TITLE=\"Don't\">")
-                                                     << QByteArray("<html><a title=\"Don't\">");
+        QTest::newRow("value holding a double quote")
+            << upperQuoted << QByteArray("<html><a title='say \"hi\"'>") << QByteArray("<HTML><A TITLE='say \"hi\"'>");
+        QTest::newRow("value holding a blank")
+            << lowerBare << QByteArray("<HTML><A TITLE=\"two words\">") << QByteArray("<html><a title=\"two words\">");
+        QTest::newRow("value holding an apostrophe")
+            << lowerBare << QByteArray("<HTML><A TITLE=\"Don't\">") << QByteArray("<html><a title=\"Don't\">");
         QTest::newRow("broken bare value") << upperQuoted << QByteArray("<html><a title=Don't>x</a><p>Rock'n</p>")
                                            << QByteArray("<HTML><A TITLE=Don't>x</a><p>Rock'n</p>");
         QTest::newRow("stray less-than") << upperQuoted << QByteArray("<html><body>a < b, if (a<b) {x=\"y\";} <p>")
@@ -88,11 +88,11 @@ private slots:
         QTest::newRow("php inside a value") << upperQuoted << QByteArray("<html><a href='<?= $Url ?>'>")
                                             << QByteArray("<HTML><A HREF=\"<?= $Url ?>\">");
         QTest::newRow("cp1250 letters") << upperQuoted
-            << QByteArray("<html><p class=\xA5\x8F\x8C\xB9>\xA5\x8F\x8C\xB9</p>")
-            << QByteArray("<HTML><P CLASS=\"\xA5\x8F\x8C\xB9\">\xA5\x8F\x8C\xB9</P>");
+                                        << QByteArray("<html><p class=\xA5\x8F\x8C\xB9>\xA5\x8F\x8C\xB9</p>")
+                                        << QByteArray("<HTML><P CLASS=\"\xA5\x8F\x8C\xB9\">\xA5\x8F\x8C\xB9</P>");
         QTest::newRow("cp852 letters") << lowerBare
-            << QByteArray("<HTML><P TITLE='\xA4\x8D\x97\xA5'>\xA4\x8D\x97\xA5 \xBD\xBE</P>")
-            << QByteArray("<html><p title=\xA4\x8D\x97\xA5>\xA4\x8D\x97\xA5 \xBD\xBE</p>");
+                                       << QByteArray("<HTML><P TITLE='\xA4\x8D\x97\xA5'>\xA4\x8D\x97\xA5 \xBD\xBE</P>")
+                                       << QByteArray("<html><p title=\xA4\x8D\x97\xA5>\xA4\x8D\x97\xA5 \xBD\xBE</p>");
     }
     void rewrite()
     {
@@ -114,12 +114,15 @@ private slots:
     void piecesGiveTheWholePagesRewrite_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("page") << QByteArray("<html>\r\n<Body Class=x>\r\n<p Align=left>a\r\nb</p>\r\n</Body>\r\n</html>\r\n");
+        QTest::newRow("page") << QByteArray(
+            "<html>\r\n<Body Class=x>\r\n<p Align=left>a\r\nb</p>\r\n</Body>\r\n</html>\r\n");
         QTest::newRow("tag over lines") << QByteArray("<html>\n<td\n  class=c\n  title='a > b'>x</td>\n<br>\n");
         QTest::newRow("comment over lines") << QByteArray("<html>\n<!-- <p class=x>\n<b> -->\n<i class=y>z</i>\n");
-        QTest::newRow("script and style") << QByteArray("<html>\n<script>\nif (a <b) {\n}\n</script>\n<style>\np { }\n</style>\n<hr size=1>\n");
+        QTest::newRow("script and style")
+            << QByteArray("<html>\n<script>\nif (a <b) {\n}\n</script>\n<style>\np { }\n</style>\n<hr size=1>\n");
         QTest::newRow("server code") << QByteArray("<html>\n<?php\nif ($a < $b)\n  echo '<P>';\n?>\n<Em>x</Em>\n");
-        QTest::newRow("no marks after the first piece") << QByteArray("<body>\n" + QByteArray("<p class=a>x</p>\n").repeated(40));
+        QTest::newRow("no marks after the first piece")
+            << QByteArray("<body>\n" + QByteArray("<p class=a>x</p>\n").repeated(40));
         QTest::newRow("broken at the end") << QByteArray("<html>\n<p>x</p>\n<!-- open\n<b>y</b>\n");
         QTest::newRow("no markup") << QByteArray("plain <p>text\nwithout marks\n");
     }
@@ -162,17 +165,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("letters");
         QTest::newRow("cp1250") << QByteArray("\xA5\x8F\x8C\xB9");  // ĄŹŚą
-        QTest::newRow("cp852") << QByteArray("\xA4\x8D\x97\xA5");   // ĄŹŚą
+        QTest::newRow("cp852") << QByteArray("\xA4\x8D\x97\xA5");  // ĄŹŚą
     }
     void polishLettersKeepTheirBytesInTheEditor()
     {
         QFETCH(QByteArray, letters);
         const QByteArray page = "<html>\r\n<p title='" + letters + "' class=" + letters + ">" + letters
-            + "</p>\r\n<!-- " + letters + " -->\r\n</html>\r\n";
+                                + "</p>\r\n<!-- " + letters + " -->\r\n</html>\r\n";
         editor().loadText(page);
         QCOMPARE(authoring::wielkoscTagow(m_fixture->document(), m_parser, upperQuoted), WynikWielkosci::Zmieniony);
         QCOMPARE(editor().text(), "<HTML>\r\n<P TITLE=\"" + letters + "\" CLASS=\"" + letters + "\">" + letters
-                 + "</P>\r\n<!-- " + letters + " -->\r\n</HTML>\r\n");
+                                      + "</P>\r\n<!-- " + letters + " -->\r\n</HTML>\r\n");
     }
 
     void refusedAfterAnIncompleteParse()
@@ -199,7 +202,8 @@ private slots:
         editor().loadText("<html><b>x</b></html>");
         const WynikWielkosci result = authoring::wielkoscTagow(m_fixture->document(), m_parser, upperQuoted);
         QCOMPARE(result == WynikWielkosci::Zmieniony, rewritten);
-        QCOMPARE(editor().text(), rewritten ? QByteArray("<HTML><B>x</B></HTML>") : QByteArray("<html><b>x</b></html>"));
+        QCOMPARE(editor().text(),
+                 rewritten ? QByteArray("<HTML><B>x</B></HTML>") : QByteArray("<html><b>x</b></html>"));
     }
 
     void scriptAndStyleSheetsSurvive_data()
@@ -208,8 +212,7 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("wmlscript") << 3 << QByteArray("extern function f(a, b) {\r\n  if (a<b) {x=\"y\";}\r\n}\r\n");
         QTest::newRow("css") << 4 << QByteArray("ul>li { color: red }\r\na[href=\"x\"] { }\r\n");
-        QTest::newRow("script naming a body") << 3
-            << QByteArray("var s = \"<body\";\r\nif (a<b) {x=\"y\";}\r\n");
+        QTest::newRow("script naming a body") << 3 << QByteArray("var s = \"<body\";\r\nif (a<b) {x=\"y\";}\r\n");
     }
     void scriptAndStyleSheetsSurvive()
     {
@@ -240,7 +243,8 @@ private slots:
         QTest::newRow("0 keeps") << 0 << false << page;
         QTest::newRow("1 upper") << 1 << false << QByteArray("<HTML>\r\n<BODY CLASS=\"x\">\xA5</BODY>\r\n</HTML>\r\n");
         QTest::newRow("2 lower") << 2 << false << QByteArray("<html>\r\n<body class=\"x\">\xA5</body>\r\n</html>\r\n");
-        QTest::newRow("xhtml lower") << 1 << true << QByteArray("<html>\r\n<body class=\"x\">\xA5</body>\r\n</html>\r\n");
+        QTest::newRow("xhtml lower") << 1 << true
+                                     << QByteArray("<html>\r\n<body class=\"x\">\xA5</body>\r\n</html>\r\n");
     }
     void onLoadTheDocumentStaysUnmodified()
     {

@@ -1,13 +1,13 @@
 // The tag inspector and the hint list in the main window, offscreen, with the shipped tag
 // database: rows for the tag at the caret, their write-back, and taking hint-list entries.
+#include "app/main_window/tmglowny.h"
+#include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/inspector/caret_tag.h"
+#include "authoring/inspector/inspector_controller.h"
 #include "authoring/inspector/inspector_rows.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
-#include "authoring/hint_list/hint_list_controller.h"
-#include "authoring/inspector/inspector_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -200,8 +200,8 @@ private slots:
         QComboBox *dirList = panel.pozycja(dir).Lista;
         QVERIFY(dirList);
         const int before = area->verticalScrollBar()->value();
-        QWheelEvent wheel(QPointF(5, 5), dirList->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(5, 5), dirList->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(dirList, &wheel);
         QVERIFY(area->verticalScrollBar()->value() < before);
         QCOMPARE(dirList->currentText(), QString());
@@ -265,7 +265,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(editor->lines().line(2), QByteArray("<td ROWSPAN=\"\">x</td>"));
         QCOMPARE(editor->lineCount(), 2);  // Enter made no line break
-        QCOMPARE(editor->caretX(), 14);    // between the quotes
+        QCOMPARE(editor->caretX(), 14);  // between the quotes
         QVERIFY(list.isHidden());
         QVERIFY(editor->hasFocus());
 
@@ -282,9 +282,9 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        TSynEdit *editor =
-            vtest::editorWith(window, "<a name=\"intro\"></a><a name=\"#Dwa\"></a><map name=\"Mapa\"></map>\r\n"
-                                      "<a href=\"\">x</a>\r\n<img usemap=\"\">\r\n");
+        TSynEdit *editor = vtest::editorWith(window,
+                                             "<a name=\"intro\"></a><a name=\"#Dwa\"></a><map name=\"Mapa\"></map>\r\n"
+                                             "<a href=\"\">x</a>\r\n<img usemap=\"\">\r\n");
         caretAt(window, 2, "\">x");
         authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
         QCOMPARE(list.count(), 2);

@@ -126,8 +126,8 @@ private slots:
 
     void placesOverTheEditor()
     {
-        QCOMPARE(authoring::gornaKrawedzPanelu(300, 400, 80), 5);      // caret low: panel on top
-        QCOMPARE(authoring::gornaKrawedzPanelu(100, 400, 80), 320);    // caret high: at the bottom
+        QCOMPARE(authoring::gornaKrawedzPanelu(300, 400, 80), 5);  // caret low: panel on top
+        QCOMPARE(authoring::gornaKrawedzPanelu(100, 400, 80), 320);  // caret high: at the bottom
         QCOMPARE(authoring::gornaKrawedzPanelu(200, 400, 80), 320);
         QCOMPARE(authoring::miejsceOdtwarzacza({100, 100}, 400), QPoint(90, 150));
         QCOMPARE(authoring::miejsceOdtwarzacza({100, 320}, 400), QPoint(90, 290));
@@ -141,8 +141,8 @@ private slots:
         QCOMPARE(image.size(), QSize(10, 2));
         QCOMPARE(image.pixel(9, 0), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(0, 1), qRgb(0, 0, 0));
-        QVERIFY(authoring::czytajWbmp(bytes, 19).isNull());          // above the limit
-        QVERIFY(authoring::czytajWbmp(bytes.left(6), 1000).isNull()); // cut short
+        QVERIFY(authoring::czytajWbmp(bytes, 19).isNull());  // above the limit
+        QVERIFY(authoring::czytajWbmp(bytes.left(6), 1000).isNull());  // cut short
         QVERIFY(authoring::czytajWbmp(QByteArray("\x01\x00\x0A\x02", 4), 1000).isNull());
     }
 };

@@ -1,6 +1,7 @@
 // The line analysis in the main window's real editors: the picture panel over an img tag with
 // a real PNG, the colour swatch, the sound player through its seam, the bracket highlight
 // drawn over the text and the line colours of the active and the error line.
+#include "app/main_window/tmglowny.h"
 #include "authoring/line_analysis/bracket_highlight.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "authoring/line_analysis/line_analysis_controller.h"
@@ -8,7 +9,6 @@
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
@@ -85,8 +85,8 @@ private slots:
         QVERIFY(panel.width() * 4 <= e->viewport()->width() * 3);
         QVERIFY(qAbs(panel.width() * 600 / 800 - panel.height()) <= 1);
         QCOMPARE(previews.Image1->pixmap().toImage().pixel(5, 5), QColor(Qt::blue).rgb());
-        QVERIFY(previews.PanelRysunek->geometry().intersects(QRect(e->viewport()->mapTo(m_window, QPoint()),
-                                                                   e->viewport()->size())));
+        QVERIFY(previews.PanelRysunek->geometry().intersects(
+            QRect(e->viewport()->mapTo(m_window, QPoint()), e->viewport()->size())));
 
         // Typing on in the same tag reads nothing again.
         const int reads = previews.obrazki().wczytane();

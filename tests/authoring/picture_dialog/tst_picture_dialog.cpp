@@ -66,8 +66,8 @@ private slots:
         QTest::newRow("height cleared") << bezWysokosci << QString()
                                         << QStringLiteral("<img src=\"b.gif\" width=\"20\" border=\"0\">");
         OpisRysunku bezSzerokosci{"b.gif", {}, {}, "10", {}, {}, {}, {}, {}, {}, {}, {}};
-        QTest::newRow("width cleared, XHTML") << bezSzerokosci << QStringLiteral(" /")
-                                              << QStringLiteral("<img src=\"b.gif\" height=\"10\" />");
+        QTest::newRow("width cleared, XHTML")
+            << bezSzerokosci << QStringLiteral(" /") << QStringLiteral("<img src=\"b.gif\" height=\"10\" />");
     }
     void code()
     {
@@ -100,8 +100,12 @@ private slots:
         QTest::addColumn<QString>("adres");
         QTest::addColumn<QString>("katalog");
         QTest::addColumn<QString>("plik");
-        QTest::newRow("absolute") << "/tmp/Obrazy/A.PNG" << "/home/x" << "/tmp/Obrazy/A.PNG";
-        QTest::newRow("relative") << "img/Logo.Png" << "/home/x/www" << "/home/x/www/img/Logo.Png";
+        QTest::newRow("absolute") << "/tmp/Obrazy/A.PNG"
+                                  << "/home/x"
+                                  << "/tmp/Obrazy/A.PNG";
+        QTest::newRow("relative") << "img/Logo.Png"
+                                  << "/home/x/www"
+                                  << "/home/x/www/img/Logo.Png";
         QTest::newRow("untitled document") << "img/a.png" << QString() << QString();
     }
     void addressFile()

@@ -47,7 +47,8 @@ private slots:
         OpisTabeli jedna;
         jedna.komorki = {{QString()}};
         QTest::newRow("1x1 default") << jedna
-                                     << QStringLiteral("<table border=\"1\">\r\n<tr>\r\n<td></td>\r\n</tr>\r\n</table>");
+                                     << QStringLiteral(
+                                            "<table border=\"1\">\r\n<tr>\r\n<td></td>\r\n</tr>\r\n</table>");
         OpisTabeli wszystko = jedna;
         wszystko.border.clear();
         wszystko.align = QStringLiteral("JUSTIFY (IE)");
@@ -60,14 +61,16 @@ private slots:
         wszystko.caption = QStringLiteral("Zażółć");
         QTest::newRow("every attribute")
             << wszystko
-            << QStringLiteral("<table height=\"50%\" align=\"JUSTIFY\" valign=\"TOP\" cellspacing=\"2\" cellpadding=\"3\" "
-                              "bgcolor=\"#FF0000\" bordercolor=\"#00FF00\" bordercolorlight=\"#0000FF\" "
-                              "bordercolordark=\"#000000\" background=\"tlo.gif\">\r\n<caption>Zażółć</caption>\r\n"
-                              "<tr>\r\n<td></td>\r\n</tr>\r\n</table>");
+            << QStringLiteral(
+                   "<table height=\"50%\" align=\"JUSTIFY\" valign=\"TOP\" cellspacing=\"2\" cellpadding=\"3\" "
+                   "bgcolor=\"#FF0000\" bordercolor=\"#00FF00\" bordercolorlight=\"#0000FF\" "
+                   "bordercolordark=\"#000000\" background=\"tlo.gif\">\r\n<caption>Zażółć</caption>\r\n"
+                   "<tr>\r\n<td></td>\r\n</tr>\r\n</table>");
         OpisTabeli naglowekJeden = jedna;
         naglowekJeden.naglowek = true;
-        QTest::newRow("header, one row")
-            << naglowekJeden << QStringLiteral("<table border=\"1\">\r\n<tr>\r\n<th></th>\r\n</tr>\r\n</table>");
+        QTest::newRow("header, one row") << naglowekJeden
+                                         << QStringLiteral(
+                                                "<table border=\"1\">\r\n<tr>\r\n<th></th>\r\n</tr>\r\n</table>");
     }
     void code()
     {
@@ -133,9 +136,9 @@ private slots:
         okno.Tab->setItem(1, 0, new QTableWidgetItem(QStringLiteral("ł")));
         QTest::mouseClick(okno.BitBtn1, Qt::LeftButton);
         QCOMPARE(okno.result(), int(QDialog::Accepted));
-        QCOMPARE(doc.editor().text(), QByteArray("<p>x</p><table border=\"1\">\r\n<tr>\r\n<td></td>\r\n</tr>\r\n<tr>\r\n<td>")
-                                          + platform::cp1250::encode(QStringLiteral("ł"))
-                                          + QByteArray("</td>\r\n</tr>\r\n</table>"));
+        QCOMPARE(doc.editor().text(),
+                 QByteArray("<p>x</p><table border=\"1\">\r\n<tr>\r\n<td></td>\r\n</tr>\r\n<tr>\r\n<td>")
+                     + platform::cp1250::encode(QStringLiteral("ł")) + QByteArray("</td>\r\n</tr>\r\n</table>"));
         doc.editor().undo();
         QCOMPARE(doc.editor().text(), QByteArray("<p>x</p>"));
     }

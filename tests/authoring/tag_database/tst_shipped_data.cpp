@@ -23,20 +23,23 @@ QList<QByteArray> fileLines(const QString &relative)
 }
 
 const char *const kHtml401[] = {
-    "a", "abbr", "acronym", "address", "applet", "area", "b", "base", "basefont", "bdo", "big",
-    "blockquote", "body", "br", "button", "caption", "center", "cite", "code", "col", "colgroup", "dd",
-    "del", "dfn", "dir", "div", "dl", "dt", "em", "fieldset", "font", "form", "frame", "frameset", "h1",
-    "h2", "h3", "h4", "h5", "h6", "head", "hr", "html", "i", "iframe", "img", "input", "ins", "isindex",
-    "kbd", "label", "legend", "li", "link", "map", "menu", "meta", "noframes", "noscript", "object", "ol",
-    "optgroup", "option", "p", "param", "pre", "q", "s", "samp", "script", "select", "small", "span",
-    "strike", "strong", "style", "sub", "sup", "table", "tbody", "td", "textarea", "tfoot", "th", "thead",
-    "title", "tr", "tt", "u", "ul", "var"};
-const char *const kWml11[] = {
-    "wml", "card", "do", "onevent", "head", "template", "access", "meta", "go", "prev", "refresh", "noop",
-    "postfield", "setvar", "select", "optgroup", "option", "input", "fieldset", "timer", "img", "anchor",
-    "a", "table", "tr", "td", "em", "strong", "b", "i", "u", "big", "small", "p", "br", "pre"};
-const char *const kNewer[] = {"article", "aside", "audio", "canvas", "details", "figure", "footer", "header",
-                              "main", "nav", "picture", "section", "source", "summary", "time", "video"};
+    "a",        "abbr",       "acronym", "address",  "applet", "area",    "b",      "base",     "basefont", "bdo",
+    "big",      "blockquote", "body",    "br",       "button", "caption", "center", "cite",     "code",     "col",
+    "colgroup", "dd",         "del",     "dfn",      "dir",    "div",     "dl",     "dt",       "em",       "fieldset",
+    "font",     "form",       "frame",   "frameset", "h1",     "h2",      "h3",     "h4",       "h5",       "h6",
+    "head",     "hr",         "html",    "i",        "iframe", "img",     "input",  "ins",      "isindex",  "kbd",
+    "label",    "legend",     "li",      "link",     "map",    "menu",    "meta",   "noframes", "noscript", "object",
+    "ol",       "optgroup",   "option",  "p",        "param",  "pre",     "q",      "s",        "samp",     "script",
+    "select",   "small",      "span",    "strike",   "strong", "style",   "sub",    "sup",      "table",    "tbody",
+    "td",       "textarea",   "tfoot",   "th",       "thead",  "title",   "tr",     "tt",       "u",        "ul",
+    "var"};
+const char *const kWml11[] = {"wml",    "card",  "do",       "onevent", "head",      "template", "access", "meta",
+                              "go",     "prev",  "refresh",  "noop",    "postfield", "setvar",   "select", "optgroup",
+                              "option", "input", "fieldset", "timer",   "img",       "anchor",   "a",      "table",
+                              "tr",     "td",    "em",       "strong",  "b",         "i",        "u",      "big",
+                              "small",  "p",     "br",       "pre"};
+const char *const kNewer[] = {"article", "aside", "audio",   "canvas",  "details", "figure",  "footer", "header",
+                              "main",    "nav",   "picture", "section", "source",  "summary", "time",   "video"};
 
 }  // namespace
 
@@ -100,22 +103,43 @@ private slots:
         QSet<QString> have;
         for (const TAtrybut &a : input->Atrybuty)
             have.insert(a.Nazwa.toLower());
-        for (const char *a : {"type", "name", "value", "checked", "disabled", "readonly", "size", "maxlength",
-                              "src", "alt", "usemap", "ismap", "tabindex", "accesskey", "onfocus", "onblur",
-                              "onselect", "onchange", "accept", "align", "id", "class", "style", "title", "lang",
-                              "dir", "onclick", "ondblclick", "onmousedown", "onmouseup", "onmouseover",
-                              "onmousemove", "onmouseout", "onkeypress", "onkeydown", "onkeyup"})
+        for (const char *a : {"type",        "name",        "value",      "checked",    "disabled",    "readonly",
+                              "size",        "maxlength",   "src",        "alt",        "usemap",      "ismap",
+                              "tabindex",    "accesskey",   "onfocus",    "onblur",     "onselect",    "onchange",
+                              "accept",      "align",       "id",         "class",      "style",       "title",
+                              "lang",        "dir",         "onclick",    "ondblclick", "onmousedown", "onmouseup",
+                              "onmouseover", "onmousemove", "onmouseout", "onkeypress", "onkeydown",   "onkeyup"})
             QVERIFY2(have.contains(a), a);
     }
 
     void cssPropertiesHaveDescriptions()
     {
         const QStringList names = wczytajWlasciwosciCSS(platform::findInProgramFolder("data\\css.dat"));
-        for (const char *p : {"azimuth", "background-attachment", "border-collapse", "caption-side", "clip",
-                              "counter-reset", "cue-after", "empty-cells", "orphans", "page-break-inside",
-                              "play-during", "quotes", "speak-header", "table-layout", "unicode-bidi",
-                              "voice-family", "widows", "z-index", "border-radius", "box-shadow", "flex",
-                              "grid-template-columns", "opacity", "transform", "transition"})
+        for (const char *p : {"azimuth",
+                              "background-attachment",
+                              "border-collapse",
+                              "caption-side",
+                              "clip",
+                              "counter-reset",
+                              "cue-after",
+                              "empty-cells",
+                              "orphans",
+                              "page-break-inside",
+                              "play-during",
+                              "quotes",
+                              "speak-header",
+                              "table-layout",
+                              "unicode-bidi",
+                              "voice-family",
+                              "widows",
+                              "z-index",
+                              "border-radius",
+                              "box-shadow",
+                              "flex",
+                              "grid-template-columns",
+                              "opacity",
+                              "transform",
+                              "transition"})
             QVERIFY2(names.contains(p), p);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     }
@@ -146,7 +170,8 @@ private slots:
         for (const char *file : {"Data\\php4.dat", "Data\\cpp.dat", "Data\\pas.dat", "Data\\vis.dat"}) {
             const QList<QByteArray> lines = fileLines(file);
             QVERIFY2(lines.size() > 100 && lines.size() <= kMaksPodpowiedzi, file);
-            QVERIFY2(std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.startsWith('!'); }) >= 3,
+            QVERIFY2(std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.startsWith('!'); })
+                         >= 3,
                      file);
         }
         const QList<QByteArray> php = fileLines("Data\\php4.dat");

@@ -21,10 +21,7 @@ struct FixtureFolder {
         QDir().mkpath(env.root() + "/shipped");
         qputenv("VORNIK_SHIPPED", (env.root() + "/shipped").toLocal8Bit());
     }
-    void put(const QString &relative, const QByteArray &bytes) const
-    {
-        env.write("../user/" + relative, bytes);
-    }
+    void put(const QString &relative, const QByteArray &bytes) const { env.write("../user/" + relative, bytes); }
 };
 
 QByteArray numbered(const QByteArray &prefix, int count, const QByteArray &lineEnd = "\r\n")
@@ -130,9 +127,9 @@ private slots:
     void libraryEntries()
     {
         vtest::TestEnvironment env;
-        const QString path = env.write("Moja.lib",
-                                       "#Vornik#\r\nopis\r\n[Tekst]\r\nColor=kolor:1:red|_green|blue\r\n"
-                                       "Obraz=x:2:\r\nplain=anything\r\nbez rownasie\r\n\r\nlost=1\r\n[Inne]\r\ncolor=y\r\n");
+        const QString path = env.write(
+            "Moja.lib", "#Vornik#\r\nopis\r\n[Tekst]\r\nColor=kolor:1:red|_green|blue\r\n"
+                        "Obraz=x:2:\r\nplain=anything\r\nbez rownasie\r\n\r\nlost=1\r\n[Inne]\r\ncolor=y\r\n");
         Biblioteka b;
         QVERIFY(wczytajBiblioteke(path, b));
         QCOMPARE(b.Nazwa, QStringLiteral("MOJA"));
@@ -186,8 +183,8 @@ private slots:
     void hintFilesKeepTheFirst1300()
     {
         vtest::TestEnvironment env;
-        const QString path = env.write("php4.dat", "# comment\r\n!standard\r\n; note\r\n\r\n" +
-                                                       numbered("string f", 1500));
+        const QString path = env.write("php4.dat",
+                                       "# comment\r\n!standard\r\n; note\r\n\r\n" + numbered("string f", 1500));
         THintPomoc tabela;
         wczytajHinty(path, tabela);
         QCOMPARE(tabela.Ilosc(), kMaksPodpowiedzi);
@@ -198,8 +195,9 @@ private slots:
     void javaScriptMembers()
     {
         vtest::TestEnvironment env;
-        const QString path = env.write("jsc.dat", "[Window]\r\nwindow.alert(  )\r\n\r\n@window.name\r\n[/Window]\r\n@\r\n" +
-                                                      numbered("document.m", 310));
+        const QString path = env.write("jsc.dat",
+                                       "[Window]\r\nwindow.alert(  )\r\n\r\n@window.name\r\n[/Window]\r\n@\r\n"
+                                           + numbered("document.m", 310));
         const QList<QByteArray> funkcje = wczytajFunkcjeJS(path);
         QCOMPARE(funkcje.size(), kMaksFunkcjiJS);
         QCOMPARE(funkcje[0], QByteArray("window.alert(  )"));

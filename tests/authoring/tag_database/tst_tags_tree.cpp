@@ -1,14 +1,14 @@
 // The tags tree built from the shipped files, and inserting from it into a real editor.
+#include "app/main_window/tmglowny.h"
 #include "authoring/tag_database/library_value_chooser.h"
 #include "authoring/tag_database/tag_database.h"
+#include "authoring/tag_database/tag_database_controller.h"
 #include "authoring/tag_database/tags_tree.h"
 #include "authoring/tag_database/tree_insertion.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
-#include "authoring/tag_database/tag_database_controller.h"
 #include "support/test_environment.h"
 
 #include <QComboBox>

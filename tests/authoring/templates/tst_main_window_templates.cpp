@@ -1,12 +1,12 @@
 // Templates through the real main window: a new document from a numbered template, a numbered
 // template inserted into the current document, and the picker opening a saved template as an
 // untitled document and copying a free template with its pages opened.
+#include "app/main_window/tmglowny.h"
 #include "authoring/templates/numbered_template.h"
-#include "shell/language/message_slots.h"
 #include "authoring/templates/tszablony.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
+#include "shell/language/message_slots.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"

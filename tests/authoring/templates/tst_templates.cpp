@@ -46,17 +46,22 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("lines");
         QTest::addColumn<int>("caret");
         using L = QList<QByteArray>;
-        QTest::newRow("placeholders") << QByteArray("1\r\n<title>#TITLE#</title>\r\n#AUTHOR#, #DESCRIPTION#, #KEYWORDS#\r\n")
-                                      << WielkoscLiter::Bez << QByteArray()
-                                      << 1 << L{"<title>Tytul dokumentu</title>", "Autor dokumentu, Opis dokumentu, Slowa kluczowe"} << 0;
+        QTest::newRow("placeholders")
+            << QByteArray("1\r\n<title>#TITLE#</title>\r\n#AUTHOR#, #DESCRIPTION#, #KEYWORDS#\r\n")
+            << WielkoscLiter::Bez << QByteArray() << 1
+            << L{"<title>Tytul dokumentu</title>", "Autor dokumentu, Opis dokumentu, Slowa kluczowe"} << 0;
         QTest::newRow("caret line emptied") << QByteArray("1\r\n<body>\r\n  x #|# y\r\n</body>") << WielkoscLiter::Bez
                                             << QByteArray() << 1 << L{"<body>", "", "</body>"} << 2;
         QTest::newRow("meta gets the suffix")
-            << QByteArray("1\r\n<META http-equiv=\"Content-Type\" content=\"text/html; charset=#VornikISO#\">  \r\n<meta name=\"a\" />\r\n<p>")
+            << QByteArray("1\r\n<META http-equiv=\"Content-Type\" content=\"text/html; charset=#VornikISO#\">  "
+                          "\r\n<meta name=\"a\" />\r\n<p>")
             << WielkoscLiter::Bez << QByteArray(" /") << 1
-            << L{"<META http-equiv=\"Content-Type\" content=\"text/html; charset=Windows-1250\" />", "<meta name=\"a\" />", "<p>"} << 0;
-        QTest::newRow("tag case on markup") << QByteArray("1\n<title>#TITLE#</title>\n<p class=x>a</p>") << WielkoscLiter::Wielkie
-                                            << QByteArray() << 1 << L{"<TITLE>Tytul dokumentu</TITLE>", "<P CLASS=X>a</P>"} << 0;
+            << L{"<META http-equiv=\"Content-Type\" content=\"text/html; charset=Windows-1250\" />",
+                 "<meta name=\"a\" />", "<p>"}
+            << 0;
+        QTest::newRow("tag case on markup")
+            << QByteArray("1\n<title>#TITLE#</title>\n<p class=x>a</p>") << WielkoscLiter::Wielkie << QByteArray() << 1
+            << L{"<TITLE>Tytul dokumentu</TITLE>", "<P CLASS=X>a</P>"} << 0;
         QTest::newRow("php block over lines keeps its case")
             << QByteArray("6\r\n<html>\r\n<?php\r\nif ($a < $b) {\r\n  echo \"<b>x</b>\";\r\n}\r\n?>\r\n</html>")
             << WielkoscLiter::Wielkie << QByteArray() << 6
@@ -134,8 +139,10 @@ private slots:
         QVERIFY(names.contains("Moj"));
         QCOMPARE(names.count("Pusta strona"), 1);
         QVERIFY(!names.contains("Folder"));
-        QCOMPARE(authoring::OpisSzablonu(platform::readPath("Szablony\\html\\Pusta strona.thtm")), QString("Moja wersja"));
-        QCOMPARE(authoring::OpisSzablonu(platform::readPath("Szablony\\html\\Moj.thtm")), QString::fromUtf8("Mój szablon"));
+        QCOMPARE(authoring::OpisSzablonu(platform::readPath("Szablony\\html\\Pusta strona.thtm")),
+                 QString("Moja wersja"));
+        QCOMPARE(authoring::OpisSzablonu(platform::readPath("Szablony\\html\\Moj.thtm")),
+                 QString::fromUtf8("Mój szablon"));
         QVERIFY(authoring::NazwySzablonow(2).size() >= 3);
     }
 

@@ -51,10 +51,45 @@ QByteArray joinedSpans(const THTMLParser &parser)
 QByteArray randomPage(QRandomGenerator &random)
 {
     static const QByteArrayList pieces = {
-        "<html>", "<body>", "<script>", "</script>", "<SCRIPT type=x>", "</Script >", "<style>",
-        "</style>", "<!--", "-->", "<%", "%>", "<?php", "?>", "<php?", "<", ">", "<>", "'", "\"",
-        "=", " ", "\t", "\r\n", "a", "b=c", "x='y z'", "v=\"1\"", "/", "!--", "?", "%",
-        QByteArray("\0", 1), "\xe9\xb9", "<a href=x>", "</a>", "text ", "<br/>", "<!DOCTYPE html>",
+        "<html>",
+        "<body>",
+        "<script>",
+        "</script>",
+        "<SCRIPT type=x>",
+        "</Script >",
+        "<style>",
+        "</style>",
+        "<!--",
+        "-->",
+        "<%",
+        "%>",
+        "<?php",
+        "?>",
+        "<php?",
+        "<",
+        ">",
+        "<>",
+        "'",
+        "\"",
+        "=",
+        " ",
+        "\t",
+        "\r\n",
+        "a",
+        "b=c",
+        "x='y z'",
+        "v=\"1\"",
+        "/",
+        "!--",
+        "?",
+        "%",
+        QByteArray("\0", 1),
+        "\xe9\xb9",
+        "<a href=x>",
+        "</a>",
+        "text ",
+        "<br/>",
+        "<!DOCTYPE html>",
     };
     QByteArray page;
     const int count = random.bounded(1, 40);
@@ -76,23 +111,18 @@ private slots:
         const QString none;
         const QByteArray page = "<html>";
         auto row = [&](const char *name, const QByteArray &input, const QByteArrayList &items,
-                       const QString &error = QString()) {
-            QTest::newRow(name) << input << items << error;
-        };
+                       const QString &error = QString()) { QTest::newRow(name) << input << items << error; };
 
         row("empty", "", {});
         row("not a page is one text", "a <b>c</b> <!--x-->", {"T:a <b>c</b> <!--x-->"});
         row("upper-case mark", "<HTML><B>x", {"<HTML>", "<B>", "T:x"});
         row("body mark", "x<body>y", {"T:x", "<body>", "T:y"});
-        row("quoted values", page + "<a href='x y.html' title=z>",
-            {"<html>", "<a|href=x y.html|title=z>"});
-        row("closing quote kept before slash", page + "<img src='a.gif'/>",
-            {"<html>", "<img|src=a.gif'/>"});
+        row("quoted values", page + "<a href='x y.html' title=z>", {"<html>", "<a|href=x y.html|title=z>"});
+        row("closing quote kept before slash", page + "<img src='a.gif'/>", {"<html>", "<img|src=a.gif'/>"});
         row("slash alone is bare", page + "<br />", {"<html>", "<br|/>"});
         row("name with slash", page + "<br/>", {"<html>", "<br/>"});
         row("doctype", "<!DOCTYPE html>" + page, {"<!DOCTYPE|html>", "<html>"});
-        row("value then bare", page + "<option value=2 selected>",
-            {"<html>", "<option|value=2|selected>"});
+        row("value then bare", page + "<option value=2 selected>", {"<html>", "<option|value=2|selected>"});
         row("trailing blanks", page + "<td nowrap  \t >", {"<html>", "<td|nowrap>"});
         row("words before a value", page + "<x a b c=1>", {"<html>", "<x|a|b|c=1>"});
         row("blanks around =", page + "<x a = 1 b>", {"<html>", "<x|a=1|b>"});
@@ -109,22 +139,18 @@ private slots:
         row("script body with markup", page + "<script><b>x</b></script><i>",
             {"<html>", "<script>", "T:<b>x</b>", "</script>", "<i>"});
         row("empty script", page + "<script></script>", {"<html>", "<script>", "</script>"});
-        row("script case", page + "<SCRIPT type=x>a<b</ScRiPt>",
-            {"<html>", "<SCRIPT|type=x>", "T:a<b", "</ScRiPt>"});
-        row("style body skipped", page + "<style>p>a{}</style>x",
-            {"<html>", "<style>", "T:p>a{}", "</style>", "T:x"});
-        row("self-closed script still skips", page + "<script/><script>x<y",
-            {"<html>", "<script/>", "<script>"}, "</script> not match");
+        row("script case", page + "<SCRIPT type=x>a<b</ScRiPt>", {"<html>", "<SCRIPT|type=x>", "T:a<b", "</ScRiPt>"});
+        row("style body skipped", page + "<style>p>a{}</style>x", {"<html>", "<style>", "T:p>a{}", "</style>", "T:x"});
+        row("self-closed script still skips", page + "<script/><script>x<y", {"<html>", "<script/>", "<script>"},
+            "</script> not match");
         row("script not closed", page + "<p>x<script>var a;", {"<html>", "<p>", "T:x", "<script>"},
             "</script> not match");
         row("style not closed", page + "<style>p{}", {"<html>", "<style>"}, "</style> not match");
         row("php with less-than", page + "<?php if ($a<$b) echo 1; ?>x",
             {"<html>", "S:php if ($a<$b) echo 1; ", "T:x"});
-        row("php ends at first >", page + "<?php echo 2>1; ?>",
-            {"<html>", "S:php echo ", "T:1; ?>"});
+        row("php ends at first >", page + "<?php echo 2>1; ?>", {"<html>", "S:php echo ", "T:1; ?>"});
         row("stray less-than", page + "<p>a < b</p>", {"<html>", "<p>", "T:a ", "<|b</p>"});
-        row("question mark after the tag", page + "<b>x?</b>",
-            {"<html>", "<b>", "T:x?", "</b>"});
+        row("question mark after the tag", page + "<b>x?</b>", {"<html>", "<b>", "T:x?", "</b>"});
         row("asp block", page + "<%=a%>", {"<html>", "S:=a"});
         row("asp block with >", page + "<% if a>b %>x", {"<html>", "S: if a>b ", "T:x"});
         row("asp not closed", page + "<% x >", {"<html>"}, "> not found");
@@ -138,8 +164,7 @@ private slots:
         row("comment with ? fourth", page + "<!--?x-->", {"<html>", "S:--?x-"});
         row("comment not closed", page + "<!-- x >", {"<html>"}, "> not found");
         row("quoted > in a tag", page + "<a title='x>y'>", {"<html>", "<a|title=x>y>"});
-        row("stray apostrophe", page + "<b>x</b><a don't>rest",
-            {"<html>", "<b>", "T:x", "</b>"}, "> not found");
+        row("stray apostrophe", page + "<b>x</b><a don't>rest", {"<html>", "<b>", "T:x", "</b>"}, "> not found");
         row("no > at all", page + "x<a", {"<html>", "T:x"}, "> not found");
         row("empty markup", page + "<>x", {"<html>", "T:<>x"});
         row("empty markup before a tag", page + "<><b>", {"<html>", "T:<>", "<b>"});
@@ -187,8 +212,7 @@ private slots:
         QByteArrayList spans;
         for (const auto &item : parser.Items())
             spans << item->GetSpan();
-        QCOMPARE(spans, QByteArrayList({"<html>", "<a b='>'>", " t ", "<!-- c -->", " ", "<%x%>",
-                                        " ", "<?y?>"}));
+        QCOMPARE(spans, QByteArrayList({"<html>", "<a b='>'>", " t ", "<!-- c -->", " ", "<%x%>", " ", "<?y?>"}));
         const auto &tag = static_cast<const THTMLTag &>(*parser.Items().at(1));
         QCOMPARE(tag.GetText(), QByteArray("a b='>'"));
     }
@@ -285,8 +309,8 @@ private slots:
         QVERIFY(parser.LoadFromFile(path));
         QCOMPARE(parser.Stream(), page);
         parser.Parse();
-        QCOMPARE(describe(parser), QByteArrayList({"<HTML>", "T:\r\n", "<body|bgcolor=#FFFFFF>",
-                                                   QByteArray("T:\0x", 4), "</body>"}));
+        QCOMPARE(describe(parser),
+                 QByteArrayList({"<HTML>", "T:\r\n", "<body|bgcolor=#FFFFFF>", QByteArray("T:\0x", 4), "</body>"}));
         QVERIFY(!parser.LoadFromFile(env.file("missing.htm")));
         QVERIFY(parser.Stream().isEmpty());
         QVERIFY(parser.Items().empty());
@@ -299,10 +323,8 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<QByteArray>("arg");
         QTest::addColumn<int>("expected");
-        auto row = [](const char *name, const char *fn, const QByteArray &text, int from,
-                      const QByteArray &arg, int expected) {
-            QTest::newRow(name) << QByteArray(fn) << text << from << arg << expected;
-        };
+        auto row = [](const char *name, const char *fn, const QByteArray &text, int from, const QByteArray &arg,
+                      int expected) { QTest::newRow(name) << QByteArray(fn) << text << from << arg << expected; };
         row("text any case", "PosText", "ab</SCRIPT>", 0, "</script", 2);
         row("text at the very end", "PosText", "ab-->", 0, "-->", 2);
         row("text only ASCII letters fold", "PosText", "\xc9x", 0, "\xe9x", -1);

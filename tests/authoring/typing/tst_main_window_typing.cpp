@@ -1,10 +1,10 @@
 // The typing handlers of the main window on its real editors: keys and input-method commits
 // through key press, change and status, the typed-character count, the modified mark and
 // the hard wrap made after the change.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/shown_main_window.h"

@@ -58,39 +58,34 @@ private slots:
     void closingTagCompletion_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("li");     // Konf_POM_5
+        QTest::addColumn<bool>("li");  // Konf_POM_5
         QTest::addColumn<bool>("xhtml");
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");  // empty: nothing happens, "/" is typed
         QTest::newRow("li passed over") << 0 << false << false << QByteArray("<ul>\n<li>word\n<|")
                                         << QByteArray("<ul>\n<li>word\n</ul>|");
-        QTest::newRow("li passed over, <> pair") << 0 << false << false << QByteArray("<ul>\n<li>word\n<|>")
-                                                 << QByteArray("<ul>\n<li>word\n</ul>|");
-        QTest::newRow("li closed with Konf_POM_5") << 0 << true << false << QByteArray("<ul>\n<li>word\n<|")
-                                                   << QByteArray("<ul>\n<li>word\n</li>|");
+        QTest::newRow("li passed over, <> pair")
+            << 0 << false << false << QByteArray("<ul>\n<li>word\n<|>") << QByteArray("<ul>\n<li>word\n</ul>|");
+        QTest::newRow("li closed with Konf_POM_5")
+            << 0 << true << false << QByteArray("<ul>\n<li>word\n<|") << QByteArray("<ul>\n<li>word\n</li>|");
         QTest::newRow("HTML upper case") << 1 << false << false << QByteArray("<ul>\n<li>word\n<|")
                                          << QByteArray("<ul>\n<li>word\n</UL>|");
-        QTest::newRow("XHTML closes li, lower case") << 1 << false << true << QByteArray("<UL>\n<LI>word\n<|")
-                                                     << QByteArray("<UL>\n<LI>word\n</li>|");
-        QTest::newRow("nested equal elements") << 0 << false << false
-                                               << QByteArray("<div>\n<div>a</div>\n<|")
+        QTest::newRow("XHTML closes li, lower case")
+            << 1 << false << true << QByteArray("<UL>\n<LI>word\n<|") << QByteArray("<UL>\n<LI>word\n</li>|");
+        QTest::newRow("nested equal elements") << 0 << false << false << QByteArray("<div>\n<div>a</div>\n<|")
                                                << QByteArray("<div>\n<div>a</div>\n</div>|");
-        QTest::newRow("comment and br passed over") << 0 << false << false
-                                                    << QByteArray("<p>text<br><!-- note -->\n<|")
+        QTest::newRow("comment and br passed over") << 0 << false << false << QByteArray("<p>text<br><!-- note -->\n<|")
                                                     << QByteArray("<p>text<br><!-- note -->\n</p>|");
-        QTest::newRow("comment without a blank is open") << 0 << false << false
-                                                         << QByteArray("<p>text<!--note-->\n<|")
+        QTest::newRow("comment without a blank is open") << 0 << false << false << QByteArray("<p>text<!--note-->\n<|")
                                                          << QByteArray("<p>text<!--note-->\n</!--note-->|");
         QTest::newRow("br/ is open") << 0 << false << false << QByteArray("<p><br/>\n<|")
                                      << QByteArray("<p><br/>\n</br/>|");
-        QTest::newRow("empty name") << 0 << false << false << QByteArray("a < b\n<|")
-                                    << QByteArray("a < b\n</>|");
-        QTest::newRow("> next is not doubled") << 0 << false << false << QByteArray("<b>x<|>y")
-                                               << QByteArray("<b>x</b>|y");
-        QTest::newRow("before text") << 0 << false << false << QByteArray("<b>x<|y")
-                                     << QByteArray("<b>x</b>|y");
-        QTest::newRow("beyond the line's end") << 0 << false << false << QByteArray("<b>x<|")
-                                               << QByteArray("<b>x</b>|");
+        QTest::newRow("empty name") << 0 << false << false << QByteArray("a < b\n<|") << QByteArray("a < b\n</>|");
+        QTest::newRow("> next is not doubled")
+            << 0 << false << false << QByteArray("<b>x<|>y") << QByteArray("<b>x</b>|y");
+        QTest::newRow("before text") << 0 << false << false << QByteArray("<b>x<|y") << QByteArray("<b>x</b>|y");
+        QTest::newRow("beyond the line's end")
+            << 0 << false << false << QByteArray("<b>x<|") << QByteArray("<b>x</b>|");
         QTest::newRow("nothing open") << 0 << false << false << QByteArray("<br>text</b>\n<|") << QByteArray();
         QTest::newRow("not after <") << 0 << false << false << QByteArray("<b>x|") << QByteArray();
         QTest::newRow("first column") << 0 << false << false << QByteArray("<b>\n|") << QByteArray();
@@ -138,8 +133,8 @@ private slots:
         namespace cp = shell::codepages;
         for (int page = 0; page < cp::IloscKodowan; ++page)
             for (int column = 0; column < cp::IloscLiter; ++column)
-                QCOMPARE(int(static_cast<unsigned char>(authoring::literaWKodowaniu(
-                             char(cp::LiteryKodowan[cp::Windows1250][column]), page))),
+                QCOMPARE(int(static_cast<unsigned char>(
+                             authoring::literaWKodowaniu(char(cp::LiteryKodowan[cp::Windows1250][column]), page))),
                          int(cp::LiteryKodowan[page][column]));
         QCOMPARE(authoring::literaWKodowaniu('a', cp::Ibm852), 'a');
         QCOMPARE(authoring::literaWKodowaniu(char(0xA4), cp::Ibm852), char(0xA4));  // not a letter
@@ -156,24 +151,22 @@ private slots:
         QTest::newRow("<") << 1 << QByteArray() << QByteArray("text |") << '<' << QByteArray("text <|>");
         QTest::newRow("< before >") << 1 << QByteArray() << QByteArray("|>") << '<' << QByteArray();
         QTest::newRow("< after a variable") << 6 << QByteArray() << QByteArray("if ($a |") << '<' << QByteArray();
-        QTest::newRow("< after a closed tag") << 6 << QByteArray() << QByteArray("<b>a word |") << '<'
-                                              << QByteArray("<b>a word <|>");
+        QTest::newRow("< after a closed tag")
+            << 6 << QByteArray() << QByteArray("<b>a word |") << '<' << QByteArray("<b>a word <|>");
         QTest::newRow("( PHP call") << 6 << QByteArray() << QByteArray("echo time|") << '('
                                     << QByteArray("echo time(|);");
         QTest::newRow("( PHP function") << 6 << QByteArray() << QByteArray("Function f|") << '('
                                         << QByteArray("Function f(|)");
         QTest::newRow("( mid-line") << 6 << QByteArray() << QByteArray("a|b") << '(' << QByteArray("a(|)b");
         QTest::newRow("( before )") << 6 << QByteArray() << QByteArray("f|)") << '(' << QByteArray();
-        QTest::newRow("( HTML, ; above") << 1 << QByteArray("x = 1;") << QByteArray("f|") << '('
-                                         << QByteArray("f(|);");
-        QTest::newRow("( HTML, none above") << 1 << QByteArray("x = 1") << QByteArray("f|") << '('
-                                            << QByteArray("f(|)");
+        QTest::newRow("( HTML, ; above") << 1 << QByteArray("x = 1;") << QByteArray("f|") << '(' << QByteArray("f(|);");
+        QTest::newRow("( HTML, none above")
+            << 1 << QByteArray("x = 1") << QByteArray("f|") << '(' << QByteArray("f(|)");
         QTest::newRow("( plain text") << 0 << QByteArray() << QByteArray("f|") << '(' << QByteArray("f(|)");
         QTest::newRow("{") << 5 << QByteArray() << QByteArray("|") << '{' << QByteArray("{|}");
         QTest::newRow("{ before }") << 5 << QByteArray() << QByteArray("|}") << '{' << QByteArray();
         QTest::newRow("[") << 5 << QByteArray() << QByteArray("a|") << '[' << QByteArray("a[|]");
-        QTest::newRow("\"") << 1 << QByteArray() << QByteArray("<a href=|>") << '"'
-                            << QByteArray("<a href=\"|\">");
+        QTest::newRow("\"") << 1 << QByteArray() << QByteArray("<a href=|>") << '"' << QByteArray("<a href=\"|\">");
         QTest::newRow("\" before \"") << 1 << QByteArray() << QByteArray("=|\"") << '"' << QByteArray();
         QTest::newRow("'") << 1 << QByteArray() << QByteArray("|") << '\'' << QByteArray("'|'");
         QTest::newRow("a letter") << 1 << QByteArray() << QByteArray("|") << 'a' << QByteArray();
@@ -243,8 +236,8 @@ private slots:
                              << QByteArray("hijkl") << false << 1;
         QTest::newRow("no blank") << QByteArray("abcdefghijklmnopqrst") << 10 << 21 << false << QByteArray()
                                   << QByteArray() << false << 0;
-        QTest::newRow("not longer") << QByteArray("abcd efgh ") << 10 << 11 << false << QByteArray()
-                                    << QByteArray() << false << 0;
+        QTest::newRow("not longer") << QByteArray("abcd efgh ") << 10 << 11 << false << QByteArray() << QByteArray()
+                                    << false << 0;
     }
     void hardWrapRule()
     {

@@ -38,8 +38,7 @@ class OknoTestowe : public QDialog {
 public:
     OknoTestowe(int tag, QWidget *parent) : QDialog(parent), m_tag(tag)
     {
-        for (const char *nazwa : {"CheckBox1", "Edit1", "Edit3", "Edit8", "ComboBox2", "SpeedButton6",
-                                  "SynEdit1"}) {
+        for (const char *nazwa : {"CheckBox1", "Edit1", "Edit3", "Edit8", "ComboBox2", "SpeedButton6", "SynEdit1"}) {
             auto *pole = new QLineEdit(this);
             pole->setObjectName(QLatin1String(nazwa));
         }
@@ -110,9 +109,10 @@ struct Kontekst : authoring::KontekstOkien {
     TEdytor *dokument() override { return doc; }
     QString komunikat(int slot) const override
     {
-        return slot == 4 ? QStringLiteral("Za mało pamięci na otwarcie okna.")
-                         : slot == 59 ? QStringLiteral("istnieje, czy nadpisać?")
-                                      : slot == 55 ? QStringLiteral("Wszystkie pliki") : QString();
+        return slot == 4    ? QStringLiteral("Za mało pamięci na otwarcie okna.")
+               : slot == 59 ? QStringLiteral("istnieje, czy nadpisać?")
+               : slot == 55 ? QStringLiteral("Wszystkie pliki")
+                            : QString();
     }
     authoring::WielkoscLiter wielkosc() const override { return authoring::WielkoscLiter::Bez; }
     QString wciecie() const override { return {}; }
@@ -194,14 +194,12 @@ private slots:
             int window;
         };
         const Row rows[] = {
-            {3000, true, true, 3000},   {3007, true, false, 3007},   {3012, true, false, 3012},
-            {3013, true, true, 3013},   {3014, true, false, 3014},   {3016, true, true, 3016},
-            {3017, true, false, 3017},  {3023, true, true, 3023},    {3024, true, false, 3024},
-            {3026, true, false, 3026},  {3027, true, false, 3027},   {3030, true, true, 3029},
-            {3031, false, false, 0},    {3033, true, false, 3032},   {3035, false, false, 0},
-            {3039, false, false, 0},    {3041, true, false, 3041},   {3043, true, false, 3043},
-            {3044, true, true, 3044},   {30151, true, true, 3015},   {30221, true, true, 3022},
-            {30330, true, false, 3032}, {30152, false, false, 0},
+            {3000, true, true, 3000},  {3007, true, false, 3007},  {3012, true, false, 3012}, {3013, true, true, 3013},
+            {3014, true, false, 3014}, {3016, true, true, 3016},   {3017, true, false, 3017}, {3023, true, true, 3023},
+            {3024, true, false, 3024}, {3026, true, false, 3026},  {3027, true, false, 3027}, {3030, true, true, 3029},
+            {3031, false, false, 0},   {3033, true, false, 3032},  {3035, false, false, 0},   {3039, false, false, 0},
+            {3041, true, false, 3041}, {3043, true, false, 3043},  {3044, true, true, 3044},  {30151, true, true, 3015},
+            {30221, true, true, 3022}, {30330, true, false, 3032}, {30152, false, false, 0},
         };
         for (const Row &r : rows)
             QTest::addRow("%d", r.tag) << r.tag << r.exists << r.doc << r.window;
@@ -236,7 +234,8 @@ private slots:
             for (const char *klasa : {"TFunkcjePHP", "TInterpreter"})
                 delete authoring::instancjaOkna(QLatin1String(klasa)).data();
         }
-        QCOMPARE(k.wielkosci, (QList<std::pair<bool, bool>>{{true, true}, {true, false}, {false, true}, {false, false}}));
+        QCOMPARE(k.wielkosci,
+                 (QList<std::pair<bool, bool>>{{true, true}, {true, false}, {false, true}, {false, false}}));
     }
 
     void everyDocumentTagWithDocument()
@@ -482,7 +481,8 @@ private slots:
         QTest::newRow("xhtml") << true << "css/styl.css"
                                << QByteArray("<link rel=\"Stylesheet\" href=\"css/styl.css\" type=\"text/css\" />");
         QTest::newRow("beside the page") << true << "styl.css"
-                                         << QByteArray("<link rel=\"Stylesheet\" href=\"styl.css\" type=\"text/css\" />");
+                                         << QByteArray(
+                                                "<link rel=\"Stylesheet\" href=\"styl.css\" type=\"text/css\" />");
     }
     void styleSheetLink()
     {

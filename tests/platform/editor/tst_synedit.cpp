@@ -2,9 +2,9 @@
 // replace, column blocks, typed-key hooks, input methods, selection modes, the context-menu
 // hook, change notices, search by code page, the accessible text, completion and the key
 // bindings left to the program.
-#include "platform/text/cp1250.h"
 #include "platform/editor/synautocomplete.h"
 #include "platform/editor/synedit.h"
+#include "platform/text/cp1250.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/editor_letters.h"
 #include "support/test_environment.h"
@@ -14,9 +14,9 @@
 #include <QAccessibleTextInterface>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
-#include <QScrollBar>
 #include <memory>
 
 Q_DECLARE_METATYPE(TSynEdit::SearchOptions)
@@ -24,10 +24,7 @@ Q_DECLARE_METATYPE(BufferCoord)
 
 namespace {
 
-QByteArray cp(const char *utf8)
-{
-    return platform::cp1250::encode(QString::fromUtf8(utf8));
-}
+QByteArray cp(const char *utf8) { return platform::cp1250::encode(QString::fromUtf8(utf8)); }
 
 void type(QWidget *widget, const QString &text) { vtest::typeKeys(widget, text); }
 void commit(QWidget *widget, const QString &text) { vtest::commitText(widget, text); }
@@ -234,39 +231,34 @@ private slots:
         QTest::newRow("all, any case") << QByteArray("Cat cat CAT") << one << one << QByteArray("cat")
                                        << QByteArray("dog") << all << 3 << QByteArray("dog dog dog");
         QTest::newRow("all, match case") << QByteArray("Cat cat CAT") << one << one << QByteArray("cat")
-                                         << QByteArray("dog") << (all | O::MatchCase) << 1
-                                         << QByteArray("Cat dog CAT");
+                                         << QByteArray("dog") << (all | O::MatchCase) << 1 << QByteArray("Cat dog CAT");
         QTest::newRow("Polish letters, any case") << cp("Łódź łódź ŁÓDŹ") << one << one << cp("łódź") << cp("Kraków")
                                                   << all << 3 << cp("Kraków Kraków Kraków");
         QTest::newRow("whole words") << QByteArray("cat concat cat_s cat.") << one << one << QByteArray("cat")
-                                     << QByteArray("X") << (all | O::WholeWord) << 2
-                                     << QByteArray("X concat cat_s X.");
+                                     << QByteArray("X") << (all | O::WholeWord) << 2 << QByteArray("X concat cat_s X.");
         QTest::newRow("replacement holds the text") << QByteArray("a-a-a") << one << one << QByteArray("a")
                                                     << QByteArray("aa") << all << 3 << QByteArray("aa-aa-aa");
-        QTest::newRow("to nothing") << QByteArray("x1x2x") << one << one << QByteArray("x") << QByteArray()
-                                    << all << 3 << QByteArray("12");
-        QTest::newRow("one replacement") << QByteArray("ab ab ab") << one << one << QByteArray("ab")
-                                         << QByteArray("X") << (O::Replace | O::EntireScope) << 1
-                                         << QByteArray("X ab ab");
+        QTest::newRow("to nothing") << QByteArray("x1x2x") << one << one << QByteArray("x") << QByteArray() << all << 3
+                                    << QByteArray("12");
+        QTest::newRow("one replacement") << QByteArray("ab ab ab") << one << one << QByteArray("ab") << QByteArray("X")
+                                         << (O::Replace | O::EntireScope) << 1 << QByteArray("X ab ab");
         QTest::newRow("from the caret") << QByteArray("ab ab ab") << BufferCoord{1, 3} << BufferCoord{1, 3}
                                         << QByteArray("ab") << QByteArray("X") << (O::Replace | O::ReplaceAll) << 2
                                         << QByteArray("ab X X");
-        QTest::newRow("backwards from the caret") << QByteArray("ab ab ab") << BufferCoord{1, 6} << BufferCoord{1, 6}
-                                                  << QByteArray("ab") << QByteArray("X")
-                                                  << (O::Replace | O::ReplaceAll | O::Backwards) << 2
-                                                  << QByteArray("X X ab");
+        QTest::newRow("backwards from the caret")
+            << QByteArray("ab ab ab") << BufferCoord{1, 6} << BufferCoord{1, 6} << QByteArray("ab") << QByteArray("X")
+            << (O::Replace | O::ReplaceAll | O::Backwards) << 2 << QByteArray("X X ab");
         QTest::newRow("backwards, one") << QByteArray("ab ab ab") << one << one << QByteArray("ab") << QByteArray("X")
-                                        << (O::Replace | O::Backwards | O::EntireScope) << 1
-                                        << QByteArray("ab ab X");
+                                        << (O::Replace | O::Backwards | O::EntireScope) << 1 << QByteArray("ab ab X");
         QTest::newRow("selected only") << QByteArray("ab ab ab ab") << BufferCoord{1, 3} << BufferCoord{1, 9}
                                        << QByteArray("ab") << QByteArray("X") << (all | O::SelectedOnly) << 2
                                        << QByteArray("ab X X ab");
         QTest::newRow("across lines") << QByteArray("ab\r\nab\r\n") << one << one << QByteArray("b\r\na")
                                       << QByteArray("-") << all << 1 << QByteArray("a-b\r\n");
-        QTest::newRow("none found") << QByteArray("abc") << one << one << QByteArray("x") << QByteArray("y") << all
-                                    << 0 << QByteArray("abc");
-        QTest::newRow("empty search") << QByteArray("abc") << one << one << QByteArray() << QByteArray("y") << all
-                                      << 0 << QByteArray("abc");
+        QTest::newRow("none found") << QByteArray("abc") << one << one << QByteArray("x") << QByteArray("y") << all << 0
+                                    << QByteArray("abc");
+        QTest::newRow("empty search") << QByteArray("abc") << one << one << QByteArray() << QByteArray("y") << all << 0
+                                      << QByteArray("abc");
     }
     void replaceCount()
     {
@@ -295,17 +287,18 @@ private slots:
         QTest::addColumn<QByteArray>("result");
         QTest::addColumn<bool>("matchCase");
         using A = TSynEdit::ReplaceAction;
-        QTest::newRow("yes, no, yes, yes") << QList<int>{int(A::Replace), int(A::Skip), int(A::Replace), int(A::Replace)}
-                                           << 3 << QByteArray("X a X X") << false;
-        QTest::newRow("no, then yes to all") << QList<int>{int(A::Skip), int(A::ReplaceAll)} << 3
-                                             << QByteArray("a X X X") << false;
-        QTest::newRow("no, then yes to all, case matters") << QList<int>{int(A::Skip), int(A::ReplaceAll)} << 3
-                                                           << QByteArray("a X X X") << true;
-        QTest::newRow("yes, then yes to all, case matters") << QList<int>{int(A::Replace), int(A::ReplaceAll)} << 4
-                                                            << QByteArray("X X X X") << true;
+        QTest::newRow("yes, no, yes, yes")
+            << QList<int>{int(A::Replace), int(A::Skip), int(A::Replace), int(A::Replace)} << 3 << QByteArray("X a X X")
+            << false;
+        QTest::newRow("no, then yes to all")
+            << QList<int>{int(A::Skip), int(A::ReplaceAll)} << 3 << QByteArray("a X X X") << false;
+        QTest::newRow("no, then yes to all, case matters")
+            << QList<int>{int(A::Skip), int(A::ReplaceAll)} << 3 << QByteArray("a X X X") << true;
+        QTest::newRow("yes, then yes to all, case matters")
+            << QList<int>{int(A::Replace), int(A::ReplaceAll)} << 4 << QByteArray("X X X X") << true;
         QTest::newRow("yes to all") << QList<int>{int(A::ReplaceAll)} << 4 << QByteArray("X X X X") << false;
-        QTest::newRow("yes, then cancel") << QList<int>{int(A::Replace), int(A::Cancel)} << 1
-                                          << QByteArray("X a a a") << false;
+        QTest::newRow("yes, then cancel")
+            << QList<int>{int(A::Replace), int(A::Cancel)} << 1 << QByteArray("X a a a") << false;
     }
     // Also: the run is one undo step, redone as it was.
     void replacePromptsPerMatch()
@@ -317,13 +310,15 @@ private slots:
         m_editor->loadText("a a a a");
         QList<int> columns;
         connect(m_editor.get(), &TSynEdit::replaceText, this,
-                [&](const QByteArray &found, const QByteArray &with, int line, int column, TSynEdit::ReplaceAction &action) {
+                [&](const QByteArray &found, const QByteArray &with, int line, int column,
+                    TSynEdit::ReplaceAction &action) {
                     QCOMPARE(found, QByteArray("a"));
                     QCOMPARE(with, QByteArray("X"));
                     QCOMPARE(line, 1);
                     QCOMPARE(m_editor->selText(), QByteArray("a"));  // the match is selected while asking
                     columns.append(column);
-                    action = TSynEdit::ReplaceAction(answers.value(columns.size() - 1, int(TSynEdit::ReplaceAction::Cancel)));
+                    action = TSynEdit::ReplaceAction(
+                        answers.value(columns.size() - 1, int(TSynEdit::ReplaceAction::Cancel)));
                 });
         auto options = TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::Prompt | TSynEdit::EntireScope;
         if (matchCase)
@@ -533,7 +528,8 @@ private slots:
         QCOMPARE(m_editor->gutterLineNumber(7), QString("006"));
         m_editor->viewport()->repaint();  // the gutter shows the numbers it is given
         QByteArray shown(8, '\0');
-        shown.resize(m_editor->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, 0UL, static_cast<void *>(shown.data())));
+        shown.resize(
+            m_editor->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, 0UL, static_cast<void *>(shown.data())));
         QCOMPARE(shown, QByteArray("000"));
         m_editor->setText("(a[b]c)");
         QCOMPARE(m_editor->matchingBracket({1, 1}), std::optional<BufferCoord>(BufferCoord{1, 7}));
@@ -688,17 +684,22 @@ private slots:
         namespace pages = shell::codepages;
         using O = TSynEdit;
         const int anyCase = O::TypedText;
-        QTest::newRow("CP852: 'ą' finds 'Ą'") << int(pages::Ibm852) << QByteArray("x \xA4 y") << cp("ą") << anyCase << 3;
-        QTest::newRow("CP852: 'Ą' finds 'ą'") << int(pages::Ibm852) << QByteArray("x \xA5 y") << cp("Ą") << anyCase << 3;
-        QTest::newRow("CP852: 'ą' does not fold to a box sign") << int(pages::Ibm852) << QByteArray("x \xB9 y") << cp("ą")
-                                                             << anyCase << 0;
-        QTest::newRow("CP852: match case") << int(pages::Ibm852) << QByteArray("x \xA4 \xA5") << cp("ą")
-                                           << (anyCase | O::MatchCase) << 5;
-        QTest::newRow("CP852: 'Ą' is a word character") << int(pages::Ibm852) << QByteArray("\xA4la la") << QByteArray("la")
-                                                        << (anyCase | O::WholeWord) << 5;
-        QTest::newRow("Mazovia: 'ż' finds 'Ż'") << int(pages::Mazovia) << QByteArray("\xA1") + "aba" << cp("żaba") << anyCase << 1;
-        QTest::newRow("Windows-1250: 'ą' finds 'Ą'") << int(pages::Windows1250) << cp("x Ą y") << cp("ą") << anyCase << 3;
-        QTest::newRow("ISO 8859-2: 'ś' finds 'Ś'") << int(pages::Iso88592) << QByteArray("\xA6wit") << cp("świt") << anyCase << 1;
+        QTest::newRow("CP852: 'ą' finds 'Ą'")
+            << int(pages::Ibm852) << QByteArray("x \xA4 y") << cp("ą") << anyCase << 3;
+        QTest::newRow("CP852: 'Ą' finds 'ą'")
+            << int(pages::Ibm852) << QByteArray("x \xA5 y") << cp("Ą") << anyCase << 3;
+        QTest::newRow("CP852: 'ą' does not fold to a box sign")
+            << int(pages::Ibm852) << QByteArray("x \xB9 y") << cp("ą") << anyCase << 0;
+        QTest::newRow("CP852: match case")
+            << int(pages::Ibm852) << QByteArray("x \xA4 \xA5") << cp("ą") << (anyCase | O::MatchCase) << 5;
+        QTest::newRow("CP852: 'Ą' is a word character")
+            << int(pages::Ibm852) << QByteArray("\xA4la la") << QByteArray("la") << (anyCase | O::WholeWord) << 5;
+        QTest::newRow("Mazovia: 'ż' finds 'Ż'")
+            << int(pages::Mazovia) << QByteArray("\xA1") + "aba" << cp("żaba") << anyCase << 1;
+        QTest::newRow("Windows-1250: 'ą' finds 'Ą'")
+            << int(pages::Windows1250) << cp("x Ą y") << cp("ą") << anyCase << 3;
+        QTest::newRow("ISO 8859-2: 'ś' finds 'Ś'")
+            << int(pages::Iso88592) << QByteArray("\xA6wit") << cp("świt") << anyCase << 1;
     }
     void searchFollowsTheCodePage()
     {
@@ -709,7 +710,8 @@ private slots:
         QFETCH(int, found);
         m_editor->setLetters(shell::codepages::LiteryEdytora(codePage));
         m_editor->loadText(text);
-        QCOMPARE(m_editor->searchReplace(typed, {}, TSynEdit::SearchOptions(options) | TSynEdit::EntireScope), found > 0);
+        QCOMPARE(m_editor->searchReplace(typed, {}, TSynEdit::SearchOptions(options) | TSynEdit::EntireScope),
+                 found > 0);
         if (found > 0)
             QCOMPARE(m_editor->selStart(), (BufferCoord{1, found}));
     }
@@ -722,7 +724,8 @@ private slots:
         m_editor->loadText(text);
         m_editor->setCaretXY({1000, 3});
         QSignalSpy changes(m_editor.get(), &TSynEdit::changed);
-        QCOMPARE(m_editor->searchReplace("nazwa", "nazwisko", TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope),
+        QCOMPARE(m_editor->searchReplace("nazwa", "nazwisko",
+                                         TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope),
                  4000);
         QCOMPARE(changes.size(), 1);
         QByteArray expected = text;
@@ -739,7 +742,8 @@ private slots:
         m_editor->loadText("a x\r\nb x\r\nc x x");
         m_editor->setBookmark(3, {2, 1});
         m_editor->setBookmark(5, {3, 2});
-        QCOMPARE(m_editor->searchReplace("x", "yy", TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope), 4);
+        QCOMPARE(m_editor->searchReplace("x", "yy", TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope),
+                 4);
         QCOMPARE(m_editor->text(), QByteArray("a yy\r\nb yy\r\nc yy yy"));
         BufferCoord pos;
         QVERIFY(m_editor->getBookmark(3, pos));
@@ -767,7 +771,8 @@ private slots:
         m_editor->setSelText("koniec");
         m_editor->setBookmark(2, {3, 4});
         QSignalSpy changes(m_editor.get(), &TSynEdit::changed);
-        QCOMPARE(m_editor->searchReplace("nazwa", cp("nazwiskó"), TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope),
+        QCOMPARE(m_editor->searchReplace("nazwa", cp("nazwiskó"),
+                                         TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope),
                  4);
         const QByteArray replaced = cp("<td>nazwiskó żółw</td>\r\n<td>nazwiskó</td>\r\nnazwiskó i nazwiskó\r\nkoniec");
         QCOMPARE(m_editor->text(), replaced);

@@ -12,17 +12,19 @@
 
 class FtpEvents {
 public:
-    QStringList log;          // "busy Get", "ready Get", "error NotFound", "stored a.txt" ...
-    QStringList texts;        // every text the client handed out (errors, infos)
-    QStringList traceOut;     // commands sent
-    QStringList questions;    // the transfer name asked about
+    QStringList log;  // "busy Get", "ready Get", "error NotFound", "stored a.txt" ...
+    QStringList texts;  // every text the client handed out (errors, infos)
+    QStringList traceOut;  // commands sent
+    QStringList questions;  // the transfer name asked about
     QString answer = "Cancel";
-    QStringList infos;        // "size 123", "trace 456"
+    QStringList infos;  // "size 123", "trace 456"
     std::function<void()> onDataTrace;
 
     explicit FtpEvents(TMFtp &ftp) : m_ftp(ftp)
     {
-        auto op = [](TMFtp::Operation o) { return QString(QMetaEnum::fromType<TMFtp::Operation>().valueToKey(int(o))); };
+        auto op = [](TMFtp::Operation o) {
+            return QString(QMetaEnum::fromType<TMFtp::Operation>().valueToKey(int(o)));
+        };
         QObject::connect(&ftp, &TMFtp::ftpBusy, [this, op](TMFtp::Operation o) { log << "busy " + op(o); });
         QObject::connect(&ftp, &TMFtp::ftpReady, [this, op](TMFtp::Operation o) { log << "ready " + op(o); });
         QObject::connect(&ftp, &TMFtp::ftpError, [this](TMFtp::Error e, const QString &text) {
@@ -52,13 +54,11 @@ public:
         QObject::connect(&ftp, &TMFtp::directoryCreated, [this](const QString &n) { log << "created " + n; });
         QObject::connect(&ftp, &TMFtp::directoryDeleted, [this](const QString &n) { log << "removed " + n; });
         QObject::connect(&ftp, &TMFtp::fileDeleted, [this](const QString &n) { log << "deleted " + n; });
-        QObject::connect(&ftp, &TMFtp::fileRenamed, [this](const QString &a, const QString &b) {
-            log << "renamed " + a + " " + b;
-        });
+        QObject::connect(&ftp, &TMFtp::fileRenamed,
+                         [this](const QString &a, const QString &b) { log << "renamed " + a + " " + b; });
         QObject::connect(&ftp, &TMFtp::fileStored, [this](const QString &n) { log << "stored " + n; });
-        QObject::connect(&ftp, &TMFtp::fileTransferred, [this](const QString &r, const QString &) {
-            log << "transferred " + r;
-        });
+        QObject::connect(&ftp, &TMFtp::fileTransferred,
+                         [this](const QString &r, const QString &) { log << "transferred " + r; });
         QObject::connect(&ftp, &TMFtp::directoryListed, [this](const QString &f, const FtpEntries &entries) {
             QStringList names;
             for (const FtpEntry &e : entries)

@@ -90,8 +90,8 @@ public:
         if (!file.open(QIODevice::WriteOnly) || file.write(kFtpServerScript) < 0)
             return false;
         file.close();
-        QStringList arguments = {script, "--root", root, "--user", kUser, "--password", kPassword,
-                                 "--port", QString::number(port)};
+        QStringList arguments = {
+            script, "--root", root, "--user", kUser, "--password", kPassword, "--port", QString::number(port)};
         arguments += options;
         m_process.setProgram(python());
         m_process.setArguments(arguments);

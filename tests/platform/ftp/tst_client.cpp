@@ -190,10 +190,10 @@ private slots:
         QVERIFY(s.events.waitFor("ready List"));
         QCOMPARE(s.events.log, QStringList({"busy List", "listed /", "ready List"}));
         QVERIFY(s.events.traceOut.contains(command));
-        QCOMPARE(s.events.listing,
-                 QStringList({"a.txt", "sub/", "two  blanks.txt", QString::fromUtf8("zażółć.txt")}));
+        QCOMPARE(s.events.listing, QStringList({"a.txt", "sub/", "two  blanks.txt", QString::fromUtf8("zażółć.txt")}));
         const FtpEntries entries = s.ftp.entries();
-        const auto a = std::find_if(entries.begin(), entries.end(), [](const FtpEntry &e) { return e.name == "a.txt"; });
+        const auto a = std::find_if(entries.begin(), entries.end(),
+                                    [](const FtpEntry &e) { return e.name == "a.txt"; });
         QVERIFY(a != entries.end());
         QCOMPARE(a->size, 5);
         QVERIFY(a->modified.isValid());
@@ -313,8 +313,8 @@ private slots:
         }
         QVERIFY(s.ftp.putList(locals, {"one.htm", "two.css", "three.js"}));
         QVERIFY(s.events.waitFor("ready PutList"));
-        QCOMPARE(s.events.log, QStringList({"busy PutList", "stored one.htm", "stored two.css", "stored three.js",
-                                            "ready PutList"}));
+        QCOMPARE(s.events.log,
+                 QStringList({"busy PutList", "stored one.htm", "stored two.css", "stored three.js", "ready PutList"}));
         QCOMPARE(s.server.read("two.css"), QByteArray("two.css"));
         s.events.log.clear();
         QVERIFY(!s.ftp.putList(locals, {"one.htm"}));
@@ -337,10 +337,10 @@ private slots:
         s.ftp.rename("two  blanks.txt", "renamed.txt");
         QVERIFY(s.events.waitFor("ready Rename"));
         QCOMPARE(s.server.read("renamed.txt"), QByteArray("2"));
-        QCOMPARE(s.events.log, QStringList({"busy MakeFolder", "created new folder", "ready MakeFolder",
-                                            "busy RemoveFolder", "removed new folder", "ready RemoveFolder",
-                                            "busy Delete", "deleted a.txt", "ready Delete",
-                                            "busy Rename", "renamed two  blanks.txt renamed.txt", "ready Rename"}));
+        QCOMPARE(s.events.log,
+                 QStringList({"busy MakeFolder", "created new folder", "ready MakeFolder", "busy RemoveFolder",
+                              "removed new folder", "ready RemoveFolder", "busy Delete", "deleted a.txt",
+                              "ready Delete", "busy Rename", "renamed two  blanks.txt renamed.txt", "ready Rename"}));
         s.events.log.clear();
         s.ftp.removeFolder("missing");
         QVERIFY(s.events.waitFor("ready RemoveFolder"));
@@ -421,11 +421,21 @@ private slots:
         writeFile(local, "l");
         bool accepted = true;
         switch (operation) {
-        case 0: accepted = s.ftp.makeFolder(name); break;
-        case 1: accepted = s.ftp.deleteFile(name); break;
-        case 2: accepted = s.ftp.get(name, local); break;
-        case 3: accepted = s.ftp.put(local, name); break;
-        case 4: accepted = s.ftp.changeFolder(name); break;
+        case 0:
+            accepted = s.ftp.makeFolder(name);
+            break;
+        case 1:
+            accepted = s.ftp.deleteFile(name);
+            break;
+        case 2:
+            accepted = s.ftp.get(name, local);
+            break;
+        case 3:
+            accepted = s.ftp.put(local, name);
+            break;
+        case 4:
+            accepted = s.ftp.changeFolder(name);
+            break;
         }
         QVERIFY(!accepted);
         QTRY_COMPARE(s.events.log, QStringList({"error BadName"}));
@@ -521,7 +531,8 @@ private slots:
         s.ftp.list();
         QVERIFY(s.events.waitFor("ready List"));
         QVERIFY(s.events.listing.contains("a.txt"));
-        const QString cacheFile = platform::ftp::cacheFilePath({"127.0.0.1", s.server.port(), FtpTestServer::kUser, "/"});
+        const QString cacheFile = platform::ftp::cacheFilePath(
+            {"127.0.0.1", s.server.port(), FtpTestServer::kUser, "/"});
         QVERIFY(cacheFile.startsWith(s.env.userFolder()));
         QVERIFY(QFile::exists(cacheFile));
         // Changed behind the client's back: the cache answers without asking the server.

@@ -52,30 +52,25 @@ private slots:
         QTest::newRow("linux folder, time")
             << QByteArray("drwxr-xr-x    2 1000     1000         4096 Feb 14 09:05 public_html")
             << Expected{"public_html", true, false, 4096, "2024-02-14 09:05", ""};
-        QTest::newRow("file, year")
-            << QByteArray("-rw-r--r--    1 ftp      ftp       1048576 Nov  3  2019 backup.tar.gz")
-            << Expected{"backup.tar.gz", false, false, 1048576, "2019-11-03 00:00", ""};
+        QTest::newRow("file, year") << QByteArray(
+            "-rw-r--r--    1 ftp      ftp       1048576 Nov  3  2019 backup.tar.gz")
+                                    << Expected{"backup.tar.gz", false, false, 1048576, "2019-11-03 00:00", ""};
         QTest::newRow("time later than today is last year")
             << QByteArray("-rw-r--r--   1 user  group   12 Dec 24 18:00 list.txt")
             << Expected{"list.txt", false, false, 12, "2023-12-24 18:00", ""};
-        QTest::newRow("no group column")
-            << QByteArray("-rw-r--r--   1 owner     5120 Jan  2 11:30 index.html")
-            << Expected{"index.html", false, false, 5120, "2024-01-02 11:30", ""};
-        QTest::newRow("symbolic link")
-            << QByteArray("lrwxrwxrwx    1 0        0              11 Mar 01 12:00 www -> public_html")
-            << Expected{"www", false, true, 11, "2024-03-01 12:00", "public_html"};
-        QTest::newRow("name with blanks")
-            << QByteArray("-rw-r--r--   1 user group 42 Mar  9 08:00 my  page (old).htm")
-            << Expected{"my  page (old).htm", false, false, 42, "2024-03-09 08:00", ""};
-        QTest::newRow("ACL mark and sticky bit")
-            << QByteArray("drwxrwxrwt+  3 root root 4096 Jan  5  2021 tmp")
-            << Expected{"tmp", true, false, 4096, "2021-01-05 00:00", ""};
-        QTest::newRow("device file")
-            << QByteArray("crw-rw-rw-   1 root root 1,   3 Jan  5  2021 null")
-            << Expected{"null", false, false, -1, "2021-01-05 00:00", ""};
-        QTest::newRow("iso time style")
-            << QByteArray("-rw-r--r-- 1 www-data www-data 321 2023-07-14 16:42 style.css")
-            << Expected{"style.css", false, false, 321, "2023-07-14 16:42", ""};
+        QTest::newRow("no group column") << QByteArray("-rw-r--r--   1 owner     5120 Jan  2 11:30 index.html")
+                                         << Expected{"index.html", false, false, 5120, "2024-01-02 11:30", ""};
+        QTest::newRow("symbolic link") << QByteArray(
+            "lrwxrwxrwx    1 0        0              11 Mar 01 12:00 www -> public_html")
+                                       << Expected{"www", false, true, 11, "2024-03-01 12:00", "public_html"};
+        QTest::newRow("name with blanks") << QByteArray("-rw-r--r--   1 user group 42 Mar  9 08:00 my  page (old).htm")
+                                          << Expected{"my  page (old).htm", false, false, 42, "2024-03-09 08:00", ""};
+        QTest::newRow("ACL mark and sticky bit") << QByteArray("drwxrwxrwt+  3 root root 4096 Jan  5  2021 tmp")
+                                                 << Expected{"tmp", true, false, 4096, "2021-01-05 00:00", ""};
+        QTest::newRow("device file") << QByteArray("crw-rw-rw-   1 root root 1,   3 Jan  5  2021 null")
+                                     << Expected{"null", false, false, -1, "2021-01-05 00:00", ""};
+        QTest::newRow("iso time style") << QByteArray("-rw-r--r-- 1 www-data www-data 321 2023-07-14 16:42 style.css")
+                                        << Expected{"style.css", false, false, 321, "2023-07-14 16:42", ""};
         QTest::newRow("windows server in unix style")
             << QByteArray("-r--r--r-- 1 owner group          17 Aug 10  2022 readme.txt")
             << Expected{"readme.txt", false, false, 17, "2022-08-10 00:00", ""};
@@ -97,15 +92,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<Expected>("expected");
-        QTest::newRow("iis folder")
-            << QByteArray("02-25-21  10:32AM       <DIR>          docs")
-            << Expected{"docs", true, false, -1, "2021-02-25 10:32", ""};
-        QTest::newRow("iis file pm")
-            << QByteArray("11-07-19  03:04PM                 1234 index.html")
-            << Expected{"index.html", false, false, 1234, "2019-11-07 15:04", ""};
-        QTest::newRow("twelve am")
-            << QByteArray("01-01-20  12:15AM                    0 empty.txt")
-            << Expected{"empty.txt", false, false, 0, "2020-01-01 00:15", ""};
+        QTest::newRow("iis folder") << QByteArray("02-25-21  10:32AM       <DIR>          docs")
+                                    << Expected{"docs", true, false, -1, "2021-02-25 10:32", ""};
+        QTest::newRow("iis file pm") << QByteArray("11-07-19  03:04PM                 1234 index.html")
+                                     << Expected{"index.html", false, false, 1234, "2019-11-07 15:04", ""};
+        QTest::newRow("twelve am") << QByteArray("01-01-20  12:15AM                    0 empty.txt")
+                                   << Expected{"empty.txt", false, false, 0, "2020-01-01 00:15", ""};
         QTest::newRow("four-digit year, 24 hours")
             << QByteArray("07-14-2023  16:42       <DIR>          Program Files")
             << Expected{"Program Files", true, false, -1, "2023-07-14 16:42", ""};
@@ -128,20 +120,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<Expected>("expected");
-        QTest::newRow("pyftpdlib file")
-            << QByteArray("modify=20240214090512;perm=radfwMT;size=5120;type=file;unique=fe01g2b; index.html")
-            << Expected{"index.html", false, false, 5120, "2024-02-14 09:05", ""};
-        QTest::newRow("proftpd folder")
-            << QByteArray("modify=20230101120000;perm=flcdmpe;type=dir;unique=FD00U1B;UNIX.group=33;"
-                          "UNIX.mode=0755;UNIX.owner=33; images")
-            << Expected{"images", true, false, -1, "2023-01-01 12:00", ""};
-        QTest::newRow("upper-case facts")
-            << QByteArray("Type=file;Size=17;Modify=20220810101010.123; readme.txt")
-            << Expected{"readme.txt", false, false, 17, "2022-08-10 10:10", ""};
+        QTest::newRow("pyftpdlib file") << QByteArray(
+            "modify=20240214090512;perm=radfwMT;size=5120;type=file;unique=fe01g2b; index.html")
+                                        << Expected{"index.html", false, false, 5120, "2024-02-14 09:05", ""};
+        QTest::newRow("proftpd folder") << QByteArray(
+            "modify=20230101120000;perm=flcdmpe;type=dir;unique=FD00U1B;UNIX.group=33;"
+            "UNIX.mode=0755;UNIX.owner=33; images")
+                                        << Expected{"images", true, false, -1, "2023-01-01 12:00", ""};
+        QTest::newRow("upper-case facts") << QByteArray("Type=file;Size=17;Modify=20220810101010.123; readme.txt")
+                                          << Expected{"readme.txt", false, false, 17, "2022-08-10 10:10", ""};
         QTest::newRow("name with blanks and semicolons")
             << QByteArray("type=file;size=3; a; b  c.txt") << Expected{"a; b  c.txt", false, false, 3, "", ""};
-        QTest::newRow("link")
-            << QByteArray("type=OS.unix=slink:/var/www;size=8; www") << Expected{"www", false, true, 8, "", "/var/www"};
+        QTest::newRow("link") << QByteArray("type=OS.unix=slink:/var/www;size=8; www")
+                              << Expected{"www", false, true, 8, "", "/var/www"};
         QTest::newRow("current folder") << QByteArray("type=cdir;perm=el; /home/user") << Expected{};
         QTest::newRow("parent folder") << QByteArray("type=pdir;perm=el; ..") << Expected{};
         QTest::newRow("no facts") << QByteArray("justaname") << Expected{};
@@ -173,7 +164,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("raw");
         QTest::addColumn<QString>("name");
-        QTest::newRow("utf-8") << QByteArray("za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87.txt") << QString::fromUtf8("zażółć.txt");
+        QTest::newRow("utf-8") << QByteArray("za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87.txt")
+                               << QString::fromUtf8("zażółć.txt");
         QTest::newRow("windows-1250") << QByteArray("za\xbf\xf3\xb3\xe6.txt") << QString::fromUtf8("zażółć.txt");
     }
     void namesDecode()
@@ -191,13 +183,27 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("relative") << "/" << "pub" << "/pub/";
-        QTest::newRow("relative with slash") << "/pub/" << "www/" << "/pub/www/";
-        QTest::newRow("absolute") << "/pub/" << "/home/user" << "/home/user/";
-        QTest::newRow("up") << "/pub/www/" << ".." << "/pub/";
-        QTest::newRow("up at the root") << "/" << "../.." << "/";
-        QTest::newRow("dots inside") << "/" << "a/./b/../c" << "/a/c/";
-        QTest::newRow("empty stays") << "/pub/" << "" << "/pub/";
+        QTest::newRow("relative") << "/"
+                                  << "pub"
+                                  << "/pub/";
+        QTest::newRow("relative with slash") << "/pub/"
+                                             << "www/"
+                                             << "/pub/www/";
+        QTest::newRow("absolute") << "/pub/"
+                                  << "/home/user"
+                                  << "/home/user/";
+        QTest::newRow("up") << "/pub/www/"
+                            << ".."
+                            << "/pub/";
+        QTest::newRow("up at the root") << "/"
+                                        << "../.."
+                                        << "/";
+        QTest::newRow("dots inside") << "/"
+                                     << "a/./b/../c"
+                                     << "/a/c/";
+        QTest::newRow("empty stays") << "/pub/"
+                                     << ""
+                                     << "/pub/";
     }
     void folders()
     {
@@ -222,14 +228,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("host");
-        QTest::newRow("plain") << "  ftp.example.com " << "ftp.example.com";
-        QTest::newRow("address form") << "ftp://ftp.example.com/" << "ftp.example.com";
-        QTest::newRow("ip") << "127.0.0.1" << "127.0.0.1";
-        QTest::newRow("path") << "ftp.example.com/../x" << "";
-        QTest::newRow("credentials") << "user:pw@ftp.example.com" << "";
-        QTest::newRow("blank inside") << "ftp. example.com" << "";
-        QTest::newRow("line break") << "a\r\nb" << "";
-        QTest::newRow("empty") << "   " << "";
+        QTest::newRow("plain") << "  ftp.example.com "
+                               << "ftp.example.com";
+        QTest::newRow("address form") << "ftp://ftp.example.com/"
+                                      << "ftp.example.com";
+        QTest::newRow("ip") << "127.0.0.1"
+                            << "127.0.0.1";
+        QTest::newRow("path") << "ftp.example.com/../x"
+                              << "";
+        QTest::newRow("credentials") << "user:pw@ftp.example.com"
+                                     << "";
+        QTest::newRow("blank inside") << "ftp. example.com"
+                                      << "";
+        QTest::newRow("line break") << "a\r\nb"
+                                    << "";
+        QTest::newRow("empty") << "   "
+                               << "";
     }
     void serverNames()
     {
@@ -252,14 +266,22 @@ private slots:
     {
         QTest::addColumn<QString>("remote");
         QTest::addColumn<QString>("name");  // empty: refused
-        QTest::newRow("plain") << "index.html" << "index.html";
-        QTest::newRow("climbing") << "../../.bashrc" << ".bashrc";
-        QTest::newRow("absolute") << "/etc/passwd" << "passwd";
-        QTest::newRow("backslashes") << "..\\..\\evil.txt" << "evil.txt";
-        QTest::newRow("folder part") << "sub/page.htm" << "page.htm";
-        QTest::newRow("dot dot") << ".." << "";
-        QTest::newRow("ends in slash") << "sub/" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "index.html"
+                               << "index.html";
+        QTest::newRow("climbing") << "../../.bashrc"
+                                  << ".bashrc";
+        QTest::newRow("absolute") << "/etc/passwd"
+                                  << "passwd";
+        QTest::newRow("backslashes") << "..\\..\\evil.txt"
+                                     << "evil.txt";
+        QTest::newRow("folder part") << "sub/page.htm"
+                                     << "page.htm";
+        QTest::newRow("dot dot") << ".."
+                                 << "";
+        QTest::newRow("ends in slash") << "sub/"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void localCopies()
     {

@@ -1,12 +1,12 @@
 // Mail through a stand-in xdg-email on PATH that records its arguments and answers the exit
 // code it is told to; and the main window's "Wyślij pocztą" commands over it.
-#include "platform/editor/synedit.h"
-#include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
+#include "platform/editor/synedit.h"
+#include "platform/mail/mapi_send_mail.h"
+#include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
-#include "platform/mail/mapi_send_mail.h"
 
 #include <QAction>
 #include <QFile>
@@ -24,12 +24,13 @@ QByteArray readAll(const QString &path)
 class FakeXdgEmail {
 public:
     explicit FakeXdgEmail(const vtest::TestEnvironment &env, int exitCode = 0)
-        : m_log(env.file("xdg-email.log")), m_path(qgetenv("PATH"))
+            : m_log(env.file("xdg-email.log")), m_path(qgetenv("PATH"))
     {
         const QString script = env.write("bin/xdg-email",
                                          "#!/bin/sh\n"
                                          "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$XDG_EMAIL_LOG\"; done\n"
-                                         "exit " + QByteArray::number(exitCode) + "\n");
+                                         "exit "
+                                             + QByteArray::number(exitCode) + "\n");
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_EMAIL_LOG", m_log.toLocal8Bit());
         qputenv("PATH", (env.file("bin") + ":").toLocal8Bit() + m_path);
@@ -66,9 +67,12 @@ private slots:
         FakeXdgEmail fake(env);
         const QString file = env.write("report.txt", "r");
         TMapiSendMail mail;
-        mail.Too << "autor@example.org" << "--evil";
+        mail.Too << "autor@example.org"
+                 << "--evil";
         mail.Subject = "Uwagi żółć";
-        mail.Text << "Cześć!" << "" << "druga";
+        mail.Text << "Cześć!"
+                  << ""
+                  << "druga";
         mail.Attachments << file;
         QCOMPARE(mail.Send(), 0);
         QCOMPARE(fake.arguments(), (QStringList{"--utf8", "--subject", "Uwagi żółć", "--body", "Cześć!\r\n\r\ndruga",

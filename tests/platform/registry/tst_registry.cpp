@@ -8,11 +8,11 @@
 
 #include <QProcess>
 
+using platform::Registry;
+using platform::RegistryError;
 using platform::RegRead;
 using platform::RegRoot;
 using platform::RegType;
-using platform::Registry;
-using platform::RegistryError;
 using platform::RegValue;
 
 Q_DECLARE_METATYPE(platform::RegValue)
@@ -70,8 +70,7 @@ private slots:
         QTest::newRow("negative") << makeValue(RegType::DWord, static_cast<quint32>(-5), {}, {});
         QTest::newRow("top bit") << makeValue(RegType::DWord, 0x80000000u, {}, {});
         QTest::newRow("string") << makeValue(RegType::String, 0, QStringLiteral("Data\\English.lng"), {});
-        QTest::newRow("quotes and slashes")
-            << makeValue(RegType::String, 0, QStringLiteral("\"C:\\\\\" \\\"x\\"), {});
+        QTest::newRow("quotes and slashes") << makeValue(RegType::String, 0, QStringLiteral("\"C:\\\\\" \\\"x\\"), {});
         QTest::newRow("polish") << makeValue(RegType::String, 0, QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ"), {});
         QTest::newRow("line breaks") << makeValue(RegType::String, 0, QStringLiteral("a\r\nb\nc\r[x]"), {});
         QTest::newRow("empty string") << makeValue(RegType::String, 0, QString(), {});
@@ -205,7 +204,7 @@ private slots:
         QCOMPARE(reg.currentPath(), QString("Software\\Taskel"));
         QVERIFY(!reg.openKey("Brak", false));
         QCOMPARE(reg.currentPath(), QString("Software\\Taskel"));  // a failed open keeps the key
-        QVERIFY(reg.openKey("\\Inny\\Klucz\\", true));               // absolute
+        QVERIFY(reg.openKey("\\Inny\\Klucz\\", true));  // absolute
         QCOMPARE(reg.currentPath(), QString("Inny\\Klucz"));
         reg.closeKey();
         QVERIFY_THROWS_EXCEPTION(RegistryError, reg.writeInteger("X", 1));
@@ -296,9 +295,11 @@ private slots:
                                 "\"Liczba\"=DWORD:0000002A\r\n"
                                 "\"Tekst\"=\"Gęś \\\"x\\\"\"\r"
                                 "\"Multi\"=hex(7):61,00,00,00,00,00\n"
-                                "\"Zly\"=dword:zz\n" + binary + "\n"
-                                "[HKEY_CURRENT_USER\\Software\\Taskel\\Usuniety]\n"
-                                "[-HKEY_CURRENT_USER\\Software\\Taskel\\Usuniety]\n";
+                                "\"Zly\"=dword:zz\n"
+                                + binary
+                                + "\n"
+                                  "[HKEY_CURRENT_USER\\Software\\Taskel\\Usuniety]\n"
+                                  "[-HKEY_CURRENT_USER\\Software\\Taskel\\Usuniety]\n";
         QFile f(env.registryFolder() + "/HKEY_CURRENT_USER.reg");
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -491,9 +492,9 @@ private slots:
         QVERIFY(reg.openKey("Podklucz", true));  // creating a key is not batched
         reg.writeBool("Trzy", true);
         QVERIFY(reg.openKey("\\" + kKey, false));
-        reg.writeInteger("Jeden", 11);           // the later write of a name wins
-        QVERIFY(!reg.valueExists("Jeden"));      // reads do not see collected writes
-        Registry other;                           // a write outside the batch meanwhile
+        reg.writeInteger("Jeden", 11);  // the later write of a name wins
+        QVERIFY(!reg.valueExists("Jeden"));  // reads do not see collected writes
+        Registry other;  // a write outside the batch meanwhile
         QVERIFY(other.openKey(kKey, true));
         other.writeString("Inny", "x");
         QVERIFY(fileText(env).contains("Inny"));

@@ -3,9 +3,9 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/launcher.h"
 #include "support/test_environment.h"
+#include <QAbstractButton>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QAbstractButton>
 
 using namespace platform;
 

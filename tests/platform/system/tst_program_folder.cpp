@@ -49,14 +49,22 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("backslashes") << "Data\\x.dat" << "Data/x.dat";
-        QTest::newRow("trailing") << "Data\\" << "Data";
-        QTest::newRow("leading and doubled") << "\\Data\\\\Error\\Vornik.log" << "Data/Error/Vornik.log";
-        QTest::newRow("slashes") << "Data/x" << "Data/x";
-        QTest::newRow("dot") << "Data\\.\\x" << "Data/x";
-        QTest::newRow("up inside") << "Data\\sub\\..\\x" << "Data/x";
-        QTest::newRow("no climbing out") << "..\\..\\etc\\passwd" << "etc/passwd";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("backslashes") << "Data\\x.dat"
+                                     << "Data/x.dat";
+        QTest::newRow("trailing") << "Data\\"
+                                  << "Data";
+        QTest::newRow("leading and doubled") << "\\Data\\\\Error\\Vornik.log"
+                                             << "Data/Error/Vornik.log";
+        QTest::newRow("slashes") << "Data/x"
+                                 << "Data/x";
+        QTest::newRow("dot") << "Data\\.\\x"
+                             << "Data/x";
+        QTest::newRow("up inside") << "Data\\sub\\..\\x"
+                                   << "Data/x";
+        QTest::newRow("no climbing out") << "..\\..\\etc\\passwd"
+                                         << "etc/passwd";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void normalise()

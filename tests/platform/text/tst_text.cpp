@@ -95,8 +95,8 @@ private slots:
         QTest::newRow("only a line end") << QByteArray("\r\n") << Lines{""};
         QTest::newRow("empty last line") << QByteArray("a\r\n\r\n") << Lines{"a", ""};
         QTest::newRow("blank lines") << QByteArray("\n\n\n") << Lines{"", "", ""};
-        QTest::newRow("NUL and high bytes") << QByteArray("a\0b\xB9\r\n\xFF", 7)
-                                            << Lines{QByteArray("a\0b\xB9", 4), "\xFF"};
+        QTest::newRow("NUL and high bytes")
+            << QByteArray("a\0b\xB9\r\n\xFF", 7) << Lines{QByteArray("a\0b\xB9", 4), "\xFF"};
     }
 
     void lineSplits()
@@ -108,7 +108,8 @@ private slots:
         // Unicode text splits where its bytes do: one splitter serves both.
         const QString unicode = QString::fromLatin1(text);
         QStringList unicodeLines;
-        platform::forEachLine(unicode, [&](qsizetype start, qsizetype length) { unicodeLines.append(unicode.mid(start, length)); });
+        platform::forEachLine(
+            unicode, [&](qsizetype start, qsizetype length) { unicodeLines.append(unicode.mid(start, length)); });
         QCOMPARE(unicodeLines.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(unicodeLines[i], QString::fromLatin1(lines[i]));

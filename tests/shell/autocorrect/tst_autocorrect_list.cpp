@@ -33,13 +33,13 @@ private slots:
         QTest::addColumn<QList<ParaKorekty>>("expected");
         QTest::newRow("type 1") << QByteArray("#Vornik:Taskel:Type 1\r\nteh\r\nthe\r\nsie\r\nsi\xea\r\n")
                                 << pairs({{"teh ", "the"}, {"sie ", "si\xea"}});
-        QTest::newRow("type 2: replacement first") << QByteArray("#Vornik:Taskel:Type 2\nthe\nteh\n")
-                                                   << pairs({{"teh ", "the"}});
+        QTest::newRow("type 2: replacement first")
+            << QByteArray("#Vornik:Taskel:Type 2\nthe\nteh\n") << pairs({{"teh ", "the"}});
         QTest::newRow("another header") << QByteArray("#Vornik:Taskel:Type 3\nteh\nthe\n") << QList<ParaKorekty>();
-        QTest::newRow("header compared with case") << QByteArray("#vornik:taskel:type 1\nteh\nthe\n")
-                                                   << QList<ParaKorekty>();
-        QTest::newRow("lone last line: empty replacement") << QByteArray("#Vornik:Taskel:Type 1\nteh\nthe\nxx\n")
-                                                           << pairs({{"teh ", "the"}, {"xx ", ""}});
+        QTest::newRow("header compared with case")
+            << QByteArray("#vornik:taskel:type 1\nteh\nthe\n") << QList<ParaKorekty>();
+        QTest::newRow("lone last line: empty replacement")
+            << QByteArray("#Vornik:Taskel:Type 1\nteh\nthe\nxx\n") << pairs({{"teh ", "the"}, {"xx ", ""}});
         QTest::newRow("empty text to correct is skipped")
             << QByteArray("#Vornik:Taskel:Type 1\n\nnever\nteh\nthe\n") << pairs({{"teh ", "the"}});
         QTest::newRow("type 2: empty text to correct is skipped")
@@ -103,7 +103,7 @@ private slots:
         QTest::addColumn<int>("caret");
         QTest::addColumn<QByteArray>("last");
         QTest::addColumn<bool>("undone");
-        QTest::addColumn<int>("pair");    // -1: no correction
+        QTest::addColumn<int>("pair");  // -1: no correction
         QTest::addColumn<int>("column");  // where the match starts
         QTest::newRow("at line start") << QByteArray("teh ") << 5 << QByteArray() << false << 0 << 1;
         QTest::newRow("after a blank") << QByteArray("a teh ") << 7 << QByteArray() << false << 0 << 3;
@@ -130,7 +130,8 @@ private slots:
         QFETCH(int, pair);
         QFETCH(int, column);
         // "xteh " is a pattern too long to fit before "eh " at line start.
-        const QList<ParaKorekty> list = pairs({{"teh ", "the"}, {"xxteh ", "no"}, {"eh ", "he"}, {"b c ", "bc"}, {"c ", "C"}});
+        const QList<ParaKorekty> list = pairs(
+            {{"teh ", "the"}, {"xxteh ", "no"}, {"eh ", "he"}, {"b c ", "bc"}, {"c ", "C"}});
         const auto hit = shell::znajdzKorekte(line, caret, list, last, undone);
         QCOMPARE(hit ? hit->para : -1, pair);
         if (hit)

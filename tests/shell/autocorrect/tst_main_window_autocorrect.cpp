@@ -1,11 +1,11 @@
 // Autocorrection in the real editor of a main-window document: words typed and followed by a
 // blank are corrected from the list the dictionary setting names.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
-#include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
 #include "shell/autocorrect/autocorrect_controller.h"
+#include "shell/documents/tedytor.h"
+#include "shell/settings/settings_record.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 
@@ -26,7 +26,8 @@ void useList(TMGlowny &window, const vtest::TestEnvironment &env, const QByteArr
     window.Wczytaj_SlownikAutoKorekta();
 }
 
-const QByteArray kList = "#Vornik:Taskel:Type 1\r\nteh\r\nthe\r\nswiat\r\n\x9cwiat\r\nwzi\xb9\x9c\xe6\r\nwzi\xb9\xe6\r\nskip";
+const QByteArray kList =
+    "#Vornik:Taskel:Type 1\r\nteh\r\nthe\r\nswiat\r\n\x9cwiat\r\nwzi\xb9\x9c\xe6\r\nwzi\xb9\xe6\r\nskip";
 
 }  // namespace
 
@@ -100,9 +101,9 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClicks(editor, "teh ");
         QCOMPARE(editor->text(), QByteArray("teh "));  // not again
-        QTest::keyClicks(editor, "swiat ");             // another pattern is corrected ...
+        QTest::keyClicks(editor, "swiat ");  // another pattern is corrected ...
         QCOMPARE(editor->text(), QByteArray("teh \x9cwiat "));
-        QTest::keyClicks(editor, "teh ");                // ... and the first one works again
+        QTest::keyClicks(editor, "teh ");  // ... and the first one works again
         QCOMPARE(editor->text(), QByteArray("teh \x9cwiat the "));
         // Undoing the correction by key does not bring it back at the key's release.
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);

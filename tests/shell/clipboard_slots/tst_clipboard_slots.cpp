@@ -2,8 +2,8 @@
 #include "platform/system/program_folder.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/clipboard_slots/slot_files.h"
-#include "support/test_environment.h"
 #include "slot_file_bytes.h"
+#include "support/test_environment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The slots in the main window: filled and pasted through their menu items and buttons, kept
 // across two windows through their files, and edited in the viewer.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
-#include "shell/clipboard_slots/tschowek.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
+#include "shell/clipboard_slots/tschowek.h"
+#include "slot_file_bytes.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
-#include "slot_file_bytes.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The real program started twice over the same home: the slot files it finds, with a final line
 // break, leading empty lines and bytes 128-255, are there byte for byte after each run.
 #include "shell/entry/hand_over.h"
-#include "support/test_environment.h"
 #include "slot_file_bytes.h"
+#include "support/test_environment.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ private:
             const QStringList found = QDir(runtime).entryList(
                 {QStringLiteral("vornik-%1-*.sock").arg(process.processId())}, QDir::System);
             running = !found.isEmpty()
-                && shell::sendHandOver(runtime + "/" + found.first(), shell::kHandOverMessage, QString());
+                      && shell::sendHandOver(runtime + "/" + found.first(), shell::kHandOverMessage, QString());
             if (!running)
                 process.waitForFinished(50);
         }
@@ -55,7 +55,7 @@ private slots:
         const QString data = m_env->userFolder() + "/Data/";
         const QList<QByteArray> contents = {
             "line one\r\nline two\r\n",  // slot 1: a final line break
-            vtest::highBytes(),                  // slot 2
+            vtest::highBytes(),  // slot 2
             "\r\n\r\nafter two empty lines",
             "<b>%paste%</b>",
         };

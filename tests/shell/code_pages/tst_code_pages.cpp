@@ -1,10 +1,10 @@
 // The letter table, detection and conversion of the ten code pages, checked against iconv.
+#include "byte_list.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/code_pages/code_page_detection.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/letter_case.h"
 #include "shell/code_pages/word_conversion.h"
-#include "byte_list.h"
 #include "support/test_environment.h"
 
 #include <QProcess>
@@ -15,11 +15,10 @@ using namespace shell::codepages;
 namespace {
 
 // A Polish text holding every one of the 18 letters, as UTF-8.
-const char *const PolskiTekst =
-    "Zażółć gęślą jaźń. Pchnąć w tę łódź jeża lub ośm skrzyń fig.\r\n"
-    "Mężny bądź, chroń pułk twój i sześć flag! Źdźbło trawy w Łodzi, Śląsk, Żółw, Ćma.\n"
-    "Grzegorz Brzęczyszczykiewicz z Chrząszczyżewoszyc, powiat Łękołody: \"ŻÓŁTA ĘSKA\", "
-    "ŃAŃ, ĄŚ <b>zażółcenie</b> 1234 & ~ # źródło.\n";
+const char *const PolskiTekst = "Zażółć gęślą jaźń. Pchnąć w tę łódź jeża lub ośm skrzyń fig.\r\n"
+                                "Mężny bądź, chroń pułk twój i sześć flag! Źdźbło trawy w Łodzi, Śląsk, Żółw, Ćma.\n"
+                                "Grzegorz Brzęczyszczykiewicz z Chrząszczyżewoszyc, powiat Łękołody: \"ŻÓŁTA ĘSKA\", "
+                                "ŃAŃ, ĄŚ <b>zażółcenie</b> 1234 & ~ # źródło.\n";
 
 // The text converted by the iconv program; empty when it fails.
 QByteArray iconv(const QByteArray &tekst, const QString &doKodowania, const QString &zKodowania = "UTF-8")
@@ -28,8 +27,7 @@ QByteArray iconv(const QByteArray &tekst, const QString &doKodowania, const QStr
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // for //TRANSLIT
     p.setProcessEnvironment(srodowisko);
-    p.start(QStringLiteral("/usr/bin/iconv"),
-            {QStringLiteral("-f"), zKodowania, QStringLiteral("-t"), doKodowania});
+    p.start(QStringLiteral("/usr/bin/iconv"), {QStringLiteral("-f"), zKodowania, QStringLiteral("-t"), doKodowania});
     if (!p.waitForStarted())
         return {};
     p.write(tekst);
@@ -103,10 +101,7 @@ private slots:
             QCOMPARE(static_cast<unsigned char>(litery[k]), LiteryKodowan[kodowanie][k]);
     }
 
-    void detectionNamesIconvText_data()
-    {
-        lettersAgreeWithIconv_data();
-    }
+    void detectionNamesIconvText_data() { lettersAgreeWithIconv_data(); }
     void detectionNamesIconvText()
     {
         QFETCH(int, kodowanie);

@@ -1,12 +1,12 @@
 // Code pages through the real main window: the "Konwertuj" menus on selections, the code-page
 // menu with status panel 3, and the code page found when a file is loaded.
-#include "platform/widgets/status_bar.h"
-#include "platform/editor/synedit.h"
-#include "shell/documents/tedytor.h"
 #include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
+#include "platform/editor/synedit.h"
+#include "platform/widgets/status_bar.h"
 #include "shell/code_pages/code_pages_controller.h"
+#include "shell/documents/tedytor.h"
 #include "shell/editing/edit_controller.h"
+#include "shell/settings/settings_record.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -40,7 +40,8 @@ private slots:
             << QByteArray("ZA\xAF\xD3\xA3\xC6 g\xEA\x9Cl\xB9\r\nja\x9F\xF1 x") << QByteArray();
         QTest::newRow("context menu, column block")
             << "Wszystkowielkimi1" << true << BufferCoord{1, 1} << BufferCoord{2, 5}
-            << QByteArray("ZA\xAF\xD3\xB3\xE6 g\xEA\x9Cl\xB9\r\nJA\x8F\xD1 x") << QByteArray("ZA\xAF\xD3\r\nJA\x8F\xD1");
+            << QByteArray("ZA\xAF\xD3\xB3\xE6 g\xEA\x9Cl\xB9\r\nJA\x8F\xD1 x")
+            << QByteArray("ZA\xAF\xD3\r\nJA\x8F\xD1");
         QTest::newRow("nothing selected: the whole text")
             << "MN_WszystkoWielkimi" << false << BufferCoord{2, 3} << BufferCoord{2, 3}
             << QByteArray("ZA\xAF\xD3\xA3\xC6 G\xCA\x8CL\xA5\r\nJA\x8F\xD1 X") << QByteArray();

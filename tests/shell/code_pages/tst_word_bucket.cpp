@@ -26,7 +26,9 @@ private slots:
         QTest::newRow("my") << QByteArray("my") << 97 << 79;
         // Windows-1250 Łódź: k1 163 -> 82, k2 243 -> 65, c4 159; 4+82+65+68+29 = 248 -> 97;
         // 4+65+2+29+159 = 259 -> 72
-        QTest::newRow("Łódź") << QByteArray("\xa3\xf3" "d\x9f") << 97 << 72;
+        QTest::newRow("Łódź") << QByteArray("\xa3\xf3"
+                                            "d\x9f")
+                              << 97 << 72;
         // NUL second: 78 mod 0 is taken as 78; 3+65+0+66+78 = 212 -> 97; 3+0+2+31+78 = 114 -> 71
         QTest::newRow("NUL second") << QByteArray("a\0b", 3) << 97 << 71;
         // NUL third: 3+65+66+0+12 = 146 -> 67; 67 mod 0 is 67: 3+66+2+67+78 = 216 -> 65

@@ -1,8 +1,8 @@
 // The "Konwertuj" conversions of a selection, with the code page of the document behind them.
+#include "byte_list.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/letter_case.h"
 #include "shell/code_pages/word_conversion.h"
-#include "byte_list.h"
 #include "support/test_environment.h"
 
 using namespace shell::codepages;
@@ -17,8 +17,8 @@ private slots:
         QTest::addColumn<int>("kodowanie");
         QTest::addColumn<QByteArray>("tekst");
         QTest::addColumn<QByteArray>("oczekiwane");
-        QTest::newRow("1 lower, Windows-1250") << 1 << 2 << bajty({165, 'L', 'A', ' ', 'M', 'a', 163})
-                                               << bajty({185, 'l', 'a', ' ', 'm', 'a', 179});
+        QTest::newRow("1 lower, Windows-1250")
+            << 1 << 2 << bajty({165, 'L', 'A', ' ', 'M', 'a', 163}) << bajty({185, 'l', 'a', ' ', 'm', 'a', 179});
         QTest::newRow("2 upper, ISO") << 2 << 1 << bajty({'z', 'a', 191, 243, 179, 230})
                                       << bajty({'Z', 'A', 175, 211, 163, 198});
         QTest::newRow("2 upper, CP852") << 2 << 3 << bajty({165, 'x', 190}) << bajty({164, 'X', 189});
@@ -98,10 +98,7 @@ private slots:
         QTest::newRow("17 ISO") << 17 << 1 << QByteArray("&plusmn;&copy;") << QByteArray("&plusmn;\xa9");
         QTest::newRow("17 CP852") << 17 << 3 << QByteArray("&copy;&reg;") << QByteArray("&copy;\xae");
     }
-    void entitiesSparePolishLetters()
-    {
-        everyTag();
-    }
+    void entitiesSparePolishLetters() { everyTag(); }
 
     // Each line of a column block is a text of its own; the code page is found over the block.
     void columnBlockLineByLine()

@@ -38,8 +38,8 @@ private slots:
         int written = 0;
         for (int i = 0; i < 6; ++i) {
             if (shell::RozneCzasTick(state, in).writeBackup) {
-                QVERIFY(shell::writeBackupCopy(QStringLiteral("/srv/site/index.htm"), editor->text().toLatin1(),
-                                               status, kSlot37, {}));
+                QVERIFY(shell::writeBackupCopy(QStringLiteral("/srv/site/index.htm"), editor->text().toLatin1(), status,
+                                               kSlot37, {}));
                 ++written;
             }
         }
@@ -53,11 +53,16 @@ private slots:
     {
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("file");
-        QTest::newRow("saved") << "/home/u/www/a.htm" << "Kopia/a.htm";
-        QTest::newRow("untitled") << "Bez nazwy2" << "Kopia/Bez nazwy2";
-        QTest::newRow("backslashes") << "C:\\www\\b.php" << "Kopia/b.php";
-        QTest::newRow("no file name") << "/home/u/www/" << "";
-        QTest::newRow("parent folder") << "/home/u/.." << "";
+        QTest::newRow("saved") << "/home/u/www/a.htm"
+                               << "Kopia/a.htm";
+        QTest::newRow("untitled") << "Bez nazwy2"
+                                  << "Kopia/Bez nazwy2";
+        QTest::newRow("backslashes") << "C:\\www\\b.php"
+                                     << "Kopia/b.php";
+        QTest::newRow("no file name") << "/home/u/www/"
+                                      << "";
+        QTest::newRow("parent folder") << "/home/u/.."
+                                       << "";
     }
     void copyNames()
     {
@@ -86,7 +91,8 @@ private slots:
         // "Kopia/index.htm" opened to recover it; the document of that name is copied on.
         const QString copy = env.userFolder() + QStringLiteral("/Kopia/index.htm");
         QVERIFY(shell::writeBackupCopy(QStringLiteral("/site/index.htm"), "recovered", nullptr, kSlot37, {}));
-        const QStringList open{QStringLiteral("/site/index.htm"), env.userFolder() + QStringLiteral("/Kopia/../Kopia/index.htm")};
+        const QStringList open{QStringLiteral("/site/index.htm"),
+                               env.userFolder() + QStringLiteral("/Kopia/../Kopia/index.htm")};
         QVERIFY(!shell::writeBackupCopy(QStringLiteral("/site/index.htm"), "newer", nullptr, kSlot37, open));
         QVERIFY(!shell::writeBackupCopy(copy, "edited", nullptr, kSlot37, open));
         QCOMPARE(readFile(copy), QByteArray("recovered\r\n"));

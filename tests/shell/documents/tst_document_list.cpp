@@ -163,10 +163,14 @@ private slots:
     {
         QTest::addColumn<QString>("nazwaNowego");
         QTest::addColumn<QString>("nazwa");
-        QTest::newRow("path") << "/home/ala/strona/index.htm" << "index.htm";
-        QTest::newRow("bare name") << "a.php" << "a.php";
-        QTest::newRow("empty") << "" << "Bez nazwy 2";
-        QTest::newRow("folder only") << "/home/ala/" << "Bez nazwy 2";
+        QTest::newRow("path") << "/home/ala/strona/index.htm"
+                              << "index.htm";
+        QTest::newRow("bare name") << "a.php"
+                                   << "a.php";
+        QTest::newRow("empty") << ""
+                               << "Bez nazwy 2";
+        QTest::newRow("folder only") << "/home/ala/"
+                                     << "Bez nazwy 2";
     }
     void nameOfNewDocument()
     {

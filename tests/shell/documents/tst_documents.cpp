@@ -22,18 +22,16 @@ namespace {
 
 class FakeHost : public shell::DocumentHost {
 public:
-    FakeHost()
-        : status(new platform::TStatusBar({80, 60, 100, 100, 50, 35, 40, 50}, &window))
+    FakeHost() : status(new platform::TStatusBar({80, 60, 100, 100, 50, 35, 40, 50}, &window))
     {
         window.setObjectName("MGlowny");
         page = new QTabWidget(&window);
         page->setObjectName("Page");
         menu = new QMenu(&window);
         menu->setObjectName("Dokument");
-        for (const char *name : {"OpcKopiuj", "OpcWytnij", "OpcWklej", "OpcUsun", "OpcCofnij",
-                                 "OpcPowtorz", "OpcAnalizator", "OpcTylkoDoOdczytu", "SSWklej",
-                                 "SSKopiuj", "SS_W1", "SS_W2", "GMN1", "GMN97", "GMN120",
-                                 "GMN121", "GMNT1", "G1", "OpcNowy"})
+        for (const char *name : {"OpcKopiuj", "OpcWytnij", "OpcWklej", "OpcUsun", "OpcCofnij", "OpcPowtorz",
+                                 "OpcAnalizator", "OpcTylkoDoOdczytu", "SSWklej", "SSKopiuj", "SS_W1", "SS_W2", "GMN1",
+                                 "GMN97", "GMN120", "GMN121", "GMNT1", "G1", "OpcNowy"})
             action(name);
         action("G1")->setCheckable(true);
         toolbar = new QToolBar(&window);
@@ -53,11 +51,13 @@ public:
     int &kodOperacji() override { return kod; }
     QString komunikat(int slot) const override
     {
-        static const QHash<int, QString> texts = {
-            {0, "Bez nazwy"}, {4, "Za mało pamięci na otwarcie okna."}, {5, "Uwaga!"},
-            {26, "Zapisać zmiany w"}, {76, "Chcesz dodać nowy plik do Twojego projektu?"},
-            {77, "Aby dodać plik do projektu trzeba go najpierw zapisać!"},
-            {83, "Czy zamknąć również projekt?"}};
+        static const QHash<int, QString> texts = {{0, "Bez nazwy"},
+                                                  {4, "Za mało pamięci na otwarcie okna."},
+                                                  {5, "Uwaga!"},
+                                                  {26, "Zapisać zmiany w"},
+                                                  {76, "Chcesz dodać nowy plik do Twojego projektu?"},
+                                                  {77, "Aby dodać plik do projektu trzeba go najpierw zapisać!"},
+                                                  {83, "Czy zamknąć również projekt?"}};
         return texts.value(slot);
     }
     platform::TStatusBar *pasekStatusu() override { return status; }
@@ -306,11 +306,16 @@ private slots:
         QTest::addColumn<QByteArray>("lastLineEnd");
         // Two lines, each counted with CR LF, less the last line end: 2 * length + 2.
         const QString kb = QLocale::system().toString(2048 / 1024.0, 'f', 2);
-        QTest::newRow("bytes") << 10 << "" << "(22 B) " << QByteArray("\r\n") << QByteArray();
-        QTest::newRow("kilobytes") << 1023 << "" << "(" + kb + " KB) " << QByteArray("\r\n") << QByteArray();
-        QTest::newRow("LF, final line end") << 10 << "" << "(22 B) " << QByteArray("\n") << QByteArray("\n");
-        QTest::newRow("Polish letters") << 4 << "" << "(12 B) " << QByteArray("\xb9\r\n") << QByteArray("\xea");
-        QTest::newRow("ftp") << 3 << "/htdocs/" << "(8 B) /htdocs/" << QByteArray("\r\n") << QByteArray();
+        QTest::newRow("bytes") << 10 << ""
+                               << "(22 B) " << QByteArray("\r\n") << QByteArray();
+        QTest::newRow("kilobytes") << 1023 << ""
+                                   << "(" + kb + " KB) " << QByteArray("\r\n") << QByteArray();
+        QTest::newRow("LF, final line end") << 10 << ""
+                                            << "(22 B) " << QByteArray("\n") << QByteArray("\n");
+        QTest::newRow("Polish letters") << 4 << ""
+                                        << "(12 B) " << QByteArray("\xb9\r\n") << QByteArray("\xea");
+        QTest::newRow("ftp") << 3 << "/htdocs/"
+                             << "(8 B) /htdocs/" << QByteArray("\r\n") << QByteArray();
     }
     void statusOfALoadedDocument()
     {
@@ -378,9 +383,12 @@ private slots:
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("polish");
-        QTest::newRow("bytes") << qint64(1023) << "1023 B" << "1023 B";
-        QTest::newRow("one kilobyte") << qint64(1024) << "1.00 KB" << "1,00 KB";
-        QTest::newRow("20 MB, no group separator") << qint64(20945480) << "20454.57 KB" << "20454,57 KB";
+        QTest::newRow("bytes") << qint64(1023) << "1023 B"
+                               << "1023 B";
+        QTest::newRow("one kilobyte") << qint64(1024) << "1.00 KB"
+                                      << "1,00 KB";
+        QTest::newRow("20 MB, no group separator") << qint64(20945480) << "20454.57 KB"
+                                                   << "20454,57 KB";
     }
     void sizeTexts()
     {

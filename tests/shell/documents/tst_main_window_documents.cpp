@@ -1,22 +1,22 @@
 // Documents through the real main window: tabs, editors and "Dokument" menu items, closing
 // with the save question, the end of the session, the status bar and the edit actions.
+#include "app/main_window/tmglowny.h"
+#include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
-#include "platform/editor/synedit.h"
-#include "shell/main_window/tag.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/editing/edit_controller.h"
+#include "shell/main_window/tag.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <optional>
-#include <QLabel>
 
 using platform::Answer;
 

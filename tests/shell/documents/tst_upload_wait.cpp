@@ -20,7 +20,12 @@ private slots:
     void nothingRunningReturnsAtOnce()
     {
         int pytania = 0;
-        QVERIFY(shell::czekajNaKoniec([&] { ++pytania; return false; }, 60s));
+        QVERIFY(shell::czekajNaKoniec(
+            [&] {
+                ++pytania;
+                return false;
+            },
+            60s));
         QCOMPARE(pytania, 1);
     }
 

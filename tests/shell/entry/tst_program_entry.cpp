@@ -1,11 +1,11 @@
 // The real program started as separate processes: the "/none" switch, the single-instance
 // hand-over between instances, and the end on SIGTERM. What an instance had open is read from
 // the "openfiles.dat" it writes when SIGTERM ends it.
+#include "app/entry/program_entry.h"
 #include "platform/registry/registry.h"
 #include "platform/system/named_mutex.h"
 #include "shell/documents/open_files_list.h"
 #include "shell/entry/hand_over.h"
-#include "app/entry/program_entry.h"
 #include "shell/settings/settings_key.h"
 #include "support/test_environment.h"
 
@@ -45,8 +45,9 @@ private:
     // The hand-over address of a running instance; empty while it has none.
     QString addressOf(QProcess *process) const
     {
-        const QStringList found = QDir(runtimeFolder()).entryList(
-            {QStringLiteral("vornik-%1-*.sock").arg(process->processId())}, QDir::System);
+        const QStringList found = QDir(runtimeFolder())
+                                      .entryList({QStringLiteral("vornik-%1-*.sock").arg(process->processId())},
+                                                 QDir::System);
         return found.isEmpty() ? QString() : runtimeFolder() + "/" + found.first();
     }
 

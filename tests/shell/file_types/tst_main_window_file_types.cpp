@@ -1,21 +1,21 @@
 // File types through the real main window: detection on loading, each type's highlighter and
 // completion list, the type menu, XHTML mode, the settings that shape the highlighters, the
 // highlighter colours in the settings, and UTF-8 files kept as they are.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synautocomplete.h"
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
 #include "platform/widgets/status_bar.h"
+#include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/tedytor.h"
 #include "shell/file_types/file_type_table.h"
-#include "shell/highlighting/highlighter_colours.h"
-#include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
-#include "shell/code_pages/code_pages_controller.h"
 #include "shell/file_types/file_types_controller.h"
+#include "shell/highlighting/highlighter_colours.h"
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_key.h"
+#include "shell/settings/settings_record.h"
 #include "support/test_environment.h"
 
 #include <Qsci/qscilexer.h>
@@ -79,9 +79,9 @@ private slots:
         QStringList items;
         for (const QAction *a : window.typyPlikow().GMN58->actions())
             items << (a->isSeparator() ? QString("-") : a->objectName() + "=" + a->property("Tag").toString());
-        QCOMPARE(items, QStringList({"TZWP=0", "-", "THTM=1", "TWML=2", "TWMLS=3", "TCSS=4", "TJSC=5",
-                                     "TPHP=6", "TPRL=7", "TSQL=8", "TJAV=9", "TXML=11", "-", "TVBS=10",
-                                     "TCPP=13", "TPAS=12", "TASM=14", "TVIS=15", "TINI=16"}));
+        QCOMPARE(items, QStringList({"TZWP=0", "-", "THTM=1", "TWML=2", "TWMLS=3", "TCSS=4", "TJSC=5", "TPHP=6",
+                                     "TPRL=7", "TSQL=8", "TJAV=9", "TXML=11", "-", "TVBS=10", "TCPP=13", "TPAS=12",
+                                     "TASM=14", "TVIS=15", "TINI=16"}));
         QCOMPARE(typeItem(window, 15)->text(), QString("Dokument VisualBasic"));
         QCOMPARE(typeItem(window, 0)->text(), QString("Zwykły plik"));
     }
@@ -95,23 +95,57 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("attribute");
         QTest::addColumn<QString>("completion");
-        QTest::newRow("0 plain") << 0 << "" << "" << QByteArray("list") << 1 << "" << "normal.aut";
-        QTest::newRow("1 HTML") << 1 << "HTML" << "hypertext" << QByteArray("<b>x</b>") << 2 << "Tag" << "html.aut";
-        QTest::newRow("2 WML") << 2 << "HTML" << "hypertext" << QByteArray("<card id=\"a\">") << 2 << "Tag" << "wml.aut";
-        QTest::newRow("3 WMLScript") << 3 << "PHP" << "phpscript" << QByteArray("echo $x;") << 1 << "PHP keyword" << "php.aut";
-        QTest::newRow("4 CSS") << 4 << "CSS" << "css" << QByteArray("a { color: red; }") << 1 << "Tag" << "css.aut";
-        QTest::newRow("5 JavaScript") << 5 << "JavaScript" << "cpp" << QByteArray("var x = 1;") << 1 << "Keyword" << "jsc.aut";
-        QTest::newRow("6 PHP") << 6 << "PHP" << "phpscript" << QByteArray("echo $x;") << 6 << "PHP variable" << "php.aut";
-        QTest::newRow("7 Perl") << 7 << "Perl" << "perl" << QByteArray("my $x = 1;") << 1 << "Keyword" << "perl.aut";
-        QTest::newRow("8 SQL") << 8 << "SQL" << "sql" << QByteArray("SELECT a FROM b") << 1 << "Keyword" << "sql.aut";
-        QTest::newRow("9 Java") << 9 << "Java" << "cpp" << QByteArray("public class A {}") << 1 << "Keyword" << "jav.aut";
-        QTest::newRow("10 VBScript") << 10 << "VBScript" << "vbscript" << QByteArray("Dim x") << 1 << "Keyword" << "vbs.aut";
-        QTest::newRow("11 XML") << 11 << "XML" << "xml" << QByteArray("<a b=\"1\"/>") << 2 << "Tag" << "xml.aut";
-        QTest::newRow("12 Pascal") << 12 << "Pascal" << "pascal" << QByteArray("begin end;") << 1 << "Keyword" << "pas.aut";
-        QTest::newRow("13 C/C++") << 13 << "C++" << "cpp" << QByteArray("int main() {}") << 1 << "Keyword" << "cpp.aut";
-        QTest::newRow("14 assembler") << 14 << "Asembler" << "asm" << QByteArray("mov eax, 1") << 5 << "Register" << "asm.aut";
-        QTest::newRow("15 Visual Basic") << 15 << "Visual Basic" << "vb" << QByteArray("Dim x As Integer") << 1 << "Keyword" << "vis.aut";
-        QTest::newRow("16 INI") << 16 << "Properties" << "props" << QByteArray("[sekcja]") << 2 << "Section" << "ini.aut";
+        QTest::newRow("0 plain") << 0 << ""
+                                 << "" << QByteArray("list") << 1 << ""
+                                 << "normal.aut";
+        QTest::newRow("1 HTML") << 1 << "HTML"
+                                << "hypertext" << QByteArray("<b>x</b>") << 2 << "Tag"
+                                << "html.aut";
+        QTest::newRow("2 WML") << 2 << "HTML"
+                               << "hypertext" << QByteArray("<card id=\"a\">") << 2 << "Tag"
+                               << "wml.aut";
+        QTest::newRow("3 WMLScript") << 3 << "PHP"
+                                     << "phpscript" << QByteArray("echo $x;") << 1 << "PHP keyword"
+                                     << "php.aut";
+        QTest::newRow("4 CSS") << 4 << "CSS"
+                               << "css" << QByteArray("a { color: red; }") << 1 << "Tag"
+                               << "css.aut";
+        QTest::newRow("5 JavaScript") << 5 << "JavaScript"
+                                      << "cpp" << QByteArray("var x = 1;") << 1 << "Keyword"
+                                      << "jsc.aut";
+        QTest::newRow("6 PHP") << 6 << "PHP"
+                               << "phpscript" << QByteArray("echo $x;") << 6 << "PHP variable"
+                               << "php.aut";
+        QTest::newRow("7 Perl") << 7 << "Perl"
+                                << "perl" << QByteArray("my $x = 1;") << 1 << "Keyword"
+                                << "perl.aut";
+        QTest::newRow("8 SQL") << 8 << "SQL"
+                               << "sql" << QByteArray("SELECT a FROM b") << 1 << "Keyword"
+                               << "sql.aut";
+        QTest::newRow("9 Java") << 9 << "Java"
+                                << "cpp" << QByteArray("public class A {}") << 1 << "Keyword"
+                                << "jav.aut";
+        QTest::newRow("10 VBScript") << 10 << "VBScript"
+                                     << "vbscript" << QByteArray("Dim x") << 1 << "Keyword"
+                                     << "vbs.aut";
+        QTest::newRow("11 XML") << 11 << "XML"
+                                << "xml" << QByteArray("<a b=\"1\"/>") << 2 << "Tag"
+                                << "xml.aut";
+        QTest::newRow("12 Pascal") << 12 << "Pascal"
+                                   << "pascal" << QByteArray("begin end;") << 1 << "Keyword"
+                                   << "pas.aut";
+        QTest::newRow("13 C/C++") << 13 << "C++"
+                                  << "cpp" << QByteArray("int main() {}") << 1 << "Keyword"
+                                  << "cpp.aut";
+        QTest::newRow("14 assembler") << 14 << "Asembler"
+                                      << "asm" << QByteArray("mov eax, 1") << 5 << "Register"
+                                      << "asm.aut";
+        QTest::newRow("15 Visual Basic") << 15 << "Visual Basic"
+                                         << "vb" << QByteArray("Dim x As Integer") << 1 << "Keyword"
+                                         << "vis.aut";
+        QTest::newRow("16 INI") << 16 << "Properties"
+                                << "props" << QByteArray("[sekcja]") << 2 << "Section"
+                                << "ini.aut";
     }
     void eachTypeGetsItsHighlighterAndList()
     {
@@ -397,7 +431,7 @@ private slots:
         TMGlowny window({});
         window.ustawienia().Konf_ZmianaTypuPliku = false;
         window.OpcNowyExecute(window.OpcNowy);  // HTML, the type of a new document
-        window.TrybNowego() = 3;                // reload into the current document
+        window.TrybNowego() = 3;  // reload into the current document
         window.NazwaNowego() = env.write("a.css", "a {}");
         window.OpcNowyExecute(nullptr);
         window.Wczytaj_plik(env.file("a.css"));

@@ -41,12 +41,12 @@ private slots:
         const AtrybutKoloru slowo = *kolory.atrybut(Kolorowanie::SQL, "Keyword");
         platform::Registry rejestr(platform::RegRoot::CurrentUser);
         QVERIFY(rejestr.openKey(shell::settingsKey() + "SQL\\Keyword", true));
-        rejestr.writeInteger("Foreground", 0x00FF0000);   // blue
+        rejestr.writeInteger("Foreground", 0x00FF0000);  // blue
         rejestr.writeInteger("Background", qint32(0xFF000005));  // a system colour: left as it is
         rejestr.closeKey();
         QVERIFY(rejestr.openKey(shell::settingsKey() + "SQL\\Comment", true));
         rejestr.writeString("Foreground", "red");  // not a number: left as it is
-        rejestr.writeInteger("Style", 2 | 16);     // unknown bits are dropped
+        rejestr.writeInteger("Style", 2 | 16);  // unknown bits are dropped
         rejestr.closeKey();
 
         QSignalSpy zmiany(&kolory, &ZestawKolorow::zmieniono);

@@ -27,28 +27,72 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("usual form") << "LC: Label1 = Nazwa pliku" << true << "LC" << "label1" << "Nazwa pliku";
-        QTest::newRow("leading blanks, no blank around =") << "  LC: Label1=Tekst" << true << "LC" << "label1" << "Tekst";
-        QTest::newRow("no =") << "LC:Label1 Tekst" << true << "LC" << "label1" << "Tekst";
-        QTest::newRow("lower-case code") << "lc: Label1 = x" << true << "LC" << "label1" << "x";
-        QTest::newRow("empty text after =") << "LC: Label1 =" << true << "LC" << "label1" << "";
-        QTest::newRow("= with blanks after") << "LC: Label1 =  " << true << "LC" << "label1" << "";
-        QTest::newRow("trailing blanks belong to the text") << "LC: Label1 = abc  " << true << "LC" << "label1" << "abc  ";
-        QTest::newRow("second = is text") << "LC: Label1 = a = b" << true << "LC" << "label1" << "a = b";
-        QTest::newRow("leading tab and control characters") << "\t\x01LC: Label1 = x" << true << "LC" << "label1" << "x";
-        QTest::newRow("Polish letters") << "BC: Button1 = Zamknij okno żółte" << true << "BC" << "button1" << "Zamknij okno żółte";
-        QTest::newRow("name only") << "LC: Label1" << false << "" << "" << "";
-        QTest::newRow("name and = at the end") << "LC: Label1=" << false << "" << "" << "";
-        QTest::newRow("name and one blank") << "LC: Label1 " << false << "" << "" << "";
-        QTest::newRow("name and blanks") << "LC: Label1    " << false << "" << "" << "";
-        QTest::newRow("comment #") << "#LC: Label1 = x" << false << "" << "" << "";
-        QTest::newRow("comment ;") << ";LC: Label1 = x" << false << "" << "" << "";
-        QTest::newRow("blank before # is no comment") << " #C: Label1 = x" << true << "#C" << "label1" << "x";
-        QTest::newRow("blank before # and no entry") << " # a comment" << false << "" << "" << "";
-        QTest::newRow("no colon third") << "LCX Label1 = x" << false << "" << "" << "";
-        QTest::newRow("too short") << "LC:" << false << "" << "" << "";
-        QTest::newRow("empty") << "" << false << "" << "" << "";
-        QTest::newRow("section header") << "[mglowny]" << false << "" << "" << "";
+        QTest::newRow("usual form") << "LC: Label1 = Nazwa pliku" << true << "LC"
+                                    << "label1"
+                                    << "Nazwa pliku";
+        QTest::newRow("leading blanks, no blank around =") << "  LC: Label1=Tekst" << true << "LC"
+                                                           << "label1"
+                                                           << "Tekst";
+        QTest::newRow("no =") << "LC:Label1 Tekst" << true << "LC"
+                              << "label1"
+                              << "Tekst";
+        QTest::newRow("lower-case code") << "lc: Label1 = x" << true << "LC"
+                                         << "label1"
+                                         << "x";
+        QTest::newRow("empty text after =") << "LC: Label1 =" << true << "LC"
+                                            << "label1"
+                                            << "";
+        QTest::newRow("= with blanks after") << "LC: Label1 =  " << true << "LC"
+                                             << "label1"
+                                             << "";
+        QTest::newRow("trailing blanks belong to the text") << "LC: Label1 = abc  " << true << "LC"
+                                                            << "label1"
+                                                            << "abc  ";
+        QTest::newRow("second = is text") << "LC: Label1 = a = b" << true << "LC"
+                                          << "label1"
+                                          << "a = b";
+        QTest::newRow("leading tab and control characters") << "\t\x01LC: Label1 = x" << true << "LC"
+                                                            << "label1"
+                                                            << "x";
+        QTest::newRow("Polish letters") << "BC: Button1 = Zamknij okno żółte" << true << "BC"
+                                        << "button1"
+                                        << "Zamknij okno żółte";
+        QTest::newRow("name only") << "LC: Label1" << false << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("name and = at the end") << "LC: Label1=" << false << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("name and one blank") << "LC: Label1 " << false << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("name and blanks") << "LC: Label1    " << false << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("comment #") << "#LC: Label1 = x" << false << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("comment ;") << ";LC: Label1 = x" << false << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("blank before # is no comment") << " #C: Label1 = x" << true << "#C"
+                                                      << "label1"
+                                                      << "x";
+        QTest::newRow("blank before # and no entry") << " # a comment" << false << ""
+                                                     << ""
+                                                     << "";
+        QTest::newRow("no colon third") << "LCX Label1 = x" << false << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("too short") << "LC:" << false << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("empty") << "" << false << ""
+                               << ""
+                               << "";
+        QTest::newRow("section header") << "[mglowny]" << false << ""
+                                        << ""
+                                        << "";
     }
 
     void entryLine()

@@ -16,9 +16,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("name");
-        QTest::newRow("english") << "english.lng" << "English" << "Data\\English.lng" << "english";
-        QTest::newRow("upper case") << "DEUTSCH.LNG" << "Deutsch" << "Data\\Deutsch.lng" << "deutsch";
-        QTest::newRow("mixed case") << "eSPAnol.lng" << "Espanol" << "Data\\Espanol.lng" << "espanol";
+        QTest::newRow("english") << "english.lng"
+                                 << "English"
+                                 << "Data\\English.lng"
+                                 << "english";
+        QTest::newRow("upper case") << "DEUTSCH.LNG"
+                                    << "Deutsch"
+                                    << "Data\\Deutsch.lng"
+                                    << "deutsch";
+        QTest::newRow("mixed case") << "eSPAnol.lng"
+                                    << "Espanol"
+                                    << "Data\\Espanol.lng"
+                                    << "espanol";
     }
 
     void captionValueAndName()

@@ -1,20 +1,20 @@
 // The shipped English language file has an entry for every named component of the main window
 // that shows a caption (menu items, tabs, labels, buttons), so a translation never leaves a
 // Polish caption behind; and it translates the whole message table.
+#include "app/main_window/tmglowny.h"
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
-#include "platform/text/text_lines.h"
 #include "platform/text/cp1250.h"
+#include "platform/text/text_lines.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_defaults.h"
-#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QAction>
-#include <QRegularExpression>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 

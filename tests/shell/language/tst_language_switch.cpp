@@ -1,14 +1,14 @@
 // Switching the language of the running program from the language menu, end to end in a
 // temporary program folder: the main window, the message table, "Jezyk", the tips and Qt's own
 // texts, to English and back to the built-in Polish, and what the next start shows.
+#include "app/main_window/tmglowny.h"
 #include "platform/registry/registry.h"
-#include "shell/language/message_slots.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/language/language_controller.h"
+#include "shell/language/message_slots.h"
 #include "shell/settings/settings_key.h"
-#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -51,13 +51,20 @@ struct Shown {
 
 Shown shown(TMGlowny &window)
 {
-    return {window.OpcNowy->text(), window.PageControl2->tabText(2), window.Komunikat(shell::SlotBezNazwy), window.Komunikat(shell::SlotZamianaJezyka),
-            window.jezyk().JvTip.Title, qtYes(), platform::captionWarning(), platform::captionError()};
+    return {window.OpcNowy->text(),
+            window.PageControl2->tabText(2),
+            window.Komunikat(shell::SlotBezNazwy),
+            window.Komunikat(shell::SlotZamianaJezyka),
+            window.jezyk().JvTip.Title,
+            qtYes(),
+            platform::captionWarning(),
+            platform::captionError()};
 }
 
-const Shown kPolish{"Nowy", "Tabele ASCII", "Bez nazwy", "Zamiana języka...", "Tipsy i Triki", "&Tak", "Uwaga!", "Błąd!"};
-const Shown kEnglish{"New", "ASCII table", "Untitled", "Changing the language...", "Tips and Tricks", "&Yes",
-                     "Warning!", "Error!"};
+const Shown kPolish{"Nowy",          "Tabele ASCII", "Bez nazwy", "Zamiana języka...",
+                    "Tipsy i Triki", "&Tak",         "Uwaga!",    "Błąd!"};
+const Shown kEnglish{"New",  "ASCII table", "Untitled", "Changing the language...", "Tips and Tricks",
+                     "&Yes", "Warning!",    "Error!"};
 
 void compare(const Shown &actual, const Shown &expected)
 {
@@ -87,7 +94,8 @@ private slots:
         QVERIFY(english);
         QVERIFY(window.jezyk().Polski1);
         QCOMPARE(window.jezyk().Polski1->text(), QStringLiteral("Polski"));
-        QVERIFY(window.jezyk().Jzyk1->actions().indexOf(english) < window.jezyk().Jzyk1->actions().indexOf(window.jezyk().Polski1));
+        QVERIFY(window.jezyk().Jzyk1->actions().indexOf(english)
+                < window.jezyk().Jzyk1->actions().indexOf(window.jezyk().Polski1));
         QCOMPARE(window.jezyk().AktualnyJezyk, window.jezyk().Polski1);
         QVERIFY(window.jezyk().Polski1->isChecked());
         QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("polski"));
@@ -112,8 +120,9 @@ private slots:
             compare(shown(window), kEnglish);
             QVERIFY(window.jezyk().JvTip.Tips != polishTips);
             QCOMPARE(window.Komunikat(shell::SlotPytanie), QStringLiteral("Replace the word \"%s\"?"));
-            QCOMPARE(window.Komunikat(shell::SlotPozaKatalogiem), QStringLiteral("The chosen file lies lower in the folder structure. \r\n"
-                                                          "An absolute path will be inserted."));
+            QCOMPARE(window.Komunikat(shell::SlotPozaKatalogiem),
+                     QStringLiteral("The chosen file lies lower in the folder structure. \r\n"
+                                    "An absolute path will be inserted."));
             QCOMPARE(window.Status->panelText(7), QStringLiteral("Zamiana języka..."));
         }
         {

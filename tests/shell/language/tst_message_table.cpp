@@ -29,18 +29,19 @@ private slots:
         QTest::newRow("0") << 0 << "Bez nazwy";
         QTest::newRow("1, two blanks") << 1 << "W dokumencie wystąpiły zmiany.  Czy chcesz je zapisać?";
         QTest::newRow("6") << 6 << "Błąd!";
-        QTest::newRow("27, #13#10 converted") << 27
-            << "Wybrany plik jest niżej w strukturze katalogów. \r\nWstawiona zostanie ścieżka bezwzględna.";
+        QTest::newRow("27, #13#10 converted")
+            << 27 << "Wybrany plik jest niżej w strukturze katalogów. \r\nWstawiona zostanie ścieżka bezwzględna.";
         QTest::newRow("35 has none") << 35 << "";
         QTest::newRow("54") << 54 << "Zamiana języka...";
         QTest::newRow("63, line break") << 63
-            << "W dokumencie wykryto kilka systemów kodowania polskich znaków.\r\n"
-               "Nie konwertuję kodowania do systemu ustalonego w konfiguracji.";
+                                        << "W dokumencie wykryto kilka systemów kodowania polskich znaków.\r\n"
+                                           "Nie konwertuję kodowania do systemu ustalonego w konfiguracji.";
         QTest::newRow("74, placeholder") << 74 << "Zastąpić wyraz \"%s\"?";
-        QTest::newRow("77, carriage return alone") << 77
-            << "Aby dodać plik do projektu trzeba go najpierw zapisać!\rCzy chcesz zapisać teraz ten plik?";
+        QTest::newRow("77, carriage return alone")
+            << 77 << "Aby dodać plik do projektu trzeba go najpierw zapisać!\rCzy chcesz zapisać teraz ten plik?";
         QTest::newRow("136") << 136
-            << "Sortowana tablica ma ponad 1 500 000 elementów.\r\nVornik nie potrafi posortować tak dużej ilości danych.";
+                             << "Sortowana tablica ma ponad 1 500 000 elementów.\r\nVornik nie potrafi posortować tak "
+                                "dużej ilości danych.";
         QTest::newRow("150") << 150 << "&Nie pokazuj tego okna";
         QTest::newRow("162") << 162 << "Utworzony";
         QTest::newRow("163 has none") << 163 << "";
@@ -95,7 +96,8 @@ private slots:
     void onlyOEntriesCount()
     {
         shell::TablicaKomunikatow table;
-        QList<shell::TElement> entries{{"label1", "L", "LC"}, {"x", "first", "OH"}, {"b", "B", "BC"}, {"y", "second", "OX"}};
+        QList<shell::TElement> entries{
+            {"label1", "L", "LC"}, {"x", "first", "OH"}, {"b", "B", "BC"}, {"y", "second", "OX"}};
         table.wpisz(QStringLiteral("mglowny"), entries);
         QCOMPARE(table.tekst(0), QStringLiteral("first"));
         QCOMPARE(table.tekst(1), QStringLiteral("second"));

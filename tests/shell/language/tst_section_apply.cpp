@@ -1,9 +1,9 @@
 // Applying a window's section: one component of every kind, entries whose code names another
 // kind, plain-text captions and hints, the window caption and the built-in texts put back.
+#include "platform/text/cp1250.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_table.h"
-#include "platform/text/cp1250.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ struct Form {
     QWidget window;
     QLabel *label;
     QPushButton *button;
-    QPushButton *flat;   // marked O
+    QPushButton *flat;  // marked O
     QToolButton *speed;  // marked S
     QToolButton *tool;
     QLineEdit *edit;
@@ -127,19 +127,17 @@ private slots:
     void everyCodeSetsItsKindOfComponent()
     {
         Form form;
-        shell::zastosujWpisy(&form.window, entries({
-            {"LC", "Label1", "Label"},          {"LH", "Label1", "label hint"},
-            {"BC", "Button1", "Button"},        {"BH", "Button1", "button hint"},
-            {"OC", "FlatButton1", "Flat"},      {"SC", "SpeedButton1", "Speed"},
-            {"TC", "ToolButton1", "Tool"},      {"TH", "ToolButton1", "tool hint"},
-            {"EC", "Edit1", "edit text"},       {"EH", "Edit1", "edit hint"},
-            {"MC", "Memo1", "line 1\r\nline 2"},
-            {"IC", "Plik1", "&File"},           {"IC", "Nowy1", "&New"},
-            {"IH", "Nowy1", "New document"},
-            {"XC", "TabSheet1", "Page"},        {"XC", "Tree3", "ASCII table"},
-            {"ZC", "ComboBox1", "dwa"},         {"YC", "CheckBox1", "Check"},
-            {"VC", "GroupBox1", "Group"},       {"RC", "RadioButton1", "Radio"},
-        }));
+        shell::zastosujWpisy(
+            &form.window,
+            entries({
+                {"LC", "Label1", "Label"},        {"LH", "Label1", "label hint"},      {"BC", "Button1", "Button"},
+                {"BH", "Button1", "button hint"}, {"OC", "FlatButton1", "Flat"},       {"SC", "SpeedButton1", "Speed"},
+                {"TC", "ToolButton1", "Tool"},    {"TH", "ToolButton1", "tool hint"},  {"EC", "Edit1", "edit text"},
+                {"EH", "Edit1", "edit hint"},     {"MC", "Memo1", "line 1\r\nline 2"}, {"IC", "Plik1", "&File"},
+                {"IC", "Nowy1", "&New"},          {"IH", "Nowy1", "New document"},     {"XC", "TabSheet1", "Page"},
+                {"XC", "Tree3", "ASCII table"},   {"ZC", "ComboBox1", "dwa"},          {"YC", "CheckBox1", "Check"},
+                {"VC", "GroupBox1", "Group"},     {"RC", "RadioButton1", "Radio"},
+            }));
         QCOMPARE(form.label->text(), QStringLiteral("Label"));
         QCOMPARE(form.label->toolTip(), QStringLiteral("label hint"));
         QCOMPARE(form.button->text(), QStringLiteral("Button"));
@@ -166,17 +164,17 @@ private slots:
     {
         Form form;
         shell::zastosujWpisy(&form.window, entries({
-            {"LC", "Button1", "x"},      // a label entry naming a button
-            {"BC", "FlatButton1", "x"},  // a flat button is no button
-            {"TC", "SpeedButton1", "x"}, // nor a speed button a tool button
-            {"BC", "CheckBox1", "x"},    // a check box is no button
-            {"EC", "Memo1", "x"},        // a memo is no edit field
-            {"LC", "Tree3", "x"},        // the tree is a page here
-            {"XH", "TabSheet1", "x"},    // pages have no hint
-            {"YH", "CheckBox1", "x"},
-            {"IC", "Label1", "x"},
-            {"LX", "Label1", "x"},       // no such text
-        }));
+                                               {"LC", "Button1", "x"},  // a label entry naming a button
+                                               {"BC", "FlatButton1", "x"},  // a flat button is no button
+                                               {"TC", "SpeedButton1", "x"},  // nor a speed button a tool button
+                                               {"BC", "CheckBox1", "x"},  // a check box is no button
+                                               {"EC", "Memo1", "x"},  // a memo is no edit field
+                                               {"LC", "Tree3", "x"},  // the tree is a page here
+                                               {"XH", "TabSheet1", "x"},  // pages have no hint
+                                               {"YH", "CheckBox1", "x"},
+                                               {"IC", "Label1", "x"},
+                                               {"LX", "Label1", "x"},  // no such text
+                                           }));
         QCOMPARE(form.button->text(), QStringLiteral("Przycisk"));
         QCOMPARE(form.flat->text(), QStringLiteral("&OK"));
         QCOMPARE(form.speed->text(), QString());
@@ -192,8 +190,10 @@ private slots:
     {
         Form form;
         shell::zastosujWpisy(&form.window, entries({
-            {"FC", "whatever", "Window"}, {"LC", "LABEL1", "first"}, {"LC", "label1", "second"},
-        }));
+                                               {"FC", "whatever", "Window"},
+                                               {"LC", "LABEL1", "first"},
+                                               {"LC", "label1", "second"},
+                                           }));
         QCOMPARE(form.window.windowTitle(), QStringLiteral("Window"));
         QCOMPARE(form.label->text(), QStringLiteral("second"));
     }
@@ -222,8 +222,8 @@ private slots:
     {
         Form form;
         const QString markup = QStringLiteral("<b>bold</b> & <i>");
-        shell::zastosujWpisy(&form.window, entries({{"LC", "Label1", markup}, {"BH", "Button1", markup},
-                                                    {"IH", "Nowy1", markup}}));
+        shell::zastosujWpisy(&form.window,
+                             entries({{"LC", "Label1", markup}, {"BH", "Button1", markup}, {"IH", "Nowy1", markup}}));
         QCOMPARE(form.label->textFormat(), Qt::PlainText);
         QCOMPARE(form.label->text(), markup);
         QCOMPARE(shown(form.button->toolTip()), markup);
@@ -243,8 +243,10 @@ private slots:
     void builtInTextsComeBack()
     {
         Form form;
-        shell::zastosujWpisy(&form.window, entries({{"FC", "", "Window"}, {"LC", "Label1", "Label"},
-                                                    {"IC", "Nowy1", "&New"}, {"XC", "Tree3", "ASCII"}}));
+        shell::zastosujWpisy(
+            &form.window,
+            entries(
+                {{"FC", "", "Window"}, {"LC", "Label1", "Label"}, {"IC", "Nowy1", "&New"}, {"XC", "Tree3", "ASCII"}}));
         shell::zastosujWpisy(&form.window, entries({{"LC", "Label1", "Etikett"}}));
         shell::przywrocWbudowane(&form.window);
         QCOMPARE(form.window.windowTitle(), QStringLiteral("Okno"));
@@ -259,8 +261,8 @@ private slots:
         QDir(env.userFolder()).mkpath(QStringLiteral("Data"));
         QFile file(env.userFolder() + QStringLiteral("/Data/Test.lng"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(platform::cp1250::encode(QStringLiteral(
-            "[okno]\r\nFC: Okno = Fenster\r\nLC: Label1 = Schließen\r\nOC: x = Nachricht\r\n")));
+        file.write(platform::cp1250::encode(
+            QStringLiteral("[okno]\r\nFC: Okno = Fenster\r\nLC: Label1 = Schließen\r\nOC: x = Nachricht\r\n")));
         file.close();
         Form form;
         shell::TablicaKomunikatow table;

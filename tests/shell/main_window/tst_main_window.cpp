@@ -1,40 +1,40 @@
 // The main window in this process: start-up, the close paths, the window state, the hand-over
 // receiver, the error log and the side panel's ASCII table.
+#include "app/main_window/tmglowny.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/tokenizer/html_parser.h"
-#include "platform/services/clock.h"
-#include "platform/text/cp1250.h"
-#include "platform/services/dialogs.h"
-#include "platform/services/errors.h"
-#include "platform/system/program_folder.h"
-#include "platform/registry/registry.h"
-#include "platform/widgets/status_bar.h"
 #include "platform/editor/synautocomplete.h"
 #include "platform/editor/synedit.h"
-#include "shell/entry/hand_over.h"
-#include "shell/documents/open_files_list.h"
-#include "shell/settings/settings_key.h"
-#include "shell/main_window/tag.h"
-#include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
-#include "shell/code_pages/code_pages_controller.h"
-#include "shell/timer/timer_controller.h"
-#include "shell/main_window/tray.h"
-#include "shell/documents/document_file.h"
+#include "platform/registry/registry.h"
+#include "platform/services/clock.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
 #include "platform/services/launcher.h"
-#include "support/test_environment.h"
+#include "platform/system/program_folder.h"
+#include "platform/text/cp1250.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/code_pages/code_pages_controller.h"
+#include "shell/documents/document_file.h"
+#include "shell/documents/open_files_list.h"
 #include "shell/documents/tedytor.h"
+#include "shell/entry/hand_over.h"
+#include "shell/main_window/tag.h"
+#include "shell/main_window/tray.h"
+#include "shell/settings/settings_key.h"
+#include "shell/settings/settings_record.h"
+#include "shell/timer/timer_controller.h"
+#include "support/test_environment.h"
 
 #include <QAction>
 #include <QDir>
-#include <QSystemTrayIcon>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
 #include <future>
 #include <sys/stat.h>
-#include <QLabel>
 
 namespace {
 
@@ -625,9 +625,9 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        for (const char *name : {"Page", "Panel1", "Prawy_Pasek", "PageControl2", "Tree3", "Status", "Tray",
-                                 "MenuTry", "Koniec1", "Koniec3", "Maksymalizuj2", "Uruchomkopie1",
-                                 "MinimalizujdoTraya1", "G01", "RozneCzas", "AnalizaOn", "PasekNarzedzi_Glowny"})
+        for (const char *name : {"Page", "Panel1", "Prawy_Pasek", "PageControl2", "Tree3", "Status", "Tray", "MenuTry",
+                                 "Koniec1", "Koniec3", "Maksymalizuj2", "Uruchomkopie1", "MinimalizujdoTraya1", "G01",
+                                 "RozneCzas", "AnalizaOn", "PasekNarzedzi_Glowny"})
             QVERIFY2(window.findChild<QObject *>(name), name);
         QCOMPARE(window.Status->panelCount(), 8);
         QCOMPARE(window.Panel1->text(), QStringLiteral("Vornik v5.0"));

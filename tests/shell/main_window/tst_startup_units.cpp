@@ -1,11 +1,11 @@
 // The pieces of start-up and shutdown that need no main window: switches, hand-over text,
 // close decision, window-state values and the guard around the whole program.
-#include "platform/services/errors.h"
-#include "platform/registry/registry.h"
-#include "shell/main_window/close_policy.h"
 #include "app/entry/program_entry.h"
-#include "shell/settings/settings_key.h"
+#include "platform/registry/registry.h"
+#include "platform/services/errors.h"
+#include "shell/main_window/close_policy.h"
 #include "shell/main_window/window_state.h"
+#include "shell/settings/settings_key.h"
 #include "support/test_environment.h"
 
 #include <QFile>

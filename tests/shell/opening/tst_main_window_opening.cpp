@@ -1,15 +1,15 @@
 // Opening through the real main window: the open dialog, the command line, drops on the editor
 // and on the window, the recent files, conversion on load, UTF-8, templates, taken-over files,
 // the hard wrap, "Zapisz jako szablon" and the "Utwórz:" item.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
-#include "shell/language/message_slots.h"
 #include "platform/registry/registry.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
+#include "shell/language/message_slots.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/settings/settings_key.h"
+#include "shell/settings/settings_record.h"
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
@@ -338,7 +338,8 @@ private slots:
         QCOMPARE(window.IloscDokumentow(), 1);
         // In the default tag case (upper), the loaded page's and the markup's.
         const QByteArray text = editor->text();
-        QCOMPARE(text, QByteArray("<HTML>\r\n<IMG SRC=\"img/Logo.png\" WIDTH=\"3\" HEIGHT=\"2\" BORDER=\"0\" ALT=\"\">\r\n"));
+        QCOMPARE(text,
+                 QByteArray("<HTML>\r\n<IMG SRC=\"img/Logo.png\" WIDTH=\"3\" HEIGHT=\"2\" BORDER=\"0\" ALT=\"\">\r\n"));
         QVERIFY(!text.contains("file:"));
         drop(editor->viewport(), {other}, withText);  // not markup: opened as a document
         QCOMPARE(window.IloscDokumentow(), 2);

@@ -9,12 +9,12 @@
 #include "shell/opening/hard_wrap.h"
 #include "shell/opening/loaded_text.h"
 #include "shell/opening/open_dialog_filter.h"
-#include "shell/services/dialog_filter.h"
 #include "shell/opening/page_template_file.h"
 #include "shell/opening/playlist.h"
 #include "shell/opening/project_copy.h"
 #include "shell/opening/recent_files.h"
 #include "shell/opening/tab_menu_position.h"
+#include "shell/services/dialog_filter.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_store.h"
 #include "support/test_environment.h"
@@ -92,11 +92,10 @@ private slots:
         QTest::newRow("three and three") << QByteArray("abc def") << 3 << QByteArray("abc\r\ndef");
         QTest::newRow("short lines untouched") << QByteArray("ab\ncd\r\n") << 3 << QByteArray("ab\ncd\r\n");
         QTest::newRow("broken twice, end kept") << QByteArray("aa bb cc\nz") << 2 << QByteArray("aa\r\nbb\r\ncc\nz");
-        QTest::newRow("last blank at or before margin+1") << QByteArray("ab cd ef") << 5
-                                                          << QByteArray("ab cd\r\nef");
+        QTest::newRow("last blank at or before margin+1") << QByteArray("ab cd ef") << 5 << QByteArray("ab cd\r\nef");
         QTest::newRow("tab counts as blank") << QByteArray("abcd\tef") << 4 << QByteArray("abcd\r\nef");
-        QTest::newRow("letters beyond ASCII are no blanks") << QByteArray("\xB9\xB9\xB9\xB9\xB9") << 2
-                                                            << QByteArray("\xB9\xB9\xB9\xB9\xB9");
+        QTest::newRow("letters beyond ASCII are no blanks")
+            << QByteArray("\xB9\xB9\xB9\xB9\xB9") << 2 << QByteArray("\xB9\xB9\xB9\xB9\xB9");
     }
     void hardWrap()
     {
@@ -165,14 +164,15 @@ private slots:
         const QByteArray cp852 = shell::codepages::Konwertuj(2, 3, Cp1250);
         const shell::WczytanyTekst w = shell::PrzygotujTekst(cp852 + " " + cp852, "/x/a.txt", 2, u);
         QCOMPARE(w.rozpoznanie.Kodowanie, 3);  // detection ran
-        QCOMPARE(w.Kodowanie, 2);              // but was not applied
+        QCOMPARE(w.Kodowanie, 2);  // but was not applied
     }
 
     void templateHeadIsTakenOff()
     {
         shell::UstawieniaWczytania u;
         u.Konf_CzytajKonwertuj = 1;
-        const shell::WczytanyTekst w = shell::PrzygotujTekst("Opis strony\r\n6\r\n<?php ?>\r\n" + Cp1250, "/x/Strona.THTM", 2, u);
+        const shell::WczytanyTekst w = shell::PrzygotujTekst("Opis strony\r\n6\r\n<?php ?>\r\n" + Cp1250,
+                                                             "/x/Strona.THTM", 2, u);
         QVERIFY(w.szablon);
         QCOMPARE(w.typSzablonu, 6);
         QCOMPARE(w.tekst, "<?php ?>\r\n" + Cp1250);  // no conversion for templates
@@ -228,12 +228,14 @@ private slots:
         vtest::TestEnvironment env;
         const QString a = env.write("Ala.htm", "x");
         QVERIFY(shell::DodajDoOstatnichDokumentow(a));
-        const QString xbel = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/recently-used.xbel";
+        const QString xbel = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                             + "/recently-used.xbel";
         QVERIFY(xbel.startsWith(QDir::tempPath()) || !xbel.startsWith(QDir::homePath() + "/.local"));
         QByteArray first = readAll(xbel);
         QVERIFY(first.contains("Ala.htm"));
         // Another program's entry stays; a second add of the same file keeps one entry.
-        first.replace("</xbel>", "  <bookmark href=\"file:///other.txt\" added=\"x\" modified=\"x\" visited=\"x\"/>\n</xbel>");
+        first.replace("</xbel>",
+                      "  <bookmark href=\"file:///other.txt\" added=\"x\" modified=\"x\" visited=\"x\"/>\n</xbel>");
         QFile f(xbel);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(first);
@@ -251,7 +253,7 @@ private slots:
         const QString a = env.write("Muzyka/Jeden.MP3", "x");
         env.write("Muzyka/dwa.wav", "x");
         const QString list = env.write("Muzyka/Lista.m3u", "#EXTM3U\n; komentarz\nJeden.MP3\r\nbrak.mp3\nokladka.jpg\n"
-                                                           + env.file("Muzyka/dwa.wav").toUtf8() + "\n");
+                                                               + env.file("Muzyka/dwa.wav").toUtf8() + "\n");
         shell::ListaOdtwarzania l;
         QVERIFY(shell::WczytajListeOdtwarzania(list, l));
         QCOMPARE(l.utwory, (QStringList{a, env.file("Muzyka/dwa.wav")}));
@@ -297,18 +299,31 @@ private slots:
         const QString src = env.write("a/plik.zip", "nowy");
         const QString dst = env.write("projekt/plik.zip", "stary");
         int asked = 0;
-        QCOMPARE(shell::KopiujDoProjektu(src, env.file("projekt"), [&] { ++asked; return false; }),
+        QCOMPARE(shell::KopiujDoProjektu(src, env.file("projekt"),
+                                         [&] {
+                                             ++asked;
+                                             return false;
+                                         }),
                  shell::WynikKopii::Pominiety);
         QCOMPARE(readAll(dst), QByteArray("stary"));
-        QCOMPARE(shell::KopiujDoProjektu(src, env.file("projekt"), [&] { ++asked; return true; }),
+        QCOMPARE(shell::KopiujDoProjektu(src, env.file("projekt"),
+                                         [&] {
+                                             ++asked;
+                                             return true;
+                                         }),
                  shell::WynikKopii::Skopiowany);
         QCOMPARE(readAll(dst), QByteArray("nowy"));
         QCOMPARE(asked, 2);
-        QCOMPARE(shell::KopiujDoProjektu(dst, env.file("projekt"), [&] { ++asked; return true; }),
+        QCOMPARE(shell::KopiujDoProjektu(dst, env.file("projekt"),
+                                         [&] {
+                                             ++asked;
+                                             return true;
+                                         }),
                  shell::WynikKopii::TenSam);
         QCOMPARE(asked, 2);
         QCOMPARE(readAll(dst), QByteArray("nowy"));
-        QCOMPARE(shell::KopiujDoProjektu(env.write("b/inny.zip", "i"), env.file("projekt"), {}), shell::WynikKopii::Skopiowany);
+        QCOMPARE(shell::KopiujDoProjektu(env.write("b/inny.zip", "i"), env.file("projekt"), {}),
+                 shell::WynikKopii::Skopiowany);
     }
 
     void droppedMarkup()
@@ -316,7 +331,8 @@ private slots:
         QCOMPARE(shell::ZnacznikObrazu("Img/A.png", 3, 4, " /"),
                  QString("<img src=\"Img/A.png\" width=\"3\" height=\"4\" border=\"0\" alt=\"\" />\r\n"));
         QCOMPARE(shell::ZnacznikDzwieku("/M/A.mp3", ""),
-                 QString("<embed src=\"/M/A.mp3\" loop=\"true\" autostart=\"true\" hidden=\"true\" width=\"1\" height=\"1\">\r\n"));
+                 QString("<embed src=\"/M/A.mp3\" loop=\"true\" autostart=\"true\" hidden=\"true\" width=\"1\" "
+                         "height=\"1\">\r\n"));
         QCOMPARE(shell::NazwaFilmu("moj film.swf"), QString("moj_film"));
         QCOMPARE(shell::NazwaFilmu(".swf"), QString("nazwa"));
     }

@@ -1,10 +1,10 @@
 // The RTF and HTML exports of a highlighted document, read back: the text with its Polish
 // letters, the title, the charset and the highlighter's colours.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 

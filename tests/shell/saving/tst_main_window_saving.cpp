@@ -1,12 +1,12 @@
 // Saving through the real main window: names, dialogs, code pages and line ends on disk, the
 // preview copy, failures that change nothing, save as, save all and the FTP hand-over.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/saving/saving_controller.h"
+#include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -194,11 +194,16 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("html kept") << 1 << "b.d/page.html" << "b.d/page.html";
-        QTest::newRow("java kept") << 9 << "b.d/Main.java" << "b.d/Main.java";
-        QTest::newRow("none gets htm") << 1 << "b.d/page" << "b.d/page.htm";
-        QTest::newRow("none gets txt") << 0 << "b.d/notes" << "b.d/notes.txt";
-        QTest::newRow("two dots kept") << 6 << "b.d/a.inc.php" << "b.d/a.inc.php";
+        QTest::newRow("html kept") << 1 << "b.d/page.html"
+                                   << "b.d/page.html";
+        QTest::newRow("java kept") << 9 << "b.d/Main.java"
+                                   << "b.d/Main.java";
+        QTest::newRow("none gets htm") << 1 << "b.d/page"
+                                       << "b.d/page.htm";
+        QTest::newRow("none gets txt") << 0 << "b.d/notes"
+                                       << "b.d/notes.txt";
+        QTest::newRow("two dots kept") << 6 << "b.d/a.inc.php"
+                                       << "b.d/a.inc.php";
     }
 
     void saveAsNamesAndExtensions()
@@ -221,8 +226,10 @@ private slots:
         const platform::FileDialogRequest &request = dialogs().saveRequests.last();
         static const QStringList suffixes = {"txt", "htm", "wml", "wmls", "css", "js", "php", "pl", "sql", "java"};
         QCOMPARE(request.defaultSuffix, suffixes[type]);
-        QVERIFY2(request.filter.startsWith(type == 1 ? "Pliki internetowe (*.htm *.html)" : type == 0 ? "Pliki tekstowe (*.txt)"
-                                           : type == 9 ? "Pliki JAVA (*.java)" : "Pliki PHP (*.php"),
+        QVERIFY2(request.filter.startsWith(type == 1   ? "Pliki internetowe (*.htm *.html)"
+                                           : type == 0 ? "Pliki tekstowe (*.txt)"
+                                           : type == 9 ? "Pliki JAVA (*.java)"
+                                                       : "Pliki PHP (*.php"),
                  qPrintable(request.filter));
     }
 
@@ -364,7 +371,9 @@ private slots:
         doc->FTPSerwer = QStringLiteral("127.0.0.1");
         doc->Edytor->setText("<p>remote</p>");
         QStringList uploads;
-        window.zapisywanie().WyslijFTP = [&](TEdytor &d, const QString &copy) { uploads << d.NazwaPliku + "|" + readAll(copy); };
+        window.zapisywanie().WyslijFTP = [&](TEdytor &d, const QString &copy) {
+            uploads << d.NazwaPliku + "|" + readAll(copy);
+        };
 
         QVERIFY(window.Zapisz_plik(*doc, doc->NazwaPliku));
         QCOMPARE(uploads, QStringList{"index.htm|<p>remote</p>\r\n"});

@@ -1,8 +1,8 @@
 // Preview copies: where they go, when their name is kept, what they hold, that they never
 // overwrite a file, and that they are deleted.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/saving/preview_copy.h"
 #include "support/dialog_script.h"
 #include "support/document_editor.h"
@@ -139,14 +139,14 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DocumentEditor doc;
         doc.document().NazwaPliku = env.write("a/page.htm", "");
-        doc.document().Kodowanie = 2;             // Windows-1250 in the editor
-        doc.document().OryginalneKodowanie = 1;   // loaded as ISO 8859-2
+        doc.document().Kodowanie = 2;  // Windows-1250 in the editor
+        doc.document().OryginalneKodowanie = 1;  // loaded as ISO 8859-2
         doc.editor().setText(QByteArray("\xB9\x9C"));  // ą ś in Windows-1250
         QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 0, shell::WszystkieLinie, false));
         QCOMPARE(readAll(doc.document().NazwaTemp), QByteArray("\xB1\xB6\r\n"));  // ą ś in ISO
         QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 4, shell::WszystkieLinie, false));
         QCOMPARE(readAll(doc.document().NazwaTemp), QByteArray("\xA5\x98\r\n"));  // IBM 852
-        doc.document().KilkaKodowan = true;       // mixed: left as it is
+        doc.document().KilkaKodowan = true;  // mixed: left as it is
         QVERIFY(shell::zapiszTemp(doc.document(), kUntitled, 4, shell::WszystkieLinie, false));
         QCOMPARE(readAll(doc.document().NazwaTemp), QByteArray("\xB9\x9C\r\n"));
     }

@@ -13,12 +13,12 @@ class TestSaveConversion : public QObject {
 private slots:
     void matrix_data()
     {
-        QTest::addColumn<int>("setting");      // Konf_ZapiszKonwertuj
-        QTest::addColumn<int>("original");     // OryginalneKodowanie
+        QTest::addColumn<int>("setting");  // Konf_ZapiszKonwertuj
+        QTest::addColumn<int>("original");  // OryginalneKodowanie
         QTest::addColumn<bool>("mixed");
         QTest::addColumn<bool>("utf8");
-        QTest::addColumn<int>("file");         // the file's code page, -1 unconverted
-        QTest::addColumn<int>("preview");      // the preview copy's
+        QTest::addColumn<int>("file");  // the file's code page, -1 unconverted
+        QTest::addColumn<int>("preview");  // the preview copy's
 
         // The editor's text is in Windows-1250 (2) throughout.
         QTest::newRow("none, never loaded") << -1 << -3 << false << false << -1 << -1;

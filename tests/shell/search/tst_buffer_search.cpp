@@ -45,9 +45,9 @@ private slots:
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<bool>("fromCaret");
         QTest::addColumn<bool>("selectionOnly");
-        QTest::addColumn<bool>("column");       // the selection is a column block
+        QTest::addColumn<bool>("column");  // the selection is a column block
         QTest::addColumn<BufferCoord>("from");  // caret, or the selection's start
-        QTest::addColumn<BufferCoord>("to");    // the selection's end (= from: none)
+        QTest::addColumn<BufferCoord>("to");  // the selection's end (= from: none)
         QTest::addColumn<int>("found");
         QTest::addColumn<BufferCoord>("matchStart");
         QTest::addColumn<BufferCoord>("matchEnd");
@@ -58,9 +58,8 @@ private slots:
             QTest::newRow(name + "any case, first in the text")
                 << cp << "ŻÓŁW" << false << false << false << false << false << false << BufferCoord{2, 3}
                 << BufferCoord{2, 3} << 1 << BufferCoord{1, 1} << BufferCoord{1, 5};
-            QTest::newRow(name + "case matters")
-                << cp << "ŻÓŁW" << true << false << false << false << false << false << start << start << 1
-                << BufferCoord{1, 6} << BufferCoord{1, 10};
+            QTest::newRow(name + "case matters") << cp << "ŻÓŁW" << true << false << false << false << false << false
+                                                 << start << start << 1 << BufferCoord{1, 6} << BufferCoord{1, 10};
             QTest::newRow(name + "case matters, small letters inside a word")
                 << cp << "żółw" << true << false << false << false << false << false << start << start << 1
                 << BufferCoord{1, 11} << BufferCoord{1, 15};
@@ -73,9 +72,8 @@ private slots:
             QTest::newRow(name + "backwards from the caret")
                 << cp << "żółw" << false << true << true << true << false << false << BufferCoord{2, 6}
                 << BufferCoord{2, 6} << 1 << BufferCoord{1, 6} << BufferCoord{1, 10};
-            QTest::newRow(name + "Ż is no Z")
-                << cp << "zółw" << false << false << false << false << false << false << start << start << 1
-                << BufferCoord{2, 1} << BufferCoord{2, 5};
+            QTest::newRow(name + "Ż is no Z") << cp << "zółw" << false << false << false << false << false << false
+                                              << start << start << 1 << BufferCoord{2, 1} << BufferCoord{2, 5};
             QTest::newRow(name + "in the selection only")
                 << cp << "żółw" << false << false << false << false << true << false << BufferCoord{1, 8}
                 << BufferCoord{2, 5} << 1 << BufferCoord{1, 11} << BufferCoord{1, 15};
@@ -158,25 +156,39 @@ private slots:
         const BufferCoord one{1, 1};
         for (const int cp : {Windows1250, Cp852}) {
             const QByteArray name = cp == Windows1250 ? "cp1250 " : "cp852 ";
-            QTest::newRow(name + "every one") << cp << "żółw żółwik żółw." << "żółw" << "kot" << false << false << one
-                                              << one << "kot kotik kot." << 3;
-            QTest::newRow(name + "whole words") << cp << "żółw żółwik żółw." << "żółw" << "kot" << true << false << one
-                                                << one << "kot żółwik kot." << 2;
+            QTest::newRow(name + "every one") << cp << "żółw żółwik żółw."
+                                              << "żółw"
+                                              << "kot" << false << false << one << one << "kot kotik kot." << 3;
+            QTest::newRow(name + "whole words") << cp << "żółw żółwik żółw."
+                                                << "żółw"
+                                                << "kot" << true << false << one << one << "kot żółwik kot." << 2;
             QTest::newRow(name + "whole words beside Polish letters")
-                << cp << "ążółw żółwą żółw" << "żółw" << "ść" << true << false << one << one << "ążółw żółwą ść" << 1;
+                << cp << "ążółw żółwą żółw"
+                << "żółw"
+                << "ść" << true << false << one << one << "ążółw żółwą ść" << 1;
         }
-        QTest::newRow("from the caret inside a word") << Windows1250 << "catcat cat" << "cat" << "X" << true << false
-                                                      << BufferCoord{1, 4} << BufferCoord{1, 4} << "catcat X" << 1;
-        QTest::newRow("backwards from the caret") << Windows1250 << "ab ab ab" << "ab" << "X" << false << true
-                                                  << BufferCoord{1, 6} << BufferCoord{1, 6} << "X X ab" << 2;
-        QTest::newRow("backwards, whole words") << Windows1250 << "ab abab ab" << "ab" << "X" << true << true
-                                                << BufferCoord{1, 11} << BufferCoord{1, 11} << "X abab X" << 2;
-        QTest::newRow("the selection's edges end words") << Windows1250 << "xcat cat catx" << "cat" << "X" << true
-                                                         << false << BufferCoord{1, 2} << BufferCoord{1, 13}
-                                                         << "xX X Xx" << 3;
-        QTest::newRow("overlapping matches") << Windows1250 << "aaaa" << "aa" << "X" << false << false << one << one
-                                             << "XX" << 2;
-        QTest::newRow("to nothing") << Windows1250 << "x1x2x" << "x" << "" << false << false << one << one << "12" << 3;
+        QTest::newRow("from the caret inside a word")
+            << Windows1250 << "catcat cat"
+            << "cat"
+            << "X" << true << false << BufferCoord{1, 4} << BufferCoord{1, 4} << "catcat X" << 1;
+        QTest::newRow("backwards from the caret")
+            << Windows1250 << "ab ab ab"
+            << "ab"
+            << "X" << false << true << BufferCoord{1, 6} << BufferCoord{1, 6} << "X X ab" << 2;
+        QTest::newRow("backwards, whole words")
+            << Windows1250 << "ab abab ab"
+            << "ab"
+            << "X" << true << true << BufferCoord{1, 11} << BufferCoord{1, 11} << "X abab X" << 2;
+        QTest::newRow("the selection's edges end words")
+            << Windows1250 << "xcat cat catx"
+            << "cat"
+            << "X" << true << false << BufferCoord{1, 2} << BufferCoord{1, 13} << "xX X Xx" << 3;
+        QTest::newRow("overlapping matches") << Windows1250 << "aaaa"
+                                             << "aa"
+                                             << "X" << false << false << one << one << "XX" << 2;
+        QTest::newRow("to nothing") << Windows1250 << "x1x2x"
+                                    << "x"
+                                    << "" << false << false << one << one << "12" << 3;
     }
 
     void replaceAll()
@@ -217,8 +229,9 @@ private slots:
             auto options = shell::OpcjeSzukania(stan, true, backwards) & ~TSynEdit::Prompt;
             int changes = 0;
             connect(&editor, &TSynEdit::changed, this, [&] { ++changes; });
-            QCOMPARE(editor.searchReplace(platform::cp1250::encode(find), platform::cp1250::encode(replacement), options),
-                     count);
+            QCOMPARE(
+                editor.searchReplace(platform::cp1250::encode(find), platform::cp1250::encode(replacement), options),
+                count);
             QCOMPARE(editor.text(), lines + inCodePage(result));
             QCOMPARE(changes, 1);
             QCOMPARE(editor.topLine(), 3);

@@ -1,11 +1,11 @@
 // Find, replace with confirmation, go to line, bookmarks and the basic commands through the
 // real main window, its dialogs answered by clicking them.
+#include "app/main_window/tmglowny.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/search/confirm_replace_dialog.h"
 #include "shell/search/search_controller.h"
 #include "shell/search/search_options.h"
@@ -195,10 +195,10 @@ private slots:
                                      << QByteArray("b-x-b-x-b");
         QTest::newRow("no, yes, no") << QStringList{"btnSkip", "btnReplace", "btnSkip"} << 3 << 1
                                      << QByteArray("a-x-b-x-a");
-        QTest::newRow("yes to all asks no more") << QStringList{"btnSkip", "btnReplaceAll"} << 2 << 2
-                                                 << QByteArray("a-x-b-x-b");
-        QTest::newRow("cancel stops the run") << QStringList{"btnReplace", "btnCancel"} << 2 << 1
-                                              << QByteArray("b-x-a-x-a");
+        QTest::newRow("yes to all asks no more")
+            << QStringList{"btnSkip", "btnReplaceAll"} << 2 << 2 << QByteArray("a-x-b-x-b");
+        QTest::newRow("cancel stops the run")
+            << QStringList{"btnReplace", "btnCancel"} << 2 << 1 << QByteArray("b-x-a-x-a");
         QTest::newRow("closing the dialog cancels") << QStringList{"close"} << 1 << 0 << QByteArray("a-x-a-x-a");
     }
 
@@ -227,7 +227,8 @@ private slots:
             else
                 d.findChild<QPushButton *>(button)->click();
         });
-        const int replaced = editor->searchReplace("a", "b", shell::OpcjeSzukania(window.szukanie().Szukanie, true, false));
+        const int replaced = editor->searchReplace("a", "b",
+                                                   shell::OpcjeSzukania(window.szukanie().Szukanie, true, false));
         QCOMPARE(confirm.shown, asked);
         QCOMPARE(replaced, count);
         QCOMPARE(editor->text(), result);

@@ -9,16 +9,22 @@ private slots:
     {
         QTest::addColumn<QString>("filtr");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one pair") << "Obrazy|*.gif;*.jpg" << "Obrazy (*.gif *.jpg)";
+        QTest::newRow("one pair") << "Obrazy|*.gif;*.jpg"
+                                  << "Obrazy (*.gif *.jpg)";
         QTest::newRow("two pairs") << "Obrazy|*.gif;*.jpg|Wszystkie pliki|*.*;"
                                    << "Obrazy (*.gif *.jpg);;Wszystkie pliki (*)";
-        QTest::newRow("empty patterns skipped") << "Strony|;*.htm;;*.html;" << "Strony (*.htm *.html)";
-        QTest::newRow("description without patterns") << "Pliki" << "Pliki (*)";
-        QTest::newRow("patterns without description") << "|*.css" << "*.css (*.css)";
-        QTest::newRow("polish letters") << "Dźwięki|*.wav" << "Dźwięki (*.wav)";
+        QTest::newRow("empty patterns skipped") << "Strony|;*.htm;;*.html;"
+                                                << "Strony (*.htm *.html)";
+        QTest::newRow("description without patterns") << "Pliki"
+                                                      << "Pliki (*)";
+        QTest::newRow("patterns without description") << "|*.css"
+                                                      << "*.css (*.css)";
+        QTest::newRow("polish letters") << "Dźwięki|*.wav"
+                                        << "Dźwięki (*.wav)";
         QTest::newRow("trailing bar") << "Pliki WBM|*.wbmp;|Wszystkie pliki|*.*;|"
                                       << "Pliki WBM (*.wbmp);;Wszystkie pliki (*)";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void filtrQt()
     {

@@ -6,9 +6,9 @@
 #include "shell/services/replace_all.h"
 #include "support/test_environment.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <Qsci/qsciscintilla.h>
 
 using platform::ScriptedDialogs;
 
@@ -26,8 +26,8 @@ private slots:
 
         QTest::newRow("entities") << QByteArray("a<b<") << QByteArray("<") << false << QByteArray("&lt;")
                                   << QByteArray("a&lt;b&lt;") << 2;
-        QTest::newRow("replacement holds find") << QByteArray("banana") << QByteArray("a") << false
-                                                << QByteArray("aa") << QByteArray("baanaanaa") << 3;
+        QTest::newRow("replacement holds find")
+            << QByteArray("banana") << QByteArray("a") << false << QByteArray("aa") << QByteArray("baanaanaa") << 3;
         QTest::newRow("run collapses") << QByteArray("x     y") << QByteArray("  ") << false << QByteArray(" ")
                                        << QByteArray("x y") << 4;
         QTest::newRow("new occurrence before the replacement")
@@ -43,16 +43,19 @@ private slots:
         QTest::newRow("replacement feeds itself")
             << (QByteArray("a") + QByteArray(40, 'b')) << QByteArray("ab") << false << QByteArray("baaa")
             << (QByteArray("baaa") + QByteArray(39, 'b')) << 1;
-        QTest::newRow("growth that settles") << QByteArray("aab") << QByteArray("ab") << false << QByteArray("bba")
-                                             << QByteArray("bbbbaa") << 3;
+        QTest::newRow("growth that settles")
+            << QByteArray("aab") << QByteArray("ab") << false << QByteArray("bba") << QByteArray("bbbbaa") << 3;
         QTest::newRow("empty find") << QByteArray("abc") << QByteArray() << false << QByteArray("x")
                                     << QByteArray("abc") << 0;
-        QTest::newRow("find longer than text") << QByteArray("ab") << QByteArray("abc") << false << QByteArray("x")
-                                               << QByteArray("ab") << 0;
+        QTest::newRow("find longer than text")
+            << QByteArray("ab") << QByteArray("abc") << false << QByteArray("x") << QByteArray("ab") << 0;
         QTest::newRow("delete") << QByteArray("a--b---c") << QByteArray("-") << false << QByteArray()
                                 << QByteArray("abc") << 5;
         QTest::newRow("8-bit letters keep their case")
-            << QByteArray("\xA5\xB9") << QByteArray("\xB9") << true << QByteArray("a") << QByteArray("\xA5" "a") << 1;
+            << QByteArray("\xA5\xB9") << QByteArray("\xB9") << true << QByteArray("a")
+            << QByteArray("\xA5"
+                          "a")
+            << 1;
     }
     void zastap()
     {
@@ -86,21 +89,32 @@ private slots:
 
         const QString outside = QStringLiteral("outside");
         const QString untitled = QStringLiteral("untitled");
-        QTest::newRow("subfolder") << true << "/home/u/www/index.htm" << "/home/u/www/img/a.png" << "img/a.png"
-                                   << QString();
-        QTest::newRow("same folder") << true << "/home/u/www/index.htm" << "/home/u/www/a.png" << "a.png"
-                                     << QString();
-        QTest::newRow("folder differs by case") << true << "/home/u/www/index.htm" << "/home/u/WWW/img/a.png"
+        QTest::newRow("subfolder") << true << "/home/u/www/index.htm"
+                                   << "/home/u/www/img/a.png"
+                                   << "img/a.png" << QString();
+        QTest::newRow("same folder") << true << "/home/u/www/index.htm"
+                                     << "/home/u/www/a.png"
+                                     << "a.png" << QString();
+        QTest::newRow("folder differs by case") << true << "/home/u/www/index.htm"
+                                                << "/home/u/WWW/img/a.png"
                                                 << "/home/u/WWW/img/a.png" << outside;
-        QTest::newRow("folder name only begins alike") << true << "/home/u/www/index.htm" << "/home/u/www2/a.png"
+        QTest::newRow("folder name only begins alike") << true << "/home/u/www/index.htm"
+                                                       << "/home/u/www2/a.png"
                                                        << "/home/u/www2/a.png" << outside;
-        QTest::newRow("elsewhere") << true << "/home/u/www/index.htm" << "/tmp/a.png" << "/tmp/a.png" << outside;
-        QTest::newRow("backslashes") << true << "/home/u/www/index.htm" << "/home/u/www\\img\\a.png"
+        QTest::newRow("elsewhere") << true << "/home/u/www/index.htm"
+                                   << "/tmp/a.png"
+                                   << "/tmp/a.png" << outside;
+        QTest::newRow("backslashes") << true << "/home/u/www/index.htm"
+                                     << "/home/u/www\\img\\a.png"
                                      << "img/a.png" << QString();
-        QTest::newRow("untitled") << true << "Bez nazwy" << "/tmp/a.png" << "/tmp/a.png" << untitled;
-        QTest::newRow("untitled numbered") << true << "Bez nazwy3" << "/home/u/www/a.png" << "/home/u/www/a.png"
-                                           << untitled;
-        QTest::newRow("no document") << false << QString() << "C:\\x\\a.png" << "C:\\x\\a.png" << QString();
+        QTest::newRow("untitled") << true << "Bez nazwy"
+                                  << "/tmp/a.png"
+                                  << "/tmp/a.png" << untitled;
+        QTest::newRow("untitled numbered") << true << "Bez nazwy3"
+                                           << "/home/u/www/a.png"
+                                           << "/home/u/www/a.png" << untitled;
+        QTest::newRow("no document") << false << QString() << "C:\\x\\a.png"
+                                     << "C:\\x\\a.png" << QString();
     }
     void sciezka()
     {
@@ -134,11 +148,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("backslash") << "C:\\www\\a.htm" << "a.htm";
-        QTest::newRow("slash") << "/srv/www/b.htm" << "b.htm";
-        QTest::newRow("mixed") << "a\\b/c.txt" << "c.txt";
-        QTest::newRow("no folder") << "plain.htm" << "plain.htm";
-        QTest::newRow("folder only") << "dir/" << "";
+        QTest::newRow("backslash") << "C:\\www\\a.htm"
+                                   << "a.htm";
+        QTest::newRow("slash") << "/srv/www/b.htm"
+                               << "b.htm";
+        QTest::newRow("mixed") << "a\\b/c.txt"
+                               << "c.txt";
+        QTest::newRow("no folder") << "plain.htm"
+                                   << "plain.htm";
+        QTest::newRow("folder only") << "dir/"
+                                     << "";
         QTest::newRow("long name") << ("d/" + QString(1200, QLatin1Char('n'))) << QString(999, QLatin1Char('n'));
     }
     void nazwaZaUkosnikiem()
@@ -150,7 +169,7 @@ private slots:
 
     void ustawFocus_data()
     {
-        QTest::addColumn<int>("keeper");   // index into the keeper flags, -1 none
+        QTest::addColumn<int>("keeper");  // index into the keeper flags, -1 none
         QTest::addColumn<QString>("editorState");
         QTest::addColumn<bool>("focused");
         QTest::newRow("free") << -1 << "shown" << true;
@@ -183,9 +202,14 @@ private slots:
             editor->setEnabled(false);
 
         shell::FocusKeepers keepers;
-        bool *flags[] = {&keepers.scriptEditorFocused, &keepers.referenceTreeFocused, &keepers.inspectorFocused,
-                         &keepers.ftpBrowserOpen,      &keepers.styleEditorOpen,      &keepers.paletteOpen,
-                         &keepers.helpOpen,            &keepers.hintListVisible};
+        bool *flags[] = {&keepers.scriptEditorFocused,
+                         &keepers.referenceTreeFocused,
+                         &keepers.inspectorFocused,
+                         &keepers.ftpBrowserOpen,
+                         &keepers.styleEditorOpen,
+                         &keepers.paletteOpen,
+                         &keepers.helpOpen,
+                         &keepers.hintListVisible};
         if (keeper >= 0)
             *flags[keeper] = true;
 

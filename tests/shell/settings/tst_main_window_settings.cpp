@@ -1,17 +1,17 @@
 // The settings in the running main window: the first start saves the defaults, loading and the
 // menus it builds, a failing save, applying to open editors, XHTML mode and the hidden reload.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
-#include "shell/language/message_slots.h"
 #include "platform/registry/registry.h"
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/language_controller.h"
-#include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
+#include "shell/language/message_slots.h"
 #include "shell/settings/screen_width.h"
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_key.h"
+#include "shell/settings/settings_record.h"
 #include "shell/settings/settings_table.h"
 #include "support/test_environment.h"
 
@@ -74,7 +74,9 @@ private slots:
     void anOutOfRangeCodePageGivesNewDocumentsTheDefault()
     {
         vtest::TestEnvironment env;
-        { TMGlowny first({}); }
+        {
+            TMGlowny first({});
+        }
         settingsKey().writeInteger("Konf_Kodowanie", 42);
         settingsKey().writeInteger("KonfTab", 5);
         TMGlowny window({});

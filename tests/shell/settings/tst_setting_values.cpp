@@ -1,17 +1,17 @@
 // What the settings' values turn into: colours, fonts with their fallback, file captions of
 // the menus and the outside programs' menu items.
 #include "shell/settings/program_items.h"
-#include "shell/settings/settings_apply.h"
 #include "shell/settings/setting_colour.h"
 #include "shell/settings/setting_font.h"
+#include "shell/settings/settings_apply.h"
 #include "shell/settings/settings_menus.h"
 #include "shell/settings/settings_record.h"
 #include "shell/settings/settings_store.h"
 #include "support/test_environment.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPalette>

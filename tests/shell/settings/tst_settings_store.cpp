@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(quint32(u.XKonf_PoleHint_Color), 0xFF000005u);
         QCOMPARE(quint32(u.XKonf_Status_FontColor), 0xFF000012u);
         QCOMPARE(u.XKonf_sPasek1_ArrowColor, 0x00800000);
-        const bool pomOn[shell::kIloscPOM] = {true, true, true, false, false, false, false,
-                                              false, true, false, true, false, true, true};
+        const bool pomOn[shell::kIloscPOM] = {true,  true, true,  false, false, false, false,
+                                              false, true, false, true,  false, true,  true};
         for (int n = 0; n < shell::kIloscPOM; ++n)
             QCOMPARE(u.Konf_POM[n], pomOn[n]);
         QVERIFY(u.Konf_PRGP[19].isEmpty());
@@ -144,8 +144,8 @@ private slots:
         QVERIFY(u.KonfPMargVis);
         QCOMPARE(u.Update, 77);
         QCOMPARE(u.IDProgramu, 1234);
-        QVERIFY(u.Konf_POM[0]);                       // on by default: reset
-        for (int n : {4, 5, 6, 7, 8, 10, 12})         // off by default: left alone
+        QVERIFY(u.Konf_POM[0]);  // on by default: reset
+        for (int n : {4, 5, 6, 7, 8, 10, 12})  // off by default: left alone
             QVERIFY(u.Konf_POM[n - 1]);
     }
 
@@ -223,12 +223,13 @@ private slots:
         shell::wczytajUstawienia(registry, u, 1024);  // an empty key
         QCOMPARE(u.IDProgramu, 4242);
         QVERIFY(u.KonfPMargVis);
-        QCOMPARE(differences(u, [] {
-                     shell::Ustawienia d = shell::ustawieniaDomyslne(1024);
-                     d.IDProgramu = 4242;
-                     d.KonfPMargVis = true;
-                     return d;
-                 }()),
+        QCOMPARE(differences(u,
+                             [] {
+                                 shell::Ustawienia d = shell::ustawieniaDomyslne(1024);
+                                 d.IDProgramu = 4242;
+                                 d.KonfPMargVis = true;
+                                 return d;
+                             }()),
                  QStringList());
     }
 
@@ -244,8 +245,8 @@ private slots:
         registry.writeString("KonfMargCzci", QString(40, 'g') + QString(41, 'h'));
         shell::Ustawienia u;
         shell::wczytajUstawienia(registry, u, 1024);
-        QCOMPARE(u.Konf_Slownik, QString());                 // explicit empty stays empty
-        QCOMPARE(u.Konf_WywolaniePodglad, QString("%s"));    // missing takes its default
+        QCOMPARE(u.Konf_Slownik, QString());  // explicit empty stays empty
+        QCOMPARE(u.Konf_WywolaniePodglad, QString("%s"));  // missing takes its default
         QCOMPARE(u.Konf_PathPHP, QString("%HOME%/php/"));
         QCOMPARE(u.KonfCzcionka, QString(40, 'f'));
         QCOMPARE(u.KonfMargCzci, QString(40, 'g') + QString(40, 'h'));

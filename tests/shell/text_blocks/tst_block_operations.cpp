@@ -18,28 +18,30 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<Linie>("lines");
         QTest::addColumn<Linie>("expected");
-        QTest::newRow("indent, empty lines too") << "indent" << 3 << Linie{"a", "", " b"} << Linie{"   a", "   ", "    b"};
+        QTest::newRow("indent, empty lines too")
+            << "indent" << 3 << Linie{"a", "", " b"} << Linie{"   a", "   ", "    b"};
         QTest::newRow("left") << "left" << 80 << Linie{" \t\x07 a b", "", "c "} << Linie{"a b", "", "c "};
         QTest::newRow("left keeps other control characters") << "left" << 80 << Linie{"\x01 a"} << Linie{"\x01 a"};
-        QTest::newRow("centre: 35 blanks for 10 characters") << "centre" << 80 << Linie{"  0123456789"}
-                                                             << Linie{QByteArray(35, ' ') + "0123456789"};
-        QTest::newRow("centre: as long as the margin") << "centre" << 4 << Linie{"abcde", "", "\tab"}
-                                                       << Linie{"abcde", "", " ab"};
-        QTest::newRow("right keeps the own blanks") << "right" << 6 << Linie{" ab", "", "abcdefg"}
-                                                    << Linie{"    ab", "", "abcdefg"};
-        QTest::newRow("justify: first gaps widen to the margin") << "justify" << 20 << Linie{"aaaa bbbb cccc"}
-                                                                 << Linie{"aaaa     bbbb   cccc"};
+        QTest::newRow("centre: 35 blanks for 10 characters")
+            << "centre" << 80 << Linie{"  0123456789"} << Linie{QByteArray(35, ' ') + "0123456789"};
+        QTest::newRow("centre: as long as the margin")
+            << "centre" << 4 << Linie{"abcde", "", "\tab"} << Linie{"abcde", "", " ab"};
+        QTest::newRow("right keeps the own blanks")
+            << "right" << 6 << Linie{" ab", "", "abcdefg"} << Linie{"    ab", "", "abcdefg"};
+        QTest::newRow("justify: first gaps widen to the margin")
+            << "justify" << 20 << Linie{"aaaa bbbb cccc"} << Linie{"aaaa     bbbb   cccc"};
         QTest::newRow("justify: a short line stays") << "justify" << 20 << Linie{"aa bb cc dd"} << Linie{"aa bb cc dd"};
-        QTest::newRow("justify: no blanks, only trimmed") << "justify" << 10 << Linie{"  abcdefgh"} << Linie{"abcdefgh"};
-        QTest::newRow("justify: reaches the margin, no further") << "justify" << 9 << Linie{"a b c d"}
-                                                                 << Linie{"a  b  c d"};
+        QTest::newRow("justify: no blanks, only trimmed")
+            << "justify" << 10 << Linie{"  abcdefgh"} << Linie{"abcdefgh"};
+        QTest::newRow("justify: reaches the margin, no further")
+            << "justify" << 9 << Linie{"a b c d"} << Linie{"a  b  c d"};
         QTest::newRow("bullets") << "bullets" << 80 << Linie{"  a", "b"} << Linie{"  * a", "  * b"};
-        QTest::newRow("bullets: no second star") << "bullets" << 80 << Linie{"*a", " * b", "", "   "}
-                                                 << Linie{"*a", "* b", "", ""};
+        QTest::newRow("bullets: no second star")
+            << "bullets" << 80 << Linie{"*a", " * b", "", "   "} << Linie{"*a", "* b", "", ""};
         QTest::newRow("numbering") << "numbering" << 80 << Linie{"3. alfa", "", "beta", "12.", "gamma"}
                                    << Linie{"1. alfa", "", "2. beta", "12.", "4. gamma"};
-        QTest::newRow("numbering: indent of the first line") << "numbering" << 80 << Linie{"  x", "1.2 y", "  "}
-                                                             << Linie{"  1. x", "  2. y", "  3. "};
+        QTest::newRow("numbering: indent of the first line")
+            << "numbering" << 80 << Linie{"  x", "1.2 y", "  "} << Linie{"  1. x", "  2. y", "  3. "};
     }
 
     void operations()
@@ -116,10 +118,7 @@ private slots:
         QCOMPARE(kept.last(), QByteArray::number(shell::MaksZapamietanychLinii + 1));
     }
 
-    void emptyLines()
-    {
-        QCOMPARE(shell::bezPustych({"", "a", " ", "", "b", ""}), (Linie{"a", " ", "b"}));
-    }
+    void emptyLines() { QCOMPARE(shell::bezPustych({"", "a", " ", "", "b", ""}), (Linie{"a", " ", "b"})); }
 
     void pasteAs_data()
     {
@@ -128,12 +127,13 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("1 quoted") << 1 << QByteArray("say \"hi\"\r\n") << QByteArray("\"say \\\"hi\\\"\"");
         QTest::newRow("2 echo") << 2 << QByteArray("a\"b\r\n") << QByteArray("echo \"a\\\"b\";");
-        QTest::newRow("2 echo: quote first, escaped one kept") << 2 << QByteArray("\"x\\\"") << QByteArray("echo \"\\\"x\\\"\";");
+        QTest::newRow("2 echo: quote first, escaped one kept")
+            << 2 << QByteArray("\"x\\\"") << QByteArray("echo \"\\\"x\\\"\";");
         QTest::newRow("3 print") << 3 << QByteArray("x\t\n") << QByteArray("print(\"x\");");
         QTest::newRow("4 document.write") << 4 << QByteArray("<b>") << QByteArray("document.write(\"<b>\");");
         QTest::newRow("5 alert") << 5 << QByteArray("ok") << QByteArray("alert(\"ok\");");
-        QTest::newRow("6 HTML->TXT keeps line ends") << 6 << QByteArray("a<b>\"\xa9\r\n")
-                                                     << QByteArray("a&lt;b&gt;&quot;&copy;\r\n");
+        QTest::newRow("6 HTML->TXT keeps line ends")
+            << 6 << QByteArray("a<b>\"\xa9\r\n") << QByteArray("a&lt;b&gt;&quot;&copy;\r\n");
         QTest::newRow("7 TXT->HTML") << 7 << QByteArray("&lt;i&gt; &reg;") << QByteArray("<i> \xae");
         QTest::newRow("no such Tag") << 8 << QByteArray("x") << QByteArray();
     }

@@ -1,12 +1,12 @@
 // The text toolbar, duplicate and empty line removal, the selection mode and "Wklej jako" in
 // the main window's real editor: each change is one undo step.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
-#include "shell/language/message_slots.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
-#include "shell/settings/settings_record.h"
 #include "shell/editing/edit_controller.h"
+#include "shell/language/message_slots.h"
+#include "shell/settings/settings_record.h"
 #include "shell/text_blocks/text_blocks_controller.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
@@ -57,7 +57,8 @@ private slots:
             const QList<QAction *> items = menu->actions();
             const qsizetype paste = items.indexOf(window.edycja().OpcWklej);
             QVERIFY(paste >= 0 && paste + 1 < items.size());
-            QCOMPARE(items[paste + 1]->menu(), menu == window.MEdycja ? window.blokiTekstu().WklejJako2 : window.blokiTekstu().WklejJako);
+            QCOMPARE(items[paste + 1]->menu(),
+                     menu == window.MEdycja ? window.blokiTekstu().WklejJako2 : window.blokiTekstu().WklejJako);
         }
         // Both menus name what Tag 3 inserts.
         QCOMPARE(window.findChild<QAction *>("printf1")->text(), QStringLiteral("print(\" \");"));
@@ -84,13 +85,15 @@ private slots:
                                  << QStringList() << QByteArray(38, 'a') + "    " + QByteArray(38, 'b');
         QTest::newRow("bullets") << QByteArray("OPCJA6") << QByteArray("  a\r\nb") << 1 << 2 << QStringList()
                                  << QByteArray("  * a\r\n  * b");
-        QTest::newRow("numbering") << QByteArray("OPCJA7") << QByteArray("3. alfa\r\n\r\nbeta\r\n12.\r\ngamma") << 1 << 5
-                                   << QStringList() << QByteArray("1. alfa\r\n\r\n2. beta\r\n12.\r\n4. gamma");
+        QTest::newRow("numbering") << QByteArray("OPCJA7") << QByteArray("3. alfa\r\n\r\nbeta\r\n12.\r\ngamma") << 1
+                                   << 5 << QStringList() << QByteArray("1. alfa\r\n\r\n2. beta\r\n12.\r\n4. gamma");
         // A line past the margin: its length is offered as the margin of this operation.
-        QTest::newRow("right margin asked") << QByteArray("OPCJA4") << QByteArray("abc\r\n" + QByteArray(90, 'x')) << 1 << 2
-                                            << QStringList{"95"} << QByteArray(92, ' ') + "abc\r\n" + QByteArray(5, ' ') + QByteArray(90, 'x');
-        QTest::newRow("right margin not a number: 80 stays") << QByteArray("OPCJA4") << QByteArray("abc\r\n" + QByteArray(90, 'x'))
-                                                             << 1 << 1 << QStringList{"wide"} << QByteArray(77, ' ') + "abc\r\n" + QByteArray(90, 'x');
+        QTest::newRow("right margin asked")
+            << QByteArray("OPCJA4") << QByteArray("abc\r\n" + QByteArray(90, 'x')) << 1 << 2 << QStringList{"95"}
+            << QByteArray(92, ' ') + "abc\r\n" + QByteArray(5, ' ') + QByteArray(90, 'x');
+        QTest::newRow("right margin not a number: 80 stays")
+            << QByteArray("OPCJA4") << QByteArray("abc\r\n" + QByteArray(90, 'x')) << 1 << 1 << QStringList{"wide"}
+            << QByteArray(77, ' ') + "abc\r\n" + QByteArray(90, 'x');
     }
 
     void operations()
@@ -244,12 +247,15 @@ private slots:
         QTest::newRow("2") << QByteArray("echo3") << "say \"hi\"\r\n" << QByteArray("x = echo \"say \\\"hi\\\"\";;");
         QTest::newRow("2 context menu") << QByteArray("echo1") << "v" << QByteArray("x = echo \"v\";;");
         QTest::newRow("3") << QByteArray("print1") << "v" << QByteArray("x = print(\"v\");;");
-        QTest::newRow("3 context menu inserts print(") << QByteArray("printf1") << "v" << QByteArray("x = print(\"v\");;");
+        QTest::newRow("3 context menu inserts print(")
+            << QByteArray("printf1") << "v" << QByteArray("x = print(\"v\");;");
         QTest::newRow("4") << QByteArray("documentwrite2") << "<p>" << QByteArray("x = document.write(\"<p>\");;");
-        QTest::newRow("4 context menu") << QByteArray("documentwrite1") << "w" << QByteArray("x = document.write(\"w\");;");
+        QTest::newRow("4 context menu") << QByteArray("documentwrite1") << "w"
+                                        << QByteArray("x = document.write(\"w\");;");
         QTest::newRow("5") << QByteArray("alert2") << "ą" << QByteArray("x = alert(\"\xb1\");;");
         QTest::newRow("5 context menu") << QByteArray("alert1") << "!" << QByteArray("x = alert(\"!\");;");
-        QTest::newRow("6") << QByteArray("HTMLTXT1") << "<a href=\"x\">\n" << QByteArray("x = &lt;a href=&quot;x&quot;&gt;\n;");
+        QTest::newRow("6") << QByteArray("HTMLTXT1") << "<a href=\"x\">\n"
+                           << QByteArray("x = &lt;a href=&quot;x&quot;&gt;\n;");
         QTest::newRow("6 context menu") << QByteArray("HTMLTXT2") << "©" << QByteArray("x = &copy;;");
         QTest::newRow("7") << QByteArray("XTHTML1") << "&lt;b&gt;" << QByteArray("x = <b>;");
         QTest::newRow("7 context menu") << QByteArray("XTHTML2") << "&quot;" << QByteArray("x = \";");

@@ -1,8 +1,8 @@
 // The main window's 100 ms timer and dialog services, driven tick by tick.
+#include "app/main_window/tmglowny.h"
+#include "platform/editor/synedit.h"
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
-#include "platform/editor/synedit.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"

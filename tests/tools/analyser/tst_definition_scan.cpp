@@ -62,9 +62,8 @@ private slots:
                                "$f = function ($q) { return $q; };\n";
         const WynikAnalizy w = skanuj(php);
         QCOMPARE(drzewo(w), QStringList({"Koszyk : Baza/74/2", "  $pozycje/133/3", "  $suma/133/3",
-                                         "  dodaj ($x, $y)/54/4", "Pusty/74/8", "policz($a)/54/10",
-                                         "policz($a)/54/11", "$k : koszyk/117/12",
-                                         "$lista : arrayobject()/117/13"}));
+                                         "  dodaj ($x, $y)/54/4", "Pusty/74/8", "policz($a)/54/10", "policz($a)/54/11",
+                                         "$k : koszyk/117/12", "$lista : arrayobject()/117/13"}));
         QCOMPARE(w.funkcje.wpisy(), QStringList({"Koszyk", "@$pozycje", "@$suma", "@dodaj(  );", "Pusty"}));
         QCOMPARE(w.zmienne.wpisy(), QStringList({"dodaj($x, $y)", "policz($a)"}));
         QCOMPARE(w.obiekty.wpisy(), QStringList({"this", "k:koszyk", "lista:arrayobject()", "wolna", "q"}));
@@ -95,9 +94,8 @@ private slots:
         const QByteArray tekst = "<?php include \"a.php\";\ninclude_once 'e.php';\ninclude $plik;\n"
                                  "require 'big.php';\nInclude('missing.php');\n";
         const WynikAnalizy w = skanuj(tekst, dokument);
-        QCOMPARE(drzewo(w), QStringList({"a.php/51/0", "  fa()/54/2", "b.php/51/0", "  fb()/54/2",
-                                         "d.php/51/0", "  fd()/54/2", "c.php/51/0", "  fc()/54/2",
-                                         "big.php/51/0"}));
+        QCOMPARE(drzewo(w), QStringList({"a.php/51/0", "  fa()/54/2", "b.php/51/0", "  fb()/54/2", "d.php/51/0",
+                                         "  fd()/54/2", "c.php/51/0", "  fc()/54/2", "big.php/51/0"}));
         QCOMPARE(skanuj(tekst, dokument, false).wezly.size(), std::size_t(0));
         // An unsaved document has no folder to look in.
         QCOMPARE(skanuj(tekst).wezly.size(), std::size_t(0));

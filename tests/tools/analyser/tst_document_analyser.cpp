@@ -1,11 +1,11 @@
 // The analyser through the real main window: loading a file starts a run, a run fills the shown
 // tree and the hint lists in the background, an unchanged run keeps the tree but follows moved lines, a double click jumps
 // to a definition, and a stop at close applies nothing.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
-#include "app/main_window/tmglowny.h"
 #include "support/test_environment.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
@@ -70,8 +70,8 @@ private slots:
         vtest::TestEnvironment env;
         Okno o(env);
         QVERIFY(o.analizuj());
-        QCOMPARE(teksty(o.drzewo()), QStringList({"Sklep : Baza", "  kup($ile)", "$s : sklep", "lib.php",
-                                                 "  pomoc($x)"}));
+        QCOMPARE(teksty(o.drzewo()),
+                 QStringList({"Sklep : Baza", "  kup($ile)", "$s : sklep", "lib.php", "  pomoc($x)"}));
         QCOMPARE(o.window.analizator().ListaFunkcji, QStringList({"Sklep", "@kup(  );"}));
         QCOMPARE(o.window.analizator().IloscZmiennych, 2);
         QCOMPARE(o.window.analizator().ListaObiektow, QStringList({"s:sklep"}));

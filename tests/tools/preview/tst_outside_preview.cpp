@@ -1,12 +1,12 @@
 // The outside-browser items of the main window: which are shown, and what each hands the
 // launcher for the current document's preview copy.
+#include "app/main_window/tmglowny.h"
 #include "platform/services/launcher.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
-#include "tools/preview/preview_controller.h"
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
+#include "tools/preview/preview_controller.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -34,8 +34,8 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         window.czas().RozneCzas->stop();
-        const char *const items[][2] = {{"MN_EXP", "MN_EXP2"}, {"MN_NETS", "MN_NETS2"}, {"MN_OPER", "MN_OPER2"},
-                                        {"MN_MOZ", "MN_MOZ2"}};
+        const char *const items[][2] = {
+            {"MN_EXP", "MN_EXP2"}, {"MN_NETS", "MN_NETS2"}, {"MN_OPER", "MN_OPER2"}, {"MN_MOZ", "MN_MOZ2"}};
         const int programs[] = {0, 1, 2, 17};
         for (const auto &pair : items)
             for (const char *name : pair) {
@@ -61,12 +61,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("program");
-        QTest::newRow("tool button") << "GMNT6" << "open" << "";
-        QTest::newRow("default browser") << "Przegldarkadomylna1" << "open" << "";
-        QTest::newRow("Internet Explorer") << "MN_EXP2" << "open" << "";
-        QTest::newRow("Netscape") << "MN_NETS" << "start" << "/opt/netscape";
-        QTest::newRow("Opera") << "MN_OPER2" << "start" << "/opt/opera";
-        QTest::newRow("Mozilla") << "MN_MOZ" << "start" << "/opt/mozilla";
+        QTest::newRow("tool button") << "GMNT6"
+                                     << "open"
+                                     << "";
+        QTest::newRow("default browser") << "Przegldarkadomylna1"
+                                         << "open"
+                                         << "";
+        QTest::newRow("Internet Explorer") << "MN_EXP2"
+                                           << "open"
+                                           << "";
+        QTest::newRow("Netscape") << "MN_NETS"
+                                  << "start"
+                                  << "/opt/netscape";
+        QTest::newRow("Opera") << "MN_OPER2"
+                               << "start"
+                               << "/opt/opera";
+        QTest::newRow("Mozilla") << "MN_MOZ"
+                                 << "start"
+                                 << "/opt/mozilla";
     }
     void browsersGetThePreviewCopy()
     {

@@ -25,10 +25,18 @@ private slots:
         QTest::newRow("local server") << "http://localhost/%p" << copy << "http://localhost/VrnTmp12-index.htm";
         QTest::newRow("both") << "%s?%p" << copy << copy + "?VrnTmp12-index.htm";
         QTest::newRow("no placeholder") << "http://example.org/" << copy << "http://example.org/";
-        QTest::newRow("path holding %p is not rewritten") << "%s" << "/tmp/100%p/VrnTmp1-a.htm" << "/tmp/100%p/VrnTmp1-a.htm";
-        QTest::newRow("path holding %s, name asked") << "x/%p" << "/tmp/%s/VrnTmp1-%s.htm" << "x/VrnTmp1-%s.htm";
-        QTest::newRow("other percent kept") << "%d %s %" << "/a.htm" << "%d /a.htm %";
-        QTest::newRow("backslashes name") << "%p" << "C:\\strony\\VrnTmp2-a.htm" << "VrnTmp2-a.htm";
+        QTest::newRow("path holding %p is not rewritten") << "%s"
+                                                          << "/tmp/100%p/VrnTmp1-a.htm"
+                                                          << "/tmp/100%p/VrnTmp1-a.htm";
+        QTest::newRow("path holding %s, name asked") << "x/%p"
+                                                     << "/tmp/%s/VrnTmp1-%s.htm"
+                                                     << "x/VrnTmp1-%s.htm";
+        QTest::newRow("other percent kept") << "%d %s %"
+                                            << "/a.htm"
+                                            << "%d /a.htm %";
+        QTest::newRow("backslashes name") << "%p"
+                                          << "C:\\strony\\VrnTmp2-a.htm"
+                                          << "VrnTmp2-a.htm";
     }
     void address()
     {
@@ -44,16 +52,19 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<QString>("file");
-        QTest::newRow("absolute path") << "/srv/www/a b.htm" << "/elsewhere" << QUrl::fromLocalFile("/srv/www/a b.htm")
-                                       << "/srv/www/a b.htm";
+        QTest::newRow("absolute path") << "/srv/www/a b.htm"
+                                       << "/elsewhere" << QUrl::fromLocalFile("/srv/www/a b.htm") << "/srv/www/a b.htm";
         QTest::newRow("relative against the document's folder")
-            << "VrnTmp1-a.htm" << "/srv/www" << QUrl::fromLocalFile("/srv/www/VrnTmp1-a.htm") << "/srv/www/VrnTmp1-a.htm";
-        QTest::newRow("relative with a folder") << "../b/c.htm" << "/srv/www" << QUrl::fromLocalFile("/srv/b/c.htm")
-                                                << "/srv/b/c.htm";
-        QTest::newRow("web address is no file") << "http://localhost/VrnTmp1-a.htm" << "/srv/www"
-                                                << QUrl("http://localhost/VrnTmp1-a.htm") << QString();
-        QTest::newRow("file URL kept") << "file:///srv/x.htm" << "/srv/www" << QUrl("file:///srv/x.htm") << QString();
-        QTest::newRow("Polish letters") << "/srv/żółw.htm" << "" << QUrl::fromLocalFile("/srv/żółw.htm") << "/srv/żółw.htm";
+            << "VrnTmp1-a.htm"
+            << "/srv/www" << QUrl::fromLocalFile("/srv/www/VrnTmp1-a.htm") << "/srv/www/VrnTmp1-a.htm";
+        QTest::newRow("relative with a folder") << "../b/c.htm"
+                                                << "/srv/www" << QUrl::fromLocalFile("/srv/b/c.htm") << "/srv/b/c.htm";
+        QTest::newRow("web address is no file") << "http://localhost/VrnTmp1-a.htm"
+                                                << "/srv/www" << QUrl("http://localhost/VrnTmp1-a.htm") << QString();
+        QTest::newRow("file URL kept") << "file:///srv/x.htm"
+                                       << "/srv/www" << QUrl("file:///srv/x.htm") << QString();
+        QTest::newRow("Polish letters") << "/srv/żółw.htm"
+                                        << "" << QUrl::fromLocalFile("/srv/żółw.htm") << "/srv/żółw.htm";
     }
     void url()
     {
@@ -96,9 +107,12 @@ private slots:
         QTest::newRow("field holds the browser's URL") << shown << copy << true;
         QTest::newRow("browser's URL in other case") << shown.toUpper().replace("FILE:", "file:") << copy << true;
         QTest::newRow("another document") << tools::tekstAdresu(QUrl::fromLocalFile("/srv/other.htm")) << copy << false;
-        QTest::newRow("web address shown") << "http://localhost/vrntmp7-index.htm" << "http://localhost/VrnTmp7-Index.htm" << true;
-        QTest::newRow("web address, other page") << "http://localhost/a.htm" << "http://localhost/b.htm" << false;
-        QTest::newRow("empty address never refreshes") << "" << "" << false;
+        QTest::newRow("web address shown") << "http://localhost/vrntmp7-index.htm"
+                                           << "http://localhost/VrnTmp7-Index.htm" << true;
+        QTest::newRow("web address, other page") << "http://localhost/a.htm"
+                                                 << "http://localhost/b.htm" << false;
+        QTest::newRow("empty address never refreshes") << ""
+                                                       << "" << false;
     }
     void refresh()
     {
@@ -118,12 +132,15 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("wrapped");
-        const QByteArray open800 = "<!-- Kod: Vornik --><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"800\"><tr><td>\r\n";
+        const QByteArray open800 =
+            "<!-- Kod: Vornik --><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"800\"><tr><td>\r\n";
         const QByteArray close = "\r\n</td></tr></table>\r\n";
         QTest::newRow("no wrap") << "--------------" << QByteArray("<body>x</body>") << QByteArray("<body>x</body>");
-        QTest::newRow("800x600") << "800x600" << QByteArray("<body>x</body>") << "<body>" + open800 + "x" + close + "</body>";
-        QTest::newRow("attributes and case") << "800x600" << QByteArray("<html><BODY bgcolor=\"red\">x</BoDy></html>")
-                                             << "<html><BODY bgcolor=\"red\">" + open800 + "x" + close + "</BoDy></html>";
+        QTest::newRow("800x600") << "800x600" << QByteArray("<body>x</body>")
+                                 << "<body>" + open800 + "x" + close + "</body>";
+        QTest::newRow("attributes and case")
+            << "800x600" << QByteArray("<html><BODY bgcolor=\"red\">x</BoDy></html>")
+            << "<html><BODY bgcolor=\"red\">" + open800 + "x" + close + "</BoDy></html>";
         QTest::newRow("no closing body") << "800x600" << QByteArray("<body>x") << "<body>" + open800 + "x";
         QTest::newRow("no body") << "1024x768" << QByteArray("<p>x</p>") << QByteArray("<p>x</p>");
         QTest::newRow("unfinished body tag") << "640x480" << QByteArray("<body") << QByteArray("<body");
@@ -160,7 +177,8 @@ private slots:
         QTest::newRow("LF lines") << 0 << -3 << false << QByteArray("a\nb") << QByteArray("a\r\nb\r\n");
         QTest::newRow("final line end") << 0 << -3 << false << QByteArray("a\r\n") << QByteArray("a\r\n\r\n");
         QTest::newRow("CR alone") << 0 << -3 << false << QByteArray("a\rb") << QByteArray("a\r\nb\r\n");
-        QTest::newRow("back to the code page at load") << 0 << 1 << false << QByteArray("\xb9") << QByteArray("\xb1\r\n");
+        QTest::newRow("back to the code page at load")
+            << 0 << 1 << false << QByteArray("\xb9") << QByteArray("\xb1\r\n");
         QTest::newRow("to code page n - 1") << 2 << 2 << false << QByteArray("\xb9") << QByteArray("\xb1\r\n");
         QTest::newRow("none asked") << -1 << 1 << false << QByteArray("\xb9") << QByteArray("\xb9\r\n");
         QTest::newRow("never loaded") << 2 << -3 << false << QByteArray("\xb9") << QByteArray("\xb9\r\n");
@@ -198,11 +216,16 @@ private slots:
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("program");
-        QTest::newRow("default") << 0 << "open" << "file:///srv/a%20b.htm";
-        QTest::newRow("Internet Explorer opens like the default") << 1 << "open" << "file:///srv/a%20b.htm";
-        QTest::newRow("Netscape") << 2 << "start" << "/opt/netscape";
-        QTest::newRow("Opera") << 3 << "start" << "/opt/opera";
-        QTest::newRow("Mozilla") << 4 << "start" << "/opt/mozilla";
+        QTest::newRow("default") << 0 << "open"
+                                 << "file:///srv/a%20b.htm";
+        QTest::newRow("Internet Explorer opens like the default") << 1 << "open"
+                                                                  << "file:///srv/a%20b.htm";
+        QTest::newRow("Netscape") << 2 << "start"
+                                  << "/opt/netscape";
+        QTest::newRow("Opera") << 3 << "start"
+                               << "/opt/opera";
+        QTest::newRow("Mozilla") << 4 << "start"
+                                 << "/opt/mozilla";
     }
     void outsideBrowser()
     {

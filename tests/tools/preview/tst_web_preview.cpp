@@ -1,9 +1,9 @@
 // The preview page and the live-preview pane in a real main window, with Qt WebEngine showing
 // the preview copies.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(web->url(), QUrl::fromLocalFile(copy));
         // The text with the tag case of the settings, written once more with CR LF.
         QCOMPARE(readAll(copy), d.Edytor->text() + "\r\n");
-        QVERIFY(QTest::qWaitFor([&] { return o.window.podglad().Podglad->StatusWeb->panelText(0) == "Pierwsza"; }, kLoadWait));
+        QVERIFY(QTest::qWaitFor([&] { return o.window.podglad().Podglad->StatusWeb->panelText(0) == "Pierwsza"; },
+                                kLoadWait));
         QCOMPARE(o.window.podglad().Podglad->Adres->text(), QUrl::fromLocalFile(copy).toString());
         const int entries = web->history()->count();
 

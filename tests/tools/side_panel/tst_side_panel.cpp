@@ -1,11 +1,11 @@
 // The side panel and the one-second timer: the timer's decisions as functions, the statistics
 // fields and buttons on the real main window, the scheduled analysis leaving an unchanged
 // document alone, the reload of a file another process changed, and the "Katalog" tab.
+#include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
-#include "app/main_window/tmglowny.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
@@ -117,10 +117,14 @@ private slots:
         QTest::addColumn<int>("sekundy");
         QTest::addColumn<QString>("naMinute");
         QTest::addColumn<QString>("naSekunde");
-        QTest::newRow("no second yet") << 25 << 0 << "--" << "--";
-        QTest::newRow("nothing typed") << 0 << 40 << "0.00" << "0.00";
-        QTest::newRow("two a second") << 120 << 60 << "120.00" << "2.00";
-        QTest::newRow("thirds") << 10 << 3 << "200.00" << "3.33";
+        QTest::newRow("no second yet") << 25 << 0 << "--"
+                                       << "--";
+        QTest::newRow("nothing typed") << 0 << 40 << "0.00"
+                                       << "0.00";
+        QTest::newRow("two a second") << 120 << 60 << "120.00"
+                                      << "2.00";
+        QTest::newRow("thirds") << 10 << 3 << "200.00"
+                                << "3.33";
     }
     void typingRates()
     {
@@ -268,8 +272,8 @@ private slots:
         const QString lib = env.write(QStringLiteral("site/lib.php"), "<?php\nfunction pomoc($x) {}\n");
         Okno o;
         o.window.czas().RozneCzas->stop();  // the ticks are the test's own
-        QCOMPARE(o.window.OtworzDokument(env.write(QStringLiteral("site/index.php"),
-                                                   "<?php\ninclude 'lib.php';\nfunction kup($ile) {}\n")),
+        QCOMPARE(o.window.OtworzDokument(
+                     env.write(QStringLiteral("site/index.php"), "<?php\ninclude 'lib.php';\nfunction kup($ile) {}\n")),
                  TMGlowny::Otwarcie::Otwarty);
         QSignalSpy zastosowane(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         const auto tyknijDo = [&](int tick) {
