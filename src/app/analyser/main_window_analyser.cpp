@@ -48,7 +48,7 @@ private:
 void TMGlowny::zbudujAnalizator()
 {
     m_k->analizator = new tools::AnalyserController(*this, std::make_unique<HostAnalizy>(*this), this);
-    analizator().zbuduj(MNarzedzia, ZakladkaAnal);
+    analizator().zbuduj(MNarzedzia, {Prawy_Pasek, PageControl2, ZakladkaAnal, AnalizaOn});
 }
 
 void TMGlowny::AnalizaDokumentu() { analizator().AnalizaDokumentu(); }

@@ -6,6 +6,8 @@
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 
 #include "authoring/editor_keys/editor_keys_controller.h"
+#include "authoring/inspector/inspector_controller.h"
+#include "authoring/inspector/inspector_rows.h"
 #include "platform/editor/synautocomplete.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
@@ -17,7 +19,10 @@
 #include "shell/documents/documents.h"
 #include "shell/file_types/file_type_names.h"
 #include "shell/main_window/main_window_core.h"
+#include "shell/settings/settings_controller.h"
+#include "shell/text_blocks/text_blocks_controller.h"
 #include "shell/timer/timer_controller.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_controller.h"
 
@@ -137,6 +142,21 @@ public:
     void rozmiarDokumentu(const QString &rozmiar) override { m.rozmiarDokumentu(rozmiar); }  // ANR2
     void dokumentUtworzony() override;
     void brakDokumentow() override;
+    shell::ElementyDokumentow elementy() const override
+    {
+        // Null-safe: documents close while the window is being taken down.
+        const CzesciOkna &k = *m.m_k;
+        shell::ElementyDokumentow e;
+        e.OgolnaZak = m.OgolnaZak;
+        e.PanelAnaliza = k.analizator ? k.analizator->widzety().Statystyki.PanelAnaliza : nullptr;
+        e.Ramka = k.inspektor ? k.inspektor->Ramka : nullptr;
+        e.GMN97 = k.konfiguracja ? k.konfiguracja->GMN97 : nullptr;
+        e.OpcNowy = m.OpcNowy;
+        e.OpcTylkoDoOdczytu = m.OpcTylkoDoOdczytu;
+        if (k.blokiTekstu)
+            e.TZ = {k.blokiTekstu->TZ1, k.blokiTekstu->TZ2, k.blokiTekstu->TZ3};
+        return e;
+    }
 
 private:
     TMGlowny &m;

@@ -5,6 +5,10 @@
 
 #include "shell/file_types/file_types_controller.h"
 #include "shell/file_types/file_types_host.h"
+#include "shell/settings/settings_controller.h"
+#include "tools/analyser/analyser_controller.h"
+
+#include <QTabWidget>
 
 namespace {
 
@@ -16,6 +20,12 @@ public:
     QString &sufiksXHTML() override { return m.SufiksXHTML; }
     void zaladujHintPomoc(int typPliku) override { m.ZaladujHintPomoc(typPliku); }
     void ustawieniaOkna(int index) override { m.UstawieniaOkna(index); }
+    QAction *przelacznikXHTML() override { return m.konfiguracja().GMN97; }
+    QLineEdit *poleRodzaju() override
+    {
+        const tools::WidzetyAnalizy &w = m.analizator().widzety();
+        return w.PageControl2 && w.PageControl2->currentWidget() == w.ZakladkaAnal ? w.Statystyki.pole(3) : nullptr;
+    }
 
 private:
     TMGlowny &m;

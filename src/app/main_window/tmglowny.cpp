@@ -227,6 +227,7 @@ void TMGlowny::zbudujMenu()
     const shell::MenuWidoku widok = shell::zbudujMenuWidoku(menuBar(), this);
     MWidok = widok.menu;
     G01 = widok.G01;
+    Pokazpanel1 = widok.Pokazpanel1;
     connect(G01, &QAction::toggled, this, [this](bool on) { Prawy_Pasek->setVisible(on); });
     zbudujMenuDokumentu();
     menuBar()->addMenu(MDokument);

@@ -24,6 +24,7 @@ struct ElementyOkna {
     QAction *MinimalizujdoTraya1 = nullptr;
     QAction *Koniec1 = nullptr;  // its Tag is the final-close mark
     QAction *G01 = nullptr;  // "Pokaż panel"
+    QMenu *Pokazpanel1 = nullptr;
     QToolBar *PasekNarzedzi_Glowny = nullptr;
     QSplitter *Suwak = nullptr;
     QTabWidget *OgolnaZak = nullptr;  // pages "Dokument" (Page), "Podgląd" (TabSheet2), "Design"

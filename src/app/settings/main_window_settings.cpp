@@ -3,10 +3,13 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 
+#include "authoring/hint_list/hint_list_controller.h"
+#include "authoring/hint_list/hint_list_widget.h"
 #include "shell/language/language_controller.h"
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_host.h"
 #include "shell/settings/settings_menus.h"
+#include "tools/analyser/analyser_controller.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -43,7 +46,8 @@ public:
         if (m.Suwak && m.Prawy_Pasek)
             m.Suwak->insertWidget(zLewej ? 0 : 1, m.Prawy_Pasek);
     }
-    QToolButton *speedButton1() override { return m.findChild<QToolButton *>(QStringLiteral("SpeedButton1")); }
+    QListWidget *poleHint() override { return m.listaPodpowiedzi().PoleHint; }
+    QToolButton *speedButton1() override { return m.analizator().widzety().SpeedButton1; }
 
 private:
     TMGlowny &m;

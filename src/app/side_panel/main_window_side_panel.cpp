@@ -46,7 +46,8 @@ private:
 void TMGlowny::zbudujPanelNarzedzi()
 {
     m_k->panelBoczny = new tools::SidePanelController(*this, std::make_unique<HostPanelu>(*this), this);
-    panelBoczny().zbuduj({Prawy_Pasek, PageControl2, ZakladkaAnal, Suwak, G01, Timer1});
+    panelBoczny().zbuduj({Prawy_Pasek, PageControl2, ZakladkaAnal, Suwak, G01, Timer1,
+                          analizator().widzety().Statystyki, Pokazpanel1, m_k->uklad.ZakladkaKatalog});
 }
 
 void TMGlowny::Timer1Timer(QObject *sender) { panelBoczny().Timer1Timer(sender); }

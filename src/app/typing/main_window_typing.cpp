@@ -10,6 +10,7 @@
 #include "authoring/line_analysis/line_analysis_controller.h"
 #include "authoring/typing/typing_controller.h"
 #include "authoring/typing/typing_host.h"
+#include "tools/analyser/analyser_controller.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -29,11 +30,8 @@ public:
     void analizaTAG() override { m.AnalizaTAG(); }
     void pokazIloscZnakow(int ilosc) override
     {
-        // The statistics panel is built once: its field is looked up until found, then kept.
-        if (!m_licznik)
-            m_licznik = m.findChild<QLineEdit *>(QStringLiteral("ANR10"));
-        if (m_licznik)
-            m_licznik->setText(QString::number(ilosc));
+        if (QLineEdit *licznik = m.analizator().widzety().Statystyki.pole(10))
+            licznik->setText(QString::number(ilosc));
     }
     void klawiszWcisniety() override { m.czas().StanCzasu.keyPressed(); }
     void tekstZmieniony() override
@@ -46,7 +44,6 @@ public:
 
 private:
     TMGlowny &m;
-    QPointer<QLineEdit> m_licznik;
 };
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <QIcon>
 #include <QString>
+#include <array>
 
+class QAction;
 class QMenu;
 class QWidget;
 struct TEdytor;
@@ -17,6 +19,18 @@ class TStatusBar;
 }
 
 namespace shell {
+
+// The window's components the document controller switches itself (none owned; any may be
+// missing).
+struct ElementyDokumentow {
+    QWidget *OgolnaZak = nullptr;  // the pages under the documents
+    QWidget *PanelAnaliza = nullptr;  // the analyser's statistics panel
+    QWidget *Ramka = nullptr;  // the tag inspector's rows
+    QAction *GMN97 = nullptr;  // "Dokument XHTML"
+    QAction *OpcNowy = nullptr;
+    QAction *OpcTylkoDoOdczytu = nullptr;
+    std::array<QAction *, 3> TZ{};  // the selection modes TZ1 to TZ3
+};
 
 class DocumentHost {
 public:
@@ -63,6 +77,7 @@ public:
     virtual void dokumentUtworzony() {}
     // The last document was closed: the insertion buttons disabled.
     virtual void brakDokumentow() {}
+    virtual ElementyDokumentow elementy() const { return {}; }
 };
 
 }  // namespace shell

@@ -48,16 +48,10 @@ Documents::Documents(DocumentHost &host, QTabWidget *page, QMenu *menu, QObject 
 
 Documents::~Documents() = default;
 
-QObject *Documents::nazwany(const QString &nazwa) const
+void Documents::wlacz(QObject *element, bool wlaczony) const
 {
-    QWidget *okno = m_host.okno();
-    return okno ? okno->findChild<QObject *>(nazwa) : nullptr;
-}
-
-void Documents::wlacz(const QString &nazwa, bool wlaczony) const
-{
-    if (QObject *o = nazwany(nazwa))
-        ustawWlaczenie(o, wlaczony);
+    if (element)
+        ustawWlaczenie(element, wlaczony);
 }
 
 bool Documents::OpcNowyExecute(bool zAkcji)
@@ -110,14 +104,14 @@ bool Documents::OpcNowyExecute(bool zAkcji)
     AktualizujElementy();
     UaktualnijMENU();
 
-    wlacz(QStringLiteral("PanelAnaliza"), true);
-    wlacz(QStringLiteral("Ramka"), true);
+    wlacz(m_host.elementy().PanelAnaliza, true);
+    wlacz(m_host.elementy().Ramka, true);
     m_host.dokumentUtworzony();
     if (auto *status = m_host.pasekStatusu(); status && m_host.pasekStatusuWlaczony())
         status->show();
     if (m_page)
         m_page->show();
-    if (QObject *ogolna = nazwany(QStringLiteral("OgolnaZak")))
+    if (QObject *ogolna = m_host.elementy().OgolnaZak)
         ustawWidocznosc(ogolna, true);
     m_lista.NazwaNowego.clear();
 
@@ -233,11 +227,11 @@ void Documents::AktywneOkno(int indeks)
         dokument->Edytor->setFocus();
         m_host.dokumentAktywny(*dokument);
         AktualizujElementy();
-        wlacz(QStringLiteral("GMN97"), PrzelacznikXHTMLDostepny(dokument->TypPliku));
+        wlacz(m_host.elementy().GMN97, PrzelacznikXHTMLDostepny(dokument->TypPliku));
         const int tryb = static_cast<int>(dokument->Edytor->selectionMode());
-        const char *const pozycje[] = {"TZ1", "TZ2", "TZ3"};
+        const ElementyDokumentow elementy = m_host.elementy();
         for (int i = 0; i < 3; ++i)
-            if (auto *a = qobject_cast<QAction *>(nazwany(QLatin1String(pozycje[i]))))
+            if (QAction *a = elementy.TZ[i])
                 a->setChecked(i == tryb);
         m_host.analizaDokumentu();
     });
@@ -292,7 +286,7 @@ void Documents::AktualizujElementy()
 bool Documents::OpcZamknijExecute()
 {
     platform::OperationCode kod(m_host.kodOperacji(), KodOpcZamknijExecute);
-    wlacz(QStringLiteral("OpcNowy"), true);
+    wlacz(m_host.elementy().OpcNowy, true);
     TEdytor *dokument = m_lista.AktualnyDokument();
     if (!dokument)
         return false;
@@ -336,14 +330,14 @@ bool Documents::OpcZamknijExecute()
     AktywneOkno(m_lista.AktualnyIndeks());
     UaktualnijMENU();
     if (m_lista.IloscDokumentow() == 0) {
-        if (QObject *ogolna = nazwany(QStringLiteral("OgolnaZak")))
+        if (QObject *ogolna = m_host.elementy().OgolnaZak)
             ustawWidocznosc(ogolna, false);
         if (m_page)
             m_page->hide();
         if (auto *status = m_host.pasekStatusu())
             status->hide();
-        wlacz(QStringLiteral("PanelAnaliza"), false);
-        wlacz(QStringLiteral("Ramka"), false);
+        wlacz(m_host.elementy().PanelAnaliza, false);
+        wlacz(m_host.elementy().Ramka, false);
         m_host.brakDokumentow();
     }
     return true;
@@ -414,7 +408,7 @@ void Documents::UaktualnijMENU()
     wlaczPozycjeDokumentu(m_host.okno(), m_lista.IloscDokumentow() > 0);
     // "Dokument XHTML" keeps following the current document's type.
     if (TEdytor *dokument = m_lista.AktualnyDokument()) {
-        wlacz(QStringLiteral("GMN97"), PrzelacznikXHTMLDostepny(dokument->TypPliku));
+        wlacz(m_host.elementy().GMN97, PrzelacznikXHTMLDostepny(dokument->TypPliku));
     }
 }
 
@@ -456,7 +450,7 @@ void Documents::OpcTylkoDoOdczytuExecute()
     platform::OperationCode kod(m_host.kodOperacji(), KodOpcTylkoDoOdczytuExecute);
     dokument->TylkoDoOdczytu = !dokument->TylkoDoOdczytu;
     dokument->Edytor->setReadOnly(dokument->TylkoDoOdczytu);
-    if (auto *akcja = qobject_cast<QAction *>(nazwany(QStringLiteral("OpcTylkoDoOdczytu")))) {
+    if (QAction *akcja = m_host.elementy().OpcTylkoDoOdczytu) {
         akcja->setCheckable(true);
         akcja->setChecked(dokument->TylkoDoOdczytu);
     }

@@ -58,8 +58,7 @@ private:
     bool utworzDokument(const QString &nazwa);
     void zamknijWidzety(TEdytor &dokument);
     void pytanieOProjekt(TEdytor *dokument);
-    QObject *nazwany(const QString &nazwa) const;
-    void wlacz(const QString &nazwa, bool wlaczony) const;
+    void wlacz(QObject *element, bool wlaczony) const;
 
     DocumentHost &m_host;
     QPointer<QTabWidget> m_page;

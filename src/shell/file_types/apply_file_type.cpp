@@ -12,7 +12,7 @@
 
 #include <QAction>
 #include <QFile>
-#include <QTabWidget>
+#include <QLineEdit>
 
 namespace shell {
 
@@ -27,12 +27,6 @@ void cicho(F &&krok)
         krok();
     } catch (const std::exception &) {
     }
-}
-
-void ustawTekst(QObject *o, const QString &tekst)
-{
-    if (o && o->metaObject()->indexOfProperty("text") >= 0)
-        o->setProperty("text", tekst);
 }
 
 }  // namespace
@@ -56,7 +50,7 @@ void ZmienTypPliku(TEdytor &dokument, int typ, const KontekstTypu &k)
         typ = 0;
     dokument.TypPliku = typ;
 
-    QAction *przelacznik = k.okno ? k.okno->findChild<QAction *>(QStringLiteral("GMN97")) : nullptr;
+    QAction *przelacznik = k.przelacznikXHTML;
     if (WymuszaXHTML(typ)) {
         if (k.trybXHTML)
             *k.trybXHTML = true;
@@ -92,11 +86,8 @@ void ZmienTypPliku(TEdytor &dokument, int typ, const KontekstTypu &k)
     if (const int tablica = TablicaPodpowiedzi(typ); tablica >= 0 && k.zaladujPodpowiedzi)
         cicho([&] { k.zaladujPodpowiedzi(tablica); });
 
-    if (k.okno) {
-        auto *panel = k.okno->findChild<QTabWidget *>(QStringLiteral("PageControl2"));
-        if (panel && panel->currentWidget() && panel->currentWidget()->objectName() == QLatin1String("ZakladkaAnal"))
-            ustawTekst(k.okno->findChild<QObject *>(QStringLiteral("ANR3")), NazwaTypuPliku(typ, false));
-    }
+    if (k.poleRodzaju)
+        k.poleRodzaju->setText(NazwaTypuPliku(typ, false));
 }
 
 }  // namespace shell

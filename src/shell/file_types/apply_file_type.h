@@ -10,8 +10,9 @@
 #include <QString>
 #include <functional>
 
+class QAction;
+class QLineEdit;
 class QMenu;
-class QWidget;
 class TSynAutoComplete;
 struct TEdytor;
 
@@ -36,7 +37,8 @@ private:
 
 // What applying a type touches outside the document.
 struct KontekstTypu {
-    QWidget *okno = nullptr;  // "Dokument XHTML" (GMN97) and the analysis page's ANR3 below it
+    QAction *przelacznikXHTML = nullptr;  // "Dokument XHTML" (GMN97)
+    QLineEdit *poleRodzaju = nullptr;  // ANR3, while the analysis page shows
     platform::TStatusBar *status = nullptr;
     QMenu *menuTypow = nullptr;  // GMN58
     TSynAutoComplete *autouzupelnianie = nullptr;

@@ -89,7 +89,8 @@ void FileTypesController::Zmien_TypPliku(int typ)
     if (!m_listyUzupelnien)
         m_listyUzupelnien = new ListyUzupelnienOkna(this);
     KontekstTypu k;
-    k.okno = m_okno.okno();
+    k.przelacznikXHTML = m_host->przelacznikXHTML();
+    k.poleRodzaju = m_host->poleRodzaju();
     k.status = m_okno.pasekStatusu();
     k.menuTypow = GMN58;
     k.autouzupelnianie = m_host->autouzupelnianie();

@@ -2,6 +2,8 @@
 // window implements it; tests may use a fake.
 #pragma once
 
+class QAction;
+class QLineEdit;
 class QString;
 class TSynAutoComplete;
 
@@ -15,6 +17,8 @@ public:
     virtual QString &sufiksXHTML() = 0;  // SufiksXHTML
     virtual void zaladujHintPomoc(int typPliku) = 0;  // ZaladujHintPomoc
     virtual void ustawieniaOkna(int index) = 0;  // UstawieniaOkna
+    virtual QAction *przelacznikXHTML() = 0;  // GMN97
+    virtual QLineEdit *poleRodzaju() = 0;  // ANR3 while the analysis page shows, else nullptr
 };
 
 }  // namespace shell

@@ -39,7 +39,7 @@ MenuWidoku zbudujMenuWidoku(QMenuBar *bar, QObject *owner)
     MenuWidoku m;
     m.menu = bar->addMenu(QStringLiteral("Widok"));
     m.menu->setObjectName(QStringLiteral("Widok1"));
-    QMenu *panel = m.menu->addMenu(QStringLiteral("Pokaż panel"));
+    QMenu *panel = m.Pokazpanel1 = m.menu->addMenu(QStringLiteral("Pokaż panel"));
     panel->setObjectName(QStringLiteral("Pokazpanel1"));
     m.G01 = nazwanaAkcja(owner, "G01", "Pokaż panel");
     m.G01->setCheckable(true);

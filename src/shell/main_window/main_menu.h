@@ -24,6 +24,7 @@ struct MenuPlik {
 
 struct MenuWidoku {
     QMenu *menu = nullptr;  // "Widok1"
+    QMenu *Pokazpanel1 = nullptr;  // "Pokaż panel"
     QAction *G01 = nullptr;  // "Pokaż panel", checked at start
 };
 

@@ -43,7 +43,8 @@ void zbudujPanelBoczny(UkladOkna &u)
     u.Tree3->setHeaderHidden(true);
     u.Tree3->setRootIsDecorated(false);
     u.PageControl2->addTab(u.Tree3, QStringLiteral("Tabele ASCII"));
-    u.PageControl2->addTab(nazwany(new QWidget, "ZakladkaKatalog"), QStringLiteral("Katalog"));
+    u.ZakladkaKatalog = nazwany(new QWidget, "ZakladkaKatalog");
+    u.PageControl2->addTab(u.ZakladkaKatalog, QStringLiteral("Katalog"));
 }
 
 }  // namespace

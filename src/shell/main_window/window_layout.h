@@ -38,6 +38,7 @@ struct UkladOkna {
     QWidget *ZakladkaAnal = nullptr;
     QToolButton *AnalizaOn = nullptr;
     QTreeWidget *Tree3 = nullptr;  // the ASCII table
+    QWidget *ZakladkaKatalog = nullptr;  // the file panel's page
     platform::TStatusBar *Status = nullptr;
 };
 

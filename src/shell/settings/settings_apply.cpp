@@ -42,7 +42,7 @@ void zastosujNaWierzchu(QWidget &window, bool onTop)
         window.show();
 }
 
-void zastosujKolory(QWidget &window, platform::TStatusBar &status, const Ustawienia &u)
+void zastosujKolory(QWidget &window, platform::TStatusBar &status, QListWidget *hints, const Ustawienia &u)
 {
     QPalette bar = status.palette();
     bar.setColor(QPalette::Window, kolorUstawien(u.XKonf_Status_Color));
@@ -55,7 +55,7 @@ void zastosujKolory(QWidget &window, platform::TStatusBar &status, const Ustawie
         colours.setColor(QPalette::Window, kolorUstawien(u.XKonf_Color));
         centre->setPalette(colours);
     }
-    if (auto *hints = window.findChild<QListWidget *>(QStringLiteral("PoleHint"))) {
+    if (hints) {
         hints->setFrameShadow(u.XKonf_PoleHint_Ctl3D ? QFrame::Sunken : QFrame::Plain);
         QPalette colours = hints->palette();
         colours.setColor(QPalette::Base, kolorUstawien(u.XKonf_PoleHint_Color));

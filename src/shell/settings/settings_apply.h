@@ -2,6 +2,7 @@
 // outside programs, the stay-on-top flag and the interface colours.
 #pragma once
 
+class QListWidget;
 class QWidget;
 
 namespace platform {
@@ -18,6 +19,6 @@ void zastosujPozycjeProgramow(QWidget &window, const Ustawienia &u);
 // Keeps the window on top or not, showing it again when the change hid it.
 void zastosujNaWierzchu(QWidget &window, bool onTop);
 // The status bar's colours, the window's colour and the hint list ("PoleHint") when it exists.
-void zastosujKolory(QWidget &window, platform::TStatusBar &status, const Ustawienia &u);
+void zastosujKolory(QWidget &window, platform::TStatusBar &status, QListWidget *poleHint, const Ustawienia &u);
 
 }  // namespace shell

@@ -158,7 +158,7 @@ void SettingsController::Zatwierdz_Zmiany()
         m_okno.pasekStatusu()->setVisible(u.Konf_PasekStatus);
     if (QToolButton *button = m_host->speedButton1())
         button->setAutoRaise(u.Konf_PlaskieIkony);
-    zastosujKolory(okno, *m_okno.pasekStatusu(), u);
+    zastosujKolory(okno, *m_okno.pasekStatusu(), m_host->poleHint(), u);
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QListWidget;
 class QMenu;
 class QToolButton;
 
@@ -38,7 +39,8 @@ public:
     virtual void wczytajSlownikAutoKorekta() = 0;  // Wczytaj_SlownikAutoKorekta
     virtual void zastosujTypyDokumentow() = 0;  // ZastosujTypyDokumentow
     virtual void ustawPasekBoczny(bool zLewej) = 0;  // Prawy_Pasek on that side of Suwak
-    virtual QToolButton *speedButton1() = 0;  // the window's first SpeedButton1 (by name, as before)
+    virtual QListWidget *poleHint() = 0;  // the hint list PoleHint
+    virtual QToolButton *speedButton1() = 0;  // the analysis tab's SpeedButton1
 };
 
 }  // namespace shell

@@ -23,7 +23,7 @@ AnalyserController::AnalyserController(shell::OknoGlowne &okno, std::unique_ptr<
 // The analyser goes before the host it works through.
 AnalyserController::~AnalyserController() { delete Analizator; }
 
-void AnalyserController::zbuduj(QMenu *mNarzedzia, QWidget *zakladkaAnal)
+void AnalyserController::zbuduj(QMenu *mNarzedzia, const WidzetyAnalizy &miejsca)
 {
     QWidget *okno = m_okno.okno();
     OpcAnalizator = shell::nazwanaAkcja(okno, QStringLiteral("OpcAnalizator"), QStringLiteral("Analizator dokumentu"),
@@ -31,8 +31,8 @@ void AnalyserController::zbuduj(QMenu *mNarzedzia, QWidget *zakladkaAnal)
     okno->addAction(OpcAnalizator);
     mNarzedzia->addAction(OpcAnalizator);
     connect(OpcAnalizator, &QAction::triggered, this, &AnalyserController::AnalizaDokumentu);
-    zbudujZakladkeAnalizy(zakladkaAnal, OpcAnalizator);
-    const WidzetyAnalizy w = znajdzWidzetyAnalizy(okno);
+    m_w = zbudujZakladkeAnalizy(miejsca, OpcAnalizator);
+    const WidzetyAnalizy &w = m_w;
     Analizator = new DocumentAnalyser(*m_host, *this, w, this);
     connect(w.AnalizaOn, &QToolButton::clicked, this, &AnalyserController::AnalizaONClick);
     connect(w.AnalizaBlokada, &QCheckBox::clicked, this, &AnalyserController::AnalizaBlokadaClick);

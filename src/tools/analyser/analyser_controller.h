@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/analyser/analysis_lists.h"
+#include "tools/analyser/analysis_tab.h"
 
 #include <QObject>
 #include <memory>
@@ -26,8 +27,10 @@ public:
     AnalyserController(shell::OknoGlowne &okno, std::unique_ptr<AnalyserHost> host, QObject *parent = nullptr);
     ~AnalyserController() override;
 
-    // OpcAnalizator at the end of the tools menu, the tab's widgets and the analyser.
-    void zbuduj(QMenu *mNarzedzia, QWidget *zakladkaAnal);
+    // OpcAnalizator at the end of the tools menu, the tab's widgets and the analyser. miejsca
+    // holds the side panel, its pages, the tab and its AnalizaOn toggle.
+    void zbuduj(QMenu *mNarzedzia, const WidzetyAnalizy &miejsca);
+    const WidzetyAnalizy &widzety() const { return m_w; }
 
     void AnalizaDokumentu();
     void AnalizaONClick();
@@ -40,6 +43,7 @@ public:
 private:
     shell::OknoGlowne &m_okno;
     std::unique_ptr<AnalyserHost> m_host;
+    WidzetyAnalizy m_w;
 };
 
 }  // namespace tools

@@ -1,5 +1,7 @@
-// The widgets of the side panel's analysis tab "ZakladkaAnal", found by their object names.
+// The widgets of the side panel's analysis tab "ZakladkaAnal".
 #pragma once
+
+#include "tools/side_panel/statistics_panel.h"
 
 class QAction;
 class QCheckBox;
@@ -16,22 +18,18 @@ struct WidzetyAnalizy {
     QTabWidget *PageControl2 = nullptr;
     QWidget *ZakladkaAnal = nullptr;
     QToolButton *AnalizaOn = nullptr;
+    QToolButton *SpeedButton1 = nullptr;  // runs the analyser, flat with "Konf_PlaskieIkony"
     QCheckBox *AnalizaBlokada = nullptr;
-    QWidget *PanelAnaliza = nullptr;  // the statistics panel, over the tree
-    QLineEdit *ANR1 = nullptr;  // file name
-    QLineEdit *ANR4 = nullptr;  // letters
-    QLineEdit *ANR5 = nullptr;  // words
-    QLineEdit *ANR6 = nullptr;  // sentences
     QTreeWidget *Tree2 = nullptr;  // the work tree, never shown
     QTreeWidget *Tree22 = nullptr;  // the shown tree
+    PanelStatystyk Statystyki;  // "PanelAnaliza", over the tree
 
     bool komplet() const;
 };
 
-// Fills the tab (which holds AnalizaOn already) with the analyser's button, the lock box, the
-// trees and the statistics panel.
-void zbudujZakladkeAnalizy(QWidget *zakladka, QAction *opcAnalizator);
-WidzetyAnalizy znajdzWidzetyAnalizy(QWidget *okno);
+// Fills the tab miejsca.ZakladkaAnal (which holds miejsca.AnalizaOn already) with the analyser's
+// button, the lock box, the trees and the statistics panel; gives miejsca with these filled in.
+WidzetyAnalizy zbudujZakladkeAnalizy(WidzetyAnalizy miejsca, QAction *opcAnalizator);
 // The statistics panel covers the tree.
 void pokazPanelAnalizy(const WidzetyAnalizy &w, bool pokaz);
 

@@ -60,7 +60,7 @@ void DocumentAnalyser::analizuj(bool zaplanowana)
     wejscie.sciezka = sciezka;
     wejscie.widoczny = panelAnalizyWidoczny();
     wejscie.drzewo = skanuj && wejscie.widoczny;
-    wejscie.statystyki = !m_w.PanelAnaliza->isHidden();
+    wejscie.statystyki = !m_w.Statystyki.PanelAnaliza->isHidden();
     wejscie.dolaczenia = m_host.autoAnalizaGl();
     wejscie.znakiSlowa = m_host.znakiSlowa();
     // Checked before anything is cleared: a skipped run leaves what is shown as it is.
@@ -142,10 +142,10 @@ void DocumentAnalyser::zastosuj(const std::shared_ptr<const WynikAnalizy> &wynik
     }
     if (wynik->statystykiGotowe) {
         if (panelAnalizyWidoczny())
-            m_w.ANR1->setText(QFileInfo(m_sciezka).fileName());
-        m_w.ANR4->setText(QString::number(wynik->statystyki.litery));
-        m_w.ANR5->setText(QString::number(wynik->statystyki.slowa));
-        m_w.ANR6->setText(QString::number(wynik->statystyki.zdania));
+            m_w.Statystyki.ANR[1]->setText(QFileInfo(m_sciezka).fileName());
+        m_w.Statystyki.ANR[4]->setText(QString::number(wynik->statystyki.litery));
+        m_w.Statystyki.ANR[5]->setText(QString::number(wynik->statystyki.slowa));
+        m_w.Statystyki.ANR[6]->setText(QString::number(wynik->statystyki.zdania));
     }
     m_ostatnie = std::move(wykonane);
     m_host.statusGotowy();

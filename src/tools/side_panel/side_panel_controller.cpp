@@ -34,21 +34,19 @@ namespace tools {
 
 namespace {
 
-QLineEdit *pole(const QWidget *panel, int numer)
-{
-    return panel ? panel->findChild<QLineEdit *>(QStringLiteral("ANR") + QString::number(numer)) : nullptr;
-}
-
 // The statistics panel lays itself out whenever its width changes.
 class UkladStatystyk : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    explicit UkladStatystyk(const PanelStatystyk &panel) : QObject(panel.PanelAnaliza), m_panel(panel) {}
+    bool eventFilter(QObject *, QEvent *zdarzenie) override
     {
         if (zdarzenie->type() == QEvent::Resize)
-            rozlozPanelStatystyk(static_cast<QWidget *>(obiekt), static_cast<QWidget *>(obiekt)->width());
+            rozlozPanelStatystyk(m_panel, m_panel.PanelAnaliza->width());
         return false;
     }
+
+private:
+    PanelStatystyk m_panel;
 };
 
 }  // namespace
@@ -64,18 +62,17 @@ void SidePanelController::zbuduj(const MiejscaPanelu &miejsca)
 {
     m_w = miejsca;
     QWidget *okno = m_okno.okno();
-    QWidget *panel = okno->findChild<QWidget *>(QStringLiteral("PanelAnaliza"));
-    if (panel) {
-        panel->installEventFilter(new UkladStatystyk(panel));
-        for (int n = 1; n <= kPolaStatystyk; ++n)
-            if (auto *przycisk = panel->findChild<QToolButton *>(QStringLiteral("ANL") + QString::number(n)))
+    if (QWidget *panel = m_w.Statystyki.PanelAnaliza) {
+        panel->installEventFilter(new UkladStatystyk(m_w.Statystyki));
+        for (QToolButton *przycisk : m_w.Statystyki.ANL)
+            if (przycisk)
                 connect(przycisk, &QToolButton::clicked, this, [this, przycisk] { ANL1Click(przycisk); });
     }
     connect(m_w.Timer1, &QTimer::timeout, this, [this] { Timer1Timer(m_w.Timer1); });
     connect(m_w.Suwak, &QSplitter::splitterMoved, this, &SidePanelController::SuwakMoved);
 
     // "Wyrównanie do lewej" / "Wyrównanie do prawej" under "Pokaż panel".
-    if (auto *menu = okno->findChild<QMenu *>(QStringLiteral("Pokazpanel1"))) {
+    if (QMenu *menu = m_w.Pokazpanel1) {
         G01x1 = shell::nazwanaAkcja(okno, QStringLiteral("G01x1"), QStringLiteral("Wyrównanie do lewej"));
         G01x2 = shell::nazwanaAkcja(okno, QStringLiteral("G01x2"), QStringLiteral("Wyrównanie do prawej"));
         auto *grupa = new QActionGroup(okno);
@@ -92,7 +89,7 @@ void SidePanelController::zbuduj(const MiejscaPanelu &miejsca)
     }
 
     // The "Katalog" tab.
-    if (QWidget *zakladka = okno->findChild<QWidget *>(QStringLiteral("ZakladkaKatalog"))) {
+    if (QWidget *zakladka = m_w.ZakladkaKatalog) {
         auto *uklad = new QVBoxLayout(zakladka);
         uklad->setContentsMargins(0, 0, 0, 0);
         PanelKatalogu = new tools::PanelKatalogu(zakladka);
@@ -122,14 +119,14 @@ void SidePanelController::Timer1Timer(QObject *sender)
     aktualny = m_okno.aktualnyDokument();  // a reload question ran the event loop
     QWidget *zakladka = m_w.ZakladkaAnal;
     if (aktualny && !m_w.Prawy_Pasek->isHidden() && m_w.PageControl2->currentWidget() == zakladka) {
-        if (QLineEdit *czas = pole(zakladka, 7))
+        if (QLineEdit *czas = m_w.Statystyki.pole(7))
             czas->setText(czasPracy(aktualny->Czas));
         const TempoPisania tempo = tempoPisania(aktualny->IloscZnakow, aktualny->Czas);
-        if (QLineEdit *naMinute = pole(zakladka, 8))
+        if (QLineEdit *naMinute = m_w.Statystyki.pole(8))
             naMinute->setText(tempo.naMinute);
-        if (QLineEdit *naSekunde = pole(zakladka, 9))
+        if (QLineEdit *naSekunde = m_w.Statystyki.pole(9))
             naSekunde->setText(tempo.naSekunde);
-        if (QLineEdit *linie = pole(zakladka, 11); linie && aktualny->Edytor)
+        if (QLineEdit *linie = m_w.Statystyki.pole(11); linie && aktualny->Edytor)
             linie->setText(QString::number(aktualny->Edytor->lineCount()));
     }
     int tykniecia = shell::tag(m_w.Timer1);
@@ -219,11 +216,11 @@ void SidePanelController::ANL1Click(QObject *sender)
         break;
     default:
         if ((tag >= 1 && tag <= 6) || tag == 11)
-            if (QLineEdit *cel = pole(zakladka, tag))
+            if (QLineEdit *cel = m_w.Statystyki.pole(tag))
                 cel->setFocus();
         break;
     }
-    if (QLineEdit *znaki = pole(zakladka, 10))
+    if (QLineEdit *znaki = m_w.Statystyki.pole(10))
         znaki->setText(QString::number(dokument->IloscZnakow));
     Timer1Timer(nullptr);
 }
@@ -233,8 +230,8 @@ void SidePanelController::SuwakMoved()
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodSuwakMoved);
     if (!m_w.Prawy_Pasek->isHidden())
         m_host->szerokoscPaska(m_w.Prawy_Pasek->width());
-    if (QWidget *panel = m_w.ZakladkaAnal->findChild<QWidget *>(QStringLiteral("PanelAnaliza")))
-        rozlozPanelStatystyk(panel, panel->width());
+    if (QWidget *panel = m_w.Statystyki.PanelAnaliza)
+        rozlozPanelStatystyk(m_w.Statystyki, panel->width());
     // The tag inspector's rows take the same split.
     m_host->rozmiescWierszeInspektora();
 }
@@ -273,7 +270,7 @@ void SidePanelController::ListaPlikowDblClick()
 
 void SidePanelController::rozmiarDokumentu(const QString &rozmiar)
 {
-    if (QLineEdit *wielkosc = pole(m_w.ZakladkaAnal, 2))
+    if (QLineEdit *wielkosc = m_w.Statystyki.pole(2))
         wielkosc->setText(rozmiar);
 }
 

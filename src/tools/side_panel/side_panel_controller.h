@@ -2,11 +2,14 @@
 // alignment and width, and the "Katalog" tab.
 #pragma once
 
+#include "tools/side_panel/statistics_panel.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
 
 class QAction;
+class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTimer;
@@ -30,6 +33,9 @@ struct MiejscaPanelu {
     QSplitter *Suwak = nullptr;  // the documents beside the side panel
     QAction *G01 = nullptr;  // "Pokaż panel"
     QTimer *Timer1 = nullptr;  // the one-second timer
+    PanelStatystyk Statystyki;  // the analysis tab's statistics panel
+    QMenu *Pokazpanel1 = nullptr;  // "Pokaż panel" in the View menu
+    QWidget *ZakladkaKatalog = nullptr;  // the "Katalog" page
 };
 
 class SidePanelController : public QObject {

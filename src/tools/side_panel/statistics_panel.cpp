@@ -30,8 +30,15 @@ QString nazwa(const char *prefiks, int numer) { return QLatin1String(prefiks) + 
 
 }  // namespace
 
-void zbudujPanelStatystyk(QWidget *panel)
+QLineEdit *PanelStatystyk::pole(int numer) const
 {
+    return numer >= 1 && numer <= kPolaStatystyk ? ANR[numer] : nullptr;
+}
+
+PanelStatystyk zbudujPanelStatystyk(QWidget *panel)
+{
+    PanelStatystyk p;
+    p.PanelAnaliza = panel;
     for (const Wiersz &w : kWiersze) {
         auto *przycisk = new QToolButton(panel);
         przycisk->setObjectName(nazwa("ANL", w.numer));
@@ -44,9 +51,12 @@ void zbudujPanelStatystyk(QWidget *panel)
         pole->setReadOnly(true);
         pole->setFrame(false);
         shell::ustawKodKlasy(pole, '-');  // data: no language entry applies
+        p.ANL[w.numer] = przycisk;
+        p.ANR[w.numer] = pole;
     }
     panel->setMinimumHeight(kPolaStatystyk * kWysokoscWiersza);
-    rozlozPanelStatystyk(panel, panel->width());
+    rozlozPanelStatystyk(p, panel->width());
+    return p;
 }
 
 PodzialPanelu podzialPanelu(int szerokosc)
@@ -58,14 +68,14 @@ PodzialPanelu podzialPanelu(int szerokosc)
     return {przycisk, przycisk - 1, szerokosc - przycisk};
 }
 
-void rozlozPanelStatystyk(QWidget *panel, int szerokosc)
+void rozlozPanelStatystyk(const PanelStatystyk &panel, int szerokosc)
 {
     const PodzialPanelu p = podzialPanelu(szerokosc);
     int y = 0;
     for (const Wiersz &w : kWiersze) {
-        if (auto *przycisk = panel->findChild<QWidget *>(nazwa("ANL", w.numer), Qt::FindDirectChildrenOnly))
+        if (QToolButton *przycisk = panel.ANL[w.numer])
             przycisk->setGeometry(0, y, p.przycisk, kWysokoscWiersza);
-        if (auto *pole = panel->findChild<QWidget *>(nazwa("ANR", w.numer), Qt::FindDirectChildrenOnly))
+        if (QLineEdit *pole = panel.ANR[w.numer])
             pole->setGeometry(p.poleLewo, y, qMax(0, p.pole), kWysokoscWiersza);
         y += kWysokoscWiersza;
     }

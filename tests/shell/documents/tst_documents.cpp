@@ -88,6 +88,15 @@ public:
     void usunTemp(TEdytor &) override { uploadingAtClose = uploading; }
     bool schowekPusty(int slot) const override { return slot != 2; }
     void brakDokumentow() override { ++emptied; }
+    shell::ElementyDokumentow elementy() const override
+    {
+        auto *self = const_cast<FakeHost *>(this);
+        shell::ElementyDokumentow e;
+        e.GMN97 = self->action("GMN97");
+        e.OpcNowy = self->action("OpcNowy");
+        e.OpcTylkoDoOdczytu = self->action("OpcTylkoDoOdczytu");
+        return e;
+    }
 
     QMainWindow window;
     platform::TStatusBar *status;
