@@ -133,6 +133,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujAutokorekte();
     zbudujMenu();
     zbudujUklad();
+    zbudujPozycjePolecen();
     zbudujOtwieranie();
     zbudujSzablony();
     zbudujTray();

@@ -97,14 +97,14 @@ private slots:
             auto *button = new QToolButton(&window);
             button->setObjectName(QStringLiteral("OPCJA%1").arg(n));
             button->setCheckable(true);
-            shell::setTag(button, n == 3 ? 3001 : 3000);
+            shell::setTag(button, n == 3 ? 1001 : 1000);
             buttons << button;
         }
         auto *other = new QToolButton(&window);
         other->setObjectName("Inny");
-        shell::setTag(other, 3000);
+        shell::setTag(other, 1000);
 
-        window.UstawDown(3000, true);
+        window.UstawDown(1000, true);
         QVERIFY(buttons[0]->isChecked() && buttons[1]->isChecked());
         QVERIFY(!buttons[2]->isChecked() && !other->isChecked());
         window.UstawDown(4242, false);  // no button carries it
