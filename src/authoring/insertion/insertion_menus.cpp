@@ -1,5 +1,6 @@
 #include "authoring/insertion/insertion_menus.h"
 
+#include "authoring/insertion/dispatcher.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
@@ -408,6 +409,8 @@ QAction *polecenie(InsertionController &wstawianie, QObject *rodzic, const QStri
     QAction *akcja = shell::nazwanaAkcja(rodzic, nazwa, tytul);
     shell::setTag(akcja, tag);
     QObject::connect(akcja, &QAction::triggered, &wstawianie, [&wstawianie, akcja] {
+        if (akcja->isCheckable())  // the state is the design page's, not the click's
+            akcja->setChecked(!akcja->isChecked());
         wstawianie.WstawElement(akcja);
     });
     return akcja;
@@ -473,6 +476,7 @@ void zbudujPaskiWstawiania(InsertionController &wstawianie, QMainWindow &okno, Q
         }
         QAction *akcja = polecenie(wstawianie, pasek, QStringLiteral("OPCJA") + QString::number(p.numer), tekst, p.tag);
         akcja->setToolTip(tekst);
+        akcja->setCheckable(polecenieStronyProjektu(p.tag) != 0);  // the design page shows them pressed
         if (p.nazwa) {  // a Tag-0 button opening a menu of insertions
             auto *menu = new QMenu(tekst, pasek);
             menu->setObjectName(QString::fromLatin1(p.nazwa));

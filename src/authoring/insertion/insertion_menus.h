@@ -16,7 +16,8 @@ namespace authoring {
 
 class InsertionController;
 
-// A menu item or tool button of a command Tag, calling the dispatcher.
+// A menu item or tool button of a command Tag, calling the dispatcher. A click leaves a
+// checkable one's check as it was: the design page sets it.
 QAction *polecenie(InsertionController &wstawianie, QObject *rodzic, const QString &nazwa, const QString &tytul,
                    int tag);
 // The menus on the bar, their top menus owned by rodzic; sets GMN14. Answers the menu
