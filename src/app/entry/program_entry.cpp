@@ -43,12 +43,24 @@ platform::RegRoot settingsRoot(const QStringList &arguments)
     return isLocalSwitch(arguments.value(0)) ? platform::RegRoot::LocalMachine : platform::RegRoot::CurrentUser;
 }
 
+QStringList commandLineFiles(const QStringList &arguments, const QString &workingFolder)
+{
+    // The shell has split the line already: each argument is one name, blanks and all. After a
+    // first-argument switch that keeps the window from opening files, the rest is ignored.
+    QStringList files;
+    if (isLocalSwitch(arguments.value(0)) || isMinimiseSwitch(arguments.value(0)))
+        return files;
+    for (const QString &argument : arguments)
+        if (!argument.isEmpty())
+            files << QDir(workingFolder).absoluteFilePath(argument);
+    return files;
+}
+
+QStringList handOverFiles(const QString &text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
 QString handOverText(const QStringList &arguments, const QString &workingFolder)
 {
-    const QString text = arguments.join(QLatin1Char(' '));
-    if (text.isEmpty() || !QDir::isRelativePath(text))
-        return text;
-    return QDir(workingFolder).absoluteFilePath(text);
+    return commandLineFiles(arguments, workingFolder).join(QLatin1Char('\n'));
 }
 
 bool handOverToRunningInstance(platform::RegRoot root, const QStringList &arguments)

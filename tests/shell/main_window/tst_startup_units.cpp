@@ -48,15 +48,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("none") << QStringList() << QString();
         QTest::newRow("relative") << QStringList{"a.html"} << "/praca/a.html";
-        QTest::newRow("relative with blanks") << QStringList{"moje", "strony/a.html"} << "/praca/moje strony/a.html";
+        QTest::newRow("relative with blanks") << QStringList{"moje strony/a.html"} << "/praca/moje strony/a.html";
         QTest::newRow("absolute") << QStringList{"/x/y.html"} << "/x/y.html";
-        QTest::newRow("/local first") << QStringList{"/local", "a.html"} << "/local a.html";
+        QTest::newRow("each argument a file") << QStringList{"a.html", "/x/b c.html"} << "/praca/a.html\n/x/b c.html";
+        QTest::newRow("/local first") << QStringList{"/local", "a.html"} << QString();
+        QTest::newRow("-min first") << QStringList{"-min", "a.html"} << QString();
     }
     void handOverText()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, text);
         QCOMPARE(shell::handOverText(arguments, "/praca"), text);
+        QCOMPARE(shell::handOverFiles(text), text.isEmpty() ? QStringList() : text.split('\n'));
     }
 
     void closeDecision_data()
