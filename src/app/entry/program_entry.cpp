@@ -8,6 +8,7 @@
 #include "shell/settings/settings_key.h"
 
 #include <QDir>
+#include <QUrl>
 #include <cstdio>
 #include <memory>
 
@@ -56,11 +57,29 @@ QStringList commandLineFiles(const QStringList &arguments, const QString &workin
     return files;
 }
 
-QStringList handOverFiles(const QString &text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-
 QString handOverText(const QStringList &arguments, const QString &workingFolder)
 {
-    return commandLineFiles(arguments, workingFolder).join(QLatin1Char('\n'));
+    const QStringList files = commandLineFiles(arguments, workingFolder);
+    if (files.size() == 1)
+        return files.first();
+    // Several files go as file URLs, one a line: a line break or NUL inside a name stays in it.
+    QStringList urls;
+    for (const QString &file : files)
+        urls << QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded());
+    return urls.join(QLatin1Char('\n'));
+}
+
+QStringList handOverFiles(const QString &text)
+{
+    if (!text.startsWith(QLatin1String("file://")))
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    QStringList files;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QUrl url = QUrl::fromEncoded(line.toLatin1(), QUrl::StrictMode);
+        if (url.isValid() && url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
 }
 
 bool handOverToRunningInstance(platform::RegRoot root, const QStringList &arguments)

@@ -24,7 +24,8 @@ platform::RegRoot settingsRoot(const QStringList &arguments);
 // or start-minimised switch); relative names are made absolute against workingFolder, so the
 // running instance opens the files this process meant.
 QStringList commandLineFiles(const QStringList &arguments, const QString &workingFolder);
-// The hand-over text: those files, one a line; and the files of a hand-over text.
+// The hand-over text: the one file's name, or for several their file URLs, one a line. And
+// the files of a hand-over text (an absolute name is one file, whatever it holds).
 QString handOverText(const QStringList &arguments, const QString &workingFolder);
 QStringList handOverFiles(const QString &text);
 
