@@ -240,6 +240,21 @@ private slots:
         QCOMPARE(again.otwieranie().HISA[0]->text(), before[0]);
     }
 
+    // The type goes first: WML switches XHTML mode on, so even the first load is lower case.
+    void wmlPageGetsItsTypeBeforeTheTagCase()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QVERIFY(!window.ustawienia().XHTMLEnabled);
+        const QByteArray page = "<HTML>\r\n<P>x</P>\r\n</HTML>\r\n";
+        const QByteArray lower = "<html>\r\n<p>x</p>\r\n</html>\r\n";
+        window.OtworzDokument(env.write("first.wml", page));
+        QCOMPARE(window.AktualnyDokument()->TypPliku, 2);
+        QCOMPARE(window.AktualnyEdytor()->text(), lower);
+        window.OtworzDokument(env.write("second.wml", page));
+        QCOMPARE(window.AktualnyEdytor()->text(), lower);
+    }
+
     void cp852ConvertedOnLoad()
     {
         vtest::TestEnvironment env;
