@@ -167,6 +167,7 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
         dokument.KilkaKodowan = false;
         dokument.OryginalneKodowanie = dokument.Kodowanie;
     }
+    m_host->pokazKatalog(QFileInfo(sciezka).absolutePath());
 
     const QString podpis = w.szablon ? okno.komunikat(SlotBezNazwy) : podpisDokumentu(CzescNazwy(sciezka));
     if (m_zakladki && dokument.Zakladka)

@@ -13,11 +13,14 @@
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "tools/side_panel/folder_panel.h"
+#include "tools/side_panel/side_panel_controller.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -253,6 +256,15 @@ private slots:
         QCOMPARE(window.AktualnyEdytor()->text(), lower);
         window.OtworzDokument(env.write("second.wml", page));
         QCOMPARE(window.AktualnyEdytor()->text(), lower);
+    }
+
+    void folderPanelFollowsTheOpenedFile()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString file = env.write("strony/moje/a.html", "<p>");
+        window.OtworzDokument(file);
+        QCOMPARE(window.panelBoczny().PanelKatalogu->katalog(), QFileInfo(file).absolutePath());
     }
 
     void cp852ConvertedOnLoad()
