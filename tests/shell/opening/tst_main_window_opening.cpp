@@ -4,6 +4,7 @@
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/registry_store.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -265,6 +266,20 @@ private slots:
         const QString file = env.write("strony/moje/a.html", "<p>");
         window.OtworzDokument(file);
         QCOMPARE(window.panelBoczny().PanelKatalogu->katalog(), QFileInfo(file).absolutePath());
+    }
+
+    // Each change of the list is one write of the settings file, not one a list entry.
+    void recentFilesWrittenOnceAChange()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString a = env.write("a.html", "a");
+        const QString b = env.write("b.html", "b");
+        window.OtworzDokument(a);
+        const quint64 before = platform::registry_store::saves();
+        window.OtworzDokument(b);
+        QCOMPARE(platform::registry_store::saves() - before, quint64(1));
+        QCOMPARE(historia().mid(0, 2), (QStringList{b, a}));
     }
 
     void cp852ConvertedOnLoad()
