@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -86,6 +88,27 @@ private slots:
         }
         for (const authoring::PolecenieOkna &row : authoring::tabelaPolecenOkien())
             QVERIFY2(tagi.contains(row.tag), qPrintable(QString::number(row.tag)));
+    }
+
+    // A shortcut two actions share does nothing: the items' own are theirs alone.
+    void shortcutsAreTheItemsAlone()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QHash<QKeySequence, QString> uzyte;
+        for (QAction *akcja : window.findChildren<QAction *>())
+            for (const QKeySequence &skrot : akcja->shortcuts())
+                uzyte.insert(skrot, uzyte.contains(skrot) ? QStringLiteral("*") : akcja->objectName());
+        int zeSkrotem = 0;
+        for (QAction *akcja : pozycjePolecen(window)) {
+            if (akcja->shortcut().isEmpty())
+                continue;
+            QCOMPARE(uzyte.value(akcja->shortcut()), akcja->objectName());
+            ++zeSkrotem;
+        }
+        QVERIFY(zeSkrotem >= 4);
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("MPol3016"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     }
 
     void everyEnabledItemDoesItsCommand()
