@@ -8,6 +8,7 @@
 #include "shell/settings/settings_key.h"
 
 #include <QDir>
+#include <QUrl>
 #include <cstdio>
 #include <memory>
 
@@ -43,12 +44,42 @@ platform::RegRoot settingsRoot(const QStringList &arguments)
     return isLocalSwitch(arguments.value(0)) ? platform::RegRoot::LocalMachine : platform::RegRoot::CurrentUser;
 }
 
+QStringList commandLineFiles(const QStringList &arguments, const QString &workingFolder)
+{
+    // The shell has split the line already: each argument is one name, blanks and all. After a
+    // first-argument switch that keeps the window from opening files, the rest is ignored.
+    QStringList files;
+    if (isLocalSwitch(arguments.value(0)) || isMinimiseSwitch(arguments.value(0)))
+        return files;
+    for (const QString &argument : arguments)
+        if (!argument.isEmpty())
+            files << QDir(workingFolder).absoluteFilePath(argument);
+    return files;
+}
+
 QString handOverText(const QStringList &arguments, const QString &workingFolder)
 {
-    const QString text = arguments.join(QLatin1Char(' '));
-    if (text.isEmpty() || !QDir::isRelativePath(text))
-        return text;
-    return QDir(workingFolder).absoluteFilePath(text);
+    const QStringList files = commandLineFiles(arguments, workingFolder);
+    if (files.size() == 1)
+        return files.first();
+    // Several files go as file URLs, one a line: a line break or NUL inside a name stays in it.
+    QStringList urls;
+    for (const QString &file : files)
+        urls << QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded());
+    return urls.join(QLatin1Char('\n'));
+}
+
+QStringList handOverFiles(const QString &text)
+{
+    if (!text.startsWith(QLatin1String("file://")))
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    QStringList files;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QUrl url = QUrl::fromEncoded(line.toLatin1(), QUrl::StrictMode);
+        if (url.isValid() && url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
 }
 
 bool handOverToRunningInstance(platform::RegRoot root, const QStringList &arguments)

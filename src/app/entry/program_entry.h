@@ -20,9 +20,14 @@ bool isMinimiseSwitch(const QString &first);  // "/min", "-min", "-minimize", "/
 // HKEY_LOCAL_MACHINE for "/local" as the first argument, else HKEY_CURRENT_USER.
 platform::RegRoot settingsRoot(const QStringList &arguments);
 
-// The arguments joined with single blanks; a relative result is made absolute against
-// workingFolder, so the running instance opens the file this process meant.
+// The files named on the command line, one an argument, in order (none after a first "/local"
+// or start-minimised switch); relative names are made absolute against workingFolder, so the
+// running instance opens the files this process meant.
+QStringList commandLineFiles(const QStringList &arguments, const QString &workingFolder);
+// The hand-over text: the one file's name, or for several their file URLs, one a line. And
+// the files of a hand-over text (an absolute name is one file, whatever it holds).
 QString handOverText(const QStringList &arguments, const QString &workingFolder);
+QStringList handOverFiles(const QString &text);
 
 // Second start: reads "Handle" and "Konf_JednoUruchom", writes "HKom" and, in single-instance
 // mode, delivers message 1337 with the text. True when the running instance took it over;

@@ -79,11 +79,9 @@ void otworzZLiniiPolecen(TMGlowny &w)
 {
     if (w.Argumenty.isEmpty() || w.StartMinimalizowany || shell::isLocalSwitch(w.Argumenty.value(0).toLower()))
         return;
-    QString path = w.Argumenty.join(QLatin1Char(' '));
-    if (QDir::isRelativePath(path))
-        path = QDir::current().absoluteFilePath(path);
-    if (w.OtworzDokument(path) == TMGlowny::Otwarcie::Otwarty)
-        w.AktualizujElementy();
+    for (const QString &path : shell::commandLineFiles(w.Argumenty, QDir::currentPath()))
+        if (w.OtworzDokument(path) == TMGlowny::Otwarcie::Otwarty)
+            w.AktualizujElementy();
 }
 
 void wysrodkuj(TMGlowny &w)
@@ -133,6 +131,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujAutokorekte();
     zbudujMenu();
     zbudujUklad();
+    zbudujPozycjePolecen();
     zbudujOtwieranie();
     zbudujSzablony();
     zbudujTray();
@@ -487,9 +486,7 @@ void TMGlowny::AppMessage(int message, const QString &text)
     czas().StanCzasu.startFlash();
     // The text comes with the message ("HKom" holds the same), so two quick second starts
     // cannot overwrite each other's file.
-    if (text.isEmpty())
-        return;
-    m_k->oczekujace << text;
+    m_k->oczekujace << shell::handOverFiles(text);
     otworzOczekujace();
 }
 

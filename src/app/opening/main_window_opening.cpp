@@ -3,6 +3,8 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 #include "tools/preview/preview_controller.h"
+#include "tools/side_panel/folder_panel.h"
+#include "tools/side_panel/side_panel_controller.h"
 
 #include "authoring/editor_keys/editor_keys_controller.h"
 
@@ -37,6 +39,11 @@ public:
     void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku) override { k.wielkoscTagow(tekst, typPliku); }
     void zmienKodowanie(int kodowanie) override { m.Zmien_Kodowanie(kodowanie); }
     void zmienTypPliku(int typ) override { m.Zmien_TypPliku(typ); }
+    void pokazKatalog(const QString &katalog) override
+    {
+        if (tools::PanelKatalogu *panel = m.panelBoczny().PanelKatalogu)
+            panel->ustawKatalog(katalog);  // a folder that cannot be shown is left
+    }
     void podgladPoWczytaniu(TEdytor &dokument) override { k.podglad(dokument); }
     void analizaDokumentu() override { m.AnalizaDokumentu(); }
     bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return m.Zapisz_plik(dokument, sciezka); }

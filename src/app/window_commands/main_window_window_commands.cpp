@@ -3,10 +3,13 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 
+#include "authoring/insertion/insertion_controller.h"
+#include "authoring/window_commands/command_items.h"
 #include "authoring/window_commands/window_commands_controller.h"
 #include "authoring/window_commands/window_commands_host.h"
 #include "shell/timer/timer_controller.h"
 
+#include <QMenuBar>
 #include <QTabWidget>
 
 namespace {
@@ -40,6 +43,11 @@ private:
 void TMGlowny::zbudujPoleceniaOkien()
 {
     m_k->polecenia = new authoring::WindowCommandsController(*this, std::make_unique<HostPolecenOkien>(*this), this);
+}
+
+void TMGlowny::zbudujPozycjePolecen()
+{
+    authoring::zbudujPozycjePolecen(wstawianie(), {menuBar(), MPlik, OpcOtworz, MNarzedzia, PasekNarzedzi_Glowny});
 }
 
 bool TMGlowny::PolecenieOkna(int tag, bool zNadawca) { return polecenia().PolecenieOkna(tag, zNadawca); }

@@ -3,6 +3,7 @@
 #include "authoring/insertion/text_insertion.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 
 #include <QComboBox>
@@ -15,21 +16,23 @@
 namespace authoring {
 
 OknoWstawiania::OknoWstawiania(const KontekstWstawiania &kontekst, const QString &nazwa, const QString &podpis,
-                               QWidget *parent)
+                               const NazwyPrzyciskow &przyciski, QWidget *parent)
         : QDialog(parent), m_kontekst(kontekst), m_edytor(kontekst.dokument ? kontekst.dokument->Edytor : nullptr)
 {
     setObjectName(nazwa);
     setWindowTitle(podpis);
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("&Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    for (QPushButton *b : {BitBtn1, BitBtn2}) {
+    PrzyciskOK = new QPushButton(QStringLiteral("&OK"), this);
+    PrzyciskOK->setObjectName(przyciski.ok);
+    PrzyciskAnuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
+    PrzyciskAnuluj->setObjectName(przyciski.anuluj);
+    for (QPushButton *b : {PrzyciskOK, PrzyciskAnuluj}) {
         b->setFlat(kontekst.plaskie);
         b->setAutoDefault(false);
+        if (przyciski.rola != 'B')
+            shell::ustawKodKlasy(b, przyciski.rola);
     }
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { zatwierdz(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(PrzyciskOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
+    connect(PrzyciskAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     installEventFilter(this);
 }
 
@@ -39,8 +42,8 @@ QBoxLayout *OknoWstawiania::wierszPrzyciskow()
 {
     auto *wiersz = new QHBoxLayout;
     wiersz->addStretch(1);
-    wiersz->addWidget(BitBtn1);
-    wiersz->addWidget(BitBtn2);
+    wiersz->addWidget(PrzyciskOK);
+    wiersz->addWidget(PrzyciskAnuluj);
     return wiersz;
 }
 

@@ -38,14 +38,21 @@ struct KontekstWstawiania {
     QString tekst(int slot) const { return komunikat ? komunikat(slot) : QString(); }
 };
 
+// The object names of a dialog's OK and Cancel buttons, as its language section names them.
+struct NazwyPrzyciskow {
+    QString ok;
+    QString anuluj;
+    char rola = 'B';  // their role letter in language files: 'B' button, 'S' speed button
+};
+
 class OknoWstawiania : public QDialog {
     Q_OBJECT
 public:
     OknoWstawiania(const KontekstWstawiania &kontekst, const QString &nazwa, const QString &podpis,
-                   QWidget *parent = nullptr);
+                   const NazwyPrzyciskow &przyciski, QWidget *parent = nullptr);
 
-    QPushButton *BitBtn1 = nullptr;  // "&OK"
-    QPushButton *BitBtn2 = nullptr;  // "&Anuluj"
+    QPushButton *PrzyciskOK = nullptr;  // "&OK"
+    QPushButton *PrzyciskAnuluj = nullptr;  // "&Anuluj"
 
     const KontekstWstawiania &kontekst() const { return m_kontekst; }
 

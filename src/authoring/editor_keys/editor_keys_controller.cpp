@@ -160,10 +160,15 @@ void EditorKeysController::SynEditKeyDown(TSynEdit *sender, int &key, Qt::Keyboa
             if (enter(key) && !ctrl && !alt && !zShiftem && u.Konf_AutoENTER)
                 if (const auto kolumna = authoring::kolumnaZaZnacznikiem(e->lineText(), e->caretX()))
                     e->setCaretX(*kolumna);
-            if (ctrl && !alt && vk == platform::VK_OEM_2)
+            // Typed here; the key itself then types nothing more, whatever text it carries.
+            if (ctrl && !alt && vk == platform::VK_OEM_2) {
                 e->setSelText("/");
-            if (ctrl && !alt && vk == platform::VK_OEM_7)
+                key = 0;
+            }
+            if (ctrl && !alt && vk == platform::VK_OEM_7) {
                 e->setSelText(zShiftem ? "\"" : "'");
+                key = 0;
+            }
         }
         // Alt+digit and Shift+Alt+digit are the private slots' keys (on key up): nothing typed.
         if (alt && !ctrl && authoring::slotKlawisza(vk) > 0)

@@ -86,9 +86,12 @@ QStringList metodyObiektu(const QByteArray &slowo, const QStringList &obiekty, c
         }
     if (!znaleziony)
         return {};
+    // The analyser keeps the object's class lower-cased and the class as written.
     QStringList metody;
-    const qsizetype i = klasy.indexOf(klasa);
-    if (i < 0)
+    qsizetype i = 0;
+    while (i < klasy.size() && klasy.at(i).compare(klasa, Qt::CaseInsensitive) != 0)
+        ++i;
+    if (i == klasy.size())
         return {};
     for (qsizetype j = i + 1; j < klasy.size() && klasy.at(j).startsWith(QLatin1Char('@')); ++j)
         metody << klasy.at(j).mid(1);

@@ -42,6 +42,10 @@ public:
     QToolBar *PasekNarzedzi_JS = nullptr;
     QToolBar *PasekNarzedzi_PHP = nullptr;
     QToolBar *PasekNarzedzi_WML = nullptr;
+    QMenu *MHTML = nullptr;
+    QMenu *MJS = nullptr;
+    QMenu *MPHP = nullptr;
+    QMenu *MWML = nullptr;
 
     // The menus "HTML", "JavaScript", "PHP" and "WML" on the menu bar; parent: the window.
     void zbudujMenu(QWidget *rodzic, QMenuBar *pasek);

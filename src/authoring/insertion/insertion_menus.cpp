@@ -1,5 +1,6 @@
 #include "authoring/insertion/insertion_menus.h"
 
+#include "authoring/insertion/dispatcher.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
@@ -30,10 +31,11 @@ struct Wiersz {
     int tag;
     const char *tytul;
     const char *nazwa = nullptr;
+    QMenu *InsertionController::*gorne = nullptr;  // a top menu's member
 };
 
 const Wiersz kMenu[] = {
-    {Menu, 0, "&HTML", "MHTML"},
+    {Menu, 0, "&HTML", "MHTML", &InsertionController::MHTML},
     {Pozycja, 1000, "Nowa linia"},
     {Pozycja, 1001, "Twarda spacja"},
     {Pozycja, 1002, "Nowy akapit"},
@@ -154,7 +156,7 @@ const Wiersz kMenu[] = {
     {Koniec, 0, ""},
     {Koniec, 0, ""},
 
-    {Menu, 0, "&JavaScript", "MJS"},
+    {Menu, 0, "&JavaScript", "MJS", &InsertionController::MJS},
     {Pozycja, 1066, "Szablon"},
     {Pozycja, 1100, "Blok NOSCRIPT"},
     {Separator, 0, ""},
@@ -209,7 +211,7 @@ const Wiersz kMenu[] = {
     {Koniec, 0, ""},
     {Koniec, 0, ""},
 
-    {Menu, 0, "P&HP", "MPHP"},
+    {Menu, 0, "P&HP", "MPHP", &InsertionController::MPHP},
     {Pozycja, 1055, "Szablon"},
     {Separator, 0, ""},
     {Menu, 0, "Instrukcje", "MPHPInstrukcje"},
@@ -258,7 +260,7 @@ const Wiersz kMenu[] = {
     {Koniec, 0, ""},
     {Koniec, 0, ""},
 
-    {Menu, 0, "&WML", "MWML"},
+    {Menu, 0, "&WML", "MWML", &InsertionController::MWML},
     {Pozycja, 1145, "Nowa karta"},
     {Pozycja, 1000, "Nowa linia", "MWMLNowaLinia"},
     {Pozycja, 1001, "Twarda spacja", "MWMLSpacja"},
@@ -371,15 +373,6 @@ const Przycisk kPrzyciski[] = {
     {92, 1001, "Twarda spacja"},
 };
 
-QAction *polecenie(InsertionController &wstawianie, QWidget *rodzic, const QString &nazwa, const QString &tytul,
-                   int tag)
-{
-    QAction *akcja = shell::nazwanaAkcja(rodzic, nazwa, tytul);
-    shell::setTag(akcja, tag);
-    QObject::connect(akcja, &QAction::triggered, &wstawianie, [&wstawianie, akcja] { wstawianie.WstawElement(akcja); });
-    return akcja;
-}
-
 void dodajZmiennePHP(InsertionController &wstawianie, QMenu *menu, const QString &nazwa)
 {
     int n = 0;
@@ -410,6 +403,19 @@ private:
 
 }  // namespace
 
+QAction *polecenie(InsertionController &wstawianie, QObject *rodzic, const QString &nazwa, const QString &tytul,
+                   int tag)
+{
+    QAction *akcja = shell::nazwanaAkcja(rodzic, nazwa, tytul);
+    shell::setTag(akcja, tag);
+    QObject::connect(akcja, &QAction::triggered, &wstawianie, [&wstawianie, akcja] {
+        if (akcja->isCheckable())  // the state is the design page's, not the click's
+            akcja->setChecked(!akcja->isChecked());
+        wstawianie.WstawElement(akcja);
+    });
+    return akcja;
+}
+
 QMenu *zbudujMenuWstawiania(InsertionController &wstawianie, QWidget *rodzic, QMenuBar *pasek)
 {
     QMenu *menuDaty = nullptr;
@@ -425,6 +431,8 @@ QMenu *zbudujMenuWstawiania(InsertionController &wstawianie, QWidget *rodzic, QM
                 menu->addMenu(nowe);
             else
                 pasek->addMenu(nowe);
+            if (w.gorne)
+                wstawianie.*w.gorne = nowe;
             if (nowe->objectName() == QLatin1String("MJSData"))
                 menuDaty = nowe;
             otwarte.push_back(nowe);
@@ -468,6 +476,7 @@ void zbudujPaskiWstawiania(InsertionController &wstawianie, QMainWindow &okno, Q
         }
         QAction *akcja = polecenie(wstawianie, pasek, QStringLiteral("OPCJA") + QString::number(p.numer), tekst, p.tag);
         akcja->setToolTip(tekst);
+        akcja->setCheckable(polecenieStronyProjektu(p.tag) != 0);  // the design page shows them pressed
         if (p.nazwa) {  // a Tag-0 button opening a menu of insertions
             auto *menu = new QMenu(tekst, pasek);
             menu->setObjectName(QString::fromLatin1(p.nazwa));

@@ -1,5 +1,6 @@
 #include "authoring/insertion/tool_buttons.h"
 
+#include "authoring/window_commands/command_items.h"
 #include "shell/main_window/tag.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ void ustawPrzyciski(QObject *okno, StanPrzycisku stan, int tag, bool wartosc)
             if (tag != -1 && shell::tag(przycisk) != tag)
                 continue;
             if (stan == StanPrzycisku::Dostepny)
-                przycisk->setEnabled(wartosc);
+                przycisk->setEnabled(wartosc && polecenieDostepne(shell::tag(przycisk)));
             else if (przycisk->isCheckable())
                 przycisk->setChecked(wartosc);
             else
@@ -32,7 +33,7 @@ void ustawPrzyciski(QObject *okno, StanPrzycisku stan, int tag, bool wartosc)
             if (tag != -1 && shell::tag(akcja) != tag)
                 continue;
             if (stan == StanPrzycisku::Dostepny)
-                akcja->setEnabled(wartosc);
+                akcja->setEnabled(wartosc && polecenieDostepne(shell::tag(akcja)));
             else if (akcja->isCheckable())
                 akcja->setChecked(wartosc);
         }

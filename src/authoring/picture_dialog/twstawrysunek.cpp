@@ -60,7 +60,8 @@ void kolorAdresu(QLineEdit *e, bool dobry)
 }  // namespace
 
 TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
-        : OknoWstawiania(kontekst, QStringLiteral("WstawRysunek"), QStringLiteral("Wstaw rysunek"), parent)
+        : OknoWstawiania(kontekst, QStringLiteral("WstawRysunek"), QStringLiteral("Wstaw rysunek"),
+                         {QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2")}, parent)
 {
     const bool plaskie = kontekst.plaskie;
     Edit1 = pole(this, "Edit1", DlugoscAdresu);

@@ -39,7 +39,8 @@ QComboBox *combo(QWidget *parent, const char *nazwa)
 }  // namespace
 
 TTabelaO::TTabelaO(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
-        : OknoWstawiania(kontekst, QStringLiteral("TabelaO"), QStringLiteral("Wstaw tabelę"), parent)
+        : OknoWstawiania(kontekst, QStringLiteral("TabelaO"), QStringLiteral("Wstaw tabelę"),
+                         {QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2")}, parent)
 {
     Tab = new QTableWidget(1, 1, this);
     Tab->setObjectName(QStringLiteral("Tab"));

@@ -159,6 +159,12 @@ void refresh(Hive &hive, const QString &path, bool strict)
     hive.loaded = true;
 }
 
+quint64 &savesMade()
+{
+    static quint64 count = 0;
+    return count;
+}
+
 }  // namespace
 
 QString rootFile(RegRoot root) { return registryFolder() + u'/' + rootName(root) + QStringLiteral(".reg"); }
@@ -199,6 +205,13 @@ void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change)
         throw RegistryError(message);
     }
     hive.stamp = stampOf(path);
+    ++savesMade();
+}
+
+quint64 saves()
+{
+    QMutexLocker locker(&storeMutex());
+    return savesMade();
 }
 
 }  // namespace platform::registry_store

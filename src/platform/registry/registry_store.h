@@ -20,6 +20,8 @@ void read(RegRoot root, const std::function<void(const RegKeyNode &)> &use);
 // Under the file lock: re-reads the file, calls `change` and saves when it answers true.
 // Throws RegistryError when the file cannot be locked, read or written.
 void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change);
+// How many times this process has saved a root file.
+quint64 saves();
 
 }  // namespace registry_store
 }  // namespace platform

@@ -141,6 +141,14 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
     else if (QFileInfo(dokument.NazwaPliku).isAbsolute())
         dokument.NazwaPliku = okno.komunikat(SlotBezNazwy) + QLatin1Char(' ')
                               + QString::number(dokumenty.lista().IloscDokumentow());
+    // The type first: it may switch XHTML mode on, which decides the tag case.
+    if (!w.szablon) {
+        dokument.TypPliku = w.rozpoznanie.TypPliku;
+        if (ust.Konf_ZmianaTypuPliku)
+            m_host->zmienTypPliku(dokument.TypPliku);
+    } else {
+        m_host->zmienTypPliku(w.typSzablonu);
+    }
     // The tag case is applied to the bytes, so the editor gets the page once and keeps no
     // undo step for it; the document stays unmodified.
     m_host->wielkoscTagowPoWczytaniu(w.tekst, w.szablon ? w.typSzablonu : w.rozpoznanie.TypPliku);
@@ -151,18 +159,15 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
     dokument.Edytor->setMaxLeftChar(w.MaxLeftChar);
     if (!w.szablon) {
         Rejestruj(sciezka);
-        dokument.TypPliku = w.rozpoznanie.TypPliku;
         dokument.UTF8 = w.rozpoznanie.UTF8;
         dokument.KilkaKodowan = w.rozpoznanie.KilkaKodowan;
         m_host->zmienKodowanie(w.Kodowanie);
         dokument.OryginalneKodowanie = w.OryginalneKodowanie;
-        if (ust.Konf_ZmianaTypuPliku)
-            m_host->zmienTypPliku(dokument.TypPliku);
     } else {
         dokument.KilkaKodowan = false;
-        m_host->zmienTypPliku(w.typSzablonu);
         dokument.OryginalneKodowanie = dokument.Kodowanie;
     }
+    m_host->pokazKatalog(QFileInfo(sciezka).absolutePath());
 
     const QString podpis = w.szablon ? okno.komunikat(SlotBezNazwy) : podpisDokumentu(CzescNazwy(sciezka));
     if (m_zakladki && dokument.Zakladka)

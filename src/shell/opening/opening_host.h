@@ -27,6 +27,7 @@ public:
     virtual void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku) = 0;
     virtual void zmienKodowanie(int kodowanie) = 0;  // Zmien_Kodowanie
     virtual void zmienTypPliku(int typ) = 0;  // Zmien_TypPliku
+    virtual void pokazKatalog(const QString &katalog) = 0;  // the "Katalog" tab shows the folder
     virtual void podgladPoWczytaniu(TEdytor &dokument) = 0;
     virtual void analizaDokumentu() = 0;  // AnalizaDokumentu
     virtual bool zapiszPlik(TEdytor &dokument, const QString &sciezka) = 0;  // Zapisz_plik

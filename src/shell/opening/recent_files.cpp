@@ -29,8 +29,11 @@ QStringList RejestrujWHistorii(QStringList historia, const QString &sciezka)
 void ZapiszHistorie(platform::Registry &registry, const QStringList &historia)
 {
     registry.openKey(settingsKey(), true);
+    // One change: the file is rewritten and synced once, and never holds half a list.
+    registry.beginBatch();
     for (int i = 0; i < IloscHistorii; ++i)
         registry.writeString(QStringLiteral("Historia%1").arg(i + 1), historia.value(i));
+    registry.commitBatch();
 }
 
 namespace {

@@ -22,8 +22,9 @@ void przygotujMail(TMapiSendMail &mail, const TEdytor &dokument, int tag, const 
     } else if (tag == MailJakoZalacznik) {
         mail.Attachments << plik;
     }
-    mail.Text << QString() << QString() << QStringLiteral("--------") << QStringLiteral("  Vornik v5.0")
-              << QStringLiteral("  ") + adresWWW;
+    mail.Text << QString() << QString() << QStringLiteral("--------") << QStringLiteral("  Vornik v5.0");
+    if (!adresWWW.isEmpty())  // no address configured: no line for it
+        mail.Text << QStringLiteral("  ") + adresWWW;
 }
 
 }  // namespace shell

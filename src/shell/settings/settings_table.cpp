@@ -146,7 +146,7 @@ const OpisUstawienia kUstawienia[] = {
     FLAGA(Konf_Srednik, true),
     FLAGA(PasekCUT, false).oznaczone(WedlugEkranu),
     FLAGA(Konf_MaleLitery, true),
-    TEKST(Konf_AdresWWW, "https://vornik.example/"),
+    TEKST(Konf_AdresWWW, ""),
     FLAGA(Konf_KursorKoniec, false),
     FLAGA(Konf_Zamykanie, false),
     FLAGA(Konf_XPStyle, false),

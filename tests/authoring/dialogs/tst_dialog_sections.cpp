@@ -44,6 +44,22 @@ QList<shell::TElement> sekcja(const QString &nazwa)
     return shell::czytajSekcje(lines, nazwa);
 }
 
+// A dialog that names its OK and Cancel as speed buttons and has a BitBtn1 of its own.
+class OknoZNazwami : public authoring::OknoWstawiania {
+public:
+    OknoZNazwami()
+            : OknoWstawiania({}, QStringLiteral("Testowe"), QStringLiteral("Testowe"),
+                             {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'})
+    {
+        inny = new QPushButton(QStringLiteral("Inny"), this);
+        inny->setObjectName(QStringLiteral("BitBtn1"));
+    }
+    QPushButton *inny = nullptr;
+
+protected:
+    void zatwierdz() override { accept(); }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Fabryka)
@@ -51,6 +67,20 @@ Q_DECLARE_METATYPE(Fabryka)
 class TestDialogSections : public QObject {
     Q_OBJECT
 private slots:
+    void eachDialogNamesItsOkAndCancel()
+    {
+        OknoZNazwami okno;
+        QCOMPARE(okno.PrzyciskOK->objectName(), QStringLiteral("SpeedButton1"));
+        QCOMPARE(okno.PrzyciskAnuluj->objectName(), QStringLiteral("SpeedButton2"));
+        const QList<QByteArray> plik{"[testowe]", "SC:SpeedButton1=Go", "SC:SpeedButton2=Stop", "BC:BitBtn1=Other"};
+        shell::zastosujWpisy(&okno, shell::czytajSekcje(plik, QStringLiteral("testowe")));
+        QCOMPARE(okno.PrzyciskOK->text(), QStringLiteral("Go"));
+        QCOMPARE(okno.PrzyciskAnuluj->text(), QStringLiteral("Stop"));
+        QCOMPARE(okno.inny->text(), QStringLiteral("Other"));
+        QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+        QCOMPARE(okno.result(), int(QDialog::Accepted));
+    }
+
     void sectionIsComplete_data()
     {
         QTest::addColumn<Fabryka>("fabryka");
@@ -94,8 +124,8 @@ private slots:
             TWstawRysunek rysunek(k);
             for (authoring::OknoWstawiania *okno :
                  std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek}) {
-                QCOMPARE(okno->BitBtn1->isFlat(), plaskie);
-                QCOMPARE(okno->BitBtn2->isFlat(), plaskie);
+                QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
+                QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
         }
     }
@@ -131,7 +161,7 @@ private slots:
             if (!okno)
                 return;
             widziany = okno->windowTitle();
-            anuluj = okno->BitBtn2->text();
+            anuluj = okno->PrzyciskAnuluj->text();
             if (auto *styl = okno->findChild<QLineEdit *>(QStringLiteral("Edit8")))
                 wylaczone = !styl->isEnabled();
             QTest::keyClick(okno, Qt::Key_Escape);
@@ -156,7 +186,7 @@ private slots:
         QTimer::singleShot(0, [] {
             if (auto *okno = qobject_cast<TTabelaO *>(QApplication::activeModalWidget())) {
                 okno->Tab->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
-                QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+                QTest::mouseClick(okno->PrzyciskOK, Qt::LeftButton);
             }
         });
         window.PolecenieOkna(3016, true);

@@ -87,7 +87,7 @@ private slots:
                                       QStringLiteral("Poznań")};
             for (int i = 0; i < 4; ++i)
                 okno->Tab->setItem(i / 2, i % 2, new QTableWidgetItem(komorki[i]));
-            QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(okno->PrzyciskOK, Qt::LeftButton);
             wstawiono = true;
         });
         window.PolecenieOkna(3016, true);

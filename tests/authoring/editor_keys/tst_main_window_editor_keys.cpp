@@ -88,6 +88,34 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("two two"));
     }
 
+    // The keys as a US keyboard sends them, text and all: each types its character once.
+    void ctrlQuoteAndSlashTypeOnce_data()
+    {
+        QTest::addColumn<unsigned>("scanCode");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Ctrl+'") << 48u << int(Qt::Key_Apostrophe) << int(Qt::ControlModifier) << "'";
+        QTest::newRow("Ctrl+Shift+'") << 48u << int(Qt::Key_QuoteDbl) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                      << "\"";
+        QTest::newRow("Ctrl+/") << 61u << int(Qt::Key_Slash) << int(Qt::ControlModifier) << "/";
+        QTest::newRow("Ctrl+', no text") << 48u << int(Qt::Key_Apostrophe) << int(Qt::ControlModifier) << "";
+    }
+    void ctrlQuoteAndSlashTypeOnce()
+    {
+        QFETCH(unsigned, scanCode);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, text);
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, "ab");
+        press(editor, scanCode, key, Qt::KeyboardModifiers(mods), text);
+        const QByteArray typed = key == Qt::Key_Slash ? "/" : key == Qt::Key_QuoteDbl ? "\"" : "'";
+        QCOMPARE(editor->text(), "ab" + typed);
+    }
+
     void slotWrapsTheSelection()
     {
         vtest::TestEnvironment env;

@@ -14,6 +14,8 @@
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 #include "tools/analyser/analyser_controller.h"
+#include "tools/analyser/analysis_result.h"
+#include "tools/analyser/include_follower.h"
 
 #include <QtTest>
 #include <optional>
@@ -38,6 +40,14 @@ void pause(TMGlowny &window)
         window.RozneCzasTimer();
 }
 
+// The definitions the analyser finds in a PHP text, as its lists hold them.
+tools::WynikAnalizy analizaPHP(const QByteArray &tekst)
+{
+    tools::WynikAnalizy w;
+    std::atomic_bool stop{false};
+    tools::skanujDokument({tekst, {}, false}, w, stop);
+    return w;
+}
 }  // namespace
 
 class TestHintSources : public QObject {
@@ -104,6 +114,10 @@ private slots:
                                {"Inna", "@a()", "Baza", "@polacz(  );", "@zamknij()", "Trzecia"}),
                  QStringList({"polacz(  );", "zamknij()"}));
         QVERIFY(metodyObiektu("$nieznany->", {"db:Baza"}, {"Baza", "@a()"}).isEmpty());
+        // What the analyser makes of a class written with capitals.
+        const tools::WynikAnalizy skan = analizaPHP(
+            "<?php\r\nclass Sklep {\r\n  function kup($x) {}\r\n}\r\n$s = new Sklep;\r\n$s->");
+        QCOMPARE(metodyObiektu("$s->", skan.obiekty.wpisy(), skan.funkcje.wpisy()), QStringList{"kup(  );"});
         QVERIFY(zmiennaPHP("$_po"));
         QVERIFY(!zmiennaPHP("$a)"));
         QCOMPARE(zmiennePHP({"db:Baza", ""}).size(), 22 + 1 + 1);
@@ -197,8 +211,10 @@ private slots:
 
         // The analyser's own functions and objects.
         window.analizator().ListaZmiennych = {QStringLiteral("policz($a, $b)")};
-        window.analizator().ListaObiektow = {QStringLiteral("db:Baza")};
-        window.analizator().ListaFunkcji = {QStringLiteral("Baza"), QStringLiteral("@polacz(  );")};
+        const tools::WynikAnalizy skan = analizaPHP("<?php\r\nclass Baza {\r\n  function polacz() {}\r\n}\r\n"
+                                                    "$db = new Baza;\r\n?>");
+        window.analizator().ListaObiektow = skan.obiekty.wpisy();
+        window.analizator().ListaFunkcji = skan.funkcje.wpisy();
         documentWith(window, env, "e.php", "<?php\r\n$x = policz(");
         QVERIFY(!window.podpowiedzi().Podpowiedz2->isHidden());
         QCOMPARE(window.podpowiedzi().Podpowiedz2->text(), QByteArray("policz($a, $b)"));

@@ -5,6 +5,8 @@
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/dispatcher.h"
 #include "authoring/insertion/insertion_controller.h"
+#include "authoring/insertion/snippet_table.h"
+#include "authoring/window_commands/command_table.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/clock.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
@@ -322,6 +324,8 @@ private slots:
         QVERIFY(!window.FokusInspektora);
     }
 
+    // Each insertion item puts in the very snippet of its Tag's row, in the tag case; a few
+    // rows are checked against their texts as the snippet table gives them.
     void everyInsertionItemCarriesItsTag()
     {
         vtest::TestEnvironment env;
@@ -333,14 +337,43 @@ private slots:
             if (!name.startsWith(QStringLiteral("MWst")) && !name.startsWith(QStringLiteral("OPCJA")))
                 continue;
             const int tag = shell::tag(action);
-            if (tag == 0 || tag == 1054 || (tag >= 1101 && tag <= 1103))
-                continue;  // no text of their own, or asking first
+            if (tag == 0 || tag == 1054 || (tag >= 1101 && tag <= 1103) || authoring::polecenieOkna(tag))
+                continue;  // no text of their own, asking first, or a window
             editor->setText("");
             action->trigger();
-            QVERIFY2(!editor->text().isEmpty(), qPrintable(name));
+            QByteArray expected;
+            if (const auto row = authoring::wstawka(tag, window.SufiksXHTML.toLatin1()))
+                expected = window.KodZnacznik(row->otwarcie) + window.KodZnacznik(row->zamkniecie);
+            else if (tag == 2000 || tag == 2001)
+                expected = window.KodZnacznik(tag == 2000 ? "<ul>" : "<ol>");
+            else if (tag == 1065)
+                expected = action->data().toString().toLatin1();
+            if (tag == 2000 || tag == 2001 || tag == 1128 || tag == 1171)
+                QVERIFY2(editor->text().startsWith(expected) && !editor->text().isEmpty(), qPrintable(name));
+            else
+                QVERIFY2(!expected.isEmpty() && editor->text() == expected, qPrintable(name));
             ++count;
         }
         QVERIFY(count > 150);
+
+        const struct {
+            const char *name;
+            QByteArray text;
+        } rows[] = {
+            {"MWst1050", "<A HREF=\"\" TARGET=\"\"></A>"},
+            {"OPCJA19", "<B></B>"},
+            {"OPCJA41", "<TABLE></TABLE>"},
+            {"MWst1064", "do \r\n{\r\n\r\n} while ()"},
+            {"MWst1075", "do \r\n{\r\n\r\n} while ()"},
+            {"MWst1119", "&plusmn;"},
+            {"MWMLNowaLinia", "<BR>"},
+            {"OPCJA90", "<CARD ID=\"nowa_karta\" TITLE=\"tytul\" NEWCONTEXT=\"true\">\r\n\r\n\r\n</CARD>"},
+        };
+        for (const auto &row : rows) {
+            editor->setText("");
+            item(window, QLatin1String(row.name))->trigger();
+            QCOMPARE(editor->text(), row.text);
+        }
     }
 };
 

@@ -2,14 +2,17 @@
 // load without a save question, the services' operation codes, refusal in a read-only
 // document, the insertion tool buttons.
 #include "app/main_window/tmglowny.h"
+#include "authoring/insertion/insertion_controller.h"
 #include "platform/editor/synedit.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/main_window_text.h"
 #include "support/test_environment.h"
 
+#include <QToolBar>
 #include <QToolButton>
 #include <optional>
 
@@ -97,14 +100,14 @@ private slots:
             auto *button = new QToolButton(&window);
             button->setObjectName(QStringLiteral("OPCJA%1").arg(n));
             button->setCheckable(true);
-            shell::setTag(button, n == 3 ? 3001 : 3000);
+            shell::setTag(button, n == 3 ? 1001 : 1000);
             buttons << button;
         }
         auto *other = new QToolButton(&window);
         other->setObjectName("Inny");
-        shell::setTag(other, 3000);
+        shell::setTag(other, 1000);
 
-        window.UstawDown(3000, true);
+        window.UstawDown(1000, true);
         QVERIFY(buttons[0]->isChecked() && buttons[1]->isChecked());
         QVERIFY(!buttons[2]->isChecked() && !other->isChecked());
         window.UstawDown(4242, false);  // no button carries it
@@ -122,6 +125,35 @@ private slots:
         window.OpcZamknijExecute();  // and closing the last one disables them
         for (QToolButton *button : buttons)
             QVERIFY(!button->isEnabled());
+    }
+
+    // The buttons whose state the design page mirrors show it on the real toolbars; a click
+    // leaves it as it was.
+    void realToolbarButtonsShowThemPressed()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.show();
+        vtest::editorWith(window, "x");
+        auto *bold = window.findChild<QAction *>(QStringLiteral("OPCJA19"));  // 1008, "Pogrubiona"
+        auto *left = window.findChild<QAction *>(QStringLiteral("OPCJA15"));  // 1003, "Do lewej"
+        auto *table = window.findChild<QAction *>(QStringLiteral("OPCJA41"));  // 1039: never shown pressed
+        QVERIFY(bold && left && table);
+        QToolBar *bar = window.wstawianie().PasekNarzedzi_HTML;
+        auto *boldButton = qobject_cast<QToolButton *>(bar->widgetForAction(bold));
+        QVERIFY(boldButton);
+        window.UstawDown(1008, true);
+        QVERIFY(bold->isChecked());
+        QVERIFY(boldButton->isChecked());
+        QVERIFY(!left->isChecked());
+        bold->trigger();  // inserts, and the state stays the design page's
+        QVERIFY(bold->isChecked());
+        window.UstawDown(-1, false);
+        QVERIFY(!bold->isChecked() && !boldButton->isChecked());
+        window.UstawDown(1039, true);
+        QVERIFY(!table->isCheckable() && !table->isChecked());
+        left->trigger();
+        QVERIFY(!left->isChecked());
     }
 };
 

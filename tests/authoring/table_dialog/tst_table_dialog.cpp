@@ -126,7 +126,7 @@ private slots:
             okno.show();
             okno.ComboBox5->setEditText(QStringLiteral("2"));
             okno.Tab->setItem(1, 0, new QTableWidgetItem(QStringLiteral("ł")));
-            QTest::mouseClick(okno.BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(okno.PrzyciskAnuluj, Qt::LeftButton);
             QCOMPARE(okno.result(), int(QDialog::Rejected));
         }
         QCOMPARE(doc.editor().text(), QByteArray("<p>x</p>"));
@@ -134,7 +134,7 @@ private slots:
         okno.show();
         okno.ComboBox5->setEditText(QStringLiteral("2"));
         okno.Tab->setItem(1, 0, new QTableWidgetItem(QStringLiteral("ł")));
-        QTest::mouseClick(okno.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
         QCOMPARE(okno.result(), int(QDialog::Accepted));
         QCOMPARE(doc.editor().text(),
                  QByteArray("<p>x</p><table border=\"1\">\r\n<tr>\r\n<td></td>\r\n</tr>\r\n<tr>\r\n<td>")

@@ -13,6 +13,7 @@
 #include "support/document_editor.h"
 #include "support/test_environment.h"
 
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -41,6 +42,20 @@ QByteArray marked(const TSynEdit &editor)
     }
     text.insert(at + editor.caretX() - 1, '|');
     return text;
+}
+
+// The text in a code page, as the system's iconv writes it.
+QByteArray iconv(const QString &text, const QString &charset)
+{
+    QProcess process;
+    process.start(QStringLiteral("iconv"),
+                  {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), charset});
+    if (!process.waitForStarted())
+        return {};
+    process.write(text.toUtf8());
+    process.closeWriteChannel();
+    process.waitForFinished();
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
 }
 
 }  // namespace
@@ -128,14 +143,44 @@ private slots:
         QCOMPARE(authoring::otwartyElement("<i><b>", 5, depth, u), std::optional<QByteArray>("i"));
     }
 
+    // Each Polish letter typed (as its Windows-1250 byte) becomes the letter of the document's
+    // code page: the bytes come from iconv where it knows the code page, else from the
+    // published code charts.
+    void polishLettersInEachCodePage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("charset");  // iconv's name, or empty
+        QTest::addColumn<QByteArray>("bytes");  // without iconv: Ą Ć Ę Ł Ń Ó Ś Ź Ż ą ć ę ł ń ó ś ź ż
+        QTest::newRow("Bez polskich") << 0 << QString() << QByteArray("ACELNOSZZacelnoszz");
+        QTest::newRow("ISO 8859-2") << 1 << "ISO-8859-2" << QByteArray();
+        QTest::newRow("Windows-1250") << 2 << "CP1250" << QByteArray();
+        QTest::newRow("IBM (CP852)") << 3 << "CP852" << QByteArray();
+        QTest::newRow("Mazovia") << 4 << QString()
+                                 << QByteArray("\x8F\x95\x90\x9C\xA5\xA3\x98\xA0\xA1"
+                                               "\x86\x8D\x91\x92\xA4\xA2\x9E\xA6\xA7");
+        QTest::newRow("AmigaPL") << 5 << QString()
+                                 << QByteArray("\xC2\xCA\xCB\xCE\xCF\xD3\xD4\xDA\xDB"
+                                               "\xE2\xEA\xEB\xEE\xEF\xF3\xF4\xFA\xFB");
+        QTest::newRow("Mac") << 6 << "MAC-CENTRALEUROPE" << QByteArray();
+    }
     void polishLettersInEachCodePage()
     {
+        QFETCH(int, page);
+        QFETCH(QString, charset);
+        QFETCH(QByteArray, bytes);
+        const QString letters = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+        const QByteArray typed = iconv(letters, QStringLiteral("CP1250"));
+        if (!charset.isEmpty())
+            bytes = iconv(letters, charset);
+        QCOMPARE(typed.size(), 18);
+        QCOMPARE(bytes.size(), 18);
+        for (int i = 0; i < 18; ++i)
+            QCOMPARE(int(uchar(authoring::literaWKodowaniu(typed[i], page))), int(uchar(bytes[i])));
+    }
+
+    void lettersOutsideTheTable()
+    {
         namespace cp = shell::codepages;
-        for (int page = 0; page < cp::IloscKodowan; ++page)
-            for (int column = 0; column < cp::IloscLiter; ++column)
-                QCOMPARE(int(static_cast<unsigned char>(
-                             authoring::literaWKodowaniu(char(cp::LiteryKodowan[cp::Windows1250][column]), page))),
-                         int(cp::LiteryKodowan[page][column]));
         QCOMPARE(authoring::literaWKodowaniu('a', cp::Ibm852), 'a');
         QCOMPARE(authoring::literaWKodowaniu(char(0xA4), cp::Ibm852), char(0xA4));  // not a letter
         QCOMPARE(authoring::literaWKodowaniu(char(0xB9), 12), char(0xB9));  // no such code page

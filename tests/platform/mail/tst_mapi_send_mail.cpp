@@ -154,6 +154,23 @@ private slots:
                               "\r\n\r\n--------\r\n  Vornik v5.0\r\n  https://vornik.example/", "--attach", path}));
     }
 
+    // Shipped without an address: the signature has no address line.
+    void noAddressNoAddressLine()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        FakeXdgEmail fake(env);
+        const QString path = env.write("site/index.htm", "tekst\r\n");
+        TMGlowny window({});
+        QCOMPARE(window.ustawienia().Konf_AdresWWW, QString());
+        window.PrzejdzDoDokumentu(path, true);
+        QAction body;
+        body.setProperty("Tag", 1);
+        window.WyslijMaila(&body);
+        QCOMPARE(fake.arguments(), (QStringList{"--utf8", "--subject", "Dokument index.htm", "--body",
+                                                "tekst\r\n\r\n\r\n--------\r\n  Vornik v5.0"}));
+    }
+
     void unsavedDocumentIsNotMailed()
     {
         vtest::TestEnvironment env;

@@ -156,6 +156,30 @@ private slots:
         QCOMPARE(terminate(first), QStringList{expected});
     }
 
+    // Each argument is one file, blanks and all, opened in order.
+    void everyArgumentIsOneFile()
+    {
+        writeSetting("Konf_JednoUruchom", 1);
+        const QString a = m_env->write("moje strony/a b.html", "<p>a");
+        const QString b = m_env->write("c d.html", "<p>b");
+        QProcess *first = startRunning({"moje strony/a b.html", b});
+        QVERIFY(settled(addressOf(first)));
+        QCOMPARE(terminate(first), (QStringList{a, b}));
+    }
+
+    void secondInstanceHandsEveryFileOver()
+    {
+        writeSetting("Konf_JednoUruchom", 1);
+        QProcess *first = startRunning({});
+        const QString a = m_env->write("a b.html", "<p>a");
+        const QString b = m_env->write("c d.html", "<p>b");
+        QProcess *second = start({"a b.html", b});
+        QVERIFY(second->waitForFinished(kEndWait));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(settled(addressOf(first)));
+        QCOMPARE(terminate(first), (QStringList{a, b}));
+    }
+
     void withSingleModeOffSecondRunsOnItsOwn()
     {
         writeSetting("Konf_JednoUruchom", 0);

@@ -425,7 +425,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("opened");
         const QString absolute = QStringLiteral("/tmp/x y.html");
-        QTest::newRow("absolute, blanks joined") << QStringList{"/tmp/x", "y.html"} << QStringList{absolute};
+        QTest::newRow("absolute with a blank") << QStringList{absolute} << QStringList{absolute};
+        QTest::newRow("each argument a file")
+            << QStringList{absolute, "y z.html"} << QStringList{absolute, QDir::current().absoluteFilePath("y z.html")};
         QTest::newRow("relative") << QStringList{"rel.html"}
                                   << QStringList{QDir::current().absoluteFilePath("rel.html")};
         QTest::newRow("/min") << QStringList{"/MIN", absolute} << QStringList();

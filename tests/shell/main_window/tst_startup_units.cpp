@@ -46,17 +46,31 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << QStringList() << QString();
-        QTest::newRow("relative") << QStringList{"a.html"} << "/praca/a.html";
-        QTest::newRow("relative with blanks") << QStringList{"moje", "strony/a.html"} << "/praca/moje strony/a.html";
-        QTest::newRow("absolute") << QStringList{"/x/y.html"} << "/x/y.html";
-        QTest::newRow("/local first") << QStringList{"/local", "a.html"} << "/local a.html";
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("none") << QStringList() << QString() << QStringList();
+        QTest::newRow("relative") << QStringList{"a.html"} << "/praca/a.html" << QStringList{"/praca/a.html"};
+        QTest::newRow("relative with blanks") << QStringList{"moje strony/a.html"} << "/praca/moje strony/a.html"
+                                              << QStringList{"/praca/moje strony/a.html"};
+        QTest::newRow("absolute") << QStringList{"/x/y.html"} << "/x/y.html" << QStringList{"/x/y.html"};
+        QTest::newRow("each argument a file") << QStringList{"a.html", "/x/b c.html", "/x/d\ne#1.html"}
+                                              << "file:///praca/a.html\nfile:///x/b%20c.html\nfile:///x/d%0Ae%231.html"
+                                              << QStringList{"/praca/a.html", "/x/b c.html", "/x/d\ne#1.html"};
+        QTest::newRow("/local first") << QStringList{"/local", "a.html"} << QString() << QStringList();
+        QTest::newRow("-min first") << QStringList{"-min", "a.html"} << QString() << QStringList();
     }
     void handOverText()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, text);
+        QFETCH(QStringList, files);
         QCOMPARE(shell::handOverText(arguments, "/praca"), text);
+        QCOMPARE(shell::handOverFiles(text), files);
+    }
+
+    // A name with a line break is one name, not a list.
+    void handOverOfOneOddName()
+    {
+        QCOMPARE(shell::handOverFiles("/x/a.html\n/etc/passwd"), QStringList{"/x/a.html\n/etc/passwd"});
     }
 
     void closeDecision_data()

@@ -4,6 +4,7 @@
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/registry_store.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -13,11 +14,14 @@
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "tools/side_panel/folder_panel.h"
+#include "tools/side_panel/side_panel_controller.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -238,6 +242,44 @@ private slots:
         TMGlowny again({});
         again.HistoriaUpdate();
         QCOMPARE(again.otwieranie().HISA[0]->text(), before[0]);
+    }
+
+    // The type goes first: WML switches XHTML mode on, so even the first load is lower case.
+    void wmlPageGetsItsTypeBeforeTheTagCase()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QVERIFY(!window.ustawienia().XHTMLEnabled);
+        const QByteArray page = "<HTML>\r\n<P>x</P>\r\n</HTML>\r\n";
+        const QByteArray lower = "<html>\r\n<p>x</p>\r\n</html>\r\n";
+        window.OtworzDokument(env.write("first.wml", page));
+        QCOMPARE(window.AktualnyDokument()->TypPliku, 2);
+        QCOMPARE(window.AktualnyEdytor()->text(), lower);
+        window.OtworzDokument(env.write("second.wml", page));
+        QCOMPARE(window.AktualnyEdytor()->text(), lower);
+    }
+
+    void folderPanelFollowsTheOpenedFile()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString file = env.write("strony/moje/a.html", "<p>");
+        window.OtworzDokument(file);
+        QCOMPARE(window.panelBoczny().PanelKatalogu->katalog(), QFileInfo(file).absolutePath());
+    }
+
+    // Each change of the list is one write of the settings file, not one a list entry.
+    void recentFilesWrittenOnceAChange()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString a = env.write("a.html", "a");
+        const QString b = env.write("b.html", "b");
+        window.OtworzDokument(a);
+        const quint64 before = platform::registry_store::saves();
+        window.OtworzDokument(b);
+        QCOMPARE(platform::registry_store::saves() - before, quint64(1));
+        QCOMPARE(historia().mid(0, 2), (QStringList{b, a}));
     }
 
     void cp852ConvertedOnLoad()

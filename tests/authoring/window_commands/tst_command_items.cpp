@@ -1,0 +1,202 @@
+// The window and tool commands as a user reaches them: every Tag of the command table has an
+// item in the real menus or toolbars of the main window; an enabled item opens its window or
+// does its work in place, a disabled one (its window is not there yet) does nothing, and
+// registering a window enables its items.
+#include "app/main_window/tmglowny.h"
+#include "authoring/window_commands/command_items.h"
+#include "authoring/window_commands/command_table.h"
+#include "authoring/window_commands/window_registry.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tag.h"
+#include "support/dialog_script.h"
+#include "support/main_window_text.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHash>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+// The items of the window commands in the window's menus (from the bar down) and toolbars.
+QList<QAction *> pozycjePolecen(TMGlowny &okno)
+{
+    QList<QAction *> wynik;
+    QList<QAction *> doPrzejscia = okno.menuBar()->actions();
+    for (QToolBar *pasek : okno.findChildren<QToolBar *>())
+        doPrzejscia += pasek->actions();
+    QSet<QAction *> widziane;
+    while (!doPrzejscia.isEmpty()) {
+        QAction *akcja = doPrzejscia.takeFirst();
+        if (widziane.contains(akcja))
+            continue;
+        widziane.insert(akcja);
+        if (akcja->menu())
+            doPrzejscia += akcja->menu()->actions();
+        else if (authoring::polecenieOkna(shell::tag(akcja)))
+            wynik << akcja;
+    }
+    return wynik;
+}
+
+// Triggers the item; a modal window that opens is closed at once. Gives its class name.
+QString wyzwol(QAction *akcja)
+{
+    QString otwarte;
+    QTimer zamykanie;
+    zamykanie.setInterval(0);
+    QObject::connect(&zamykanie, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            otwarte = QLatin1String(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    zamykanie.start();
+    akcja->trigger();
+    return otwarte;
+}
+
+int g_flash = 0;
+
+QWidget *oknoFlash(const authoring::WywolanieOkna &w)
+{
+    ++g_flash;
+    return new QDialog(w.wlasciciel);
+}
+
+}  // namespace
+
+class TestCommandItems : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTagHasAnItem()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QSet<int> tagi;
+        for (QAction *akcja : pozycjePolecen(window)) {
+            tagi.insert(shell::tag(akcja));
+            QVERIFY2(!akcja->objectName().isEmpty(), qPrintable(akcja->text()));
+        }
+        for (const authoring::PolecenieOkna &row : authoring::tabelaPolecenOkien())
+            QVERIFY2(tagi.contains(row.tag), qPrintable(QString::number(row.tag)));
+    }
+
+    // A shortcut two actions share does nothing: the items' own are theirs alone.
+    void shortcutsAreTheItemsAlone()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QHash<QKeySequence, QString> uzyte;
+        for (QAction *akcja : window.findChildren<QAction *>())
+            for (const QKeySequence &skrot : akcja->shortcuts())
+                uzyte.insert(skrot, uzyte.contains(skrot) ? QStringLiteral("*") : akcja->objectName());
+        int zeSkrotem = 0;
+        for (QAction *akcja : pozycjePolecen(window)) {
+            if (akcja->shortcut().isEmpty())
+                continue;
+            QCOMPARE(uzyte.value(akcja->shortcut()), akcja->objectName());
+            ++zeSkrotem;
+        }
+        QVERIFY(zeSkrotem >= 4);
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("MPol3016"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    }
+
+    void everyEnabledItemDoesItsCommand()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QString css = env.write("css/styl.css", "p {}");
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, "<html>\r\n<head>\r\n</head>\r\n<p class=a>x</p>\r\n</html>");
+        window.Zmien_TypPliku(1);
+        QVERIFY(window.Zapisz_plik(env.file(QStringLiteral("strona.html"))));
+        QStringList wlaczone;
+        for (QAction *akcja : pozycjePolecen(window)) {
+            const int tag = shell::tag(akcja);
+            const authoring::PolecenieOkna *row = authoring::polecenieOkna(tag);
+            QCOMPARE(akcja->isEnabled(), authoring::polecenieDostepne(tag));
+            const QByteArray przed = editor->text();
+            if (!akcja->isEnabled()) {
+                QCOMPARE(wyzwol(akcja), QString());  // nothing opens, nothing changes
+                QCOMPARE(editor->text(), przed);
+                continue;
+            }
+            wlaczone << akcja->objectName();
+            if (row->pokaz != authoring::Pokaz::WMiejscu) {
+                QCOMPARE(wyzwol(akcja), QLatin1String(row->klasa));
+                continue;
+            }
+            if (tag == 3023)
+                dialogs->openResults << QStringList{css};
+            QCOMPARE(wyzwol(akcja), QString());
+            switch (tag) {
+            case 3017:
+                QVERIFY(editor->text().contains("<P CLASS=\"a\">x</P>"));
+                break;
+            case 3018:
+                QVERIFY(editor->text().contains("<P CLASS="));
+                break;
+            case 3019:
+                QVERIFY(editor->text().contains("<p class=\"a\">x</p>"));
+                break;
+            case 3020:
+                QVERIFY(editor->text().contains("<p class="));
+                break;
+            case 3023:
+                QVERIFY2(editor->text().toLower().contains("href=\"css/styl.css\""), editor->text().constData());
+                break;
+            default:
+                QFAIL(qPrintable(QString::number(tag)));
+            }
+        }
+        // The windows there are today, and the in-place commands.
+        wlaczone.sort();
+        QCOMPARE(wlaczone, QStringList({"MPol3016", "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3022",
+                                        "MPol3023", "OPCJA94", "Zawartocschowkw1"}));
+    }
+
+    void registeringAWindowEnablesItsItem()
+    {
+        vtest::TestEnvironment env;
+        QVERIFY(!authoring::fabrykaOkna(3044));
+        authoring::zarejestrujOkno(3044, &oknoFlash);
+        {
+            TMGlowny window({});
+            vtest::editorWith(window, "x");
+            auto *flash = window.findChild<QAction *>(QStringLiteral("MPol3044"));
+            QVERIFY(flash && flash->isEnabled());
+            wyzwol(flash);
+            QCOMPARE(g_flash, 1);
+        }
+        authoring::zarejestrujOkno(3044, nullptr);
+        TMGlowny window({});
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3044"))->isEnabled());
+    }
+
+    void insertionButtonsOfMissingWindowsStayDisabled()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        auto *link = window.findChild<QAction *>(QStringLiteral("OPCJA93"));  // 30151: no link dialog yet
+        auto *picture = window.findChild<QAction *>(QStringLiteral("OPCJA94"));  // 30221: the picture dialog
+        QVERIFY(link && picture);
+        window.OpcNowyExecute(window.OpcNowy);  // enables the insertion buttons
+        QVERIFY(picture->isEnabled());
+        QVERIFY(!link->isEnabled());
+        window.OpcZamknijExecute();
+        QVERIFY(!picture->isEnabled());
+    }
+};
+
+VORNIK_TEST_MAIN(TestCommandItems)
+#include "tst_command_items.moc"
