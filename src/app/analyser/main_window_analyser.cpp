@@ -48,7 +48,12 @@ private:
 void TMGlowny::zbudujAnalizator()
 {
     m_k->analizator = new tools::AnalyserController(*this, std::make_unique<HostAnalizy>(*this), this);
-    analizator().zbuduj(MNarzedzia, {Prawy_Pasek, PageControl2, ZakladkaAnal, AnalizaOn});
+    tools::WidzetyAnalizy miejsca;
+    miejsca.Prawy_Pasek = Prawy_Pasek;
+    miejsca.PageControl2 = PageControl2;
+    miejsca.ZakladkaAnal = ZakladkaAnal;
+    miejsca.AnalizaOn = AnalizaOn;
+    analizator().zbuduj(MNarzedzia, miejsca);
 }
 
 void TMGlowny::AnalizaDokumentu() { analizator().AnalizaDokumentu(); }
