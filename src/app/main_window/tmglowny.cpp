@@ -618,6 +618,8 @@ void TMGlowny::zakoncz()
     emit programEnds();
 }
 
+bool TMGlowny::Zakonczony() const { return m_k->zamkniete; }
+
 void TMGlowny::KoniecSesjiBezPytan()
 {
     const QStringList open = OtwarteDokumenty();
