@@ -21,6 +21,7 @@
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/document_host.h"
+#include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/open_files_list.h"
 #include "shell/documents/tedytor.h"
@@ -69,8 +70,14 @@ void otworzZapamietane(TMGlowny &w)
     if (!w.ustawienia().Konf_Otwieranie)
         return;
     try {
-        for (const QString &path : shell::existingOpenFiles(shell::readOpenFiles()))
+        for (const QString &path : shell::existingOpenFiles(shell::readOpenFiles())) {
+            const int przed = w.IloscDokumentow();
             w.PrzejdzDoDokumentu(path, true);
+            // The list is full: the refusal was told once, the rest of the entries wait.
+            if (przed >= shell::DocumentList::MaksDokumentow && w.IloscDokumentow() == przed
+                && !w.OtwarteDokumenty().contains(path))
+                break;
+        }
     } catch (const std::exception &) {
     }
 }
