@@ -20,6 +20,7 @@
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/backup_copy.h"
+#include "shell/documents/backup_offer.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
@@ -364,6 +365,7 @@ void TMGlowny::FormCreate()
         otworzZapamietane(*this);
         krok(26);
         otworzZLiniiPolecen(*this);
+        shell::zaproponujKopieZapasowe(dokumenty(), this, OtwarteDokumenty(), platform::clock().now());
         krok(27);
         setWindowState(StartMaksymalizowany ? Qt::WindowMaximized : Qt::WindowNoState);
         krok(28);
