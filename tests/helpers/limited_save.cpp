@@ -5,6 +5,7 @@
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
+#include "platform/system/write_signals.h"
 #include "shell/documents/tedytor.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
     document->Edytor->setText(QByteArray(100000, 'x'));
 
     // A write past the limit fails with EFBIG instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::ignoreWriteSignals();
     rlimit limit{4096, 4096};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 4;

@@ -3,6 +3,7 @@
 #include "app/main_window/tmglowny.h"
 #include "platform/services/errors.h"
 #include "platform/system/named_mutex.h"
+#include "platform/system/write_signals.h"
 #include "shell/entry/hand_over.h"
 #include "shell/main_window/error_log.h"
 #include "shell/settings/settings_key.h"
@@ -148,6 +149,7 @@ int runProgram(int argc, char **argv)
         return 0;
 
     platform::Application app(argc, argv);
+    platform::ignoreWriteSignals();
     // Taken after Qt has removed its own options ("-session", "-style" ...).
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (isNoneSwitch(arguments.value(0)))
@@ -171,6 +173,9 @@ int runProgram(int argc, char **argv)
             // exit(), not quit(): quit() asks the windows to close once more.
             QObject::connect(
                 window.get(), &TMGlowny::programEnds, &app, [&app] { app.exit(0); }, Qt::QueuedConnection);
+            // An end asked for during start-up (SIGTERM while a box was open) came before the connection.
+            if (window->Zakonczony())
+                return 0;
             return app.exec();
         },
         [&] { return window ? window->KodOperacji : kStartCheckpoint; });

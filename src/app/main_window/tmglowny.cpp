@@ -20,7 +20,9 @@
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/backup_copy.h"
+#include "shell/documents/backup_offer.h"
 #include "shell/documents/document_host.h"
+#include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/open_files_list.h"
 #include "shell/documents/tedytor.h"
@@ -69,8 +71,14 @@ void otworzZapamietane(TMGlowny &w)
     if (!w.ustawienia().Konf_Otwieranie)
         return;
     try {
-        for (const QString &path : shell::existingOpenFiles(shell::readOpenFiles()))
+        for (const QString &path : shell::existingOpenFiles(shell::readOpenFiles())) {
+            const int przed = w.IloscDokumentow();
             w.PrzejdzDoDokumentu(path, true);
+            // The list is full: the refusal was told once, the rest of the entries wait.
+            if (przed >= shell::DocumentList::MaksDokumentow && w.IloscDokumentow() == przed
+                && !w.OtwarteDokumenty().contains(path))
+                break;
+        }
     } catch (const std::exception &) {
     }
 }
@@ -357,6 +365,7 @@ void TMGlowny::FormCreate()
         otworzZapamietane(*this);
         krok(26);
         otworzZLiniiPolecen(*this);
+        shell::zaproponujKopieZapasowe(dokumenty(), this, OtwarteDokumenty(), platform::clock().now());
         krok(27);
         setWindowState(StartMaksymalizowany ? Qt::WindowMaximized : Qt::WindowNoState);
         krok(28);
@@ -615,6 +624,8 @@ void TMGlowny::zakoncz()
     TrayIkona->ukryj();
     emit programEnds();
 }
+
+bool TMGlowny::Zakonczony() const { return m_k->zamkniete; }
 
 void TMGlowny::KoniecSesjiBezPytan()
 {

@@ -146,6 +146,7 @@ public:
     void MorlikClick();
     bool TrayDostepny() const;
     bool WTrayu() const;
+    bool Zakonczony() const;  // the window is gone for good
     // ---- Documents
     bool TestujPlik(const QString &path);
     using Otwarcie = shell::Otwarcie;

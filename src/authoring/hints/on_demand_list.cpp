@@ -5,6 +5,9 @@
 
 namespace authoring {
 
+// The most of a word list that is read.
+constexpr qint64 kNajwiecej = 16LL * 1024 * 1024;
+
 namespace {
 
 // The last place of any of the marks in text (lower-cased), and whether it opens.
@@ -85,7 +88,7 @@ QByteArray funkcjaNaZadanie(QByteArray prototyp)
 QList<QByteArray> czytajWpisy(const QString &plik, const std::function<QByteArray(QByteArray)> &wpis)
 {
     QList<QByteArray> wpisy;
-    CzytajLinie czytaj(plik);
+    CzytajLinie czytaj(plik, kNajwiecej);
     QByteArray l;
     while (czytaj(l))
         if (QByteArray w = wpis(l); !w.isEmpty())

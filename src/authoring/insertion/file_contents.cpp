@@ -3,13 +3,14 @@
 #include "platform/text/text_lines.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/code_pages/code_page_detection.h"
+#include "shell/documents/document_file.h"
 
 namespace authoring {
 
 QByteArray zawartoscPliku(const QString &sciezka, int kodowanieDokumentu)
 {
     QList<QByteArray> lines;
-    if (!platform::readLines(sciezka, lines))
+    if (!platform::readLines(sciezka, lines, shell::MaksRozmiarDokumentu))
         return {};
     QByteArray tekst;
     for (const QByteArray &line : lines)

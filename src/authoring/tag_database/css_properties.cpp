@@ -5,10 +5,13 @@
 
 namespace authoring {
 
+// The most of the CSS property list that is read.
+constexpr qint64 kNajwiecej = 1LL * 1024 * 1024;
+
 QStringList wczytajWlasciwosciCSS(const QString &path)
 {
     QStringList nazwy;
-    CzytajLinie czytaj(path);
+    CzytajLinie czytaj(path, kNajwiecej);
     QByteArray linia;
     while (czytaj(linia)) {
         if (linia.startsWith('#'))

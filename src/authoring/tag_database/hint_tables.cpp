@@ -5,6 +5,9 @@
 
 namespace authoring {
 
+// The most of a hint table that is read.
+constexpr qint64 kNajwiecej = 16LL * 1024 * 1024;
+
 ZrodloHintow zrodloHintow(int typPliku)
 {
     if (typPliku >= 1 && typPliku <= 6)
@@ -23,7 +26,7 @@ ZrodloHintow zrodloHintow(int typPliku)
 
 void wczytajHinty(const QString &path, THintPomoc &tabela)
 {
-    CzytajLinie czytaj(path);
+    CzytajLinie czytaj(path, kNajwiecej);
     QByteArray linia;
     while (tabela.Ilosc() < kMaksPodpowiedzi && czytaj(linia)) {
         if (linia.isEmpty() || linia.startsWith('!') || linia.startsWith('#') || linia.startsWith(';'))
@@ -35,7 +38,7 @@ void wczytajHinty(const QString &path, THintPomoc &tabela)
 QList<QByteArray> wczytajFunkcjeJS(const QString &path)
 {
     QList<QByteArray> funkcje;
-    CzytajLinie czytaj(path);
+    CzytajLinie czytaj(path, kNajwiecej);
     QByteArray linia;
     while (funkcje.size() < kMaksFunkcjiJS && czytaj(linia)) {
         if (linia.startsWith('@'))

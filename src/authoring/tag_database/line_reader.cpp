@@ -1,15 +1,24 @@
 #include "authoring/tag_database/line_reader.h"
 
+#include "platform/text/text_lines.h"
+
+#include <algorithm>
+#include <unistd.h>
+
 namespace authoring {
 
 namespace {
 constexpr qint64 kChunk = 64 * 1024;
 }
 
-CzytajLinie::CzytajLinie(const QString &path) : m_file(path)
+CzytajLinie::CzytajLinie(const QString &path, qint64 limit) : m_left(limit)
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    const int fd = platform::openRegularFile(path);
+    if (fd < 0 || !m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         m_end = true;
+    }
 }
 
 bool CzytajLinie::operator()(QByteArray &line)
@@ -37,7 +46,8 @@ bool CzytajLinie::operator()(QByteArray &line)
         }
         m_buffer.remove(0, m_pos);
         m_pos = 0;
-        const QByteArray chunk = m_file.read(kChunk);
+        const QByteArray chunk = m_left > 0 ? m_file.read(std::min(kChunk, m_left)) : QByteArray();
+        m_left -= chunk.size();
         if (chunk.isEmpty())
             m_end = true;  // end of the file or a read error: what was read stays
         m_buffer += chunk;

@@ -35,9 +35,10 @@ QStringList NazwySzablonow(int lista)
 QString OpisSzablonu(const QString &sciezka)
 {
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
+    if (!QFileInfo(sciezka).isFile() || !plik.open(QIODevice::ReadOnly))
         return {};
-    QByteArray linia = plik.readLine();
+    // No more than the caption shows: the rest of a long line stays unread.
+    QByteArray linia = plik.readLine(DlugoscOpisu + 1);
     while (linia.endsWith('\n') || linia.endsWith('\r'))
         linia.chop(1);
     return platform::cp1250::decode(linia);

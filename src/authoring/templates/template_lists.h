@@ -15,7 +15,11 @@ QString FolderListy(int lista);
 // Names of the list's ".thtm" files without ".thtm", folders left out.
 QStringList NazwySzablonow(int lista);
 
-// A saved template's first line, its description; empty when it cannot be read.
+// The most of a description the picker's caption shows.
+inline constexpr int DlugoscOpisu = 256;
+
+// A saved template's first line, its description, cut at DlugoscOpisu bytes; empty when it
+// cannot be read.
 QString OpisSzablonu(const QString &sciezka);
 
 struct Miniatura {

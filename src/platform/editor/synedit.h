@@ -242,7 +242,10 @@ public:
     // a match (which is then selected), 0 otherwise. A run that replaces is one undo step and
     // sends changed() once, at its end. Selected only with a column block searches the stream
     // between its corners. When the run ends by replacing the rest without questions, the
-    // caret goes after the last replacement and the view stays where it was.
+    // caret goes after the last replacement and the view stays where it was. Replacing the rest
+    // is refused, with nothing of it made, when the text would pass platform::kEditorCapacity: then the
+    // run returns ReplaceRefused.
+    static constexpr int ReplaceRefused = -1;
     int searchReplace(const QByteArray &search, const QByteArray &replacement, SearchOptions options);
     // The letters of the document's code page: case folding and word characters of search, and
     // how typed Windows-1250 text is written in the document. Windows-1250 until set.

@@ -1,6 +1,7 @@
 #include "platform/editor/synedit.h"
 
 #include "platform/editor/synedit_internal.h"
+#include "platform/editor/text_capacity.h"
 #include "platform/text/cp1250_utf8.h"
 
 #include <QAccessible>
@@ -199,6 +200,7 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     long scopeShift = 0;  // how far the replacements so far moved the scope's end
     long caret = -1;
     bool quiet = false;  // the run ended by replacing the rest without questions
+    bool refused = false;  // the rest would have made the text too long
     ChangeScope changes(this);
     beginUndoBlock();
     for (;;) {
@@ -248,6 +250,13 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
             }
             if (places.isEmpty())
                 break;
+            long shift = 0;
+            for (const auto &[from, to] : places)
+                shift += long(with.size()) - (to - from);
+            if (qint64(docLength()) + shift > platform::kEditorCapacity) {
+                refused = true;  // the result would not fit: nothing of this run is made
+                break;
+            }
             // A run that is the whole undo step goes without the control's record of each
             // match: its own step of the undo stack, this run's matches, stands for it.
             // (A read-only text refuses the edits: then there is nothing to record.)
@@ -268,9 +277,6 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
                 endUndoBlock();
                 SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
             }
-            long shift = 0;
-            for (const auto &[from, to] : places)
-                shift += long(with.size()) - (to - from);
             if (ownUndo) {
                 replaceQuietly(run, false);
                 SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
@@ -336,6 +342,8 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
             break;
     }
     endUndoBlock();
+    if (refused)
+        return ReplaceRefused;
     if (caret >= 0 && quiet) {
         // The view stays: showing the last replacement would style the whole text up to it.
         SendScintilla(SCI_SETEMPTYSELECTION, caret);

@@ -150,7 +150,11 @@ bool TSynEdit::selAvail() const
         const BufferCoord e = selEnd();
         return s.column != e.column;
     }
-    return selStart() != selEnd();
+    // Positions only: the columns would be counted along the line at every timer tick.
+    const long main = SendScintilla(SCI_GETMAINSELECTION);
+    return SendScintilla(SCI_GETSELECTIONNANCHOR, main) != SendScintilla(SCI_GETSELECTIONNCARET, main)
+           || SendScintilla(SCI_GETSELECTIONNANCHORVIRTUALSPACE, main)
+                  != SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
 }
 
 QByteArray TSynEdit::selText() const

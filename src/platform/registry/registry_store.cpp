@@ -16,6 +16,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform::registry_store {
 
@@ -77,6 +78,30 @@ QString setAside(const QString &path)
     return {};
 }
 
+// Reports made while the store is locked wait until it is free again: a report may show a
+// box whose event loop reads the settings (SIGTERM's end does).
+thread_local QStringList t_waiting;
+
+void reportLater(const QString &message) { t_waiting << message; }
+
+// Declared before the store's lock, so it runs after the lock is released.
+struct ReportsAfterUnlock {
+    ReportsAfterUnlock() = default;
+    ReportsAfterUnlock(const ReportsAfterUnlock &) = delete;
+    ReportsAfterUnlock &operator=(const ReportsAfterUnlock &) = delete;
+    ~ReportsAfterUnlock()
+    {
+        const QStringList messages = std::exchange(t_waiting, {});
+        for (const QString &message : messages) {
+            try {
+                reportError(message);
+            } catch (...) {
+                // A report that fails is not worth more than the failure it reports.
+            }
+        }
+    }
+};
+
 // A failed write is reported once a root file, not at every later write.
 void reportWriteFailure(const QString &path, const QString &message)
 {
@@ -84,7 +109,7 @@ void reportWriteFailure(const QString &path, const QString &message)
     if (reported.contains(path))
         return;
     reported.insert(path);
-    reportError(message);
+    reportLater(message);
 }
 
 struct Hive {
@@ -142,7 +167,7 @@ void refresh(Hive &hive, const QString &path, bool strict)
         // Never replaced without a word: the file is kept aside and the store starts empty.
         file.close();
         const QString kept = setAside(path);
-        reportError(kept.isEmpty()
+        reportLater(kept.isEmpty()
                         ? QStringLiteral("The settings file %1 cannot be read as settings.").arg(path)
                         : QStringLiteral("The settings file %1 cannot be read as settings; it was kept as %2.")
                               .arg(path, kept));
@@ -172,6 +197,7 @@ QString rootFile(RegRoot root) { return registryFolder() + u'/' + rootName(root)
 void read(RegRoot root, const std::function<void(const RegKeyNode &)> &use)
 {
     const QString path = rootFile(root);
+    const ReportsAfterUnlock reports;
     QMutexLocker locker(&storeMutex());
     Hive &hive = hives()[path];
     refresh(hive, path, false);
@@ -181,6 +207,7 @@ void read(RegRoot root, const std::function<void(const RegKeyNode &)> &use)
 void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change)
 {
     const QString path = rootFile(root);
+    const ReportsAfterUnlock reports;
     QMutexLocker locker(&storeMutex());
     if (!QDir().mkpath(registryFolder())) {
         const QString message = QStringLiteral("Cannot create the folder %1").arg(registryFolder());
@@ -188,8 +215,13 @@ void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change)
         throw RegistryError(message);
     }
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        throw RegistryError(QStringLiteral("Cannot lock %1").arg(path));
+    if (!lock.tryLock(kLockWaitMs)) {
+        const QString message = lock.error() == QLockFile::LockFailedError
+                                    ? QStringLiteral("Cannot lock %1: another program holds it").arg(path)
+                                    : QStringLiteral("Cannot create the lock file %1.lock").arg(path);
+        reportWriteFailure(path, QStringLiteral("The settings cannot be saved: %1.").arg(message));
+        throw RegistryError(message);
+    }
 
     Hive &hive = hives()[path];
     refresh(hive, path, true);

@@ -3,7 +3,13 @@
 #include "platform/text/line_ends.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -28,32 +34,66 @@ QByteArray joinLines(const QList<QByteArray> &lines, const QByteArray &lineEnd)
     return out;
 }
 
-bool readBytes(const QString &path, QByteArray &bytes)
+int openRegularFile(const QString &path)
+{
+    // O_NONBLOCK: opening a FIFO with no writer would wait for one.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, qint64 limit)
 {
     bytes.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = openRegularFile(path);
+    if (fd < 0)
         return false;
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        bytes.clear();
-        return false;
+    constexpr qint64 kChunk = 64 * 1024;
+    bool ok = true;
+    while (bytes.size() < limit) {
+        const qsizetype had = bytes.size();
+        const qint64 want = std::min(kChunk, limit - had);
+        bytes.resize(had + want);
+        const ssize_t got = ::read(fd, bytes.data() + had, size_t(want));
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(had);
+            continue;
+        }
+        bytes.resize(had + std::max<ssize_t>(got, 0));
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
     }
-    return true;
+    ::close(fd);
+    if (!ok)
+        bytes.clear();
+    return ok;
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
+    // A link to a device or a FIFO is replaced by the file, never written through: the save
+    // would put a regular file in the device's place.
+    const QFileInfo info(path);
+    if (info.isSymLink() && info.exists() && !info.isFile() && !QFile::remove(path))
+        return false;
     QSaveFile file(path);
     // A file in a folder we may not create files in is still written, in place.
     file.setDirectWriteFallback(true);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-bool readLines(const QString &path, QList<QByteArray> &lines)
+bool readLines(const QString &path, QList<QByteArray> &lines, qint64 limit)
 {
     QByteArray bytes;
-    const bool ok = readBytes(path, bytes);
+    const bool ok = readBytes(path, bytes, limit);
     lines = ok ? splitLines(bytes) : QList<QByteArray>();
     return ok;
 }

@@ -11,11 +11,17 @@ namespace platform {
 QList<QByteArray> splitLines(const QByteArray &text);
 // Each line followed by lineEnd, so splitLines gives the same lines back.
 QByteArray joinLines(const QList<QByteArray> &lines, const QByteArray &lineEnd = "\r\n");
-// False when the file cannot be read; lines is then empty.
-bool readLines(const QString &path, QList<QByteArray> &lines);
+// The readers take regular files only (a FIFO, a device or a link to one counts as missing),
+// never wait on opening, and stop after `limit` bytes. False when the file cannot be read;
+// lines or bytes are then empty.
+bool readLines(const QString &path, QList<QByteArray> &lines, qint64 limit);
 // Each line followed by lineEnd; written through a temporary file. False on failure.
 bool writeLines(const QString &path, const QList<QByteArray> &lines, const QByteArray &lineEnd = "\r\n");
-bool readBytes(const QString &path, QByteArray &bytes);
+bool readBytes(const QString &path, QByteArray &bytes, qint64 limit);
+// A descriptor open for reading when path names a regular file (or a link to one), else -1.
+int openRegularFile(const QString &path);
+// Written through a temporary file; a link to anything but a regular file is replaced, not
+// followed. False on failure.
 bool writeBytes(const QString &path, const QByteArray &bytes);
 
 }  // namespace platform

@@ -30,7 +30,8 @@ QList<ParaKorekty> wczytajListeKorekt(const QString &plik)
 {
     const QString sciezka = platform::findInProgramFolder(plik);
     QList<QByteArray> linie;
-    if (sciezka.isEmpty() || !platform::readLines(sciezka, linie))
+    constexpr qint64 kNajwiecej = 16 * 1024 * 1024;
+    if (sciezka.isEmpty() || !platform::readLines(sciezka, linie, kNajwiecej))
         return {};
     return czytajListeKorekt(linie);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
+#include "shell/documents/document_file.h"
 
 namespace shell {
 
@@ -13,7 +14,8 @@ void XWczytaj(QByteArray &slot, const QString &plik)
     if (path.isEmpty())
         return;
     QByteArray bytes;
-    if (platform::readBytes(path, bytes))
+    // A slot holds what a document could: no more is read.
+    if (platform::readBytes(path, bytes, MaksRozmiarDokumentu))
         slot = bytes;
 }
 

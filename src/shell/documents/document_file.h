@@ -2,13 +2,14 @@
 // editor can hold, or nothing yet (a new file). Reading never blocks on a pipe or a device.
 #pragma once
 
+#include "platform/editor/text_capacity.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace shell {
 
-// The editor keeps the text as UTF-8, up to three bytes a byte of the file, with int positions.
-inline constexpr qint64 MaksRozmiarDokumentu = 0x7FFFFFFF / 3;
+inline constexpr qint64 MaksRozmiarDokumentu = platform::kEditorCapacity;
 
 enum class StanPliku {
     Nowy,  // no such file yet: the document starts empty and saving creates it

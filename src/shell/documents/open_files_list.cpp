@@ -14,7 +14,8 @@ QStringList readOpenFiles()
 {
     QList<QByteArray> lines;
     QStringList entries;
-    if (!platform::readLines(platform::readPath(openFilesRelativePath()), lines))
+    constexpr qint64 kNajwiecej = 16 * 1024 * 1024;
+    if (!platform::readLines(platform::readPath(openFilesRelativePath()), lines, kNajwiecej))
         return entries;
     for (const QByteArray &line : lines)
         entries << QFile::decodeName(line);

@@ -17,7 +17,8 @@ void zastosujTipsy(TJvTipOfDay &tips, const QString &nazwaJezyka, const TablicaK
     tips.Tips.clear();
     const QString path = platform::findInProgramFolder(plikTipsow(nazwaJezyka));
     QList<QByteArray> lines;
-    if (!path.isEmpty() && platform::readLines(path, lines)) {
+    constexpr qint64 kNajwiecej = 1024 * 1024;
+    if (!path.isEmpty() && platform::readLines(path, lines, kNajwiecej)) {
         for (const QByteArray &line : std::as_const(lines))
             if (!line.trimmed().isEmpty())
                 tips.Tips.append(platform::cp1250::decode(line));

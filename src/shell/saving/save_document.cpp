@@ -37,6 +37,8 @@ WynikZapisu zapiszDokument(TEdytor &dokument, const QString &cel, const Kontekst
         return WynikZapisu::Anulowany;
     if (k.pokazStatus)
         k.pokazStatus();
+    // The document takes the new name only once the file is written.
+    const QString poprzedniaNazwa = dokument.NazwaPliku;
     dokument.NazwaPliku = cel;
     if (k.odswiezMeta && (dokument.TypPliku == 1 || dokument.TypPliku == 2))
         k.odswiezMeta(dokument);
@@ -48,8 +50,10 @@ WynikZapisu zapiszDokument(TEdytor &dokument, const QString &cel, const Kontekst
     forma.cel = kodowanieZapisu(stanKodowania(dokument), k.Konf_ZapiszKonwertuj, CelZapisu::Plik);
     forma.koniecLinii = k.Konf_ZapiszDOSLinux ? QByteArray("\r\n") : QByteArray("\n");
     const QString plik = dokument.zFTP() ? kopiaFTP(dokument) : dokument.NazwaPliku;
-    if (!zapiszPlikDokumentu(plik, tekstZapisu(dokument.Edytor->text(), forma)))
+    if (!zapiszPlikDokumentu(plik, tekstZapisu(dokument.Edytor->text(), forma))) {
+        dokument.NazwaPliku = poprzedniaNazwa;
         return WynikZapisu::Blad;
+    }
 
     dokument.CzasPliku = QFileInfo(plik).lastModified();
     if (k.rejestruj)

@@ -189,8 +189,8 @@ void SavingController::GMN68Click()
     if (sciezka.isEmpty() || okno.dokumenty().lista().indeks(dokument) < 0)
         return;
     sciezka = zRozszerzeniem(sciezka, zapytanie.rozszerzenie);
-    m_host->rejestruj(sciezka);
-    Zapisz_plik(*dokument, sciezka);
+    if (Zapisz_plik(*dokument, sciezka))
+        m_host->rejestruj(sciezka);
     okno.ustawFocus();
 }
 

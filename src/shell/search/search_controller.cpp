@@ -168,6 +168,11 @@ void SearchController::DoSearchReplaceText(bool zamiana, bool wstecz)
                                             OpcjeSzukania(Szukanie, zamiana, wstecz));
     delete PotwierdzenieZamiany;
     PotwierdzenieZamiany = nullptr;
+    if (wynik == TSynEdit::ReplaceRefused) {
+        platform::showError(m_okno.okno(), QStringLiteral("Tekst po zamianie byłby za długi, by edytor go "
+                                                          "pomieścił. Niczego nie zamieniono."));
+        return;
+    }
     if (wynik > 0)
         return;
     QApplication::beep();

@@ -83,9 +83,16 @@ void TimerController::RozneCzasTimer()
             m_host->wlaczTimer1();
         }
         if (a.writeBackup) {
-            const TEdytor *dokument = m_okno.aktualnyDokument();
-            writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), m_okno.pasekStatusu(),
-                            m_okno.komunikat(SlotKopia), m_host->otwarteDokumenty());
+            // The current document, and every other one with changes: a crash loses none of them.
+            const TEdytor *aktualny = m_okno.aktualnyDokument();
+            const QStringList otwarte = m_host->otwarteDokumenty();
+            const DocumentList &lista = m_okno.dokumenty().lista();
+            for (int i = 0; i < lista.IloscDokumentow(); ++i) {
+                const TEdytor *dokument = lista.Dokument(i);
+                if (dokument->Edytor && (dokument == aktualny || dokument->Modyfikowany))
+                    writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), m_okno.pasekStatusu(),
+                                    m_okno.komunikat(SlotKopia), otwarte);
+            }
         }
         if (a.refreshPreview)
             m_host->odswiezPodgladDynamiczny();

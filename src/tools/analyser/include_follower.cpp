@@ -66,10 +66,11 @@ private:
         m_odwiedzone.insert(k);
         // Kept with its time, so that a later run can tell whether it changed or appeared.
         m_w.pliki.push_back({info.absoluteFilePath(), info.lastModified()});
-        if (!info.isFile())
+        // Only a regular file short enough to be scanned is read; any other gets no node.
+        if (!info.isFile() || info.size() >= kNajdluzszyPlik)
             return true;
         TPamiec pamiec;
-        if (!pamiec.Wczytaj(info.filePath()))
+        if (!pamiec.Wczytaj(info.filePath(), kNajdluzszyPlik - 1))
             return true;
         const QString tekst = info.fileName();
         m_w.suma.dodaj(tekst, -1);

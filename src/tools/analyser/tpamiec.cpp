@@ -1,6 +1,6 @@
 #include "tools/analyser/tpamiec.h"
 
-#include <QFile>
+#include "platform/text/text_lines.h"
 
 namespace tools {
 
@@ -15,12 +15,12 @@ QByteArray maleAscii(const QByteArray &tekst)
     return wynik;
 }
 
-bool TPamiec::Wczytaj(const QString &plik)
+bool TPamiec::Wczytaj(const QString &plik, qint64 najwiecej)
 {
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bajty;
+    if (!platform::readBytes(plik, bajty, najwiecej + 1) || bajty.size() > najwiecej)
         return false;
-    Ustaw(f.readAll());
+    Ustaw(bajty);
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace tools {
 
 class TPamiec {
 public:
-    bool Wczytaj(const QString &plik);  // false when the file cannot be opened
+    // False when the file is no regular file, cannot be read or is longer than najwiecej.
+    bool Wczytaj(const QString &plik, qint64 najwiecej);
     void Ustaw(const QByteArray &tekst);  // the same from text in memory
     int Dlugosc() const { return int(m_tekst.size()); }
     void Usun(int start, int ile);  // start counts from 0

@@ -39,7 +39,7 @@ public:
 QList<shell::TElement> sekcja(const QString &nazwa)
 {
     QList<QByteArray> lines;
-    if (!platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines))
+    if (!platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines, 1 << 24))
         return {};
     return shell::czytajSekcje(lines, nazwa);
 }

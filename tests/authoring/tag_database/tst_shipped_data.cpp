@@ -15,7 +15,7 @@ namespace {
 QList<QByteArray> fileLines(const QString &relative)
 {
     QList<QByteArray> lines;
-    CzytajLinie czytaj(platform::findInProgramFolder(relative));
+    CzytajLinie czytaj(platform::findInProgramFolder(relative), 1 << 24);
     QByteArray line;
     while (czytaj(line))
         lines << line;

@@ -8,6 +8,10 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace authoring;
 
@@ -43,14 +47,45 @@ private slots:
         // A CR LF pair split across the reader's 64 KiB chunks still ends one line.
         const QByteArray longLine(64 * 1024 - 1, 'x');
         const QString path = env.write("lines.txt", "a\r\nb\nc\rd\r\n" + longLine + "\r\ne");
-        CzytajLinie czytaj(path);
+        CzytajLinie czytaj(path, 1 << 20);
         QByteArray line;
         QList<QByteArray> lines;
         while (czytaj(line))
             lines << line;
         QCOMPARE(lines, (QList<QByteArray>{"a", "b", "c", "d", longLine, "e"}));
-        CzytajLinie missing(env.file("none.txt"));
+        CzytajLinie missing(env.file("none.txt"), 1 << 20);
         QVERIFY(!missing(line));
+    }
+
+    // A FIFO or a device reads as a missing file, without waiting; a regular file stops at the limit.
+    void lineReaderTakesRegularFilesUpToItsLimit()
+    {
+        vtest::TestEnvironment env;
+        const QString fifo = env.file("fifo.dat");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString zero = env.file("zero.dat");
+        QVERIFY(QFile::link("/dev/zero", zero));
+        auto opened = std::async(std::launch::async, [&] {
+            QByteArray line;
+            CzytajLinie zFifo(fifo, 1 << 20);
+            CzytajLinie zZera(zero, 1 << 20);
+            return !zFifo.otwarty() && !zZera.otwarty() && !zFifo(line) && !zZera(line);
+        });
+        if (opened.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            QFAIL("opening blocked");
+        }
+        QVERIFY(opened.get());
+
+        const QString path = env.write("long.dat", "a\n" + QByteArray(200000, 'x') + "\nlast\n");
+        CzytajLinie czytaj(path, 100002);
+        QByteArray line;
+        QList<QByteArray> lines;
+        while (czytaj(line))
+            lines << line;
+        QCOMPARE(lines, (QList<QByteArray>{"a", QByteArray(100000, 'x')}));
     }
 
     void tagsAndTheirAttributes()

@@ -146,6 +146,14 @@ private slots:
         QVERIFY(authoring::NazwySzablonow(2).size() >= 3);
     }
 
+    void aLongFirstLineIsReadOnlyAsFarAsTheCaptionShows()
+    {
+        vtest::TestEnvironment env;
+        userFile(env, "Szablony/html/Dlugi.thtm", QByteArray(20 * 1024 * 1024, 'a') + "\r\n1\r\n<p>");
+        QCOMPARE(authoring::OpisSzablonu(platform::readPath("Szablony\\html\\Dlugi.thtm")),
+                 QString(authoring::DlugoscOpisu, QLatin1Char('a')));
+    }
+
     void thumbnailPlaces()
     {
         const QList<authoring::Miniatura> m = authoring::UlozMiniatury({"1.jpg", "2.jpg", "x.jpg", "3.jpg", "12.jpg"});

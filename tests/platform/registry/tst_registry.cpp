@@ -2,8 +2,11 @@
 // keys and listings, and a second process writing while this one has the key open.
 #include "platform/registry/registry.h"
 #include "platform/services/errors.h"
+#include "platform/system/write_signals.h"
 #include "support/test_environment.h"
 
+#include <future>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QProcess>
@@ -476,6 +479,48 @@ private slots:
         QCOMPARE(reported.size(), 1);
         qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
         platform::setErrorHook(nullptr);
+    }
+
+    // The report of a failed write comes after the store is free again: what the report's box
+    // runs (the end on SIGTERM reads the settings) does not wait on the store.
+    void aFailureIsReportedWithTheStoreFree()
+    {
+        vtest::TestEnvironment env;
+        const QString plain = env.write("plain.txt", "x");
+        bool readWhileReporting = false;
+        std::future<bool> read;  // outlives the report, so a read left waiting ends after it
+        platform::setErrorHook([&](const QString &) {
+            read = std::async(std::launch::async, [] { return Registry().keyExists(kKey); });
+            readWhileReporting = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        });
+        qputenv("VORNIK_REGISTRY", (plain + "/inny").toLocal8Bit());  // below a regular file
+        Registry registry;
+        QVERIFY(!registry.openKey(kKey, true));
+        qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
+        platform::setErrorHook(nullptr);
+        QVERIFY(readWhileReporting);
+    }
+
+    // A lock file that cannot be made (no room for it) fails the write with one report.
+    void aLockFileThatCannotBeMadeIsReportedOnce()
+    {
+        vtest::TestEnvironment env;
+        QStringList reported;
+        platform::setErrorHook([&](const QString &message) { reported << message; });
+        platform::ignoreWriteSignals();
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const rlimit none{0, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        Registry registry;
+        const bool opened = registry.openKey("Software\\Zablokowany", true);
+        const bool again = registry.openKey("Software\\Zablokowany", true);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        platform::setErrorHook(nullptr);
+        QVERIFY(!opened);
+        QVERIFY(!again);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported.first().contains(".lock"), qPrintable(reported.first()));
     }
 
     void batchWritesOnceAtCommit()

@@ -5,6 +5,10 @@
 #include "support/test_environment.h"
 
 #include <QStringDecoder>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -129,14 +133,14 @@ private slots:
         const Lines lines{"pierwsza", QByteArray("\0\x8C", 2), "", "ostatnia"};
         QVERIFY(writeLines(path, lines));
         QByteArray bytes;
-        QVERIFY(readBytes(path, bytes));
+        QVERIFY(readBytes(path, bytes, 1 << 20));
         QCOMPARE(bytes, QByteArray("pierwsza\r\n\0\x8C\r\n\r\nostatnia\r\n", 26));
         Lines back;
-        QVERIFY(readLines(path, back));
+        QVERIFY(readLines(path, back, 1 << 20));
         QCOMPARE(back, lines);
 
         QVERIFY(writeBytes(path, "x"));  // replaces the file
-        QVERIFY(readLines(path, back));
+        QVERIFY(readLines(path, back, 1 << 20));
         QCOMPARE(back, Lines{"x"});
     }
 
@@ -144,13 +148,82 @@ private slots:
     {
         vtest::TestEnvironment env;
         Lines lines{"stale"};
-        QVERIFY(!readLines(env.file("brak.txt"), lines));
+        QVERIFY(!readLines(env.file("brak.txt"), lines, 1 << 20));
         QVERIFY(lines.isEmpty());
         QByteArray bytes = "stale";
-        QVERIFY(!readBytes(env.file("brak.txt"), bytes));
+        QVERIFY(!readBytes(env.file("brak.txt"), bytes, 1 << 20));
         QVERIFY(bytes.isEmpty());
         QVERIFY(!writeLines(env.file("brak/folder/x.txt"), {"a"}));
         QVERIFY(!writeBytes(env.root(), "a"));  // a folder
+    }
+
+    // What is not a regular file reads as a missing one, at once: a FIFO without a writer, a
+    // device, a link to /dev/zero, a folder.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("/dev/null") << "null";
+        QTest::newRow("folder") << "folder";
+    }
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        vtest::TestEnvironment env;
+        QString path = env.file("plik");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "null")
+            path = "/dev/null";
+        else
+            path = env.root();
+        auto read = std::async(std::launch::async, [path] {
+            QByteArray bytes = "stale";
+            Lines lines{"stale"};
+            const bool any = readBytes(path, bytes, 1 << 20) || readLines(path, lines, 1 << 20);
+            return !any && bytes.isEmpty() && lines.isEmpty();
+        });
+        if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let a reader stuck in open() go before failing.
+            const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            QFAIL("reading blocked");
+        }
+        QVERIFY(read.get());
+    }
+
+    // A link to a FIFO (or a device) is replaced by the written file; what it pointed to stays.
+    void writingReplacesALinkToASpecialFile()
+    {
+        vtest::TestEnvironment env;
+        const QString fifo = env.file("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString path = env.file("dane.txt");
+        QVERIFY(QFile::link(fifo, path));
+        QVERIFY(writeLines(path, {"a"}));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        Lines back;
+        QVERIFY(readLines(path, back, 1 << 20));
+        QCOMPARE(back, Lines{"a"});
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
+    void readingStopsAtTheLimit()
+    {
+        vtest::TestEnvironment env;
+        const QString path = env.write("duzy.txt", QByteArray(300000, 'a') + "\nb\n");
+        QByteArray bytes;
+        QVERIFY(readBytes(path, bytes, 100000));
+        QCOMPARE(bytes, QByteArray(100000, 'a'));
+        Lines lines;
+        QVERIFY(readLines(path, lines, 300002));
+        QCOMPARE(lines, (Lines{QByteArray(300000, 'a'), "b"}));
     }
 };
 

@@ -93,8 +93,12 @@ private slots:
         QVERIFY(shell::writeBackupCopy(QStringLiteral("/site/index.htm"), "recovered", nullptr, kSlot37, {}));
         const QStringList open{QStringLiteral("/site/index.htm"),
                                env.userFolder() + QStringLiteral("/Kopia/../Kopia/index.htm")};
-        QVERIFY(!shell::writeBackupCopy(QStringLiteral("/site/index.htm"), "newer", nullptr, kSlot37, open));
-        QVERIFY(!shell::writeBackupCopy(copy, "edited", nullptr, kSlot37, open));
+        // The open copy shares the name: the document's copy goes under its path's mark instead.
+        QVERIFY(shell::writeBackupCopy(QStringLiteral("/site/index.htm"), "newer", nullptr, kSlot37, open));
+        QCOMPARE(readFile(shell::markedBackupCopyPath(QStringLiteral("/site/index.htm"))), QByteArray("newer\r\n"));
+        // Its own copy, under its mark, does not overwrite it either.
+        QVERIFY(shell::writeBackupCopy(copy, "edited", nullptr, kSlot37, open));
+        QVERIFY(!shell::writeBackupCopy(copy, "edited", nullptr, kSlot37, {copy}));
         QCOMPARE(readFile(copy), QByteArray("recovered\r\n"));
         QVERIFY(shell::writeBackupCopy(QStringLiteral("/site/about.htm"), "other", nullptr, kSlot37, open));
     }

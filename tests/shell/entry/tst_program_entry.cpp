@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 class TestProgramEntry : public QObject {
@@ -24,7 +26,7 @@ private:
 
     QString runtimeFolder() const { return QDir(m_env->root() + "/../runtime").absolutePath(); }
 
-    QProcess *start(const QStringList &arguments)
+    QProcess *start(const QStringList &arguments, const QString &program = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
@@ -33,7 +35,7 @@ private:
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(m_env->root());
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(vtest::vornikBinary(), arguments);
+        process->start(program.isEmpty() ? vtest::vornikBinary() : program, arguments);
         process->waitForStarted();
         m_running.push_back(std::move(process));
         return m_running.back().get();
@@ -273,6 +275,76 @@ private slots:
         const QString doc = m_env->write("styled.html", "<p>");
         QProcess *process = startRunning({"-style", "fusion", doc});
         QCOMPARE(terminate(process), QStringList{doc});
+    }
+
+    // A FIFO without a writer, or a link to /dev/zero, in place of the files read at start-up
+    // reads as a missing file: the program starts and ends as it would without them.
+    void specialFilesReadAtStartAreSkipped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+    void specialFilesReadAtStartAreSkipped()
+    {
+        QFETCH(QString, kind);
+        const QString user = m_env->userFolder();
+        QDir().mkpath(user + "/Data/lib");
+        for (const QString name : {"openfiles.dat", "Data/Schowek0.txt", "Data/tags.dat", "Data/css.dat",
+                                   "Data/polski.aut", "Data/lib/dodatki.lib"}) {
+            const QString path = user + "/" + name;
+            if (kind == "fifo")
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            else
+                QVERIFY(QFile::link("/dev/zero", path));
+        }
+        QProcess *process = startRunning({});
+        QVERIFY(!addressOf(process).isEmpty());
+        QVERIFY(settled(addressOf(process)));
+        QCOMPARE(terminate(process), QStringList());
+        // The files written at the end took the links' places; the device stays a device.
+        struct stat zero {};
+        QCOMPARE(::stat("/dev/zero", &zero), 0);
+        QVERIFY(S_ISCHR(zero.st_mode));
+    }
+
+    // A write past the process's file-size limit fails like a full disk instead of ending the
+    // program: here "openfiles.dat", written when SIGTERM ends it.
+    void aWritePastTheFileSizeLimitDoesNotEndTheProgram()
+    {
+        QStringList files;
+        const QString deep = QStringList(4, QString(200, QLatin1Char('k'))).join('/');
+        for (int i = 0; i < 90; ++i)
+            files << m_env->write(QString("%1/strona%2.html").arg(deep).arg(i), "<p>");
+        QVERIFY(shell::writeOpenFiles(files));
+        QProcess *process = startRunning({});
+        QVERIFY(settled(addressOf(process)));
+        qint64 largest = 0;
+        for (const QFileInfo &info : QDir(m_env->registryFolder()).entryInfoList(QDir::Files))
+            largest = std::max(largest, info.size());
+        const rlim_t bytes = rlim_t(largest + 2048);
+        QVERIFY(qint64(bytes) < QFileInfo(m_env->userFolder() + "/openfiles.dat").size());
+        const rlimit limit{bytes, bytes};
+        QCOMPARE(::prlimit(pid_t(process->processId()), RLIMIT_FSIZE, &limit, nullptr), 0);
+        process->terminate();
+        QVERIFY(process->waitForFinished(kEndWait));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(shell::readOpenFiles(), files);  // the old list stays whole
+    }
+
+    // SIGTERM while a start-up box is open (here: the file named on the command line is
+    // missing) ends the program once the box closes.
+    void sigtermDuringAStartUpBoxEndsTheProgram()
+    {
+        QProcess *process = start({m_env->file("brak.html")}, vtest::helperBinary("term_in_start_box"));
+        QVERIFY(process->waitForFinished(kEndWait));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        // The instance lock went with it: another instance starts and runs on its own.
+        QProcess *next = startRunning({});
+        QVERIFY(!addressOf(next).isEmpty());
+        QCOMPARE(terminate(next), QStringList());
     }
 
     void sigtermWritesTheCloseState()

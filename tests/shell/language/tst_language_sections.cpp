@@ -24,7 +24,7 @@ namespace {
 QSet<QString> sectionNames(const QString &section)
 {
     QList<QByteArray> lines;
-    if (!platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines))
+    if (!platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines, 1 << 24))
         return {};
     QSet<QString> names;
     for (const shell::TElement &entry : shell::czytajSekcje(lines, section))
@@ -83,7 +83,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         QList<QByteArray> lines;
-        QVERIFY(platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines));
+        QVERIFY(platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines, 1 << 24));
         QList<shell::TElement> messages;
         for (const shell::TElement &entry : shell::czytajSekcje(lines, QStringLiteral("mglowny")))
             if (entry.Kod.startsWith('O'))

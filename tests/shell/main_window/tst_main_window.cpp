@@ -15,6 +15,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/document_file.h"
+#include "shell/documents/document_list.h"
 #include "shell/documents/open_files_list.h"
 #include "shell/documents/tedytor.h"
 #include "shell/entry/hand_over.h"
@@ -418,6 +419,20 @@ private slots:
         }
         TMGlowny window({});
         QCOMPARE(window.OtwarteDokumenty(), (reopen ? QStringList{a, b} : QStringList()));
+    }
+
+    // More entries than documents can be open: the refusal is told once and no more are tried.
+    void tooManyOpenFilesAreRefusedOnce()
+    {
+        vtest::TestEnvironment env;
+        QStringList files;
+        for (int i = 0; i < 10000; ++i)
+            files << env.write(QString("d%1/p%2.txt").arg(i / 1000).arg(i), "x");
+        QVERIFY(shell::writeOpenFiles(files));
+        TMGlowny window({});
+        QCOMPARE(window.IloscDokumentow(), shell::DocumentList::MaksDokumentow);
+        QCOMPARE(m_dialogs->count("message"), 1);
+        QCOMPARE(m_dialogs->calls.last().text, QString::fromUtf8("Za mało pamięci na otwarcie okna."));
     }
 
     void commandLineFile_data()

@@ -259,9 +259,31 @@ private slots:
         QVERIFY(!window.Zapisz_plik(target));
         QCOMPARE(messages(dialogs()), QStringList{kSlot3});
         QVERIFY(doc->Modyfikowany);
-        QCOMPARE(doc->NazwaPliku, target);  // kept for the next save
+        QCOMPARE(doc->NazwaPliku, path);  // the file it still belongs to
         QCOMPARE(readAll(path), QByteArray("old\r\n"));
         QCOMPARE(readAll(env().file("plain")), QByteArray("a file, not a folder"));
+    }
+
+    // "Zapisz jako" to a path that cannot be written: the document keeps its name, tab and
+    // place in the recent files, and stays modified.
+    void failedSaveAsKeepsTheDocumentsName()
+    {
+        env().write("plain", "a file, not a folder");
+        const QString path = env().write("a/page.htm", "old\r\n");
+        TMGlowny window({});
+        TEdytor *doc = openWith(window, path, "new");
+        window.Rejestruj(path);
+        const QStringList recent = window.ustawienia().Historia;
+        const QString tab = window.Page->tabText(window.Page->indexOf(doc->Zakladka));
+        dialogs().saveResults << env().file("plain/page.htm");
+        window.zapisywanie().GMN68->trigger();
+        QCOMPARE(messages(dialogs()), QStringList{kSlot3});
+        QCOMPARE(doc->NazwaPliku, path);
+        QVERIFY(doc->Modyfikowany);
+        QCOMPARE(window.ustawienia().Historia, recent);
+        QCOMPARE(window.Page->tabText(window.Page->indexOf(doc->Zakladka)), tab);
+        QCOMPARE(window.OtwarteDokumenty(), QStringList{path});
+        QCOMPARE(readAll(path), QByteArray("old\r\n"));
     }
 
     void failedSaveUnderAFileSizeLimit()

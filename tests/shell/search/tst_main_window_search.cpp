@@ -267,6 +267,26 @@ private slots:
         QCOMPARE(dialogs->count("message"), 0);
     }
 
+    // "Replace all" whose result would pass what the editor holds is refused with a message
+    // before anything is replaced.
+    void replaceAllBeyondTheEditorsCapacityIsRefused()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        const QByteArray text = QByteArray("link ").repeated(100000);
+        TSynEdit *editor = vtest::editorWith(window, text);
+        window.szukanie().Szukanie.TekstSzukany = QStringLiteral("link");
+        window.szukanie().Szukanie.TekstZamiany = QString(8000, QLatin1Char('w'));
+        window.szukanie().Szukanie.SzukajWielkoscLiter = true;
+        ModalAnswers<TConfirmReplaceDialog> confirm([](TConfirmReplaceDialog &d) { d.btnReplaceAll->click(); });
+        window.DoSearchReplaceText(true, false);
+        QCOMPARE(confirm.shown, 1);
+        QCOMPARE(dialogs->count("message"), 1);
+        QVERIFY(dialogs->calls.last().text.contains(QStringLiteral("za długi")));
+        QCOMPARE(editor->text(), text);
+    }
+
     void replacementEqualToTheMatchIsSkippedWithoutAsking()
     {
         vtest::TestEnvironment env;

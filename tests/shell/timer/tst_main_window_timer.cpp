@@ -3,6 +3,8 @@
 #include "platform/editor/synedit.h"
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
+#include "shell/documents/backup_copy.h"
+#include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
@@ -57,6 +59,35 @@ private slots:
             QCOMPARE(readAll(copy), QByteArray("nowy\r\n<p>\r\n"));
             QCOMPARE(window.Status->panelText(7), QString("Tworzenie kopii pliku..."));
         }
+    }
+
+    // On the copy's turn every document with changes gets its copy, not only the current one;
+    // two of one file name from different folders keep apart.
+    void everyModifiedDocumentGetsItsOwnCopy()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.czas().RozneCzas->stop();
+        window.ustawienia().Konf_CzasKopia = 3;
+        const QString first = env.write("c1/index.html", "<p>1\r\n");
+        const QString second = env.write("c2/index.html", "<p>2\r\n");
+        const QString other = env.write("c3/inny.html", "<p>3\r\n");
+        for (const QString &path : {first, second, other}) {
+            window.PrzejdzDoDokumentu(path, true);
+            if (path != other)
+                window.AktualnyEdytor()->setSelText("zmiana\r\n");
+        }
+        QVERIFY(!window.AktualnyDokument()->Modyfikowany);  // the current one has no changes
+        tick(window, 4);
+        const QStringList open = window.OtwarteDokumenty();
+        const QString copy1 = shell::backupCopyPath(first, open);
+        const QString copy2 = shell::backupCopyPath(second, open);
+        QVERIFY(copy1 != copy2);
+        QCOMPARE(readAll(copy1), QByteArray("zmiana\r\n<p>1\r\n"));
+        QCOMPARE(readAll(copy2), QByteArray("zmiana\r\n<p>2\r\n"));
+        // A name no other open document has keeps its plain copy name.
+        QCOMPARE(shell::backupCopyPath(other, open), env.userFolder() + "/Kopia/inny.html");
+        QCOMPARE(readAll(env.userFolder() + "/Kopia/inny.html"), QByteArray("<p>3\r\n"));
     }
 
     void firstTickShowsTheWindowAndNewDocumentRelayout()

@@ -90,12 +90,15 @@ private slots:
         env.write("site/d.php", "<?php include 'a.php';\nfunction fd() {}\n");
         env.write("site/e.php", "<?php function fe() {}\n");
         env.write("site/big.php", "<?php function fbig() {}\n" + QByteArray(kNajdluzszyPlik, 'x'));
+        QFile sparse(env.file("site/sparse.php"));  // 3 GB on paper, nothing on the disk
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(3LL * 1024 * 1024 * 1024));
+        sparse.close();
         const QString dokument = env.write("site/index.php", "");
         const QByteArray tekst = "<?php include \"a.php\";\ninclude_once 'e.php';\ninclude $plik;\n"
-                                 "require 'big.php';\nInclude('missing.php');\n";
+                                 "require 'big.php';\nrequire 'sparse.php';\nInclude('missing.php');\n";
         const WynikAnalizy w = skanuj(tekst, dokument);
         QCOMPARE(drzewo(w), QStringList({"a.php/51/0", "  fa()/54/2", "b.php/51/0", "  fb()/54/2", "d.php/51/0",
-                                         "  fd()/54/2", "c.php/51/0", "  fc()/54/2", "big.php/51/0"}));
+                                         "  fd()/54/2", "c.php/51/0", "  fc()/54/2"}));
         QCOMPARE(skanuj(tekst, dokument, false).wezly.size(), std::size_t(0));
         // An unsaved document has no folder to look in.
         QCOMPARE(skanuj(tekst).wezly.size(), std::size_t(0));
