@@ -23,12 +23,15 @@
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -51,6 +54,36 @@ qint32 registryInteger(const QString &name)
     if (registry.openKeyReadOnly(shell::settingsKey()))
         registry.tryReadInteger(name, value);
     return value;
+}
+
+// Takes the shortcut events meant for actions and records them; the commands themselves stay idle.
+class ShortcutRecorder : public QObject {
+public:
+    struct Hit {
+        QAction *action;
+        bool ambiguous;
+    };
+    QList<Hit> hits;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        if (auto *action = qobject_cast<QAction *>(watched)) {
+            hits.append({action, static_cast<QShortcutEvent *>(event)->isAmbiguous()});
+            return true;
+        }
+        return false;
+    }
+};
+
+void menuActions(const QMenu *menu, QList<QAction *> &into)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            menuActions(action->menu(), into);
+        else if (!action->isSeparator())
+            into << action;
+    }
 }
 
 }  // namespace
@@ -619,6 +652,42 @@ private slots:
         QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(first->text(), QByteArray("<table></table>"));
         QCOMPARE(second->text(), QByteArray("<table></table>"));
+    }
+
+    void everyMainMenuShortcutReachesOneCommand()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        window.OpcNowy->trigger();  // the document commands are enabled with a document
+        QVERIFY(window.AktualnyDokument());
+        QList<QAction *> actions;
+        for (QAction *top : window.menuBar()->actions()) {
+            if (top->menu())
+                menuActions(top->menu(), actions);
+        }
+        QHash<QKeySequence, QAction *> owners;
+        for (QAction *action : actions) {
+            if (!action->isEnabled())
+                continue;  // a companion program's item while its program is not there
+            for (const QKeySequence &key : action->shortcuts()) {
+                if (owners.contains(key))
+                    QFAIL(qPrintable(key.toString() + QLatin1String(" twice: ") + owners.value(key)->objectName()
+                                     + QLatin1Char('/') + action->objectName()));
+                owners.insert(key, action);
+            }
+        }
+        QVERIFY(owners.size() > 10);
+        ShortcutRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            recorder.hits.clear();
+            QTest::keySequence(&window, it.key());
+            QVERIFY2(recorder.hits.size() == 1, qPrintable(it.key().toString()));
+            QCOMPARE(recorder.hits.first().action, it.value());
+            QVERIFY(!recorder.hits.first().ambiguous);
+        }
+        qApp->removeEventFilter(&recorder);
+        QCOMPARE(owners.value(QKeySequence(Qt::Key_F3))->objectName(), QStringLiteral("GMN64"));
     }
 
     void layoutNames()
