@@ -37,6 +37,7 @@
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_layout.h"
 #include "shell/main_window/window_state.h"
+#include "shell/saving/preview_copy_list.h"
 #include "shell/saving/saving_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/timer/timer_controller.h"
@@ -353,6 +354,7 @@ void TMGlowny::FormCreate()
         krok(24);
         KodOperacji = shell::KodStartPrzyciski;
         UstawEnabled(-1, false);
+        shell::usunPozostawioneKopie();
         krok(25);
         otworzZapamietane(*this);
         krok(26);
@@ -638,6 +640,8 @@ void TMGlowny::ZakonczNaSygnal()
     if (m_k->zamkniete)
         return;
     KoniecSesjiBezPytan();
+    for (int i = 0; i < IloscDokumentow(); ++i)
+        UsunTemp(Dokumenty(i));  // as a normal close does
     zwolnijUchwyt();
     zakoncz();
 }
