@@ -127,7 +127,10 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujTypyPlikow();
     shell::ustawZaladowanieJezyka([this](QWidget *okno) { ZaladujJezyk(okno); });
     setObjectName(QStringLiteral("MGlowny"));
+    m_k->komunikatyStartu.wstrzymaj();
     platform::setErrorHook([this](const QString &message) { LogException(message); });
+    for (const QString &message : platform::takeUnreportedErrors())
+        m_k->komunikatyStartu.pokaz(this, message);  // the settings read before the window, for one
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
     zbudujCzas();
     zbudujPoleceniaOkien();
@@ -164,6 +167,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
             manager.cancel();
     });
     FormCreate();
+    m_k->komunikatyStartu.koniecStartu();
 }
 
 TMGlowny::~TMGlowny()
@@ -457,6 +461,7 @@ void TMGlowny::FormShow()
     shell::ustawTlumaczenieQt(jezyk().NazwaJezyka);
     UaktualnijMENU();
     UstawTipsy();
+    QTimer::singleShot(0, this, [this] { m_k->komunikatyStartu.oknoPokazane(this); });
 }
 
 void TMGlowny::FormActivate()
@@ -477,7 +482,7 @@ void TMGlowny::LogException(const QString &message)
     } catch (...) {
         // A failure while logging is ignored; the message is still shown.
     }
-    platform::dialogs().show(this, QStringLiteral("Vornik"), message, platform::MessageKind::Information);
+    m_k->komunikatyStartu.pokaz(this, message);
 }
 
 void TMGlowny::AppMessage(int message, const QString &text)

@@ -121,9 +121,35 @@ private slots:
         QCOMPARE(window.wstawianie().Tree3->topLevelItemCount(), 0);  // the later steps were skipped
         const QString log = platform::cp1250::decode(readAll(env.userFolder() + "/Data/Error/Vornik.log"));
         QVERIFY2(log.endsWith(":odczyt nieudany  UP_Ko_TKW: 878905\r\n"), qPrintable(log));
-        QCOMPARE(m_dialogs->count("message"), 1);
-        // The first tick shows the window all the same.
+        // The box waits for the window: the first tick shows the window all the same.
+        QCOMPARE(m_dialogs->count("message"), 0);
         QTRY_VERIFY(window.isVisible());
+        QTRY_COMPARE(m_dialogs->count("message"), 1);
+        QVERIFY(m_dialogs->calls.last().parentShown);
+    }
+
+    // A settings file that cannot be read, found before any window exists (a start's check for
+    // a running instance), is told in a box on the window once it shows.
+    void unreadableSettingsFileIsToldOnTheWindow()
+    {
+        vtest::TestEnvironment env;
+        platform::takeUnreportedErrors();
+        QDir().mkpath(env.registryFolder());
+        QFile file(env.registryFolder() + "/HKEY_CURRENT_USER.reg");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x01\x02 no settings\n");
+        file.close();
+        {
+            platform::Registry registry;
+            QVERIFY(!registry.keyExists(shell::settingsKey()));
+        }
+        TMGlowny window({});
+        QCOMPARE(m_dialogs->count("message"), 0);
+        QTRY_VERIFY(window.isVisible());
+        QTRY_COMPARE(m_dialogs->count("message"), 1);
+        QVERIFY(m_dialogs->calls.last().parentShown);
+        QVERIFY2(m_dialogs->calls.last().text.contains("HKEY_CURRENT_USER.reg.unreadable"),
+                 qPrintable(m_dialogs->calls.last().text));
     }
 
     void closeBoxWithHideOnCloseLeavesOpenFiles_data()
