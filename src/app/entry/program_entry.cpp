@@ -8,7 +8,9 @@
 #include "shell/main_window/error_log.h"
 #include "shell/settings/settings_key.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <QUrl>
 #include <cstdio>
 #include <memory>
@@ -17,7 +19,8 @@ namespace shell {
 
 namespace {
 constexpr int kStartCheckpoint = 87890;
-}
+constexpr int kHandOverPatienceMs = 5000;
+}  // namespace
 
 QString instanceMutexName() { return QStringLiteral("Vornik3:Taskel:"); }
 
@@ -83,6 +86,29 @@ QStringList handOverFiles(const QString &text)
     return files;
 }
 
+namespace {
+
+// One round over "Handle" and, as it may name an instance that has gone while another still
+// runs, the other listening addresses.
+HandOverResult handOverOnce(const QString &handle, const QString &text)
+{
+    HandOverResult result = trySendHandOver(handle, kHandOverMessage, text);
+    if (result == HandOverResult::Delivered)
+        return result;
+    for (const QString &address : handOverAddresses()) {
+        if (address == handle)
+            continue;
+        const HandOverResult other = trySendHandOver(address, kHandOverMessage, text);
+        if (other == HandOverResult::Delivered)
+            return other;
+        if (other == HandOverResult::Busy)
+            result = other;
+    }
+    return result;
+}
+
+}  // namespace
+
 bool handOverToRunningInstance(platform::RegRoot root, const QStringList &arguments)
 {
     QString handle;
@@ -96,20 +122,26 @@ bool handOverToRunningInstance(platform::RegRoot root, const QStringList &argume
             return false;
         registry.tryReadString(QStringLiteral("Handle"), handle);
         text = handOverText(arguments, QDir::currentPath());
-        registry.writeString(QStringLiteral("HKom"), text);
+        try {
+            registry.writeString(QStringLiteral("HKom"), text);
+        } catch (const std::exception &) {
+            // The socket carries the text; "HKom" only mirrors it.
+        }
     } catch (const std::exception &) {
         return false;
     }
     if (single == 0)
         return false;
-    if (sendHandOver(handle, kHandOverMessage, text))
-        return true;
-    // "Handle" may name an instance that has gone while another still runs.
-    for (const QString &address : handOverAddresses()) {
-        if (address != handle && sendHandOver(address, kHandOverMessage, text))
+    // A busy instance (every place taken, or not answering yet) gets a few more tries.
+    QDeadlineTimer deadline(kHandOverPatienceMs);
+    for (;;) {
+        const HandOverResult result = handOverOnce(handle, text);
+        if (result == HandOverResult::Delivered)
             return true;
+        if (result == HandOverResult::Absent || deadline.hasExpired())
+            return false;
+        QThread::msleep(200);
     }
-    return false;
 }
 
 bool splashWanted(platform::RegRoot root)

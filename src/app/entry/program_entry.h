@@ -29,9 +29,10 @@ QStringList commandLineFiles(const QStringList &arguments, const QString &workin
 QString handOverText(const QStringList &arguments, const QString &workingFolder);
 QStringList handOverFiles(const QString &text);
 
-// Second start: reads "Handle" and "Konf_JednoUruchom", writes "HKom" and, in single-instance
-// mode, delivers message 1337 with the text. True when the running instance took it over;
-// false means this process starts as an instance of its own.
+// Second start: reads "Handle" and "Konf_JednoUruchom", writes "HKom" (a failed write does not
+// stop it) and, in single-instance mode, delivers message 1337 with the text, trying a busy
+// instance again for a few seconds. True when the running instance took it over; false means
+// this process starts as an instance of its own.
 bool handOverToRunningInstance(platform::RegRoot root, const QStringList &arguments);
 
 // The splash is shown on a first start (no settings key) or with "Konf_Wizytowka" on.

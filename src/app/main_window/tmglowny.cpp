@@ -39,6 +39,7 @@
 #include "shell/main_window/tray.h"
 #include "shell/main_window/window_layout.h"
 #include "shell/main_window/window_state.h"
+#include "shell/saving/preview_copy_list.h"
 #include "shell/saving/saving_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/timer/timer_controller.h"
@@ -132,7 +133,10 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujTypyPlikow();
     shell::ustawZaladowanieJezyka([this](QWidget *okno) { ZaladujJezyk(okno); });
     setObjectName(QStringLiteral("MGlowny"));
+    m_k->komunikatyStartu.wstrzymaj();
     platform::setErrorHook([this](const QString &message) { LogException(message); });
+    for (const QString &message : platform::takeUnreportedErrors())
+        m_k->komunikatyStartu.pokaz(this, message);  // the settings read before the window, for one
     platform::setLogHook([this](const QString &message) { shell::appendErrorLog(message, KodOperacji); });
     zbudujCzas();
     zbudujPoleceniaOkien();
@@ -170,6 +174,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
             manager.cancel();
     });
     FormCreate();
+    m_k->komunikatyStartu.koniecStartu();
 }
 
 TMGlowny::~TMGlowny()
@@ -361,6 +366,7 @@ void TMGlowny::FormCreate()
         krok(24);
         KodOperacji = shell::KodStartPrzyciski;
         UstawEnabled(-1, false);
+        shell::usunPozostawioneKopie();
         krok(25);
         otworzZapamietane(*this);
         krok(26);
@@ -464,6 +470,7 @@ void TMGlowny::FormShow()
     shell::ustawTlumaczenieQt(jezyk().NazwaJezyka);
     UaktualnijMENU();
     UstawTipsy();
+    QTimer::singleShot(0, this, [this] { m_k->komunikatyStartu.oknoPokazane(this); });
 }
 
 void TMGlowny::FormActivate()
@@ -484,7 +491,7 @@ void TMGlowny::LogException(const QString &message)
     } catch (...) {
         // A failure while logging is ignored; the message is still shown.
     }
-    platform::dialogs().show(this, QStringLiteral("Vornik"), message, platform::MessageKind::Information);
+    m_k->komunikatyStartu.pokaz(this, message);
 }
 
 void TMGlowny::AppMessage(int message, const QString &text)
@@ -647,6 +654,8 @@ void TMGlowny::ZakonczNaSygnal()
     if (m_k->zamkniete)
         return;
     KoniecSesjiBezPytan();
+    for (int i = 0; i < IloscDokumentow(); ++i)
+        UsunTemp(Dokumenty(i));  // as a normal close does
     zwolnijUchwyt();
     zakoncz();
 }

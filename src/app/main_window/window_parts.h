@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/main_window/main_window_forward.h"
+#include "shell/main_window/startup_messages.h"
 #include "shell/main_window/window_layout.h"
 #include "shell/settings/settings_record.h"
 
@@ -48,4 +49,5 @@ struct CzesciOkna {
     bool zamkniete = false;  // the window is gone for good
     int zajete = 0;  // depth of the commands that hold the window busy
     QStringList oczekujace;  // hand-overs that wait for the window to be free
+    shell::KomunikatyStartu komunikatyStartu;  // boxes of the start-up, shown once the window has
 };

@@ -10,7 +10,13 @@ namespace platform::ftp {
 
 bool isSafeRemoteName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains('\r') && !name.contains('\n') && !name.contains(QChar(0));
+    if (name.isEmpty())
+        return false;
+    for (const QChar ch : name) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+            return false;  // CR, LF and NUL would end or split a command; tab and ESC reach names
+    }
+    return true;
 }
 
 QString cleanServerName(const QString &server)
@@ -97,12 +103,14 @@ QByteArray curlUrl(const QString &server, int port, const QList<QByteArray> &com
 
 QString safeLocalName(const QString &remoteName)
 {
-    QString name = remoteName;
-    name.replace('\\', '/');
-    name = name.section('/', -1);
-    name.remove(QChar(0));
+    // "/" separates the server's folders; "\\" is part of the name there.
+    QString name = remoteName.section('/', -1);
     if (name.isEmpty() || name == "." || name == "..")
         return {};
+    for (QChar &ch : name) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || ch == '\\')
+            ch = '_';  // what a local name cannot hold, or the program would take for a folder
+    }
     return name;
 }
 

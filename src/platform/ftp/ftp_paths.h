@@ -29,8 +29,9 @@ QString folderFromLocation(const QString &location);
 // server's bytes: every component percent-encoded, the path taken from the server's root.
 QByteArray curlUrl(const QString &server, int port, const QList<QByteArray> &components, bool folder);
 
-// The last component of a remote name, fit to be a file name in a local folder: empty when
-// nothing usable is left ("", ".", ".."), so a download never writes outside its folder.
+// The last component of a remote name ("/" separates), whole, fit to be a file name in a local
+// folder: control characters and "\" become "_"; empty when nothing usable is left ("", ".",
+// ".."), so a download never writes outside its folder.
 QString safeLocalName(const QString &remoteName);
 // The local copy of a remote file: "Temp\" + its safe name in the user's program folder;
 // empty when the name is unusable.

@@ -33,6 +33,7 @@ struct DialogCall {
     QString kind;
     QString caption;
     QString text;
+    bool parentShown = false;  // a message's parent window was on screen
 };
 
 class DialogService {

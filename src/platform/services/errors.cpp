@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,12 @@ ErrorHook &hook()
 {
     static ErrorHook h;
     return h;
+}
+
+QStringList &unreported()
+{
+    static QStringList messages;
+    return messages;
 }
 
 }  // namespace
@@ -74,7 +81,21 @@ void passTo(ErrorHook &(*which)(), const QString &message)
 
 }  // namespace
 
-void reportError(const QString &message) { passTo(hook, message); }
+void reportError(const QString &message)
+{
+    {
+        QMutexLocker locker(&hookMutex());
+        if (!hook())
+            unreported() << message;
+    }
+    passTo(hook, message);
+}
+
+QStringList takeUnreportedErrors()
+{
+    QMutexLocker locker(&hookMutex());
+    return std::exchange(unreported(), {});
+}
 
 void setLogHook(ErrorHook h)
 {

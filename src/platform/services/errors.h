@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -21,8 +22,11 @@ QString exceptionMessage(const std::exception_ptr &e);
 
 using ErrorHook = std::function<void(const QString &message)>;
 void setErrorHook(ErrorHook hook);
-// Passes a message to the hook (or to stderr when none is set). A failing hook is ignored.
+// Passes a message to the hook (or to stderr when none is set, keeping it for the hook to come).
+// A failing hook is ignored.
 void reportError(const QString &message);
+// The messages reported while no hook was set, oldest first; the list is emptied.
+QStringList takeUnreportedErrors();
 
 // The error log alone, without a message: for failures a handler goes on after.
 void setLogHook(ErrorHook hook);

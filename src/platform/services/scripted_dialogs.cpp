@@ -1,5 +1,7 @@
 #include "platform/services/dialogs.h"
 
+#include <QWidget>
+
 namespace platform {
 
 namespace {
@@ -18,9 +20,9 @@ Answer ScriptedDialogs::ask(QWidget *, const QString &caption, const QString &te
     return takeFirstOr(answers, Answer::Cancel);
 }
 
-void ScriptedDialogs::show(QWidget *, const QString &caption, const QString &text, MessageKind)
+void ScriptedDialogs::show(QWidget *parent, const QString &caption, const QString &text, MessageKind)
 {
-    calls.append({QStringLiteral("message"), caption, text});
+    calls.append({QStringLiteral("message"), caption, text, parent && parent->window()->isVisible()});
 }
 
 QString ScriptedDialogs::input(QWidget *, const QString &caption, const QString &prompt, const QString &defaultText,

@@ -59,13 +59,19 @@ QString HandOverServer::name() const { return m_server->isListening() ? m_server
 
 void HandOverServer::take(QLocalSocket *socket)
 {
+    if (m_open >= kMaxConnections && !m_silent.isEmpty())
+        delete m_silent.takeFirst();
     if (m_open >= kMaxConnections) {
         socket->abort();
         socket->deleteLater();
         return;
     }
     ++m_open;
-    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+    m_silent.append(socket);
+    connect(socket, &QObject::destroyed, this, [this, socket] {
+        --m_open;
+        m_silent.removeOne(socket);
+    });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     auto *limit = new QTimer(socket);
     limit->setSingleShot(true);
@@ -109,6 +115,7 @@ void HandOverServer::take(QLocalSocket *socket)
         }
         if (!in.commitTransaction())
             return;  // the rest is still on its way
+        m_silent.removeOne(socket);
         *received = std::make_pair(message, QString::fromUtf8(utf8));
         socket->write(&kConfirm, 1);
         socket->flush();
@@ -117,14 +124,14 @@ void HandOverServer::take(QLocalSocket *socket)
     });
 }
 
-bool sendHandOver(const QString &serverName, int message, const QString &text, int timeoutMs)
+HandOverResult trySendHandOver(const QString &serverName, int message, const QString &text, int timeoutMs)
 {
     if (serverName.isEmpty())
-        return false;
+        return HandOverResult::Absent;
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return socket.error() == QLocalSocket::SocketTimeoutError ? HandOverResult::Busy : HandOverResult::Absent;
     const QByteArray utf8 = text.toUtf8();
     QByteArray frame;
     {
@@ -135,17 +142,18 @@ bool sendHandOver(const QString &serverName, int message, const QString &text, i
     }
     socket.write(frame);
     if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+        return HandOverResult::Busy;
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+            return HandOverResult::Busy;
     }
     char reply = 0;
     if (socket.read(&reply, 1) != 1 || reply != kConfirm)
-        return false;
+        return HandOverResult::Busy;
     // From here on the running instance opens it: this process must not.
     socket.write(&kLeftToYou, 1);
-    return socket.waitForBytesWritten(timeoutMs) || socket.bytesToWrite() == 0;
+    return socket.waitForBytesWritten(timeoutMs) || socket.bytesToWrite() == 0 ? HandOverResult::Delivered
+                                                                               : HandOverResult::Busy;
 }
 
 QStringList handOverAddresses()

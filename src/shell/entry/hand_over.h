@@ -3,9 +3,11 @@
 // number with the hand-over text, waits for the receipt and answers that it leaves the text to
 // the running instance. Only a text whose sender answered is acted on, so a sender that gave up
 // and opens the file itself never sees it opened twice. A connection that does not complete its
-// frame in time is dropped, and only so many are served at once.
+// frame in time is dropped, and only so many are served at once: when all places are taken, the
+// oldest connection that has sent nothing whole yet makes room for the new one.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -42,12 +44,23 @@ signals:
 private:
     void take(QLocalSocket *socket);
     QLocalServer *m_server;
+    QList<QLocalSocket *> m_silent;  // taken, no whole frame yet; oldest first
     int m_limitMs = kConnectionLimitMs;
     int m_open = 0;
 };
 
-// True when the instance behind serverName took the message within timeoutMs (each step).
-bool sendHandOver(const QString &serverName, int message, const QString &text, int timeoutMs = 3000);
+enum class HandOverResult {
+    Delivered,
+    Busy,  // something listens there but gave no receipt
+    Absent,  // nothing listens there
+};
+
+// Whether the instance behind serverName took the message within timeoutMs (each step).
+HandOverResult trySendHandOver(const QString &serverName, int message, const QString &text, int timeoutMs = 3000);
+inline bool sendHandOver(const QString &serverName, int message, const QString &text, int timeoutMs = 3000)
+{
+    return trySendHandOver(serverName, message, text, timeoutMs) == HandOverResult::Delivered;
+}
 
 // The listening addresses of this user's instances in the runtime folder, newest first.
 QStringList handOverAddresses();

@@ -2,6 +2,7 @@
 
 #include "platform/system/program_folder.h"
 #include "shell/language/component_roles.h"
+#include "shell/language/language_sections.h"
 #include "shell/language/message_table.h"
 #include "shell/settings/settings_key.h"
 
@@ -89,10 +90,11 @@ void ZastosujJezyk(const QString &path, QWidget *window, TablicaKomunikatow &tab
     }
     if (path.isEmpty())
         return;
-    const std::optional<QList<QByteArray>> lines = czytajPlikJezyka(platform::findInProgramFolder(path));
-    if (!lines)
+    const std::optional<QList<TElement>> sekcja = sekcjaJezyka(platform::findInProgramFolder(path),
+                                                               window->objectName());
+    if (!sekcja)
         return;
-    const QList<TElement> entries = czytajSekcje(*lines, window->objectName());
+    const QList<TElement> &entries = *sekcja;
     tablica.wpisz(window->objectName(), entries);
     tablica.konwertuj();
     zastosujWpisy(window, entries, pasek);

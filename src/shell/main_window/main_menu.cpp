@@ -18,7 +18,7 @@ MenuPlik zbudujMenuPliku(QMenuBar *bar, QObject *owner)
     m.menu = bar->addMenu(QStringLiteral("&Plik"));
     m.menu->setObjectName(QStringLiteral("Plik1"));
     m.OpcNowy = nazwanaAkcja(owner, "OpcNowy", "Nowy", QKeySequence(Qt::CTRL | Qt::Key_N));
-    m.OpcOtworz = nazwanaAkcja(owner, "OpcOtworz", "Otwórz", QKeySequence(Qt::Key_F3));
+    m.OpcOtworz = nazwanaAkcja(owner, "OpcOtworz", "Otwórz");
     m.OpcZamknij = nazwanaAkcja(owner, "OpcZamknij", "&Zamknij");
     m.OpcZamknij->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_W)});
     m.OpcZamknijWszystkie = nazwanaAkcja(owner, "OpcZamknijWszystkie", "Zamknij wszystkie");

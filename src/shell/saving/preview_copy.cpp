@@ -4,6 +4,7 @@
 #include "platform/system/program_folder.h"
 #include "shell/documents/tedytor.h"
 #include "shell/opening/loaded_text.h"
+#include "shell/saving/preview_copy_list.h"
 #include "shell/saving/save_conversion.h"
 
 #include <QDir>
@@ -65,7 +66,9 @@ bool kopiaDoPonownegoUzycia(const QString &nazwaTemp, const QString &nazwaPliku,
     return bezNazwy || folderPliku(nazwaTemp) == folderPliku(nazwaPliku);
 }
 
-bool zapiszKopiePodgladu(TEdytor &dokument, bool bezNazwy, const QByteArray &bajty)
+namespace {
+
+bool zapiszKopie(TEdytor &dokument, bool bezNazwy, const QByteArray &bajty)
 {
     if (!dokument.NazwaTemp.isEmpty())
         QFile::remove(dokument.NazwaTemp);
@@ -88,6 +91,19 @@ bool zapiszKopiePodgladu(TEdytor &dokument, bool bezNazwy, const QByteArray &baj
             return false;
     }
     return false;
+}
+
+}  // namespace
+
+bool zapiszKopiePodgladu(TEdytor &dokument, bool bezNazwy, const QByteArray &bajty)
+{
+    const QString dawna = dokument.NazwaTemp;
+    const bool dobrze = zapiszKopie(dokument, bezNazwy, bajty);
+    if (!dobrze || dokument.NazwaTemp != dawna)
+        zapomnijKopie(dawna);  // removed before the write
+    if (dobrze && dokument.NazwaTemp != dawna)
+        zapamietajKopie(dokument.NazwaTemp);
+    return dobrze;
 }
 
 StanKodowania stanKodowania(const TEdytor &dokument)
@@ -114,8 +130,10 @@ bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszK
 
 void usunKopiePodgladu(TEdytor &dokument)
 {
-    if (!dokument.NazwaTemp.isEmpty())
+    if (!dokument.NazwaTemp.isEmpty()) {
         QFile::remove(dokument.NazwaTemp);
+        zapomnijKopie(dokument.NazwaTemp);
+    }
     dokument.NazwaTemp.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "tools/preview/live_preview.h"
 
 #include "tools/preview/silent_page.h"
+#include "tools/preview/unresponsive_page.h"
 
 #include <QSplitter>
 #include <QUrl>
@@ -30,11 +31,15 @@ void PodgladDynamiczny::utworz()
     layout->setContentsMargins(0, 0, 0, 0);
     m_web = new QWebEngineView(m_panel);
     m_web->setObjectName(QStringLiteral("Web2"));
-    m_strona = new CichaStrona(m_web);
-    m_web->setPage(m_strona);
     // The pane only shows; it never takes the focus from the editor.
     m_web->setFocusPolicy(Qt::NoFocus);
-    m_strona->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    const auto nowaStrona = [this](QWebEngineView *widok) {
+        m_strona = new CichaStrona(widok);
+        m_strona->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+        return m_strona;
+    };
+    m_web->setPage(nowaStrona(m_web));
+    m_straznik = new StraznikStrony(m_web, nowaStrona, this);
     layout->addWidget(m_web);
 }
 
@@ -44,12 +49,14 @@ void PodgladDynamiczny::pokaz(const QString &kopia)
         return;
     if (!m_web)
         utworz();
-    if (m_tag == 1 && kopia == m_pokazana) {
-        m_web->reload();
-    } else {
-        m_web->load(QUrl::fromLocalFile(kopia));
-        m_pokazana = kopia;
-    }
+    const bool odswiez = m_tag == 1 && kopia == m_pokazana;
+    m_straznik->gdyOdpowie([this, odswiez, kopia] {
+        if (odswiez && !m_web->url().isEmpty())
+            m_web->reload();
+        else
+            m_web->load(QUrl::fromLocalFile(kopia));  // also into a fresh page
+    });
+    m_pokazana = kopia;
     m_tag = 1;
 }
 

@@ -1,5 +1,6 @@
 // The live-preview pane below the documents: its browser Web2, created when first needed,
-// follows the current document's preview copy.
+// follows the current document's preview copy; a page that stops answering is replaced before
+// the next one (StraznikStrony).
 #pragma once
 
 #include <QObject>
@@ -12,6 +13,7 @@ class QWidget;
 namespace tools {
 
 class CichaStrona;
+class StraznikStrony;
 
 class PodgladDynamiczny : public QObject {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
 
     QWebEngineView *Web2() const { return m_web; }
     CichaStrona *strona() const { return m_strona; }
+    StraznikStrony *straznik() const { return m_straznik; }
 
 signals:
     void wysokoscZmieniona(int wysokosc);
@@ -42,6 +45,7 @@ private:
     QSplitter *m_splitter;
     QWebEngineView *m_web = nullptr;
     CichaStrona *m_strona = nullptr;
+    StraznikStrony *m_straznik = nullptr;
     QString m_pokazana;
     int m_tag = 0;
     int m_wysokosc = 0;

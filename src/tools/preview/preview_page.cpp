@@ -3,6 +3,7 @@
 #include "platform/widgets/status_bar.h"
 #include "tools/preview/preview_address.h"
 #include "tools/preview/screen_width.h"
+#include "tools/preview/unresponsive_page.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,9 +87,17 @@ QWebEngineView *StronaPodgladu::Web()
         StatusWeb->setPanelText(0, title);
         Adres->setText(tekstAdresu(m_web->url()));
     });
-    connect(m_web->page(), &QWebEnginePage::linkHovered, this,
-            [this](const QString &url) { StatusWeb->setPanelText(1, url); });
+    m_straznik = new StraznikStrony(
+        m_web, [](QWebEngineView *widok) { return new QWebEnginePage(widok); }, this);
+    connect(m_straznik, &StraznikStrony::stronaOdnowiona, this, &StronaPodgladu::podlacz);
+    podlacz(m_web->page());
     return m_web;
+}
+
+void StronaPodgladu::podlacz(QWebEnginePage *strona)
+{
+    connect(strona, &QWebEnginePage::linkHovered, this,
+            [this](const QString &url) { StatusWeb->setPanelText(1, url); });
 }
 
 QString StronaPodgladu::szerokosc() const { return szerokoscRozdzielczosci(MN_Web_Roz->currentText()); }
@@ -99,16 +108,16 @@ bool StronaPodgladu::przycisk(QObject *sender, const QString &folder)
 {
     if (sender == MN_Web_Wstecz) {
         if (m_web)
-            m_web->back();
+            m_straznik->gdyOdpowie([this] { m_web->back(); });
     } else if (sender == MN_Web_Dalej) {
         if (m_web)
-            m_web->forward();
+            m_straznik->gdyOdpowie([this] { m_web->forward(); });
     } else if (sender == MN_Web_Odswiez) {
         if (m_web)
-            m_web->reload();
+            m_straznik->gdyOdpowie([this] { m_web->reload(); });
     } else if (sender == MN_Web_Stop) {
         if (m_web)
-            m_web->stop();
+            m_straznik->gdyOdpowie([this] { m_web->stop(); });
     } else if (sender == MN_Web_OK || sender == Adres) {
         przejdz(Adres->text().trimmed(), folder);
     } else {
@@ -122,17 +131,23 @@ void StronaPodgladu::przejdz(const QString &adres, const QString &folder)
     QUrl url = urlAdresu(adres, folder);
     if (!maSchemat(adres) && folder.isEmpty())
         url = QUrl::fromUserInput(adres);
-    if (url.isValid() && !url.isEmpty())
-        Web()->load(url);
+    if (url.isValid() && !url.isEmpty()) {
+        Web();
+        m_straznik->gdyOdpowie([this, url] { m_web->load(url); });
+    }
 }
 
 void StronaPodgladu::pokaz(const QString &adres, const QString &folder)
 {
     const bool odswiez = m_web && odswiezycPodglad(Adres->text(), adres, folder);
-    if (odswiez)
-        m_web->reload();
-    else
-        Web()->load(urlAdresu(adres, folder));
+    const QUrl url = urlAdresu(adres, folder);
+    Web();
+    m_straznik->gdyOdpowie([this, odswiez, url] {
+        if (odswiez && !m_web->url().isEmpty())
+            m_web->reload();
+        else
+            m_web->load(url);  // also into a fresh page
+    });
     Adres->setText(adres);
 }
 

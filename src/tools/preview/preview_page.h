@@ -11,6 +11,7 @@ class QLineEdit;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
+class QWebEnginePage;
 class QWebEngineView;
 class QWidget;
 
@@ -19,6 +20,8 @@ class TStatusBar;
 }
 
 namespace tools {
+
+class StraznikStrony;
 
 class StronaPodgladu : public QObject {
     Q_OBJECT
@@ -35,8 +38,10 @@ public:
     QComboBox *MN_Web_Roz = nullptr;
     platform::TStatusBar *StatusWeb = nullptr;
 
-    // The browser, created on the first call.
+    // The browser, created on the first call. A page that stops answering is replaced before
+    // Stop or the next page (StraznikStrony).
     QWebEngineView *Web();
+    StraznikStrony *straznik() const { return m_straznik; }
     bool webUtworzony() const { return m_web != nullptr; }
 
     // The width the resolution list asks for; empty for no wrapping.
@@ -56,7 +61,9 @@ signals:
 
 private:
     void przejdz(const QString &adres, const QString &folder);
+    void podlacz(QWebEnginePage *strona);
     QWidget *m_strona;
+    StraznikStrony *m_straznik = nullptr;
     QVBoxLayout *m_uklad = nullptr;
     QWebEngineView *m_web = nullptr;
 };

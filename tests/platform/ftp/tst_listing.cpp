@@ -260,6 +260,10 @@ private slots:
         QVERIFY(!isSafeRemoteName("a\r\nDELE b"));
         QVERIFY(!isSafeRemoteName("a\nb"));
         QVERIFY(!isSafeRemoteName(QString("a") + QChar(0) + "b"));
+        QVERIFY(!isSafeRemoteName("a\tb"));
+        QVERIFY(!isSafeRemoteName("a\x1b[2Jb"));
+        QVERIFY(!isSafeRemoteName("a\x7f"));
+        QVERIFY(isSafeRemoteName("back\\slash"));
     }
 
     void localCopies_data()
@@ -273,7 +277,11 @@ private slots:
         QTest::newRow("absolute") << "/etc/passwd"
                                   << "passwd";
         QTest::newRow("backslashes") << "..\\..\\evil.txt"
-                                     << "evil.txt";
+                                     << ".._.._evil.txt";
+        QTest::newRow("backslash in the name") << "back\\slash"
+                                               << "back_slash";
+        QTest::newRow("control bytes") << "a\tb\x1b"
+                                       << "a_b_";
         QTest::newRow("folder part") << "sub/page.htm"
                                      << "page.htm";
         QTest::newRow("dot dot") << ".."

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <csignal>
 #include <memory>
@@ -267,6 +268,39 @@ private slots:
         QVERIFY(settled(address));
         QCOMPARE(terminate(first), QStringList());
         QCOMPARE(terminate(second), QStringList{doc});
+    }
+
+    // Sixteen silent connections, renewed as the time limit drops them, do not keep a second
+    // start from handing its file over.
+    void silentConnectionsDoNotTurnASecondStartAway()
+    {
+        writeSetting("Konf_JednoUruchom", 1);
+        QProcess *first = startRunning({});
+        const QString address = addressOf(first);
+        QVERIFY(!address.isEmpty());
+        std::vector<std::unique_ptr<QLocalSocket>> silent(shell::HandOverServer::kMaxConnections);
+        const auto renew = [&] {
+            for (auto &socket : silent) {
+                if (socket && socket->state() == QLocalSocket::ConnectedState)
+                    continue;
+                socket = std::make_unique<QLocalSocket>();
+                socket->connectToServer(address);
+                socket->waitForConnected(1000);
+            }
+        };
+        renew();
+        const QString doc = m_env->write("busy.html", "<p>");
+        QProcess *second = start({doc});
+        for (int i = 0; i < 1200 && second->state() == QProcess::Running; ++i) {
+            QCoreApplication::processEvents();
+            renew();
+            second->waitForFinished(50);
+        }
+        QCOMPARE(second->state(), QProcess::NotRunning);
+        QCOMPARE(second->exitCode(), 0);
+        silent.clear();
+        QVERIFY(settled(address));
+        QCOMPARE(terminate(first), QStringList{doc});
     }
 
     void qtOptionsAreNoFileNames()

@@ -279,6 +279,30 @@ private slots:
         QCOMPARE(form.label->text(), QStringLiteral("Etykieta"));
         QCOMPARE(form.window.windowTitle(), QStringLiteral("Okno"));
     }
+    // The file is read at its first use only: later windows take their sections from memory.
+    void eachFileIsReadOnceARun()
+    {
+        vtest::TestEnvironment env;
+        QDir(env.userFolder()).mkpath(QStringLiteral("Data"));
+        const auto write = [&](const QString &text) {
+            QFile file(env.userFolder() + QStringLiteral("/Data/Raz.lng"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(platform::cp1250::encode(text));
+        };
+        write(QStringLiteral("[okno]\r\nLC: Label1 = Pierwszy\r\n[inne]\r\nLC: Label1 = Inny\r\n"));
+        shell::TablicaKomunikatow table;
+        Form first;
+        shell::ZastosujJezyk(QStringLiteral("Data\\Raz.lng"), &first.window, table);
+        QCOMPARE(first.label->text(), QStringLiteral("Pierwszy"));
+        write(QStringLiteral("[okno]\r\nLC: Label1 = Drugi\r\n[inne]\r\nLC: Label1 = Drugi\r\n"));
+        Form second;
+        shell::ZastosujJezyk(QStringLiteral("Data\\Raz.lng"), &second.window, table);
+        QCOMPARE(second.label->text(), QStringLiteral("Pierwszy"));
+        Form other;
+        other.window.setObjectName(QStringLiteral("Inne"));
+        shell::ZastosujJezyk(QStringLiteral("Data\\Raz.lng"), &other.window, table);
+        QCOMPARE(other.label->text(), QStringLiteral("Inny"));
+    }
 };
 
 VORNIK_TEST_MAIN(TestSectionApply)

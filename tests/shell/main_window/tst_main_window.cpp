@@ -24,12 +24,15 @@
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -52,6 +55,36 @@ qint32 registryInteger(const QString &name)
     if (registry.openKeyReadOnly(shell::settingsKey()))
         registry.tryReadInteger(name, value);
     return value;
+}
+
+// Takes the shortcut events meant for actions and records them; the commands themselves stay idle.
+class ShortcutRecorder : public QObject {
+public:
+    struct Hit {
+        QAction *action;
+        bool ambiguous;
+    };
+    QList<Hit> hits;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        if (auto *action = qobject_cast<QAction *>(watched)) {
+            hits.append({action, static_cast<QShortcutEvent *>(event)->isAmbiguous()});
+            return true;
+        }
+        return false;
+    }
+};
+
+void menuActions(const QMenu *menu, QList<QAction *> &into)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            menuActions(action->menu(), into);
+        else if (!action->isSeparator())
+            into << action;
+    }
 }
 
 }  // namespace
@@ -89,9 +122,35 @@ private slots:
         QCOMPARE(window.wstawianie().Tree3->topLevelItemCount(), 0);  // the later steps were skipped
         const QString log = platform::cp1250::decode(readAll(env.userFolder() + "/Data/Error/Vornik.log"));
         QVERIFY2(log.endsWith(":odczyt nieudany  UP_Ko_TKW: 878905\r\n"), qPrintable(log));
-        QCOMPARE(m_dialogs->count("message"), 1);
-        // The first tick shows the window all the same.
+        // The box waits for the window: the first tick shows the window all the same.
+        QCOMPARE(m_dialogs->count("message"), 0);
         QTRY_VERIFY(window.isVisible());
+        QTRY_COMPARE(m_dialogs->count("message"), 1);
+        QVERIFY(m_dialogs->calls.last().parentShown);
+    }
+
+    // A settings file that cannot be read, found before any window exists (a start's check for
+    // a running instance), is told in a box on the window once it shows.
+    void unreadableSettingsFileIsToldOnTheWindow()
+    {
+        vtest::TestEnvironment env;
+        platform::takeUnreportedErrors();
+        QDir().mkpath(env.registryFolder());
+        QFile file(env.registryFolder() + "/HKEY_CURRENT_USER.reg");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x01\x02 no settings\n");
+        file.close();
+        {
+            platform::Registry registry;
+            QVERIFY(!registry.keyExists(shell::settingsKey()));
+        }
+        TMGlowny window({});
+        QCOMPARE(m_dialogs->count("message"), 0);
+        QTRY_VERIFY(window.isVisible());
+        QTRY_COMPARE(m_dialogs->count("message"), 1);
+        QVERIFY(m_dialogs->calls.last().parentShown);
+        QVERIFY2(m_dialogs->calls.last().text.contains("HKEY_CURRENT_USER.reg.unreadable"),
+                 qPrintable(m_dialogs->calls.last().text));
     }
 
     void closeBoxWithHideOnCloseLeavesOpenFiles_data()
@@ -636,6 +695,42 @@ private slots:
         QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(first->text(), QByteArray("<table></table>"));
         QCOMPARE(second->text(), QByteArray("<table></table>"));
+    }
+
+    void everyMainMenuShortcutReachesOneCommand()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        window.OpcNowy->trigger();  // the document commands are enabled with a document
+        QVERIFY(window.AktualnyDokument());
+        QList<QAction *> actions;
+        for (QAction *top : window.menuBar()->actions()) {
+            if (top->menu())
+                menuActions(top->menu(), actions);
+        }
+        QHash<QKeySequence, QAction *> owners;
+        for (QAction *action : actions) {
+            if (!action->isEnabled())
+                continue;  // a companion program's item while its program is not there
+            for (const QKeySequence &key : action->shortcuts()) {
+                if (owners.contains(key))
+                    QFAIL(qPrintable(key.toString() + QLatin1String(" twice: ") + owners.value(key)->objectName()
+                                     + QLatin1Char('/') + action->objectName()));
+                owners.insert(key, action);
+            }
+        }
+        QVERIFY(owners.size() > 10);
+        ShortcutRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            recorder.hits.clear();
+            QTest::keySequence(&window, it.key());
+            QVERIFY2(recorder.hits.size() == 1, qPrintable(it.key().toString()));
+            QCOMPARE(recorder.hits.first().action, it.value());
+            QVERIFY(!recorder.hits.first().ambiguous);
+        }
+        qApp->removeEventFilter(&recorder);
+        QCOMPARE(owners.value(QKeySequence(Qt::Key_F3))->objectName(), QStringLiteral("GMN64"));
     }
 
     void layoutNames()

@@ -4,6 +4,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "shell/saving/preview_copy.h"
+#include "shell/saving/preview_copy_list.h"
 #include "support/dialog_script.h"
 #include "support/document_editor.h"
 #include "support/test_environment.h"
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <csignal>
 
 namespace {
 
@@ -188,6 +191,59 @@ private slots:
         QVERIFY(QFile::exists(second));
         window.OpcZamknijExecute();
         QVERIFY(!QFile::exists(second));
+    }
+    // A copy is removed when SIGTERM ends the program; one left by a killed program goes at
+    // the next start.
+    void copiesOfEndedProgramsAreRemoved_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+    }
+    void copiesOfEndedProgramsAreRemoved()
+    {
+        QFETCH(int, signal);
+        vtest::TestEnvironment env;
+        const QString path = env.write("site/page.htm", "<p>kept</p>\r\n");
+        const QString other = env.write("site/VrnTmp77-other.htm", "not on the list");
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start(vtest::helperBinary("preview_copy_holder"), {path});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(60000));
+        const QString copy = QFile::decodeName(holder.readLine().trimmed());
+        QVERIFY2(QFile::exists(copy), qPrintable(copy));
+        ::kill(pid_t(holder.processId()), signal);
+        QVERIFY(holder.waitForFinished(60000));
+        if (signal == SIGTERM) {
+            QCOMPARE(holder.exitStatus(), QProcess::NormalExit);
+            QVERIFY(!QFile::exists(copy));
+        } else {
+            QVERIFY(QFile::exists(copy));
+            vtest::DialogScript dialogs;
+            TMGlowny next({});
+            QVERIFY(!QFile::exists(copy));
+        }
+        QVERIFY(QFile::exists(path));
+        QVERIFY(QFile::exists(other));
+        QVERIFY(!QFile::exists(shell::listaKopiiPodgladu()));
+    }
+
+    // The copies of a program still running stay.
+    void copiesOfRunningProgramsStay()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QString path = env.write("site/index.htm", "x\r\n");
+        TMGlowny window({});
+        window.PrzejdzDoDokumentu(path, true);
+        TEdytor *doc = window.AktualnyDokument();
+        QVERIFY(doc && window.ZapiszTemp(doc));
+        QVERIFY(QFile::exists(shell::listaKopiiPodgladu()));
+        shell::usunPozostawioneKopie();
+        QVERIFY(QFile::exists(doc->NazwaTemp));
+        window.UsunTemp(doc);
+        QVERIFY(!QFile::exists(shell::listaKopiiPodgladu()));
     }
 };
 

@@ -18,13 +18,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -68,6 +71,62 @@ struct Okno {
         return *window.AktualnyDokument();
     }
 };
+
+const QByteArray kPetla = "<html><head><title>Petla</title></head><body><p>p</p><script>while (1) {}</script>"
+                          "</body></html>";
+
+// Processor time (user and system ticks) of this process's descendants, by process number.
+QHash<qint64, qint64> descendantTimes()
+{
+    QHash<qint64, qint64> parents, times;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray text = readAll("/proc/" + entry + "/stat");
+        const qsizetype end = text.lastIndexOf(')');
+        if (end < 0)
+            continue;
+        const QList<QByteArray> fields = text.mid(end + 2).split(' ');
+        if (fields.size() < 13 || fields.at(0) == "Z")
+            continue;
+        parents.insert(pid, fields.at(1).toLongLong());
+        times.insert(pid, fields.at(11).toLongLong() + fields.at(12).toLongLong());
+    }
+    QHash<qint64, qint64> mine;
+    for (auto it = times.cbegin(); it != times.cend(); ++it) {
+        for (qint64 up = parents.value(it.key()); up > 1; up = parents.value(up)) {
+            if (up == QCoreApplication::applicationPid()) {
+                mine.insert(it.key(), it.value());
+                break;
+            }
+        }
+    }
+    return mine;
+}
+
+// The descendants that kept a processor busy for most of a second.
+QList<qint64> busyProcesses()
+{
+    const QHash<qint64, qint64> before = descendantTimes();
+    QTest::qWait(1000);
+    const QHash<qint64, qint64> after = descendantTimes();
+    QList<qint64> busy;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.contains(it.key()) && it.value() - before.value(it.key()) >= 70)  // of 100 ticks
+            busy << it.key();
+    }
+    return busy;
+}
+
+// Waits until a renderer is busy with a script that never ends; its process.
+qint64 hungRenderer()
+{
+    QList<qint64> busy;
+    QTest::qWaitFor([&] { return !(busy = busyProcesses()).isEmpty(); }, kLoadWait);
+    return busy.size() == 1 ? busy.first() : 0;
+}
 
 }  // namespace
 
@@ -241,6 +300,47 @@ private slots:
         QVERIFY(web2);
         QVERIFY(QTest::qWaitFor([&] { return web2->title() == "Po"; }, kLoadWait));
         QCOMPARE(o.window.podglad().Podglad2->strona()->okna(), 3);
+    }
+
+    // A page whose script never ends: Stop ends its renderer and gives a fresh page, and the
+    // next preview shows.
+    void stopEndsAPageThatDoesNotAnswer()
+    {
+        Okno o;
+        o.otworz("hang/petla.html", kPetla);
+        tools::StronaPodgladu *podglad = o.window.podglad().Podglad;
+        QWebEngineView *web = podglad->Web();
+        o.window.GMN88Click();
+        const qint64 pid = hungRenderer();
+        QVERIFY(pid > 0);
+        const QPointer<QWebEnginePage> hung = web->page();
+        podglad->MN_Web_Stop->click();
+        QVERIFY(QTest::qWaitFor([&] { return hung.isNull(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !busyProcesses().contains(pid); }, 20000));
+        QVERIFY(loads(web, [&] { o.otworz("hang/dobra.html", strona("Dobra", "po petli")); }));
+        QCOMPARE(web->title(), QString("Dobra"));
+        QCOMPARE(plainText(web), QString("po petli"));
+    }
+
+    // The live pane: the next refresh replaces a page that does not answer.
+    void livePaneReplacesAPageThatDoesNotAnswer()
+    {
+        Okno o;
+        o.window.ustawienia().Konf_SzybkiPodgladT = 100;
+        o.window.GMN57Click();
+        TEdytor &d = o.otworz("hang/zywy.html", kPetla);
+        tick(o.window, 1);
+        QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
+        QVERIFY(web2);
+        const qint64 pid = hungRenderer();
+        QVERIFY(pid > 0);
+        const QPointer<QWebEnginePage> hung = web2->page();
+        d.Edytor->setText(strona("Zywy", "odnowiony"));
+        QVERIFY(loads(web2, [&] { tick(o.window, 1); }));
+        QCOMPARE(web2->title(), QString("Zywy"));
+        QVERIFY(hung.isNull());
+        QCOMPARE(web2->page(), o.window.podglad().Podglad2->strona());
+        QVERIFY(QTest::qWaitFor([&] { return !busyProcesses().contains(pid); }, 20000));
     }
 
     void livePaneHeightIsKept()
