@@ -6,6 +6,8 @@
 #include <QAccessible>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 using namespace synedit;
 
@@ -13,29 +15,64 @@ using namespace synedit;
 
 namespace {
 
-// Finds a needle in one byte per character text (the scope as the document's bytes), folding
-// case and telling word characters by the document's code page.
+// The code points of UTF-8 text; a malformed byte stands for itself (as the control counts it,
+// one character).
+std::u32string codePoints(QByteArrayView utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = p + utf8.size();
+    while (p < end) {
+        const unsigned char b = *p;
+        int n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        bool whole = n > 0 && end - p >= n;
+        for (int k = 1; whole && k < n; ++k)
+            whole = (p[k] & 0xC0) == 0x80;
+        if (!whole) {
+            out.push_back(char32_t(0xDC00 + b));  // a lone byte, kept apart from any letter
+            ++p;
+            continue;
+        }
+        char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k < n; ++k)
+            cp = (cp << 6) | (p[k] & 0x3F);
+        out.push_back(cp);
+        p += n;
+    }
+    return out;
+}
+
+bool unicodeWordCharacter(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c) || QChar::isMark(c); }
+
+// Finds a needle in one unit per character text (the scope as the document's bytes, or as
+// code points for UTF-8), folding case and telling word characters by the document's letters.
+template <class Char>
 class ScopeFinder {
 public:
-    ScopeFinder(QByteArray haystack, QByteArray needle, bool matchCase, bool wholeWord, const TSynEditLetters &letters)
+    using Text = std::basic_string<Char>;
+    ScopeFinder(Text haystack, Text needle, bool matchCase, bool wholeWord, const TSynEditLetters &letters)
             : m_text(std::move(haystack)), m_needle(std::move(needle)), m_wholeWord(wholeWord), m_letters(letters)
     {
         if (!matchCase) {
-            for (char &c : m_text)
-                c = char(letters.lower[static_cast<unsigned char>(c)]);
-            for (char &c : m_needle)
-                c = char(letters.lower[static_cast<unsigned char>(c)]);
+            for (Char &c : m_text)
+                c = fold(c);
+            for (Char &c : m_needle)
+                c = fold(c);
         }
     }
-    qsizetype needleSize() const { return m_needle.size(); }
+    qsizetype needleSize() const { return qsizetype(m_needle.size()); }
     // The first match starting at from or later, or (backwards) the last one ending at from or before.
     qsizetype find(qsizetype from, bool backwards) const
     {
-        qsizetype at = backwards ? from - m_needle.size() : from;
-        while (at >= 0 && at <= m_text.size()) {
-            at = backwards ? QByteArrayView(m_text).lastIndexOf(m_needle, at)
-                           : QByteArrayView(m_text).indexOf(m_needle, at);
-            if (at < 0 || !m_wholeWord || isWhole(at))
+        const std::basic_string_view<Char> text(m_text);
+        qsizetype at = backwards ? from - needleSize() : from;
+        while (at >= 0 && at <= qsizetype(m_text.size())) {
+            const size_t hit = backwards ? text.rfind(m_needle, size_t(at)) : text.find(m_needle, size_t(at));
+            if (hit == std::basic_string_view<Char>::npos)
+                return -1;
+            at = qsizetype(hit);
+            if (!m_wholeWord || isWhole(at))
                 return at;
             at += backwards ? -1 : 1;
         }
@@ -43,17 +80,52 @@ public:
     }
 
 private:
+    Char fold(Char c) const
+    {
+        if constexpr (sizeof(Char) == 1)
+            return Char(m_letters.lower[static_cast<unsigned char>(c)]);
+        else
+            return Char(QChar::toCaseFolded(char32_t(c)));
+    }
+    bool word(Char c) const
+    {
+        if constexpr (sizeof(Char) == 1)
+            return m_letters.word[static_cast<unsigned char>(c)];
+        else
+            return unicodeWordCharacter(c);
+    }
     bool isWhole(qsizetype at) const
     {
-        const qsizetype end = at + m_needle.size();
-        return (at == 0 || !m_letters.word[static_cast<unsigned char>(m_text[at - 1])])
-               && (end >= m_text.size() || !m_letters.word[static_cast<unsigned char>(m_text[end])]);
+        const qsizetype end = at + needleSize();
+        return (at == 0 || !word(m_text[at - 1])) && (end >= qsizetype(m_text.size()) || !word(m_text[end]));
     }
 
-    QByteArray m_text;
-    QByteArray m_needle;
+    Text m_text;
+    Text m_needle;
     bool m_wholeWord;
     const TSynEditLetters &m_letters;
+};
+
+// The finder of either form, as the search loop uses it.
+class Finder {
+public:
+    Finder(const QByteArray &scope, const QByteArray &needle, bool matchCase, bool wholeWord,
+           const TSynEditLetters &letters)
+    {
+        if (letters.utf8)
+            m_wide.emplace(codePoints(scope), codePoints(needle), matchCase, wholeWord, letters);
+        else
+            m_bytes.emplace(scope.toStdString(), needle.toStdString(), matchCase, wholeWord, letters);
+    }
+    qsizetype needleSize() const { return m_wide ? m_wide->needleSize() : m_bytes->needleSize(); }
+    qsizetype find(qsizetype from, bool backwards) const
+    {
+        return m_wide ? m_wide->find(from, backwards) : m_bytes->find(from, backwards);
+    }
+
+private:
+    std::optional<ScopeFinder<char>> m_bytes;
+    std::optional<ScopeFinder<char32_t>> m_wide;
 };
 
 }  // namespace
@@ -75,6 +147,19 @@ unsigned char byteOfCharacter(const char *p, const char *end)
     return byte.isEmpty() ? 0 : static_cast<unsigned char>(byte[0]);
 }
 
+// Whether the UTF-8 character that starts at p is a word character by the letters.
+bool wordCharacterAt(const char *p, const char *end, const TSynEditLetters &letters)
+{
+    if (letters.utf8) {
+        qsizetype n = 1;
+        while (p + n < end && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80)
+            ++n;
+        const std::u32string c = codePoints(QByteArrayView(p, n));
+        return !c.empty() && unicodeWordCharacter(c.front());
+    }
+    return letters.word[byteOfCharacter(p, end)];
+}
+
 // Every match of a case-sensitive needle straight in the control's UTF-8 text of the scope
 // (from base on), in text order: a hit of whole UTF-8 characters always starts on a
 // character. Matches lie inside [first, last) of the scope; the scope's edges end words.
@@ -89,11 +174,11 @@ Places matchesInUtf8(const char *text, long base, qsizetype size, qsizetype firs
             qsizetype lead = at - 1;
             while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80)
                 --lead;
-            if (letters.word[byteOfCharacter(text + lead, end)])
+            if (wordCharacterAt(text + lead, end, letters))
                 return false;
         }
         const qsizetype after = at + needle.size();
-        return after >= size || !letters.word[byteOfCharacter(text + after, end)];
+        return after >= size || !wordCharacterAt(text + after, end, letters);
     };
     if (!backwards) {
         for (qsizetype at = view.indexOf(needle, first); at >= 0;) {
@@ -125,6 +210,8 @@ Places matchesInUtf8(const char *text, long base, qsizetype size, qsizetype firs
 
 QByteArray TSynEdit::typedText(const QByteArray &text) const
 {
+    if (m_byteForm == ByteForm::Utf8)
+        return platform::cp1250::toUtf8(text);
     QByteArray out(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
         out[i] = char(m_letters.typed[static_cast<unsigned char>(text[i])]);
@@ -151,7 +238,9 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     const QByteArray replacement = typed ? typedText(replacementText) : replacementText;
     if (search.isEmpty())
         return 0;
-    const QByteArray with = platform::cp1250::toUtf8(replacement);
+    // UTF-8 text folds case and tells words by Unicode, whatever letters were set.
+    const TSynEditLetters &letters = m_byteForm == ByteForm::Utf8 ? TSynEditLetters::utf8Text() : m_letters;
+    const QByteArray with = toControl(replacement);
     const bool backwards = options & Backwards;
     const bool replacing = options & Replace;
     bool replaceAll = options & ReplaceAll;
@@ -182,9 +271,9 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     // the control's own text, with no copy of it.
     const bool direct = replacing && replaceAll && !prompt && linesStay && (options & MatchCase);
     // Otherwise the scope's copy in the document's bytes, folded as the code page says.
-    std::optional<ScopeFinder> finder;
+    std::optional<Finder> finder;
     if (!direct)
-        finder.emplace(range(lo, hi), search, options & MatchCase, options & WholeWord, m_letters);
+        finder.emplace(range(lo, hi), search, options & MatchCase, options & WholeWord, letters);
     // Text index and document position of one known place; the document may change behind it.
     qsizetype anchorIndex = direct ? 0 : characterOffsetOf(start) - characterOffsetOf(lo);
     long anchorPos = start;
@@ -212,8 +301,8 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
                 const auto *text = reinterpret_cast<const char *>(
                     SendScintilla(SCI_GETRANGEPOINTER, lo, scopeEnd - lo));
                 places = matchesInUtf8(text, lo, scopeEnd - lo, backwards ? 0 : from - lo,
-                                       backwards ? from - lo : scopeEnd - lo, platform::cp1250::toUtf8(search),
-                                       options & WholeWord, backwards, m_letters);
+                                       backwards ? from - lo : scopeEnd - lo, toControl(search), options & WholeWord,
+                                       backwards, letters);
             } else {
                 // Matches in the copy, in text order; the side of the anchor they lie on is as in
                 // the copy, so their places are found by counting characters from there.
