@@ -195,12 +195,12 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
             QByteArray tekst = m_host->kodZnacznik("<br" + m_host->sufiksXHTML().toLatin1() + ">");
             if (zShiftem)
                 tekst += e->eolMode() == QsciScintilla::EolUnix ? "\n" : "\r\n";
-            e->setSelText(tekst);
+            e->setSelText(e->fromWindows1250(tekst));
             key = 0;
         }
         const int slot = authoring::slotKlawisza(e->keyVirtualKey());
         if (slot > 0 && alt && zShiftem && !ctrl) {
-            m_host->schowki().ustaw(slot, e->selText());
+            m_host->schowki().ustaw(slot, e->toWindows1250(e->selText()));
             m_host->stanSchowkow();
             QApplication::beep();
             key = 0;
@@ -208,7 +208,7 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
             // An empty slot leaves the selection alone.
             const QByteArray tekst = m_host->schowki().tekst(slot);
             if (!tekst.isEmpty() && !e->readOnly())
-                e->setSelText(authoring::tekstSchowka(tekst, e->selText()));
+                e->setSelText(authoring::tekstSchowka(e->fromWindows1250(tekst), e->selText()));
             QApplication::beep();
             key = 0;
         }
@@ -224,7 +224,7 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
             && m_host->podpowiedzWstawiona() && wiersz > 1) {
             const QByteArray znacznik = authoring::powtorzonyZnacznik(e->lines().line(wiersz - 1));
             if (!znacznik.isEmpty())
-                e->setSelText(m_host->kodZnacznik(znacznik));
+                e->setSelText(e->fromWindows1250(m_host->kodZnacznik(znacznik)));
         }
         if (enter(key) && alt && !ctrl && !zShiftem) {
             const QByteArray linia = e->lineText();

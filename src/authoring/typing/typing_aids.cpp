@@ -76,7 +76,9 @@ void pomocePisania(TEdytor &dokument, char &key, const UstawieniaPisania &u)
     TSynEdit &e = *dokument.Edytor;
     if (key == '/' && u.autoZamykanie && zamknijElement(dokument, u))
         key = 0;
-    key = literaWKodowaniu(key, dokument.Kodowanie);
+    // UTF-8 text takes the Windows-1250 letter, which the editor writes as UTF-8.
+    if (e.byteForm() != TSynEdit::ByteForm::Utf8)
+        key = literaWKodowaniu(key, dokument.Kodowanie);
     if (key != '<' && key != '(' && key != '{' && key != '[' && key != '"' && key != '\'')
         return;
     const QByteArray linia = e.lineText();

@@ -130,6 +130,10 @@ public:
     // The document's bytes of Windows-1250 text, and back (a character the table lacks: '?').
     QByteArray fromWindows1250(const QByteArray &text) const;
     QByteArray toWindows1250(const QByteArray &bytes) const;
+    // The characters of the document's bytes, and the bytes of characters (in the 8-bit form a
+    // character Windows-1250 lacks gives '?').
+    QString textOf(const QByteArray &bytes) const;
+    QByteArray bytesOf(const QString &text) const;
     // The index (from 0) in line(pos.line) of the first byte of column pos.column; a column
     // past the line's end gives the line's size plus the columns beyond it.
     int byteIndexOf(const BufferCoord &pos) const;

@@ -1,6 +1,7 @@
 #include "platform/editor/synedit.h"
 
 #include "platform/editor/synedit_internal.h"
+#include "platform/text/cp1250.h"
 #include "platform/text/cp1250_utf8.h"
 #include "platform/text/text_lines.h"
 
@@ -210,6 +211,16 @@ QByteArray TSynEdit::fromWindows1250(const QByteArray &text) const
 QByteArray TSynEdit::toWindows1250(const QByteArray &bytes) const
 {
     return m_byteForm == ByteForm::Utf8 ? platform::cp1250::fromUtf8(bytes) : bytes;
+}
+
+QString TSynEdit::textOf(const QByteArray &bytes) const
+{
+    return m_byteForm == ByteForm::Utf8 ? QString::fromUtf8(bytes) : platform::cp1250::decode(bytes);
+}
+
+QByteArray TSynEdit::bytesOf(const QString &text) const
+{
+    return m_byteForm == ByteForm::Utf8 ? text.toUtf8() : platform::cp1250::encode(text);
 }
 
 void TSynEdit::setByteForm(ByteForm form)
