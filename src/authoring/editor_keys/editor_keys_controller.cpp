@@ -40,7 +40,7 @@ void kursorNaKoniec(TSynEdit &e)
 {
     if (e.selAvail())
         return;
-    const int koniec = int(e.lineText().size()) + 1;
+    const int koniec = e.lineLength(e.caretY()) + 1;
     if (e.caretX() > koniec)
         e.setCaretX(koniec);
 }
@@ -64,7 +64,7 @@ bool wcieciaBloku(TSynEdit &e, bool wstecz)
         e.lines().replace(blok.pierwsza, blok.ostatnia, nowe);
     const TSynEdit::SelectionMode tryb = e.selectionMode();
     e.setSelectionMode(TSynEdit::SelectionMode::Normal);
-    e.setSelection({blok.pierwsza, 1}, doKonca.column > 1 ? BufferCoord{blok.ostatnia, int(nowe.last().size()) + 1}
+    e.setSelection({blok.pierwsza, 1}, doKonca.column > 1 ? BufferCoord{blok.ostatnia, e.lineLength(blok.ostatnia) + 1}
                                                           : BufferCoord{doKonca.line, 1});
     e.setSelectionMode(tryb);
     return true;
@@ -158,7 +158,7 @@ void EditorKeysController::SynEditKeyDown(TSynEdit *sender, int &key, Qt::Keyboa
             key = 0;
         } else {
             if (enter(key) && !ctrl && !alt && !zShiftem && u.Konf_AutoENTER)
-                if (const auto kolumna = authoring::kolumnaZaZnacznikiem(e->lineText(), e->caretX()))
+                if (const auto kolumna = authoring::kolumnaZaZnacznikiem(e->lineCharacters(e->caretY()), e->caretX()))
                     e->setCaretX(*kolumna);
             if (ctrl && !alt && vk == platform::VK_OEM_2)
                 e->setSelText("/");
@@ -228,7 +228,7 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
         }
         if (enter(key) && alt && !ctrl && !zShiftem) {
             const QByteArray linia = e->lineText();
-            const int p = std::min(e->caretX(), int(linia.size()) + 1);
+            const int p = std::min(e->byteIndexOf(e->caretXY()) + 1, int(linia.size()) + 1);
             {
                 platform::BlokCofania blok(*e);
                 e->lines().setLine(wiersz, linia.left(p - 1));
@@ -275,11 +275,11 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
             return;
         IloscSugestii = 0;
         const QByteArray linia = e->lineText();
-        const int x = e->caretX();
+        const int x = e->byteIndexOf(e->caretXY()) + 1;
         if (x > linia.size())
             return;  // past the line's end: no word
         const QString katalog = katalogDokumentu(dokument);
-        const QString plik = platform::cp1250::decode(authoring::slowoPliku(linia, x).tekst);
+        const QString plik = e->textOf(authoring::slowoPliku(linia, x).tekst);
         if (MNWSK && !plik.isEmpty()) {
             const QString istniejacy = authoring::odnosnikIstniejacegoPliku(plik, katalog);
             // A new file needs a folder to go in: the document's, unless the word is absolute.

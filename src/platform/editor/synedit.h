@@ -134,6 +134,9 @@ public:
     // character Windows-1250 lacks gives '?').
     QString textOf(const QByteArray &bytes) const;
     QByteArray bytesOf(const QString &text) const;
+    // Line i one byte a character, so that columns index it: the line's bytes in the 8-bit form,
+    // its Windows-1250 form in UTF-8 ('?' for what the table lacks). For reading, not writing back.
+    QByteArray lineCharacters(int i) const;
     // The index (from 0) in line(pos.line) of the first byte of column pos.column; a column
     // past the line's end gives the line's size plus the columns beyond it.
     int byteIndexOf(const BufferCoord &pos) const;

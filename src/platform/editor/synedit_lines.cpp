@@ -213,6 +213,8 @@ QByteArray TSynEdit::toWindows1250(const QByteArray &bytes) const
     return m_byteForm == ByteForm::Utf8 ? platform::cp1250::fromUtf8(bytes) : bytes;
 }
 
+QByteArray TSynEdit::lineCharacters(int i) const { return toWindows1250(lines().line(i)); }
+
 QString TSynEdit::textOf(const QByteArray &bytes) const
 {
     return m_byteForm == ByteForm::Utf8 ? QString::fromUtf8(bytes) : platform::cp1250::decode(bytes);

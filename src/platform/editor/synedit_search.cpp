@@ -6,8 +6,6 @@
 #include <QAccessible>
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 using namespace synedit;
 
@@ -15,64 +13,170 @@ using namespace synedit;
 
 namespace {
 
-// The code points of UTF-8 text; a malformed byte stands for itself (as the control counts it,
-// one character).
-std::u32string codePoints(QByteArrayView utf8)
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The code point of the UTF-8 character at p (its bytes to *size); a malformed byte stands for
+// itself, one character, as the control counts it, kept apart from any letter.
+char32_t codePointAt(const char *p, const char *end, int *size)
 {
-    std::u32string out;
-    out.reserve(utf8.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
-    const auto *end = p + utf8.size();
+    const auto b = static_cast<unsigned char>(*p);
+    const int n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    bool whole = n > 0 && end - p >= n;
+    for (int k = 1; whole && k < n; ++k)
+        whole = continuation(p[k]);
+    if (!whole) {
+        *size = 1;
+        return char32_t(0xDC00 + b);
+    }
+    char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k < n; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(p[k]) & 0x3F);
+    *size = n;
+    return cp;
+}
+
+bool unicodeWordCharacter(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c) || QChar::isMark(c); }
+
+// UTF-8 text with each character in its case-folded form (one character for one).
+QByteArray foldedUtf8(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const char *p = text.data();
+    const char *end = p + text.size();
     while (p < end) {
-        const unsigned char b = *p;
-        int n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        bool whole = n > 0 && end - p >= n;
-        for (int k = 1; whole && k < n; ++k)
-            whole = (p[k] & 0xC0) == 0x80;
-        if (!whole) {
-            out.push_back(char32_t(0xDC00 + b));  // a lone byte, kept apart from any letter
+        const char c = *p;
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += c >= 'A' && c <= 'Z' ? char(c + 32) : c;
             ++p;
             continue;
         }
-        char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k < n; ++k)
-            cp = (cp << 6) | (p[k] & 0x3F);
-        out.push_back(cp);
+        int n = 1;
+        const char32_t cp = codePointAt(p, end, &n);
+        const char32_t small = cp >= 0xDC00 && cp <= 0xDCFF ? cp : QChar::toCaseFolded(cp);
+        if (small == cp) {
+            out.append(p, n);
+        } else {
+            const char32_t one[] = {small};
+            out += QString::fromUcs4(one, 1).toUtf8();
+        }
         p += n;
     }
     return out;
 }
 
-bool unicodeWordCharacter(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c) || QChar::isMark(c); }
+// Finds a needle in UTF-8 text (folded, for any case) in its bytes; the places asked and
+// answered are characters, mapped to bytes by a cursor that goes on from the last place.
+class Utf8ScopeFinder {
+public:
+    Utf8ScopeFinder(QByteArrayView scope, QByteArrayView needle, bool matchCase, bool wholeWord)
+            : m_text(matchCase ? scope.toByteArray() : foldedUtf8(scope)),
+              m_needle(matchCase ? needle.toByteArray() : foldedUtf8(needle)), m_wholeWord(wholeWord)
+    {
+        for (const char c : m_needle)
+            m_needleChars += !continuation(c);
+    }
+    qsizetype needleSize() const { return m_needleChars; }
+    qsizetype find(qsizetype from, bool backwards) const
+    {
+        if (m_needle.isEmpty())
+            return -1;
+        qsizetype at = byteOf(from);
+        at = backwards ? at - m_needle.size() : at;
+        const QByteArrayView text(m_text);
+        while (at >= 0 && at <= text.size()) {
+            const qsizetype hit = backwards ? text.lastIndexOf(m_needle, at) : text.indexOf(m_needle, at);
+            if (hit < 0)
+                return -1;
+            if (!continuation(m_text[hit]) && (!m_wholeWord || isWhole(hit)))
+                return characterOf(hit);
+            at = hit + (backwards ? -1 : 1);
+        }
+        return -1;
+    }
 
-// Finds a needle in one unit per character text (the scope as the document's bytes, or as
-// code points for UTF-8), folding case and telling word characters by the document's letters.
-template <class Char>
+private:
+    qsizetype byteOf(qsizetype character) const
+    {
+        while (m_character < character && m_byte < m_text.size()) {
+            ++m_byte;
+            while (m_byte < m_text.size() && continuation(m_text[m_byte]))
+                ++m_byte;
+            ++m_character;
+        }
+        while (m_character > character && m_byte > 0) {
+            --m_byte;
+            while (m_byte > 0 && continuation(m_text[m_byte]))
+                --m_byte;
+            --m_character;
+        }
+        return m_byte + (character - m_character);  // past the end: the characters beyond it
+    }
+    qsizetype characterOf(qsizetype byte) const
+    {
+        while (m_byte < byte) {
+            ++m_byte;
+            while (m_byte < byte && continuation(m_text[m_byte]))
+                ++m_byte;
+            ++m_character;
+        }
+        while (m_byte > byte) {
+            --m_byte;
+            while (m_byte > byte && continuation(m_text[m_byte]))
+                --m_byte;
+            --m_character;
+        }
+        return m_character;
+    }
+    bool wordAt(qsizetype byte) const
+    {
+        int n = 1;
+        return unicodeWordCharacter(codePointAt(m_text.constData() + byte, m_text.constData() + m_text.size(), &n));
+    }
+    bool isWhole(qsizetype at) const
+    {
+        if (at > 0) {
+            qsizetype lead = at - 1;
+            while (lead > 0 && continuation(m_text[lead]))
+                --lead;
+            if (wordAt(lead))
+                return false;
+        }
+        const qsizetype end = at + m_needle.size();
+        return end >= m_text.size() || !wordAt(end);
+    }
+
+    QByteArray m_text;
+    QByteArray m_needle;
+    qsizetype m_needleChars = 0;
+    bool m_wholeWord;
+    mutable qsizetype m_character = 0;  // the cursor: a character and its first byte
+    mutable qsizetype m_byte = 0;
+};
+
+// Finds a needle in one byte per character text (the scope as the document's bytes), folding
+// case and telling word characters by the document's code page.
 class ScopeFinder {
 public:
-    using Text = std::basic_string<Char>;
-    ScopeFinder(Text haystack, Text needle, bool matchCase, bool wholeWord, const TSynEditLetters &letters)
+    ScopeFinder(QByteArray haystack, QByteArray needle, bool matchCase, bool wholeWord, const TSynEditLetters &letters)
             : m_text(std::move(haystack)), m_needle(std::move(needle)), m_wholeWord(wholeWord), m_letters(letters)
     {
         if (!matchCase) {
-            for (Char &c : m_text)
-                c = fold(c);
-            for (Char &c : m_needle)
-                c = fold(c);
+            for (char &c : m_text)
+                c = char(letters.lower[static_cast<unsigned char>(c)]);
+            for (char &c : m_needle)
+                c = char(letters.lower[static_cast<unsigned char>(c)]);
         }
     }
-    qsizetype needleSize() const { return qsizetype(m_needle.size()); }
+    qsizetype needleSize() const { return m_needle.size(); }
     // The first match starting at from or later, or (backwards) the last one ending at from or before.
     qsizetype find(qsizetype from, bool backwards) const
     {
-        const std::basic_string_view<Char> text(m_text);
-        qsizetype at = backwards ? from - needleSize() : from;
-        while (at >= 0 && at <= qsizetype(m_text.size())) {
-            const size_t hit = backwards ? text.rfind(m_needle, size_t(at)) : text.find(m_needle, size_t(at));
-            if (hit == std::basic_string_view<Char>::npos)
-                return -1;
-            at = qsizetype(hit);
-            if (!m_wholeWord || isWhole(at))
+        qsizetype at = backwards ? from - m_needle.size() : from;
+        while (at >= 0 && at <= m_text.size()) {
+            at = backwards ? QByteArrayView(m_text).lastIndexOf(m_needle, at)
+                           : QByteArrayView(m_text).indexOf(m_needle, at);
+            if (at < 0 || !m_wholeWord || isWhole(at))
                 return at;
             at += backwards ? -1 : 1;
         }
@@ -80,28 +184,15 @@ public:
     }
 
 private:
-    Char fold(Char c) const
-    {
-        if constexpr (sizeof(Char) == 1)
-            return Char(m_letters.lower[static_cast<unsigned char>(c)]);
-        else
-            return Char(QChar::toCaseFolded(char32_t(c)));
-    }
-    bool word(Char c) const
-    {
-        if constexpr (sizeof(Char) == 1)
-            return m_letters.word[static_cast<unsigned char>(c)];
-        else
-            return unicodeWordCharacter(c);
-    }
     bool isWhole(qsizetype at) const
     {
-        const qsizetype end = at + needleSize();
-        return (at == 0 || !word(m_text[at - 1])) && (end >= qsizetype(m_text.size()) || !word(m_text[end]));
+        const qsizetype end = at + m_needle.size();
+        return (at == 0 || !m_letters.word[static_cast<unsigned char>(m_text[at - 1])])
+               && (end >= m_text.size() || !m_letters.word[static_cast<unsigned char>(m_text[end])]);
     }
 
-    Text m_text;
-    Text m_needle;
+    QByteArray m_text;
+    QByteArray m_needle;
     bool m_wholeWord;
     const TSynEditLetters &m_letters;
 };
@@ -109,23 +200,23 @@ private:
 // The finder of either form, as the search loop uses it.
 class Finder {
 public:
-    Finder(const QByteArray &scope, const QByteArray &needle, bool matchCase, bool wholeWord,
+    Finder(QByteArrayView scope, const QByteArray &needle, bool matchCase, bool wholeWord,
            const TSynEditLetters &letters)
     {
         if (letters.utf8)
-            m_wide.emplace(codePoints(scope), codePoints(needle), matchCase, wholeWord, letters);
+            m_utf8.emplace(scope, needle, matchCase, wholeWord);
         else
-            m_bytes.emplace(scope.toStdString(), needle.toStdString(), matchCase, wholeWord, letters);
+            m_bytes.emplace(scope.toByteArray(), needle, matchCase, wholeWord, letters);
     }
-    qsizetype needleSize() const { return m_wide ? m_wide->needleSize() : m_bytes->needleSize(); }
+    qsizetype needleSize() const { return m_utf8 ? m_utf8->needleSize() : m_bytes->needleSize(); }
     qsizetype find(qsizetype from, bool backwards) const
     {
-        return m_wide ? m_wide->find(from, backwards) : m_bytes->find(from, backwards);
+        return m_utf8 ? m_utf8->find(from, backwards) : m_bytes->find(from, backwards);
     }
 
 private:
-    std::optional<ScopeFinder<char>> m_bytes;
-    std::optional<ScopeFinder<char32_t>> m_wide;
+    std::optional<ScopeFinder> m_bytes;
+    std::optional<Utf8ScopeFinder> m_utf8;
 };
 
 }  // namespace
@@ -151,11 +242,8 @@ unsigned char byteOfCharacter(const char *p, const char *end)
 bool wordCharacterAt(const char *p, const char *end, const TSynEditLetters &letters)
 {
     if (letters.utf8) {
-        qsizetype n = 1;
-        while (p + n < end && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80)
-            ++n;
-        const std::u32string c = codePoints(QByteArrayView(p, n));
-        return !c.empty() && unicodeWordCharacter(c.front());
+        int n = 1;
+        return unicodeWordCharacter(codePointAt(p, end, &n));
     }
     return letters.word[byteOfCharacter(p, end)];
 }
@@ -272,8 +360,16 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     const bool direct = replacing && replaceAll && !prompt && linesStay && (options & MatchCase);
     // Otherwise the scope's copy in the document's bytes, folded as the code page says.
     std::optional<Finder> finder;
-    if (!direct)
-        finder.emplace(range(lo, hi), search, options & MatchCase, options & WholeWord, letters);
+    if (!direct) {
+        // UTF-8 is read where the control holds it; 8-bit text from its converted copy.
+        if (m_byteForm == ByteForm::Utf8)
+            finder.emplace(
+                QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, lo, hi - lo)),
+                               hi - lo),
+                search, options & MatchCase, options & WholeWord, letters);
+        else
+            finder.emplace(range(lo, hi), search, options & MatchCase, options & WholeWord, letters);
+    }
     // Text index and document position of one known place; the document may change behind it.
     qsizetype anchorIndex = direct ? 0 : characterOffsetOf(start) - characterOffsetOf(lo);
     long anchorPos = start;

@@ -150,6 +150,10 @@ void CodePagesController::Zmien_Kodowanie(int kodowanie)
     status->panel(PanelKodowania)->setMinimumWidth(panel.Szerokosc);
     ZnakiKodowania = cp::ZnakiKodowania(dokument->Kodowanie);
     ZnakiSlowa = cp::ZnakiSlowa(dokument->Kodowanie);
+    // UTF-8: a letter beyond ASCII counts once, by its first byte.
+    if (dokument->UTF8)
+        for (int b = 0xC3; b <= 0xF4; ++b)
+            ZnakiSlowa.set(b);
     if (dokument->Edytor)
         dokument->Edytor->setLetters(dokument->Edytor->byteForm() == TSynEdit::ByteForm::Utf8
                                          ? TSynEditLetters::utf8Text()

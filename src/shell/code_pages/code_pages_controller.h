@@ -25,7 +25,7 @@ public:
 
     std::array<codepages::ZbiorZnakow, codepages::IloscKodowan> ZnakiKodowan{};
     codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
-    codepages::ZbiorZnakow ZnakiSlowa;  // its word characters
+    codepages::ZbiorZnakow ZnakiSlowa;  // its word characters (in UTF-8 the first bytes of letters beyond ASCII)
     QMenu *GMN59 = nullptr;  // "System kodowania"
     QAction *KUTF = nullptr;  // "UTF-8": the document's text becomes UTF-8
 

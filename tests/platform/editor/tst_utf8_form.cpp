@@ -200,6 +200,9 @@ private slots:
             << u8("kot żkot kot") << u8("kot") << u8("X") << (all | O::WholeWord | O::MatchCase) << 2 << u8("X żkot X");
         QTest::newRow("typed search in Windows-1250")
             << u8("😀 żółw") << cp("ŻÓŁW") << cp("łoś") << (all | O::TypedText) << 1 << u8("😀 łoś");
+        QTest::newRow("backwards, one, any case")
+            << u8("żółw 😀 ŻÓŁW x") << u8("Żółw") << u8("jeż") << (O::Replace | O::Backwards | O::EntireScope) << 1
+            << u8("żółw 😀 jeż x");
         QTest::newRow("one by one after a 4-byte character")
             << u8("😀ab ab") << u8("AB") << u8("€") << (O::Replace | O::EntireScope) << 1 << u8("😀€ ab");
     }

@@ -110,6 +110,10 @@ private slots:
             useAutocorrect(w, env);
             vtest::typeKeys(&e, QStringLiteral("swiat "));
         }) << QByteArray("świat ") << kCaretColumn + 6;
+        QTest::newRow("\"</\" completion") << Step([](TMGlowny &w, TSynEdit &e, const vtest::TestEnvironment &) {
+            w.ustawienia().Konf_AutoZamykanie = true;
+            vtest::typeKeys(&e, QStringLiteral("</"));
+        }) << QByteArray("</P>") << kCaretColumn + 4;  // in the tag case
         QTest::newRow("a snippet")
             << Step([](TMGlowny &w, TSynEdit &, const vtest::TestEnvironment &) { trigger(w, "MWst1170"); })
             << QByteArray("if (! ereg (\"^.+@.+\\..+$\", $email)) { echo 'Prosze podac prawid¦owy e-mail'; }\r\n"
