@@ -40,7 +40,7 @@ void kursorNaKoniec(TSynEdit &e)
 {
     if (e.selAvail())
         return;
-    const int koniec = int(e.lineText().size()) + 1;
+    const int koniec = e.lineLength(e.caretY()) + 1;
     if (e.caretX() > koniec)
         e.setCaretX(koniec);
 }
@@ -64,7 +64,7 @@ bool wcieciaBloku(TSynEdit &e, bool wstecz)
         e.lines().replace(blok.pierwsza, blok.ostatnia, nowe);
     const TSynEdit::SelectionMode tryb = e.selectionMode();
     e.setSelectionMode(TSynEdit::SelectionMode::Normal);
-    e.setSelection({blok.pierwsza, 1}, doKonca.column > 1 ? BufferCoord{blok.ostatnia, int(nowe.last().size()) + 1}
+    e.setSelection({blok.pierwsza, 1}, doKonca.column > 1 ? BufferCoord{blok.ostatnia, e.lineLength(blok.ostatnia) + 1}
                                                           : BufferCoord{doKonca.line, 1});
     e.setSelectionMode(tryb);
     return true;
@@ -158,7 +158,7 @@ void EditorKeysController::SynEditKeyDown(TSynEdit *sender, int &key, Qt::Keyboa
             key = 0;
         } else {
             if (enter(key) && !ctrl && !alt && !zShiftem && u.Konf_AutoENTER)
-                if (const auto kolumna = authoring::kolumnaZaZnacznikiem(e->lineText(), e->caretX()))
+                if (const auto kolumna = authoring::kolumnaZaZnacznikiem(e->lineCharacters(e->caretY()), e->caretX()))
                     e->setCaretX(*kolumna);
             // Typed here; the key itself then types nothing more, whatever text it carries.
             if (ctrl && !alt && vk == platform::VK_OEM_2) {
@@ -200,12 +200,12 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
             QByteArray tekst = m_host->kodZnacznik("<br" + m_host->sufiksXHTML().toLatin1() + ">");
             if (zShiftem)
                 tekst += e->eolMode() == QsciScintilla::EolUnix ? "\n" : "\r\n";
-            e->setSelText(tekst);
+            e->setSelText(e->fromWindows1250(tekst));
             key = 0;
         }
         const int slot = authoring::slotKlawisza(e->keyVirtualKey());
         if (slot > 0 && alt && zShiftem && !ctrl) {
-            m_host->schowki().ustaw(slot, e->selText());
+            m_host->schowki().ustaw(slot, e->toWindows1250(e->selText()));
             m_host->stanSchowkow();
             QApplication::beep();
             key = 0;
@@ -213,7 +213,7 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
             // An empty slot leaves the selection alone.
             const QByteArray tekst = m_host->schowki().tekst(slot);
             if (!tekst.isEmpty() && !e->readOnly())
-                e->setSelText(authoring::tekstSchowka(tekst, e->selText()));
+                e->setSelText(authoring::tekstSchowka(e->fromWindows1250(tekst), e->selText()));
             QApplication::beep();
             key = 0;
         }
@@ -229,11 +229,11 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
             && m_host->podpowiedzWstawiona() && wiersz > 1) {
             const QByteArray znacznik = authoring::powtorzonyZnacznik(e->lines().line(wiersz - 1));
             if (!znacznik.isEmpty())
-                e->setSelText(m_host->kodZnacznik(znacznik));
+                e->setSelText(e->fromWindows1250(m_host->kodZnacznik(znacznik)));
         }
         if (enter(key) && alt && !ctrl && !zShiftem) {
             const QByteArray linia = e->lineText();
-            const int p = std::min(e->caretX(), int(linia.size()) + 1);
+            const int p = std::min(e->byteIndexOf(e->caretXY()) + 1, int(linia.size()) + 1);
             {
                 platform::BlokCofania blok(*e);
                 e->lines().setLine(wiersz, linia.left(p - 1));
@@ -280,11 +280,11 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
             return;
         IloscSugestii = 0;
         const QByteArray linia = e->lineText();
-        const int x = e->caretX();
+        const int x = e->byteIndexOf(e->caretXY()) + 1;
         if (x > linia.size())
             return;  // past the line's end: no word
         const QString katalog = katalogDokumentu(dokument);
-        const QString plik = platform::cp1250::decode(authoring::slowoPliku(linia, x).tekst);
+        const QString plik = e->textOf(authoring::slowoPliku(linia, x).tekst);
         if (MNWSK && !plik.isEmpty()) {
             const QString istniejacy = authoring::odnosnikIstniejacegoPliku(plik, katalog);
             // A new file needs a folder to go in: the document's, unless the word is absolute.

@@ -65,24 +65,27 @@ void HintListController::WprowadzPoleHint()
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument || !PoleHint)
         return;
-    const QByteArray wpis = PoleHint->wybrany();
-    if (wpis.isEmpty())
+    const QByteArray wybrany = PoleHint->wybrany();
+    if (wybrany.isEmpty())
         return;
     TSynEdit *edytor = dokument->Edytor;
     try {
         if (dokument->TylkoDoOdczytu || edytor->readOnly())
             return;
+        // The line's bytes, the caret's column as a byte's; entries are Windows-1250 text.
         const QByteArray linia = edytor->lineText();
-        const int p = edytor->caretX();
+        const int p = edytor->byteIndexOf(edytor->caretXY()) + 1;
         const int wiersz = edytor->caretY();
         auto zapisz = [&](const WynikWpisu &w) {
             if (!w.wstawiono)
                 return;
             edytor->setLineText(w.linia);
-            edytor->setCaretXY({wiersz, w.kursor});
+            edytor->setCaretXY({wiersz, edytor->columnOfByte(wiersz, w.kursor - 1)});
         };
+        const QByteArray wpis = edytor->fromWindows1250(wybrany);
         if (PoleHint->Hint == QLatin1String("INLINE")) {
-            zapisz(wstawWpisNaZadanie(linia, p, wpis.startsWith('<') ? m_host->kodZnacznik(wpis) : wpis));
+            zapisz(wstawWpisNaZadanie(
+                linia, p, wpis.startsWith('<') ? edytor->fromWindows1250(m_host->kodZnacznik(wybrany)) : wpis));
             UkryjPoleHint();
             m_okno.ustawFocus();
             m_host->analizaTAG();

@@ -66,7 +66,7 @@ void HintsController::KrokPodpowiedzi(TSynEdit *edytor)
     if (!PoleHint || !edytor || edytor->selAvail())
         return;
     try {
-        const KontekstPodpowiedzi k = kontekstPodpowiedzi(edytor->lineText(), edytor->caretX());
+        const KontekstPodpowiedzi k = kontekstPodpowiedzi(edytor->lineCharacters(edytor->caretY()), edytor->caretX());
         if (k.pusty) {
             UkryjPodpowiedzi();
             PoleHint->hide();
@@ -218,7 +218,7 @@ void HintsController::ListaNaZadanie()
     try {
         TSynEdit *edytor = dokument->Edytor;
         PoleHint->clear();
-        const BlokiPrzedKursorem bloki = blokiPrzedKursorem([edytor](int i) { return edytor->lines().line(i); },
+        const BlokiPrzedKursorem bloki = blokiPrzedKursorem([edytor](int i) { return edytor->lineCharacters(i); },
                                                             edytor->caretY(), edytor->caretX());
         const QList<QByteArray> wpisy = listaNaZadanie(bloki, naBajty(m_host->listaZmiennych()));
         for (const QByteArray &wpis : wpisy)
@@ -231,7 +231,7 @@ void HintsController::ListaNaZadanie()
             PoleHint->show();
             PoleHint->raise();
         }
-        const int wybrany = wpisDoWybrania(wpisy, edytor->lineText(), edytor->caretX());
+        const int wybrany = wpisDoWybrania(wpisy, edytor->lineCharacters(edytor->caretY()), edytor->caretX());
         if (wybrany >= 0) {
             PoleHint->setCurrentRow(wybrany);
             PoleHint->scrollToItem(PoleHint->currentItem(), QAbstractItemView::PositionAtTop);

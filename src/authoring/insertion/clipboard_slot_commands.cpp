@@ -37,14 +37,15 @@ bool polecenieSchowka(int tag, TEdytor &dokument, Schowki &schowki, StronaProjek
     const int grupa = (tag - PierwszySlot) / 10;  // 0 copy, 1 cut, 2 paste
     const int slot = (tag - PierwszySlot) % 10 + 1;
     if (grupa < 2) {
-        schowki.ustaw(slot, edytor.selText());
+        schowki.ustaw(slot, edytor.toWindows1250(edytor.selText()));
         // Cutting changes the document: only where insertion may change it.
         if (grupa == 1 && edytorDoWstawiania(&dokument) && edytor.selAvail())
             edytor.setSelText(QByteArray());
         return true;
     }
     const bool projektWidoczny = projekt && projekt->widoczna();
-    const QByteArray zaznaczenie = projektWidoczny ? projekt->zaznaczonyHTML() : edytor.selText();
+    // Slots hold Windows-1250 text; the selection is read as the same.
+    const QByteArray zaznaczenie = projektWidoczny ? projekt->zaznaczonyHTML() : edytor.toWindows1250(edytor.selText());
     wstawTresc(&dokument, wklejenieSchowka(schowki.tekst(slot), zaznaczenie), projekt);
     return true;
 }

@@ -22,14 +22,16 @@ bool owinBlok(TSynEdit &edytor, const QByteArray &open, const QByteArray &close)
     if (!jednaLinia(open) || !jednaLinia(close))
         return false;
     const QByteArray blok = edytor.selText();
+    const QByteArray otwarcie = edytor.fromWindows1250(open);
+    const QByteArray zamkniecie = edytor.fromWindows1250(close);
     QByteArray text;
     text.reserve(blok.size() + 64);
     qsizetype from = 0;
     for (;;) {
         const qsizetype koniec = blok.indexOf("\r\n", from);
-        text += open;
+        text += otwarcie;
         text += blok.mid(from, koniec < 0 ? -1 : koniec - from);
-        text += close;
+        text += zamkniecie;
         if (koniec < 0)
             break;
         text += "\r\n";
@@ -59,7 +61,7 @@ bool wstawTresc(TEdytor *dokument, const QByteArray &text, StronaProjektu *proje
         projekt->wklejHTML(text);
         return true;
     }
-    edytor->setSelText(text);
+    edytor->setSelText(edytor->fromWindows1250(text));
     return true;
 }
 
@@ -83,15 +85,18 @@ bool wstawPolecenie(TEdytor *dokument, const Polecenie &p, WielkoscLiter wielkos
         const BufferCoord po = edytor->caretXY();
         edytor->setCaretXY({po.line, std::max(1, po.column - p.cofnij)});
     };
+    // Open and close are Windows-1250 text: their sizes are columns, their bytes the document's.
+    const QByteArray otwarcie = edytor->fromWindows1250(open);
+    const QByteArray zamkniecie = edytor->fromWindows1250(close);
     if (!edytor->selAvail()) {
-        edytor->setSelText(open + close);
+        edytor->setSelText(otwarcie + zamkniecie);
         if (p.cofnij == 0)
             edytor->setCaretXY({std::max(1, przed.line + p.linia), std::max(1, przed.column + p.kolumna)});
         else
             wstecz();
     } else {
         const BufferCoord poczatek = edytor->selStart();
-        edytor->setSelText(open + edytor->selText() + close);
+        edytor->setSelText(otwarcie + edytor->selText() + zamkniecie);
         if (close.isEmpty()) {
             // the caret stays where the insertion left it
         } else if (p.cofnij != 0) {

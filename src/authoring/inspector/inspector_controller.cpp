@@ -82,7 +82,9 @@ void InspectorController::AnalizaTAG()
     try {
         if (edytor->selAvail())
             return;
-        const ZnacznikPrzyKursorze z = znacznikPrzyKursorze(edytor->lineText(), edytor->caretX());
+        // The tag is read in the line's bytes: the caret's column as a byte's.
+        const ZnacznikPrzyKursorze z = znacznikPrzyKursorze(edytor->lineText(),
+                                                            edytor->byteIndexOf(edytor->caretXY()) + 1);
         if (z.krotkaLinia) {
             Ramka->hide();
             m_host->ukryjPoleHint();
@@ -187,11 +189,16 @@ void InspectorController::WypelnijInspektor()
     if (!Ramka)
         return;
     const OdczytanyZnacznik z = odczytajZnacznik(NazwaTAG);
+    const TEdytor *dokument = m_okno.aktualnyDokument();
+    const TSynEdit *edytor = dokument ? dokument->Edytor : nullptr;
+    const auto tekst = [edytor](const QByteArray &b) {
+        return edytor ? edytor->textOf(b) : platform::cp1250::decode(b);
+    };
     for (int n = 1; n <= Ramka->IloscPozycji(); ++n) {
         const TPozycja &p = Ramka->pozycja(n);
         const QByteArray nazwa = p.Atrybut.toLatin1();
         const QByteArray wartosc = z.wartosc(nazwa);
-        Ramka->ustawWartosc(n, p.Rodzaj == 4 ? takNie(wartosc, z.ma(nazwa)) : platform::cp1250::decode(wartosc));
+        Ramka->ustawWartosc(n, p.Rodzaj == 4 ? takNie(wartosc, z.ma(nazwa)) : tekst(wartosc));
     }
 }
 
@@ -211,18 +218,18 @@ void InspectorController::ZmianyInsepktorTAG(QObject *sender)
         const QString tekst = Ramka->wartosc(n);
         ZapisAtrybutu zapis;
         zapis.nazwa = p.Atrybut.toLatin1();
-        zapis.wartosc = platform::cp1250::encode(tekst);
+        zapis.wartosc = edytor->bytesOf(tekst);
         zapis.takNie = p.Rodzaj == 4;
         zapis.slowoKluczowe = p.Rodzaj == 4 || (p.Rodzaj == 2 && Ramka->wybory(n).contains(tekst));
         zapis.wielkosc = wielkoscZnacznikow(u.Konf_ZNC_Wielkie, u.XHTMLEnabled);
         if (zapis.wielkosc == WielkoscLiter::Bez)
             zapis.wielkosc = WielkoscLiter::Wielkie;  // the row's name as it shows
-        const WynikZapisu w = zapiszAtrybut(edytor->lineText(), edytor->caretX(), zapis);
+        const WynikZapisu w = zapiszAtrybut(edytor->lineText(), edytor->byteIndexOf(edytor->caretXY()) + 1, zapis);
         if (!w.zmieniono)
             return;
         const int wiersz = edytor->caretY();
         edytor->setLineText(w.linia);
-        edytor->setCaretXY({wiersz, w.kursor});
+        edytor->setCaretXY({wiersz, edytor->columnOfByte(wiersz, w.kursor - 1)});
         const ZnacznikPrzyKursorze z = znacznikPrzyKursorze(w.linia, w.kursor);
         if (z.wZnaczniku)
             NazwaTAG = z.tekst;

@@ -38,7 +38,7 @@ std::optional<ParaNawiasow> nawiasyPrzyKursorze(const TSynEdit &edytor)
     const int dlugosc = edytor.lineLength(kursor.line);
     if (kursor.column > dlugosc + 1)
         return std::nullopt;
-    const QByteArray linia = edytor.lineText();
+    const QByteArray linia = edytor.lineCharacters(kursor.line);
     BufferCoord pos = kursor;
     if (pos.column > linia.size() || !nawias(linia[pos.column - 1])) {
         pos.column -= 1;

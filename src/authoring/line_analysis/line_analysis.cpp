@@ -59,7 +59,7 @@ void analizaLinii(TEdytor &dokument, char &key, const UstawieniaAnalizy &u, Podg
     bool obrazek = false;
     bool dzwiek = false;
     try {
-        const QByteArray linia = e.lineText();
+        const QByteArray linia = e.lineCharacters(e.caretY());
         const int c = e.caretX();
         if (linia.size() >= 2) {
             const QByteArray d = liniaZZnakiem(linia, c, key);

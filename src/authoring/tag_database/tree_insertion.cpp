@@ -13,7 +13,10 @@
 
 namespace authoring {
 
-void wstawPrzyKursorze(TSynEdit *edytor, const QByteArray &tekst) { edytor->setSelText(tekst); }
+void wstawPrzyKursorze(TSynEdit *edytor, const QByteArray &tekst)
+{
+    edytor->setSelText(edytor->fromWindows1250(tekst));
+}
 
 namespace {
 

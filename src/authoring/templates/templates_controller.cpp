@@ -104,7 +104,7 @@ void TemplatesController::zbudujMenuSzablonow(QMenu *plik, QAction *przed, QTool
     }
 }
 
-RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, bool *jest)
+RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, bool *jest, bool utf8)
 {
     QFile plik(platform::readPath(SciezkaSzablonu(numer)));
     *jest = plik.exists() && plik.open(QIODevice::ReadOnly);
@@ -112,7 +112,7 @@ RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, b
         return {};
     const shell::Ustawienia &ust = okno.ustawienia();
     WypelnienieSzablonu w;
-    w.kodowanie = NazwaKodowaniaSzablonu(kodowanie);
+    w.kodowanie = utf8 ? QByteArray("UTF-8") : NazwaKodowaniaSzablonu(kodowanie);
     // The project's name and author take these places once projects are built in.
     w.tytul = platform::cp1250::encode(okno.komunikat(shell::SlotTytul));
     w.autor = platform::cp1250::encode(okno.komunikat(shell::SlotAutor));
@@ -160,14 +160,15 @@ void TemplatesController::DokumentPERL2Click(QObject *sender)
         return;
     platform::OperationCode code(okno.kodOperacji(), shell::KodDokumentPERL2Click);
     bool jest = false;
-    const RozwinietySzablon s = rozwinSzablon(shell::tag(sender), dokument->Kodowanie, &jest);
+    const bool utf8 = dokument->Edytor->byteForm() == TSynEdit::ByteForm::Utf8;
+    const RozwinietySzablon s = rozwinSzablon(shell::tag(sender), dokument->Kodowanie, &jest, utf8);
     if (!jest)
         return;
     m_host->zmienTypPliku(s.typPliku);
     QByteArray tekst;
     for (const QByteArray &linia : s.linie)
         tekst += linia + "\r\n";
-    dokument->Edytor->setSelText(tekst);
+    dokument->Edytor->setSelText(dokument->Edytor->fromWindows1250(tekst));
     okno.ustawFocus();
 }
 

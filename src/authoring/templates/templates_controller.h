@@ -37,7 +37,8 @@ public:
     QAction *GMN83 = nullptr;  // "Zapisz jako szablon"
 
 private:
-    RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest);
+    // utf8: for a UTF-8 document, whose charset it names.
+    RozwinietySzablon rozwinSzablon(int numer, int kodowanie, bool *jest, bool utf8 = false);
     void otworzSzablonJakoNowy(const QString &sciezka);  // a ".thtm" from the picker, untitled
 
     shell::OknoGlowne &okno;

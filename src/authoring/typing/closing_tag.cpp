@@ -43,7 +43,7 @@ std::optional<QByteArray> elementDoZamkniecia(const TSynEdit &edytor, const Usta
 {
     const int y = edytor.caretY();
     const int c = edytor.caretX();
-    QByteArray tekst = edytor.lineText();
+    QByteArray tekst = edytor.lineCharacters(y);
     if (c < 2 || c - 1 > tekst.size() || tekst[c - 2] != '<')
         return std::nullopt;
     int glebokosc = 0;

@@ -54,7 +54,7 @@ bool zamknijElement(TEdytor &dokument, const UstawieniaPisania &u)
         for (char &c : *nazwa)
             c = zmienLitere(c, wielkosc);
     }
-    const QByteArray linia = e.lineText();
+    const QByteArray linia = e.lineCharacters(e.caretY());
     const int c = e.caretX();
     QByteArray wstawka = "/" + *nazwa;
     if ((c <= linia.size() && linia[c - 1] != '>') || c == linia.size() + 1)
@@ -64,7 +64,7 @@ bool zamknijElement(TEdytor &dokument, const UstawieniaPisania &u)
         e.setSelText(wstawka);
     }
     QApplication::beep();
-    if (znakPo(e.lineText(), e.caretX()) == '>')
+    if (znakPo(e.lineCharacters(e.caretY()), e.caretX()) == '>')
         e.setCaretX(e.caretX() + 1);
     return true;
 }
@@ -76,11 +76,13 @@ void pomocePisania(TEdytor &dokument, char &key, const UstawieniaPisania &u)
     TSynEdit &e = *dokument.Edytor;
     if (key == '/' && u.autoZamykanie && zamknijElement(dokument, u))
         key = 0;
-    key = literaWKodowaniu(key, dokument.Kodowanie);
+    // UTF-8 text takes the Windows-1250 letter, which the editor writes as UTF-8.
+    if (e.byteForm() != TSynEdit::ByteForm::Utf8)
+        key = literaWKodowaniu(key, dokument.Kodowanie);
     if (key != '<' && key != '(' && key != '{' && key != '[' && key != '"' && key != '\'')
         return;
-    const QByteArray linia = e.lineText();
-    const QByteArray powyzej = e.caretY() > 1 ? e.lines().line(e.caretY() - 1) : QByteArray();
+    const QByteArray linia = e.lineCharacters(e.caretY());
+    const QByteArray powyzej = e.caretY() > 1 ? e.lineCharacters(e.caretY() - 1) : QByteArray();
     const MiejscePisania m = miejsce(e, linia, powyzej, dokument.TypPliku);
     if (u.autoNawiasy && wstawPare(e, paraNawiasu(key, m, u)))
         key = 0;

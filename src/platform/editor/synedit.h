@@ -1,6 +1,7 @@
 // The editor control of every document, hint pane and script pane: a QsciScintilla that takes
-// and gives 8-bit Windows-1250 text, holds UTF-8 inside, and counts lines and columns from 1
-// in characters. Every byte, NUL included, survives the trip in and out.
+// and gives the document's bytes in its byte form (8-bit Windows-1250 text, or UTF-8 passed
+// through as it stands), holds UTF-8 inside, and counts lines and columns from 1 in characters.
+// Every byte, NUL included, survives the trip in and out.
 //
 // No edit costs time in proportion to where it happens: the control's own text-change notices
 // (whose accessibility hook counts characters from the start of the text) stay off; changes
@@ -75,6 +76,8 @@ public:
     enum class CaretShape { VerticalLine, HorizontalLine, HalfBlock, Block };
     enum class TransientType { Before, After };
     enum class ReplaceAction { Replace, Skip, ReplaceAll, Cancel };
+    // How the document's bytes stand for its characters.
+    enum class ByteForm { Windows1250, Utf8 };
 
     enum Option {
         ScrollHint = 0x01,  // "Linia: %d" while the scroll bar is dragged
@@ -117,6 +120,29 @@ public:
     ~TSynEdit() override;
 
     // Text
+    ByteForm byteForm() const { return m_byteForm; }
+    // Sets how the bytes in and out are read; the characters held stay as they are. The
+    // UTF-8 form also sets the letters to TSynEditLetters::utf8(), the other to Windows-1250.
+    void setByteForm(ByteForm form);
+    // A UTF-8 text that began with a byte-order mark: the mark is not among the characters
+    // and text() gives it back first. Set by loadText() and setText() from the text's start.
+    bool byteOrderMark() const { return m_byteOrderMark; }
+    // The document's bytes of Windows-1250 text, and back (a character the table lacks: '?').
+    QByteArray fromWindows1250(const QByteArray &text) const;
+    QByteArray toWindows1250(const QByteArray &bytes) const;
+    // The characters of the document's bytes, and the bytes of characters (in the 8-bit form a
+    // character Windows-1250 lacks gives '?').
+    QString textOf(const QByteArray &bytes) const;
+    QByteArray bytesOf(const QString &text) const;
+    // Line i one byte a character, so that columns index it: the line's bytes in the 8-bit form,
+    // its Windows-1250 form in UTF-8 ('?' for what the table lacks). For reading, not writing back.
+    QByteArray lineCharacters(int i) const;
+    // The index (from 0) in line(pos.line) of the first byte of column pos.column; a column
+    // past the line's end gives the line's size plus the columns beyond it.
+    int byteIndexOf(const BufferCoord &pos) const;
+    // The column (from 1) of the character holding byte index (from 0) of line; past the end:
+    // the line's character count plus the bytes beyond it, plus 1.
+    int columnOfByte(int line, int index) const;
     TSynEditLines lines() const { return TSynEditLines(const_cast<TSynEdit *>(this)); }
     QByteArray text() const;
     void setText(const QByteArray &text);  // one undoable step
@@ -251,7 +277,7 @@ public:
     // how typed Windows-1250 text is written in the document. Windows-1250 until set.
     const TSynEditLetters &letters() const { return m_letters; }
     void setLetters(const TSynEditLetters &letters) { m_letters = letters; }
-    // Typed Windows-1250 text as the document's bytes.
+    // Typed Windows-1250 text as the document's bytes (UTF-8 in the UTF-8 form).
     QByteArray typedText(const QByteArray &text) const;
     void setBookmark(int number, const BufferCoord &pos);
     void clearBookmark(int number);
@@ -374,10 +400,16 @@ private:
     // Byte position of a place; the columns past the line's end go to *virtualSpace.
     long positionOf(const BufferCoord &pos, long *virtualSpace = nullptr) const;
     BufferCoord coordOf(long position, long virtualSpace = 0) const;
-    QByteArray range(long from, long to) const;  // Windows-1250 bytes
+    QByteArray range(long from, long to) const;  // the document's bytes
+    QByteArray toControl(const QByteArray &bytes) const;  // the document's bytes as UTF-8
+    void appendToControl(const char *bytes, qsizetype size, QByteArray &out) const;
+    qsizetype controlSize(const char *bytes, qsizetype size) const;
+    int characters(const QByteArray &bytes) const;  // characters in the document's bytes
+    bool typeUnicode(const QString &typed);
     QByteArray rangeUtf8(long from, long to) const;
     void replaceRange(long from, long to, const QByteArray &utf8);
-    void appendChunked(const QByteArray &bytes);  // at the end, in pieces
+    void appendChunked(QByteArrayView bytes);  // at the end, in pieces
+    QByteArrayView withoutMark(const QByteArray &text);
     void setCaretPosition(long position, long virtualSpace);
     void replaceColumnBlock(const QByteArray &text);
     std::pair<BufferCoord, BufferCoord> selectionBounds() const;
@@ -419,6 +451,8 @@ private:
     bool m_lastInsertMode = true;
     bool m_lastReadOnly = false;
     TSynEditLetters m_letters = TSynEditLetters::windows1250();
+    ByteForm m_byteForm = ByteForm::Windows1250;
+    bool m_byteOrderMark = false;
     int m_gutterDigits = -1;
     int m_changeDepth = 0;
     bool m_changePending = false;

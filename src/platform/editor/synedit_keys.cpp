@@ -108,7 +108,7 @@ void TSynEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool ctrl = mods & Qt::ControlModifier;
     const bool alt = mods & Qt::AltModifier;
-    if (typed.size() == 1 && ctrl == alt && typeCharacter(typed[0], event)) {
+    if (ctrl == alt && ((typed.size() == 1 && typeCharacter(typed[0], event)) || typeUnicode(typed))) {
         event->accept();
         checkStatus();
         return;
@@ -132,12 +132,41 @@ bool TSynEdit::typeCharacter(QChar typed, QKeyEvent *event)
         return false;
     bool ok = false;
     const char byte = char(platform::cp1250::fromUnicode(typed, &ok));
-    if (!ok)
-        return true;  // a character no 8-bit document can hold is not typed
+    if (!ok) {
+        typeUnicode(QString(typed));  // a character no 8-bit document can hold: UTF-8 only
+        return true;
+    }
     char ch = byte;
     emit keyPressed(ch);
     if (ch != 0)
         insertTypedByte(ch, ch == byte ? event : nullptr);
+    return true;
+}
+
+// Characters beyond Windows-1250 (a pair of surrogates among them) typed into UTF-8 text: the
+// control types them as they stand. False for anything else.
+bool TSynEdit::typeUnicode(const QString &typed)
+{
+    if (m_byteForm != ByteForm::Utf8 || typed.isEmpty())
+        return false;
+    for (const QChar ch : typed) {
+        bool ok = false;
+        platform::cp1250::fromUnicode(ch, &ok);
+        if (ok || (!ch.isPrint() && !ch.isSurrogate()))
+            return false;
+    }
+    ChangeScope scope(this);
+    // The control types no surrogates itself: the text replaces the selection, or in overwrite
+    // mode the character after the caret on its line.
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (overwriteMode() && SendScintilla(SCI_GETSELECTIONEMPTY) && caret < lineEnd(caretY()))
+        SendScintilla(SCI_SETSEL, caret, SendScintilla(SCI_POSITIONAFTER, caret));
+    SendScintilla(SCI_REPLACESEL, typed.toUtf8().constData());
+    SendScintilla(SCI_SCROLLCARET);
+    if (!(m_options & GroupUndo)) {
+        beginUndoBlock();
+        endUndoBlock();
+    }
     return true;
 }
 
@@ -187,8 +216,16 @@ void TSynEdit::inputMethodEvent(QInputMethodEvent *event)
             SendScintilla(SCI_REPLACESEL, "");
         }
     }
-    for (const QChar ch : event->commitString())
-        typeCharacter(ch, nullptr);
+    const QString commit = event->commitString();
+    for (qsizetype i = 0; i < commit.size(); ++i) {
+        // A pair of surrogates is one character.
+        if (commit[i].isHighSurrogate() && i + 1 < commit.size() && commit[i + 1].isLowSurrogate()) {
+            typeUnicode(commit.mid(i, 2));
+            ++i;
+            continue;
+        }
+        typeCharacter(commit[i], nullptr);
+    }
     if (!event->preeditString().isEmpty()) {
         QInputMethodEvent composition(event->preeditString(), event->attributes());
         QsciScintilla::inputMethodEvent(&composition);

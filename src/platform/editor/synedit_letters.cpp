@@ -18,3 +18,17 @@ const TSynEditLetters &TSynEditLetters::windows1250()
     }();
     return letters;
 }
+
+const TSynEditLetters &TSynEditLetters::utf8Text()
+{
+    static const TSynEditLetters letters = [] {
+        TSynEditLetters t = windows1250();
+        for (int b = 0x80; b < 256; ++b) {
+            t.lower[b] = static_cast<unsigned char>(b);
+            t.word[b] = false;
+        }
+        t.utf8 = true;
+        return t;
+    }();
+    return letters;
+}

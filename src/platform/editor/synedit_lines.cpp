@@ -1,6 +1,7 @@
 #include "platform/editor/synedit.h"
 
 #include "platform/editor/synedit_internal.h"
+#include "platform/text/cp1250.h"
 #include "platform/text/cp1250_utf8.h"
 #include "platform/text/text_lines.h"
 
@@ -9,6 +10,12 @@
 #include <QSaveFile>
 
 using namespace synedit;
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+}  // namespace
 
 // ---- the line list ----
 
@@ -39,17 +46,17 @@ void TSynEditLines::setLine(int i, const QByteArray &text)
     const BufferCoord caret = m_editor->caretXY();
     const bool caretLine = caret.line == i;
     m_editor->beginUndoBlock();
-    m_editor->replaceRange(m_editor->lineStart(i), m_editor->lineEnd(i), platform::cp1250::toUtf8(text));
+    m_editor->replaceRange(m_editor->lineStart(i), m_editor->lineEnd(i), m_editor->toControl(text));
     m_editor->endUndoBlock();
     if (caretLine)
-        m_editor->setCaretXY({i, std::min(caret.column, int(text.size()) + 1)});
+        m_editor->setCaretXY({i, std::min(caret.column, m_editor->characters(text) + 1)});
 }
 
 void TSynEditLines::add(const QByteArray &text)
 {
     const long len = m_editor->docLength();
     const int n = int(m_editor->SendScintilla(Sci::SCI_GETLINECOUNT));
-    const QByteArray utf8 = platform::cp1250::toUtf8(text);
+    const QByteArray utf8 = m_editor->toControl(text);
     TSynEdit::ChangeScope scope(m_editor);
     m_editor->beginUndoBlock();
     if (len > 0 && m_editor->lineStart(n) == len)
@@ -70,7 +77,7 @@ void TSynEditLines::insert(int i, const QByteArray &text)
     const long at = m_editor->lineStart(std::max(i, 1));
     TSynEdit::ChangeScope scope(m_editor);
     m_editor->beginUndoBlock();
-    m_editor->replaceRange(at, at, platform::cp1250::toUtf8(text) + m_editor->eol());
+    m_editor->replaceRange(at, at, m_editor->toControl(text) + m_editor->eol());
     m_editor->endUndoBlock();
 }
 
@@ -99,7 +106,7 @@ void TSynEditLines::replace(int first, int last, const QList<QByteArray> &lines)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             utf8 += eol;
-        platform::cp1250::appendUtf8(lines[i].constData(), lines[i].size(), utf8);
+        m_editor->appendToControl(lines[i].constData(), lines[i].size(), utf8);
     }
     long from = m_editor->lineStart(first);
     long to = m_editor->lineEnd(last);
@@ -161,8 +168,69 @@ QByteArray TSynEdit::range(long from, long to) const
     if (to <= from)
         return out;
     const auto *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
-    platform::cp1250::appendFromUtf8(p, to - from, out);
+    if (m_byteForm == ByteForm::Utf8)
+        out = QByteArray(p, to - from);
+    else
+        platform::cp1250::appendFromUtf8(p, to - from, out);
     return out;
+}
+
+QByteArray TSynEdit::toControl(const QByteArray &bytes) const
+{
+    return m_byteForm == ByteForm::Utf8 ? bytes : platform::cp1250::toUtf8(bytes);
+}
+
+void TSynEdit::appendToControl(const char *bytes, qsizetype size, QByteArray &out) const
+{
+    if (m_byteForm == ByteForm::Utf8)
+        out.append(bytes, size);
+    else
+        platform::cp1250::appendUtf8(bytes, size, out);
+}
+
+qsizetype TSynEdit::controlSize(const char *bytes, qsizetype size) const
+{
+    return m_byteForm == ByteForm::Utf8 ? size : platform::cp1250::utf8Size(bytes, size);
+}
+
+int TSynEdit::characters(const QByteArray &bytes) const
+{
+    if (m_byteForm != ByteForm::Utf8)
+        return int(bytes.size());
+    int n = 0;
+    for (const char c : bytes)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+QByteArray TSynEdit::fromWindows1250(const QByteArray &text) const
+{
+    return m_byteForm == ByteForm::Utf8 ? platform::cp1250::toUtf8(text) : text;
+}
+
+QByteArray TSynEdit::toWindows1250(const QByteArray &bytes) const
+{
+    return m_byteForm == ByteForm::Utf8 ? platform::cp1250::fromUtf8(bytes) : bytes;
+}
+
+QByteArray TSynEdit::lineCharacters(int i) const { return toWindows1250(lines().line(i)); }
+
+QString TSynEdit::textOf(const QByteArray &bytes) const
+{
+    return m_byteForm == ByteForm::Utf8 ? QString::fromUtf8(bytes) : platform::cp1250::decode(bytes);
+}
+
+QByteArray TSynEdit::bytesOf(const QString &text) const
+{
+    return m_byteForm == ByteForm::Utf8 ? text.toUtf8() : platform::cp1250::encode(text);
+}
+
+void TSynEdit::setByteForm(ByteForm form)
+{
+    m_byteForm = form;
+    m_letters = form == ByteForm::Utf8 ? TSynEditLetters::utf8Text() : TSynEditLetters::windows1250();
+    if (form != ByteForm::Utf8)
+        m_byteOrderMark = false;
 }
 
 void TSynEdit::replaceRange(long from, long to, const QByteArray &utf8)
@@ -172,14 +240,14 @@ void TSynEdit::replaceRange(long from, long to, const QByteArray &utf8)
 }
 
 // Whole texts go in without notices at all, in pieces; the change is noted once for the whole.
-void TSynEdit::appendChunked(const QByteArray &bytes)
+void TSynEdit::appendChunked(QByteArrayView bytes)
 {
     const long at = docLength();
     const bool accessible = QAccessible::isActive();
     const qint64 offset = accessible ? characterOffsetOf(at) : 0;
     // Room for the text in the control's UTF-8 and an eighth more, so that edits after it
     // (a replace-all of a whole page) do not make the control copy its buffers.
-    const qsizetype size = platform::cp1250::utf8Size(bytes.constData(), bytes.size());
+    const qsizetype size = controlSize(bytes.constData(), bytes.size());
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(at + size + size / 8 + 1024));
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
     QByteArray piece;
@@ -188,8 +256,12 @@ void TSynEdit::appendChunked(const QByteArray &bytes)
         // Keep CR LF pairs whole, so the control never sees half a line end.
         if (from + n < bytes.size() && bytes[from + n - 1] == '\r')
             ++n;
+        // Nor half a UTF-8 character.
+        if (m_byteForm == ByteForm::Utf8)
+            while (from + n < bytes.size() && n > 1 && (static_cast<unsigned char>(bytes[from + n]) & 0xC0) == 0x80)
+                --n;
         piece.clear();
-        platform::cp1250::appendUtf8(bytes.constData() + from, n, piece);
+        appendToControl(bytes.constData() + from, n, piece);
         SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.constData());
         from += n;
     }
@@ -223,8 +295,22 @@ QByteArray TSynEdit::text() const
     QByteArray out;
     const long len = docLength();
     const auto *p = reinterpret_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    platform::cp1250::appendFromUtf8(p, len, out);
+    if (m_byteForm == ByteForm::Utf8) {
+        out.reserve(len + 3);
+        if (m_byteOrderMark)
+            out.append(kByteOrderMark);
+        out.append(p, len);
+    } else {
+        platform::cp1250::appendFromUtf8(p, len, out);
+    }
     return out;
+}
+
+// The text less a UTF-8 byte-order mark at its start, which sets byteOrderMark().
+QByteArrayView TSynEdit::withoutMark(const QByteArray &text)
+{
+    m_byteOrderMark = m_byteForm == ByteForm::Utf8 && text.startsWith(kByteOrderMark);
+    return m_byteOrderMark ? QByteArrayView(text).sliced(3) : QByteArrayView(text);
 }
 
 void TSynEdit::setText(const QByteArray &text)
@@ -232,7 +318,7 @@ void TSynEdit::setText(const QByteArray &text)
     ChangeScope scope(this);
     beginUndoBlock();
     SendScintilla(SCI_CLEARALL);
-    appendChunked(text);
+    appendChunked(withoutMark(text));
     endUndoBlock();
     SendScintilla(SCI_GOTOPOS, 0L);
 }
@@ -242,7 +328,7 @@ void TSynEdit::loadText(const QByteArray &text)
     ChangeScope scope(this);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    appendChunked(text);
+    appendChunked(withoutMark(text));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     clearUndo();
     SendScintilla(SCI_GOTOPOS, 0L);

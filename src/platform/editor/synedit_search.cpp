@@ -14,6 +14,147 @@ using namespace synedit;
 
 namespace {
 
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The code point of the UTF-8 character at p (its bytes to *size); a malformed byte stands for
+// itself, one character, as the control counts it, kept apart from any letter.
+char32_t codePointAt(const char *p, const char *end, int *size)
+{
+    const auto b = static_cast<unsigned char>(*p);
+    const int n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    bool whole = n > 0 && end - p >= n;
+    for (int k = 1; whole && k < n; ++k)
+        whole = continuation(p[k]);
+    if (!whole) {
+        *size = 1;
+        return char32_t(0xDC00 + b);
+    }
+    char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k < n; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(p[k]) & 0x3F);
+    *size = n;
+    return cp;
+}
+
+bool unicodeWordCharacter(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c) || QChar::isMark(c); }
+
+// UTF-8 text with each character in its case-folded form (one character for one).
+QByteArray foldedUtf8(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const char *p = text.data();
+    const char *end = p + text.size();
+    while (p < end) {
+        const char c = *p;
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+            ++p;
+            continue;
+        }
+        int n = 1;
+        const char32_t cp = codePointAt(p, end, &n);
+        const char32_t small = cp >= 0xDC00 && cp <= 0xDCFF ? cp : QChar::toCaseFolded(cp);
+        if (small == cp) {
+            out.append(p, n);
+        } else {
+            const char32_t one[] = {small};
+            out += QString::fromUcs4(one, 1).toUtf8();
+        }
+        p += n;
+    }
+    return out;
+}
+
+// Finds a needle in UTF-8 text (folded, for any case) in its bytes; the places asked and
+// answered are characters, mapped to bytes by a cursor that goes on from the last place.
+class Utf8ScopeFinder {
+public:
+    Utf8ScopeFinder(QByteArrayView scope, QByteArrayView needle, bool matchCase, bool wholeWord)
+            : m_text(matchCase ? scope.toByteArray() : foldedUtf8(scope)),
+              m_needle(matchCase ? needle.toByteArray() : foldedUtf8(needle)), m_wholeWord(wholeWord)
+    {
+        for (const char c : m_needle)
+            m_needleChars += !continuation(c);
+    }
+    qsizetype needleSize() const { return m_needleChars; }
+    qsizetype find(qsizetype from, bool backwards) const
+    {
+        if (m_needle.isEmpty())
+            return -1;
+        qsizetype at = byteOf(from);
+        at = backwards ? at - m_needle.size() : at;
+        const QByteArrayView text(m_text);
+        while (at >= 0 && at <= text.size()) {
+            const qsizetype hit = backwards ? text.lastIndexOf(m_needle, at) : text.indexOf(m_needle, at);
+            if (hit < 0)
+                return -1;
+            if (!continuation(m_text[hit]) && (!m_wholeWord || isWhole(hit)))
+                return characterOf(hit);
+            at = hit + (backwards ? -1 : 1);
+        }
+        return -1;
+    }
+
+private:
+    qsizetype byteOf(qsizetype character) const
+    {
+        while (m_character < character && m_byte < m_text.size()) {
+            ++m_byte;
+            while (m_byte < m_text.size() && continuation(m_text[m_byte]))
+                ++m_byte;
+            ++m_character;
+        }
+        while (m_character > character && m_byte > 0) {
+            --m_byte;
+            while (m_byte > 0 && continuation(m_text[m_byte]))
+                --m_byte;
+            --m_character;
+        }
+        return m_byte + (character - m_character);  // past the end: the characters beyond it
+    }
+    qsizetype characterOf(qsizetype byte) const
+    {
+        while (m_byte < byte) {
+            ++m_byte;
+            while (m_byte < byte && continuation(m_text[m_byte]))
+                ++m_byte;
+            ++m_character;
+        }
+        while (m_byte > byte) {
+            --m_byte;
+            while (m_byte > byte && continuation(m_text[m_byte]))
+                --m_byte;
+            --m_character;
+        }
+        return m_character;
+    }
+    bool wordAt(qsizetype byte) const
+    {
+        int n = 1;
+        return unicodeWordCharacter(codePointAt(m_text.constData() + byte, m_text.constData() + m_text.size(), &n));
+    }
+    bool isWhole(qsizetype at) const
+    {
+        if (at > 0) {
+            qsizetype lead = at - 1;
+            while (lead > 0 && continuation(m_text[lead]))
+                --lead;
+            if (wordAt(lead))
+                return false;
+        }
+        const qsizetype end = at + m_needle.size();
+        return end >= m_text.size() || !wordAt(end);
+    }
+
+    QByteArray m_text;
+    QByteArray m_needle;
+    qsizetype m_needleChars = 0;
+    bool m_wholeWord;
+    mutable qsizetype m_character = 0;  // the cursor: a character and its first byte
+    mutable qsizetype m_byte = 0;
+};
+
 // Finds a needle in one byte per character text (the scope as the document's bytes), folding
 // case and telling word characters by the document's code page.
 class ScopeFinder {
@@ -57,6 +198,28 @@ private:
     const TSynEditLetters &m_letters;
 };
 
+// The finder of either form, as the search loop uses it.
+class Finder {
+public:
+    Finder(QByteArrayView scope, const QByteArray &needle, bool matchCase, bool wholeWord,
+           const TSynEditLetters &letters)
+    {
+        if (letters.utf8)
+            m_utf8.emplace(scope, needle, matchCase, wholeWord);
+        else
+            m_bytes.emplace(scope.toByteArray(), needle, matchCase, wholeWord, letters);
+    }
+    qsizetype needleSize() const { return m_utf8 ? m_utf8->needleSize() : m_bytes->needleSize(); }
+    qsizetype find(qsizetype from, bool backwards) const
+    {
+        return m_utf8 ? m_utf8->find(from, backwards) : m_bytes->find(from, backwards);
+    }
+
+private:
+    std::optional<ScopeFinder> m_bytes;
+    std::optional<Utf8ScopeFinder> m_utf8;
+};
+
 }  // namespace
 
 namespace {
@@ -76,6 +239,16 @@ unsigned char byteOfCharacter(const char *p, const char *end)
     return byte.isEmpty() ? 0 : static_cast<unsigned char>(byte[0]);
 }
 
+// Whether the UTF-8 character that starts at p is a word character by the letters.
+bool wordCharacterAt(const char *p, const char *end, const TSynEditLetters &letters)
+{
+    if (letters.utf8) {
+        int n = 1;
+        return unicodeWordCharacter(codePointAt(p, end, &n));
+    }
+    return letters.word[byteOfCharacter(p, end)];
+}
+
 // Every match of a case-sensitive needle straight in the control's UTF-8 text of the scope
 // (from base on), in text order: a hit of whole UTF-8 characters always starts on a
 // character. Matches lie inside [first, last) of the scope; the scope's edges end words.
@@ -90,11 +263,11 @@ Places matchesInUtf8(const char *text, long base, qsizetype size, qsizetype firs
             qsizetype lead = at - 1;
             while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80)
                 --lead;
-            if (letters.word[byteOfCharacter(text + lead, end)])
+            if (wordCharacterAt(text + lead, end, letters))
                 return false;
         }
         const qsizetype after = at + needle.size();
-        return after >= size || !letters.word[byteOfCharacter(text + after, end)];
+        return after >= size || !wordCharacterAt(text + after, end, letters);
     };
     if (!backwards) {
         for (qsizetype at = view.indexOf(needle, first); at >= 0;) {
@@ -126,6 +299,8 @@ Places matchesInUtf8(const char *text, long base, qsizetype size, qsizetype firs
 
 QByteArray TSynEdit::typedText(const QByteArray &text) const
 {
+    if (m_byteForm == ByteForm::Utf8)
+        return platform::cp1250::toUtf8(text);
     QByteArray out(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
         out[i] = char(m_letters.typed[static_cast<unsigned char>(text[i])]);
@@ -152,7 +327,9 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     const QByteArray replacement = typed ? typedText(replacementText) : replacementText;
     if (search.isEmpty())
         return 0;
-    const QByteArray with = platform::cp1250::toUtf8(replacement);
+    // UTF-8 text folds case and tells words by Unicode, whatever letters were set.
+    const TSynEditLetters &letters = m_byteForm == ByteForm::Utf8 ? TSynEditLetters::utf8Text() : m_letters;
+    const QByteArray with = toControl(replacement);
     const bool backwards = options & Backwards;
     const bool replacing = options & Replace;
     bool replaceAll = options & ReplaceAll;
@@ -183,9 +360,17 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
     // the control's own text, with no copy of it.
     const bool direct = replacing && replaceAll && !prompt && linesStay && (options & MatchCase);
     // Otherwise the scope's copy in the document's bytes, folded as the code page says.
-    std::optional<ScopeFinder> finder;
-    if (!direct)
-        finder.emplace(range(lo, hi), search, options & MatchCase, options & WholeWord, m_letters);
+    std::optional<Finder> finder;
+    if (!direct) {
+        // UTF-8 is read where the control holds it; 8-bit text from its converted copy.
+        if (m_byteForm == ByteForm::Utf8)
+            finder.emplace(
+                QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, lo, hi - lo)),
+                               hi - lo),
+                search, options & MatchCase, options & WholeWord, letters);
+        else
+            finder.emplace(range(lo, hi), search, options & MatchCase, options & WholeWord, letters);
+    }
     // Text index and document position of one known place; the document may change behind it.
     qsizetype anchorIndex = direct ? 0 : characterOffsetOf(start) - characterOffsetOf(lo);
     long anchorPos = start;
@@ -214,8 +399,8 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
                 const auto *text = reinterpret_cast<const char *>(
                     SendScintilla(SCI_GETRANGEPOINTER, lo, scopeEnd - lo));
                 places = matchesInUtf8(text, lo, scopeEnd - lo, backwards ? 0 : from - lo,
-                                       backwards ? from - lo : scopeEnd - lo, platform::cp1250::toUtf8(search),
-                                       options & WholeWord, backwards, m_letters);
+                                       backwards ? from - lo : scopeEnd - lo, toControl(search), options & WholeWord,
+                                       backwards, letters);
             } else {
                 // Matches in the copy, in text order; the side of the anchor they lie on is as in
                 // the copy, so their places are found by counting characters from there.

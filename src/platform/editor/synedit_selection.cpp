@@ -1,7 +1,6 @@
 #include "platform/editor/synedit.h"
 
 #include "platform/editor/synedit_internal.h"
-#include "platform/text/cp1250_utf8.h"
 
 #include <cstring>
 
@@ -56,6 +55,27 @@ void TSynEdit::setCaretPosition(long position, long virtualSpace)
     }
     SendScintilla(SCI_CHOOSECARETX);
     SendScintilla(SCI_SCROLLCARET);
+}
+
+int TSynEdit::byteIndexOf(const BufferCoord &pos) const
+{
+    if (m_byteForm != ByteForm::Utf8)
+        return std::max(pos.column, 1) - 1;
+    long virt = 0;
+    const long p = positionOf(pos, &virt);
+    return int(p - lineStart(pos.line) + virt);
+}
+
+int TSynEdit::columnOfByte(int line, int index) const
+{
+    if (m_byteForm != ByteForm::Utf8)
+        return std::max(index, 0) + 1;
+    const long start = lineStart(line);
+    const long end = lineEnd(line);
+    const long want = start + std::max(index, 0);
+    if (want > end)
+        return int(SendScintilla(SCI_COUNTCHARACTERS, start, end) + (want - end) + 1);
+    return int(SendScintilla(SCI_COUNTCHARACTERS, start, want) + 1);
 }
 
 // ---- caret and selection ----
@@ -180,7 +200,7 @@ void TSynEdit::setSelText(const QByteArray &text)
     const long main = SendScintilla(SCI_GETMAINSELECTION);
     const long from = SendScintilla(SCI_GETSELECTIONNSTART, main);
     const long to = SendScintilla(SCI_GETSELECTIONNEND, main);
-    QByteArray utf8 = platform::cp1250::toUtf8(text);
+    QByteArray utf8 = toControl(text);
     ChangeScope scope(this);
     if (from == to) {
         if (utf8.isEmpty())
@@ -214,11 +234,11 @@ void TSynEdit::replaceColumnBlock(const QByteArray &text)
             replaceRange(docLength(), docLength(), eol());
         long virt = 0;
         const long at = positionOf({line, s.column}, &virt);
-        QByteArray utf8 = platform::cp1250::toUtf8(pieces[k]);
+        QByteArray utf8 = toControl(pieces[k]);
         if (!utf8.isEmpty() && virt > 0)
             utf8.prepend(QByteArray(virt, ' '));
         replaceRange(at, at, utf8);
-        caret = {line, s.column + int(pieces[k].size())};
+        caret = {line, s.column + characters(pieces[k])};
     }
     endUndoBlock();
     setCaretXY(caret);

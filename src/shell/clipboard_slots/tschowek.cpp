@@ -88,12 +88,12 @@ void TSchowek::klawisz(int &key, Qt::KeyboardModifiers modifiers)
         return;
     const int k = key - Qt::Key_0 + 1;
     if (modifiers == Qt::ControlModifier) {
-        m_schowki.ustaw(k, Edytor->selAvail() ? Edytor->selText() : QByteArray());
+        m_schowki.ustaw(k, Edytor->selAvail() ? Edytor->toWindows1250(Edytor->selText()) : QByteArray());
         QApplication::beep();
         PageChange();
     } else if (modifiers == Qt::AltModifier) {
         if (!m_schowki.pusty(k))
-            Edytor->setSelText(m_schowki.tekst(k));
+            Edytor->setSelText(Edytor->fromWindows1250(m_schowki.tekst(k)));
         QApplication::beep();
     } else {
         return;

@@ -1,6 +1,7 @@
 #include "shell/code_pages/code_pages_controller.h"
 
 #include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/code_pages/code_page_conversion.h"
@@ -9,8 +10,11 @@
 #include "shell/code_pages/editor_letters.h"
 #include "shell/code_pages/letter_case.h"
 #include "shell/code_pages/selection_conversion.h"
+#include "shell/code_pages/utf8_conversion.h"
 #include "shell/code_pages/word_conversion.h"
+#include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
@@ -34,6 +38,21 @@ cp::PanelKodowania opisPanelu(const TEdytor &dokument)
     return cp::OpisPaneluKodowania(dokument.Kodowanie, dokument.OryginalneKodowanie);
 }
 
+// The document's text becomes tekst in that byte form, the caret where it stood; a changed
+// document with a fresh undo history (undoing across the change of form would mix the forms).
+void zamienTekst(TEdytor &dokument, TSynEdit::ByteForm forma, const QByteArray &tekst)
+{
+    TSynEdit &edytor = *dokument.Edytor;
+    const BufferCoord kursor = edytor.caretXY();
+    const int gora = edytor.topLine();
+    edytor.setByteForm(forma);
+    edytor.loadText(tekst);
+    edytor.setModified(true);
+    dokument.Modyfikowany = true;
+    edytor.setCaretXY(kursor);
+    edytor.setTopLine(gora);
+}
+
 int kodowanieLiter(const TEdytor *dokument) { return cp::KodowanieLiter(shell::ProbkaDokumentu(dokument).dokument()); }
 
 }  // namespace
@@ -54,6 +73,10 @@ void CodePagesController::zbudujMenuKodowan(QMenu *dokument)
         connect(item, &QAction::triggered, this, [this, item] { ZmianaKodowania(item); });
     }
     dokument->addMenu(GMN59);
+    KUTF = nazwanaAkcja(dokument, QStringLiteral("KUTF"), QStringLiteral("UTF-8"));
+    KUTF->setCheckable(true);
+    dokument->addAction(KUTF);
+    connect(KUTF, &QAction::triggered, this, [this] { NaUtf8(); });
 }
 
 QMenu *CodePagesController::zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu)
@@ -127,18 +150,62 @@ void CodePagesController::Zmien_Kodowanie(int kodowanie)
     status->panel(PanelKodowania)->setMinimumWidth(panel.Szerokosc);
     ZnakiKodowania = cp::ZnakiKodowania(dokument->Kodowanie);
     ZnakiSlowa = cp::ZnakiSlowa(dokument->Kodowanie);
+    // UTF-8: a letter beyond ASCII counts once, by its first byte.
+    if (dokument->UTF8)
+        for (int b = 0xC3; b <= 0xF4; ++b)
+            ZnakiSlowa.set(b);
     if (dokument->Edytor)
-        dokument->Edytor->setLetters(cp::LiteryEdytora(dokument->Kodowanie));
+        dokument->Edytor->setLetters(dokument->Edytor->byteForm() == TSynEdit::ByteForm::Utf8
+                                         ? TSynEditLetters::utf8Text()
+                                         : cp::LiteryEdytora(dokument->Kodowanie));
     for (QAction *item : GMN59->actions())
         item->setChecked(!dokument->UTF8 && tag(item) == dokument->Kodowanie);
+    if (KUTF)
+        KUTF->setChecked(dokument->UTF8);
 }
 
 void CodePagesController::ZmianaKodowania(QObject *sender)
 {
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    const int kodowanie = cp::KodowanieWZakresie(tag(sender));
+    if (dokument && dokument->Edytor && dokument->Edytor->byteForm() == TSynEdit::ByteForm::Utf8) {
+        TSynEdit &edytor = *dokument->Edytor;
+        const QByteArray tekst = edytor.text();
+        const cp::ZnakiPozaKodowaniem poza = cp::PozaKodowaniem(tekst, kodowanie);
+        if (poza.ile > 0) {
+            const QString pytanie = QStringLiteral("Znaków, których nie ma w kodowaniu %1: %2 (pierwszy w linii %3).\n"
+                                                   "Zostaną zastąpione znakiem \"?\". Kontynuować?")
+                                        .arg(cp::NazwaKodowania(kodowanie))
+                                        .arg(poza.ile)
+                                        .arg(poza.pierwszaLinia);
+            if (platform::dialogs().ask(m_okno.okno(), m_okno.komunikat(SlotUwaga), pytanie,
+                                        platform::Buttons::OkCancel, platform::MessageKind::Warning)
+                != platform::Answer::Ok) {
+                Zmien_Kodowanie(dokument->Kodowanie);  // the check marks as they were
+                return;
+            }
+        }
+        // The question ran the event loop: the document may be gone.
+        if (m_okno.dokumenty().lista().indeks(dokument) < 0)
+            return;
+        zamienTekst(*dokument, TSynEdit::ByteForm::Windows1250, cp::ZUtf8(tekst, kodowanie));
+    }
     // Naming a code page from the menu takes the text as that code page, UTF-8 or not.
-    if (TEdytor *dokument = m_okno.aktualnyDokument())
+    if (dokument)
         dokument->UTF8 = false;
-    Zmien_Kodowanie(tag(sender));
+    Zmien_Kodowanie(kodowanie);
+}
+
+bool CodePagesController::NaUtf8()
+{
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    if (!dokument || !dokument->Edytor)
+        return false;
+    if (dokument->Edytor->byteForm() != TSynEdit::ByteForm::Utf8)
+        zamienTekst(*dokument, TSynEdit::ByteForm::Utf8, cp::DoUtf8(dokument->Edytor->text(), dokument->Kodowanie));
+    dokument->UTF8 = true;
+    Zmien_Kodowanie(cp::BezPolskich);
+    return true;
 }
 
 cp::KodySlowa CodePagesController::KodZnak(const QByteArray &word) const { return cp::KodZnak(word); }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -24,8 +25,9 @@ public:
 
     std::array<codepages::ZbiorZnakow, codepages::IloscKodowan> ZnakiKodowan{};
     codepages::ZbiorZnakow ZnakiKodowania;  // letters of the current document's code page
-    codepages::ZbiorZnakow ZnakiSlowa;  // its word characters
+    codepages::ZbiorZnakow ZnakiSlowa;  // its word characters (in UTF-8 the first bytes of letters beyond ASCII)
     QMenu *GMN59 = nullptr;  // "System kodowania"
+    QAction *KUTF = nullptr;  // "UTF-8": the document's text becomes UTF-8
 
     // "System kodowania", one checkable item a code page, added to the "Dokument" menu.
     void zbudujMenuKodowan(QMenu *dokument);
@@ -42,7 +44,11 @@ public:
     bool MaleLit(char ch);
     void KonwertujWyraz(QObject *sender);  // the sender's Tag selects the conversion
     void Zmien_Kodowanie(int kodowanie);
+    // A code page named from the menu: a UTF-8 document's text is converted into it (after a
+    // question when some characters have no place there), any other is taken as that page.
     void ZmianaKodowania(QObject *sender);
+    // The current document's text in UTF-8; false when nothing changed.
+    bool NaUtf8();
     codepages::KodySlowa KodZnak(const QByteArray &word) const;
     // The status panel's name of a code page; the current document's names UTF-8 when it is so.
     QString nazwaKodowania(int kodowanie) const;

@@ -152,6 +152,9 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
     // The tag case is applied to the bytes, so the editor gets the page once and keeps no
     // undo step for it; the document stays unmodified.
     m_host->wielkoscTagowPoWczytaniu(w.tekst, w.szablon ? w.typSzablonu : w.rozpoznanie.TypPliku);
+    // A UTF-8 file's bytes go in as they stand; every other text as Windows-1250 bytes.
+    dokument.Edytor->setByteForm(!w.szablon && w.rozpoznanie.UTF8 ? TSynEdit::ByteForm::Utf8
+                                                                  : TSynEdit::ByteForm::Windows1250);
     dokument.Edytor->loadText(w.tekst);
     w.tekst = QByteArray();
     dokument.CzasPliku = czas;

@@ -116,9 +116,7 @@ bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszK
 {
     if (!dokument.Edytor || JestSzablonem(dokument.NazwaPliku))
         return false;
-    FormaZapisu forma;
-    forma.zrodlo = dokument.Kodowanie;
-    forma.cel = kodowanieZapisu(stanKodowania(dokument), konfZapiszKonwertuj, CelZapisu::KopiaPodgladu);
+    FormaZapisu forma = formaZapisu(stanKodowania(dokument), konfZapiszKonwertuj, CelZapisu::KopiaPodgladu);
     forma.bezUkosnika = bezUkosnika;
     forma.ostatniaLinia = ostatniaLinia < 0 ? 0 : ostatniaLinia;
     const QByteArray tekst = dokument.Edytor->text();

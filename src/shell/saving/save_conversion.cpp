@@ -3,6 +3,7 @@
 #include "platform/text/line_ends.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/utf8_conversion.h"
 
 namespace shell {
 
@@ -28,9 +29,24 @@ int kodowanieZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapis
     return docelowe;
 }
 
+FormaZapisu formaZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapisu cel)
+{
+    FormaZapisu forma;
+    forma.zrodlo = stan.Kodowanie;
+    if (stan.UTF8) {
+        forma.zUtf8 = true;
+        forma.cel = cel == CelZapisu::Plik && konfZapiszKonwertuj > 0 ? konfZapiszKonwertuj - 1 : -1;
+    } else {
+        forma.cel = kodowanieZapisu(stan, konfZapiszKonwertuj, cel);
+    }
+    return forma;
+}
+
 QByteArray tekstZapisu(QByteArrayView tekst, const FormaZapisu &forma)
 {
-    const bool konwersja = forma.cel >= 0 && codepages::PoprawneKodowanie(forma.zrodlo) && forma.zrodlo != forma.cel;
+    const bool zUtf8 = forma.zUtf8 && codepages::PoprawneKodowanie(forma.cel);
+    const bool konwersja = !zUtf8 && forma.cel >= 0 && codepages::PoprawneKodowanie(forma.zrodlo)
+                           && forma.zrodlo != forma.cel;
     QByteArray wynik;
     wynik.reserve(tekst.size() + tekst.size() / 16 + forma.koniecLinii.size());
     int numer = 0;
@@ -48,6 +64,11 @@ QByteArray tekstZapisu(QByteArrayView tekst, const FormaZapisu &forma)
         }
         if (konwersja)
             codepages::Konwertuj(forma.zrodlo, forma.cel, QByteArrayView(wynik).sliced(od), wynik.data() + od);
+        if (zUtf8) {
+            const QByteArray linia = codepages::ZUtf8(QByteArrayView(wynik).sliced(od), forma.cel);
+            wynik.truncate(od);
+            wynik += linia;
+        }
         wynik += forma.koniecLinii;
     });
     return wynik;

@@ -27,10 +27,15 @@ int kodowanieZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapis
 struct FormaZapisu {
     int zrodlo = 0;  // the text's code page
     int cel = -1;  // kodowanieZapisu, -1 none
+    bool zUtf8 = false;  // the text is UTF-8: cel is reached from it
     QByteArray koniecLinii = "\r\n";
     bool bezUkosnika = false;  // every " />" becomes ">"
     int ostatniaLinia = -1;  // lines 0 to this one; -1 all
 };
+
+// The conversion of a document's text: a code page's text as kodowanieZapisu says; a UTF-8
+// text stays as it is, but for a file when the setting names code page n - 1 (n > 0).
+FormaZapisu formaZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapisu cel);
 
 // The editor's text (any line ends) as the file's bytes: each line converted and followed by
 // the line end, the last one included.

@@ -45,9 +45,7 @@ WynikZapisu zapiszDokument(TEdytor &dokument, const QString &cel, const Kontekst
     if (dokument.OryginalneKodowanie == 0)
         dokument.OryginalneKodowanie = dokument.Kodowanie;
 
-    FormaZapisu forma;
-    forma.zrodlo = dokument.Kodowanie;
-    forma.cel = kodowanieZapisu(stanKodowania(dokument), k.Konf_ZapiszKonwertuj, CelZapisu::Plik);
+    FormaZapisu forma = formaZapisu(stanKodowania(dokument), k.Konf_ZapiszKonwertuj, CelZapisu::Plik);
     forma.koniecLinii = k.Konf_ZapiszDOSLinux ? QByteArray("\r\n") : QByteArray("\n");
     const QString plik = dokument.zFTP() ? kopiaFTP(dokument) : dokument.NazwaPliku;
     if (!zapiszPlikDokumentu(plik, tekstZapisu(dokument.Edytor->text(), forma))) {

@@ -33,7 +33,9 @@ TekstZeStylami tekstZeStylami(TSynEdit &edytor)
     const auto *utf8 = reinterpret_cast<const char *>(
         edytor.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, 0, dlugosc));
 
-    // The control holds UTF-8: a run is cut at a style change, then taken back to 8 bits.
+    // The control holds UTF-8: a run is cut at a style change, then taken back to the
+    // document's bytes (8 bits, or the UTF-8 as it stands).
+    const bool wUtf8 = edytor.byteForm() == TSynEdit::ByteForm::Utf8;
     long start = 0;
     int styl = -1;
     const auto zamknij = [&](long koniec) {
@@ -41,7 +43,10 @@ TekstZeStylami tekstZeStylami(TSynEdit &edytor)
             return;
         OdcinekTekstu odcinek;
         odcinek.styl = styl;
-        platform::cp1250::appendFromUtf8(utf8 + start, koniec - start, odcinek.tekst);
+        if (wUtf8)
+            odcinek.tekst = QByteArray(utf8 + start, koniec - start);
+        else
+            platform::cp1250::appendFromUtf8(utf8 + start, koniec - start, odcinek.tekst);
         wynik.odcinki.append(odcinek);
         if (!wynik.style.contains(styl))
             wynik.style.insert(styl, wygladStylu(edytor, styl));

@@ -10,9 +10,8 @@ namespace tools {
 
 QByteArray tekstPodgladu(const QByteArray &tekst, const TEdytor &dokument, int zapiszKonwertuj)
 {
-    shell::FormaZapisu forma;
-    forma.zrodlo = dokument.Kodowanie;
-    forma.cel = shell::kodowanieZapisu(shell::stanKodowania(dokument), zapiszKonwertuj, shell::CelZapisu::Plik);
+    shell::FormaZapisu forma = shell::formaZapisu(shell::stanKodowania(dokument), zapiszKonwertuj,
+                                                  shell::CelZapisu::Plik);
     forma.koniecLinii = "\r\n";
     QByteArray bajty = shell::tekstZapisu(tekst, forma);
     // Every line got its line end; a text ending in one has an empty last line, which gets its own.
