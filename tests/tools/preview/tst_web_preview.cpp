@@ -124,7 +124,8 @@ QList<qint64> busyProcesses()
 qint64 hungRenderer()
 {
     QList<qint64> busy;
-    QTest::qWaitFor([&] { return !(busy = busyProcesses()).isEmpty(); }, kLoadWait);
+    if (!QTest::qWaitFor([&] { return !(busy = busyProcesses()).isEmpty(); }, kLoadWait))
+        return 0;
     return busy.size() == 1 ? busy.first() : 0;
 }
 
