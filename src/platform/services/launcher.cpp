@@ -137,7 +137,7 @@ bool ProcessLauncher::open(const QString &fileOrUrl) { return QDesktopServices::
 
 bool RecordingLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
-    calls.append({QStringLiteral("start"), program, arguments, workingFolder});
+    calls.append({QStringLiteral("start"), program, arguments, workingFolder, {}});
     return startResult;
 }
 
@@ -154,7 +154,7 @@ RunResult RecordingLauncher::run(const QString &program, const QStringList &argu
 
 bool RecordingLauncher::open(const QString &fileOrUrl)
 {
-    calls.append({QStringLiteral("open"), fileOrUrl, {}, {}});
+    calls.append({QStringLiteral("open"), fileOrUrl, {}, {}, {}});
     return openResult;
 }
 
