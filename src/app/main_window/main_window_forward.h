@@ -40,6 +40,7 @@ class WindowCommandsController;
 namespace tools {
 class AnalyserController;
 class PreviewController;
+class RunnersController;
 class SidePanelController;
 }  // namespace tools
 namespace platform {

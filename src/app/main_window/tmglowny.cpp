@@ -160,6 +160,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
     zbudujPodglad();
+    zbudujUruchamianie();
     zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);

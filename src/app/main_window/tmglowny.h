@@ -107,6 +107,8 @@ public:
     bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
     void PodgladPrzegladarka(QObject *sender);
     void OdswiezPodgladDynamiczny();
+    void Interpretuj();
+    bool ZabijProc();
     tools::SidePanelController &panelBoczny() const;
     void Timer1Timer(QObject *sender);
     void ANL1Click(QObject *sender);
@@ -295,5 +297,4 @@ private:
     void zakoncz();  // the window is gone for good
     std::unique_ptr<CzesciOkna> m_k;
 };
-
 extern TMGlowny *MGlowny;

@@ -45,6 +45,7 @@ struct CzesciOkna {
     authoring::WindowCommandsController *polecenia = nullptr;
     tools::AnalyserController *analizator = nullptr;
     tools::PreviewController *podglad = nullptr;
+    tools::RunnersController *uruchamianie = nullptr;
     tools::SidePanelController *panelBoczny = nullptr;
     bool zamkniete = false;  // the window is gone for good
     int zajete = 0;  // depth of the commands that hold the window busy

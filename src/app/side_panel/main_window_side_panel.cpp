@@ -24,6 +24,7 @@ public:
     void otworzDokument(const QString &sciezka) override { m.OtworzDokument(sciezka); }
     void sciezkaOkna(const QString &katalog) override { m.SciezkaOkna = katalog; }
     void szerokoscPaska(int szerokosc) override { m.SzerokoscPaska = szerokosc; }
+    bool oknoZajete() const override { return m.zajete(); }
     void koniecWstrzymania() override
     {
         m.SprawdzanieWersji = false;

@@ -5,6 +5,7 @@
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/inspector/inspector_controller.h"
 #include "tools/preview/preview_controller.h"
+#include "tools/runners/runners_controller.h"
 
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/inspector/inspector_rows.h"
@@ -20,7 +21,7 @@ namespace {
 
 class HostCzasu : public shell::TimerHost {
 public:
-    explicit HostCzasu(TMGlowny &okno) : m(okno) {}
+    HostCzasu(TMGlowny &okno, CzesciOkna &czesci) : m(okno), k(czesci) {}
     bool &trayUkryjPrzyStarcie() override { return m.TrayUkryjPrzyStarcie; }
     bool startMinimalizowany() const override { return m.StartMinimalizowany; }
     bool trayDostepny() const override { return m.TrayDostepny(); }
@@ -63,6 +64,11 @@ public:
         m.listaPodpowiedzi().PoleHint->hide();
         m.inspektor().Ramka->hide();
     }
+    void ukryjInfoBlad() override
+    {
+        if (k.uruchamianie)
+            k.uruchamianie->ukryjInfoBlad();
+    }
     bool podgladDynamicznyZaznaczony() const override { return m.GMN57->isChecked(); }
     void zaznaczPodgladDynamiczny(bool zaznaczony) override { m.GMN57->setChecked(zaznaczony); }
     void pokazPanelPodgladu(bool panel, bool odstep) override
@@ -75,11 +81,15 @@ public:
 
 private:
     TMGlowny &m;
+    CzesciOkna &k;
 };
 
 }  // namespace
 
-void TMGlowny::zbudujCzas() { m_k->czas = new shell::TimerController(*this, std::make_unique<HostCzasu>(*this), this); }
+void TMGlowny::zbudujCzas()
+{
+    m_k->czas = new shell::TimerController(*this, std::make_unique<HostCzasu>(*this, *m_k), this);
+}
 
 void TMGlowny::RozneCzasTimer() { czas().RozneCzasTimer(); }
 

@@ -2,10 +2,16 @@
 
 #include "platform/services/service_slot.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -38,27 +44,90 @@ bool ProcessLauncher::start(const QString &program, const QStringList &arguments
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
+bool endProcessGroup(qint64 groupId)
+{
+    if (groupId <= 1)
+        return false;
+    return ::kill(-static_cast<pid_t>(groupId), SIGKILL) == 0;
+}
+
+RunResult Launcher::run(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                        const QByteArray &input, int timeoutMs)
+{
+    RunOptions options;
+    options.input = input;
+    options.timeoutMs = timeoutMs;
+    return run(program, arguments, workingFolder, options);
+}
+
 RunResult ProcessLauncher::run(const QString &program, const QStringList &arguments, const QString &workingFolder,
-                               const QByteArray &input, int timeoutMs)
+                               const RunOptions &options)
 {
     RunResult result;
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(options.mergeErrors ? QProcess::MergedChannels : QProcess::SeparateChannels);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
+    if (!options.environment.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &entry : options.environment) {
+            const qsizetype equals = entry.indexOf(u'=');
+            if (equals > 0)
+                environment.insert(entry.left(equals), entry.mid(equals + 1));
+        }
+        process.setProcessEnvironment(environment);
+    }
+    // Its own group, so that whatever it starts can be ended with it.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program, arguments);
-    if (!process.waitForStarted(timeoutMs < 0 ? 30000 : timeoutMs))
+    if (!process.waitForStarted(options.timeoutMs < 0 ? 30000 : options.timeoutMs))
         return result;
     result.started = true;
-    if (!input.isEmpty())
-        process.write(input);
+    const qint64 group = process.processId();
+    if (options.onStarted)
+        options.onStarted(group);
+    if (!options.input.isEmpty())
+        process.write(options.input);
     process.closeWriteChannel();
-    result.finished = process.waitForFinished(timeoutMs < 0 ? -1 : timeoutMs);
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished(-1);
+
+    const auto take = [&] {
+        const QByteArray chunk = process.readAllStandardOutput();
+        if (!chunk.isEmpty()) {
+            if (options.onOutput)
+                options.onOutput(chunk);
+            result.output += chunk;
+        }
+        if (!options.mergeErrors)
+            result.errors += process.readAllStandardError();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    bool endGroup = false;
+    for (;;) {
+        const bool done = process.waitForFinished(options.keepResponsive ? 20 : 50);
+        take();
+        if (done || process.state() == QProcess::NotRunning) {
+            result.finished = true;
+            break;
+        }
+        if (options.timeoutMs >= 0 && clock.elapsed() >= options.timeoutMs) {
+            endGroup = true;
+            break;
+        }
+        if (options.keepResponsive)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (options.shouldStop && options.shouldStop()) {
+            result.stopped = true;
+            endGroup = true;
+            break;
+        }
     }
-    result.output = process.readAll();
+    if (endGroup) {
+        endProcessGroup(group);
+        process.waitForFinished(-1);
+        take();
+        result.finished = false;
+    }
     if (result.finished && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
     return result;
@@ -68,20 +137,24 @@ bool ProcessLauncher::open(const QString &fileOrUrl) { return QDesktopServices::
 
 bool RecordingLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
-    calls.append({QStringLiteral("start"), program, arguments, workingFolder});
+    calls.append({QStringLiteral("start"), program, arguments, workingFolder, {}});
     return startResult;
 }
 
 RunResult RecordingLauncher::run(const QString &program, const QStringList &arguments, const QString &workingFolder,
-                                 const QByteArray &, int)
+                                 const RunOptions &options)
 {
-    calls.append({QStringLiteral("run"), program, arguments, workingFolder});
+    calls.append({QStringLiteral("run"), program, arguments, workingFolder, options.environment});
+    if (options.onStarted && runResult.started)
+        options.onStarted(0);
+    if (options.onOutput && !runResult.output.isEmpty())
+        options.onOutput(runResult.output);
     return runResult;
 }
 
 bool RecordingLauncher::open(const QString &fileOrUrl)
 {
-    calls.append({QStringLiteral("open"), fileOrUrl, {}, {}});
+    calls.append({QStringLiteral("open"), fileOrUrl, {}, {}, {}});
     return openResult;
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QUrl;
@@ -14,9 +15,24 @@ namespace platform {
 
 struct RunResult {
     bool started = false;
-    bool finished = false;  // false when the time limit ran out (the program is then killed)
+    bool finished = false;  // false when the time limit ran out or the run was stopped (its group is ended)
+    bool stopped = false;  // ended because `RunOptions::shouldStop` said so
     int exitCode = -1;
-    QByteArray output;  // standard output and error, interleaved
+    QByteArray output;  // standard output, with the errors interleaved when they are merged
+    QByteArray errors;  // standard error, when kept apart
+};
+
+// How a hidden run goes. The program starts its own process group; a time limit or a stop ends
+// the whole group.
+struct RunOptions {
+    QByteArray input;
+    int timeoutMs = -1;  // -1: no limit
+    bool mergeErrors = true;
+    QStringList environment;  // "NAME=value", added to the inherited environment
+    bool keepResponsive = false;  // the event loop runs while waiting (the window repaints)
+    std::function<void(const QByteArray &)> onOutput;  // standard output as it comes
+    std::function<bool()> shouldStop;  // asked while waiting
+    std::function<void(qint64)> onStarted;  // the process id, which is also its group id
 };
 
 struct LaunchCall {
@@ -24,6 +40,7 @@ struct LaunchCall {
     QString program;
     QStringList arguments;
     QString workingFolder;
+    QStringList environment;
 };
 
 class Launcher {
@@ -31,9 +48,11 @@ public:
     virtual ~Launcher() = default;
     // Detached start. False when the program could not be started.
     virtual bool start(const QString &program, const QStringList &arguments, const QString &workingFolder) = 0;
-    // Runs hidden and waits, feeding `input` to its standard input.
+    // Runs hidden and waits, feeding `input` to its standard input; output and errors merged.
+    RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                  const QByteArray &input, int timeoutMs);
     virtual RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
-                          const QByteArray &input, int timeoutMs) = 0;
+                          const RunOptions &options) = 0;
     // A file path or URL, opened by the desktop's handler.
     virtual bool open(const QString &fileOrUrl) = 0;
 };
@@ -42,12 +61,15 @@ Launcher &launcher();
 // What open() hands the desktop: an address as it is, a path (relative to the current folder) as a file URL.
 QUrl openTarget(const QString &fileOrUrl);
 std::shared_ptr<Launcher> setLauncher(std::shared_ptr<Launcher> launcher);
+// Ends every process of the group (SIGKILL). False when none was left.
+bool endProcessGroup(qint64 groupId);
 
 class ProcessLauncher : public Launcher {
 public:
+    using Launcher::run;
     bool start(const QString &program, const QStringList &arguments, const QString &workingFolder) override;
     RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
-                  const QByteArray &input, int timeoutMs) override;
+                  const RunOptions &options) override;
     bool open(const QString &fileOrUrl) override;
 };
 
@@ -59,9 +81,10 @@ public:
     RunResult runResult;
     bool openResult = true;
 
+    using Launcher::run;
     bool start(const QString &program, const QStringList &arguments, const QString &workingFolder) override;
     RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
-                  const QByteArray &input, int timeoutMs) override;
+                  const RunOptions &options) override;
     bool open(const QString &fileOrUrl) override;
 };
 

@@ -109,6 +109,8 @@ void TimerController::RozneCzasTimer()
             m_host->ukryjPoleHintIRamke();
             m_okno.ustawFocus();
         }
+        if (a.hideErrorLine)
+            m_host->ukryjInfoBlad();
         if (a.lockPanels) {
             platform::TStatusBar *status = m_okno.pasekStatusu();
             status->setPanelRaised(PanelCaps, a.lockPanels->caps);

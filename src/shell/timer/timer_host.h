@@ -30,6 +30,7 @@ public:
     virtual bool ramkaWidoczna() const = 0;
     virtual void pokazRamke() = 0;
     virtual void ukryjPoleHintIRamke() = 0;  // both hidden
+    virtual void ukryjInfoBlad() = 0;  // the red error bar
     // "Podgląd dynamiczny" (GMN57) and the live-preview pane.
     virtual bool podgladDynamicznyZaznaczony() const = 0;  // GMN57's check mark
     virtual void zaznaczPodgladDynamiczny(bool zaznaczony) = 0;

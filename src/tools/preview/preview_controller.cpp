@@ -189,6 +189,17 @@ void PreviewController::podgladPoWczytaniu(TEdytor &dokument)
         WebOpcje(OgolnaZak);
 }
 
+void PreviewController::pokazStrone(const QString &sciezka)
+{
+    if (!OgolnaZak || !Podglad)
+        return;
+    m_przelaczaniePodgladu = true;
+    OgolnaZak->setCurrentIndex(StronaPodgladuWOknie);
+    m_przelaczaniePodgladu = false;
+    shell::setTag(OgolnaZak, 0);
+    Podglad->pokaz(sciezka, QFileInfo(sciezka).absolutePath());
+}
+
 void PreviewController::GMN88Click()
 {
     if (!OgolnaZak)

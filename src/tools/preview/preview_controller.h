@@ -55,6 +55,8 @@ public:
     void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
     void OdswiezPodgladDynamiczny();  // the timer's live-preview duty
     void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
+    // A page of the runners: Adres takes its path, the preview page is shown with it.
+    void pokazStrone(const QString &sciezka);
 
     QTabWidget *OgolnaZak = nullptr;  // the window's, not owned
     QWidget *TabSheet2 = nullptr;

@@ -113,7 +113,8 @@ void SidePanelController::Timer1Timer(QObject *sender)
     if (sender) {
         for (int i = 0; i < lista.IloscDokumentow(); ++i)
             ++lista.Dokument(i)->Czas;
-        if (m_pytanieMozliwe)
+        // Files changed on disk wait while a command (a run) holds the window.
+        if (m_pytanieMozliwe && !m_host->oknoZajete())
             sprawdzZmianyNaDysku();
     }
     aktualny = m_okno.aktualnyDokument();  // a reload question ran the event loop

@@ -15,6 +15,7 @@ public:
     virtual void otworzDokument(const QString &sciezka) = 0;  // OtworzDokument
     virtual void sciezkaOkna(const QString &katalog) = 0;  // SciezkaOkna, native separators
     virtual void szerokoscPaska(int szerokosc) = 0;  // SzerokoscPaska
+    virtual bool oknoZajete() const = 0;  // a command holds the window busy
     virtual void koniecWstrzymania() = 0;  // SprawdzanieWersji and AnalizaTrwa cleared
     virtual void analizaZaplanowana() = 0;  // the analyser's AnalizaZaplanowana
     virtual void analizaDokumentu() = 0;  // AnalizaDokumentu

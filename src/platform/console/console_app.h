@@ -1,0 +1,31 @@
+// Runs a console program or script hidden, its output and errors collected into lines.
+#pragma once
+
+#include "platform/console/line_collector.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace platform {
+
+// The exit code of a program that had not ended when the run stopped.
+constexpr int STILL_ACTIVE = 259;
+
+struct ConsoleRun {
+    QString workingFolder;
+    QStringList environment;  // "NAME=value"
+    int timeoutMs = -1;
+    bool keepResponsive = false;
+    std::function<bool()> shouldStop;
+    std::function<void(qint64)> onStarted;  // the process group
+};
+
+// ".bat", ".cmd" and ".sh" run through /bin/sh; other names must be executable files or be
+// found along PATH. Throws platform::Error: "%s has invalid file extension", "Could not find
+// file %s", "Executable image is not a supported type" (a Windows program).
+int RunConsoleProgram(const QString &program, const QStringList &parameters, QStringList *lines,
+                      const std::function<void(qint64 process, const QString &line)> &callback,
+                      const ConsoleRun &run = {});
+
+}  // namespace platform

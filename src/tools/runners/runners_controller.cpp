@@ -1,0 +1,271 @@
+#include "tools/runners/runners_controller.h"
+
+#include "platform/console/line_collector.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
+#include "platform/services/launcher.h"
+#include "platform/system/program_folder.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/documents/tedytor.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/operation_codes.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/named_action.h"
+#include "shell/settings/settings_record.h"
+#include "tools/runners/php_error_text.h"
+#include "tools/runners/report_page.h"
+#include "tools/runners/runners_host.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tools {
+
+namespace {
+
+constexpr int PanelStanu = 7;
+
+bool typPhp(int typ) { return typ == 1 || typ == 2 || typ == 6; }
+
+// The interpreter in the folder of the setting, or along PATH when it is empty.
+QString interpreter(QString folder, const QString &nazwa)
+{
+    while (folder.endsWith(u'\\') || folder.endsWith(u'/'))
+        folder.chop(1);
+    if (folder.isEmpty())
+        return QStandardPaths::findExecutable(nazwa);
+    const QFileInfo plik(folder + u'/' + nazwa);
+    return plik.isFile() && plik.isExecutable() ? plik.absoluteFilePath() : QString();
+}
+
+// Creates the file exclusively and writes it whole.
+bool utworzNowy(const QString &sciezka, const QByteArray &bajty)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool dobrze = plik.write(bajty) == bajty.size() && plik.flush();
+    plik.close();
+    if (!dobrze)
+        QFile::remove(sciezka);
+    return dobrze;
+}
+
+QStringList linie(const QByteArray &bajty)
+{
+    QStringList wynik;
+    platform::LineCollector zbieracz(&wynik, {});
+    zbieracz.feed(bajty);
+    zbieracz.FlushOutputLine();
+    if (!wynik.isEmpty() && wynik.last().isEmpty())
+        wynik.removeLast();
+    return wynik;
+}
+
+}  // namespace
+
+RunnersController::RunnersController(shell::OknoGlowne &okno, std::unique_ptr<RunnersHost> host, QObject *parent)
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+}
+
+RunnersController::~RunnersController() = default;
+
+void RunnersController::zbuduj(const MiejscaUruchamiania &miejsca)
+{
+    QWidget *okno = m_okno.okno();
+    GMN38 = shell::nazwanaAkcja(okno, QStringLiteral("GMN38"), QStringLiteral("Interpretuj PHP"),
+                                QKeySequence(Qt::CTRL | Qt::Key_F9));
+    okno->addAction(GMN38);
+    miejsca.menu->addAction(GMN38);
+    connect(GMN38, &QAction::triggered, this, &RunnersController::Interpretuj);
+    GMNT7 = new QToolButton(miejsca.pasek);
+    GMNT7->setObjectName(QStringLiteral("GMNT7"));
+    GMNT7->setText(QStringLiteral("PHP"));
+    GMNT7->setToolTip(QStringLiteral("Interpretacja PHP/PERL"));
+    miejsca.pasek->addWidget(GMNT7);
+    connect(GMNT7, &QToolButton::clicked, this, &RunnersController::Interpretuj);
+    InfoBlad = new QLabel(miejsca.nadEdytorem);
+    InfoBlad->setObjectName(QStringLiteral("InfoBlad"));
+    InfoBlad->setStyleSheet(QStringLiteral("QLabel { background: red; color: white; }"));
+    InfoBlad->hide();
+}
+
+void RunnersController::ukryjInfoBlad()
+{
+    if (InfoBlad)
+        InfoBlad->hide();
+}
+
+bool RunnersController::ZabijProc()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodZabijProc);
+    if (m_grupa <= 1)
+        return false;
+    m_stop = true;
+    return platform::endProcessGroup(m_grupa);
+}
+
+bool RunnersController::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    // While a run is on, Esc stops it and the rest of the input waits its end.
+    switch (zdarzenie->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(zdarzenie)->key() == Qt::Key_Escape)
+            m_stop = true;
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+}
+
+void RunnersController::Interpretuj()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodInterpretuj);
+    TEdytor *dokument = m_okno.aktualnyDokument();
+    if (!dokument || trwa())
+        return;
+    const int typ = dokument->TypPliku;
+    if (typPhp(typ) || typ == 7) {
+        uruchomSkrypt(*dokument, typPhp(typ));
+        return;
+    }
+    BuforWatek.clear();
+    m_okno.pasekStatusu()->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotAnaliza) + QStringLiteral("..."));
+}
+
+void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
+{
+    const shell::Ustawienia &u = m_okno.ustawienia();
+    const QString nazwa = php ? QStringLiteral("php-cgi") : QStringLiteral("perl");
+    const QString program = interpreter(php ? u.Konf_PathPHP : u.Konf_PathPERL, nazwa);
+    if (program.isEmpty()) {
+        platform::dialogs().show(m_okno.okno(), m_okno.komunikat(shell::SlotBlad),
+                                 m_okno.komunikat(shell::SlotNieZnalezionoPliku) + u' ' + nazwa + u'.',
+                                 platform::MessageKind::Error);
+        return;
+    }
+    BuforWatek.clear();
+    const QString kopia = m_host->kopiaPodgladu(dokument);
+    if (kopia.isEmpty())
+        return;
+    platform::TStatusBar *status = m_okno.pasekStatusu();
+    status->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotAnaliza)
+                                         + (php ? QStringLiteral(" PHP...") : QStringLiteral(" PERL...")));
+    status->repaint();
+
+    QStringList argumenty;
+    if (php)
+        argumenty << QStringLiteral("-d") << QStringLiteral("display_errors=1") << QStringLiteral("-d")
+                  << QStringLiteral("html_errors=1");
+    argumenty << kopia;
+    platform::RunOptions opcje;
+    opcje.mergeErrors = false;
+    opcje.timeoutMs = qMax(1, u.Konf_CzasPrzerwij) * 1000;
+    opcje.keepResponsive = true;
+    opcje.onStarted = [this](qint64 grupa) { m_grupa = grupa > 0 ? grupa : 1; };
+    opcje.shouldStop = [this] { return m_stop; };
+    platform::RunResult wynik;
+    {
+        shell::ZajeteOkno zajete(m_okno);
+        m_stop = false;
+        qApp->installEventFilter(this);
+        try {
+            wynik = platform::launcher().run(program, argumenty, QFileInfo(kopia).absolutePath(), opcje);
+        } catch (...) {
+            qApp->removeEventFilter(this);
+            m_grupa = 0;
+            throw;
+        }
+        qApp->removeEventFilter(this);
+        m_grupa = 0;
+    }
+    if (!wynik.finished) {
+        if (!wynik.stopped)
+            platform::dialogs().show(m_okno.okno(), m_okno.komunikat(shell::SlotBlad),
+                                     m_okno.komunikat(shell::SlotSkryptZatrzymany), platform::MessageKind::Error);
+        status->setPanelText(PanelStanu, QString());
+        return;
+    }
+    ostatniWynik = rozbierzWynik(linie(wynik.output), php);
+    if (!ostatniWynik.liniaBledu.isEmpty())
+        pokazBlad(dokument, ostatniWynik.liniaBledu);
+    else
+        status->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotSkryptPomyslnie));
+    QApplication::beep();
+
+    // Perl's error output makes the report page instead.
+    BuforWatek = linie(wynik.errors);
+    if (!php && wynik.errors.size() > 2) {
+        const QString raport = platform::writePath(QStringLiteral("Temp\\raport.htm"));
+        QFile plik(raport);
+        if (plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            plik.write(stronaRaportu(BuforWatek).toUtf8());
+        plik.close();
+        m_host->pokazStrone(raport);
+        return;
+    }
+    const QString strona = zapiszStroneWyniku(QFileInfo(kopia).absolutePath(), ostatniWynik.strona);
+    if (strona.isEmpty())
+        return;
+    if (u.Konf_PoAnalizeIE)
+        platform::launcher().open(strona);
+    if (u.Konf_PoAnalizieWew)
+        m_host->pokazStrone(strona);
+}
+
+void RunnersController::pokazBlad(TEdytor &dokument, const QString &liniaBledu)
+{
+    const BladSkryptu blad = tekstBledu(liniaBledu, m_host->nazwaJezyka() == u"polski");
+    const QString tekst = m_okno.komunikat(shell::SlotBlad) + u' ' + blad.tekst;
+    InfoBlad->setText(tekst);
+    InfoBlad->setGeometry(0, 0, int(tekst.size()) * 6 + 5, InfoBlad->sizeHint().height());
+    InfoBlad->show();
+    InfoBlad->raise();
+    if (blad.linia > 0 && dokument.Edytor) {
+        const int stara = dokument.ZaznaczonaLinia;
+        dokument.ZaznaczonaLinia = blad.linia;
+        if (stara > 0)
+            dokument.Edytor->invalidateLine(stara);
+        dokument.Edytor->invalidateLine(blad.linia);
+        dokument.Edytor->setCaretXY({blad.linia, 1});
+        dokument.Edytor->setFocus();
+    }
+}
+
+QString RunnersController::zapiszStroneWyniku(const QString &folder, const QStringList &linie)
+{
+    // Only a page this program made is replaced; a user's file of that name stays.
+    if (!m_stronaWyniku.isEmpty())
+        QFile::remove(m_stronaWyniku);
+    m_stronaWyniku.clear();
+    const QByteArray bajty = linie.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    for (int n = 0; n < 64; ++n) {
+        const QString sciezka = folder
+                                + (n == 0 ? QStringLiteral("/TEMP-TKW.HTM")
+                                          : QStringLiteral("/TEMP-TKW-%1.HTM").arg(n));
+        if (utworzNowy(sciezka, bajty)) {
+            m_stronaWyniku = sciezka;
+            return sciezka;
+        }
+    }
+    return {};
+}
+
+}  // namespace tools

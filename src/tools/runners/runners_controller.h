@@ -1,0 +1,68 @@
+// The runners: "Interpretuj PHP" runs a PHP or Perl document through its interpreter and shows
+// the page it printed, its first error in the red bar InfoBlad and on its line, and its cookies.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "tools/runners/script_output.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class QWidget;
+struct TEdytor;
+
+namespace shell {
+class OknoGlowne;
+}
+
+namespace tools {
+
+class RunnersHost;
+
+struct MiejscaUruchamiania {
+    QMenu *menu = nullptr;  // GMN38 goes at its end
+    QToolBar *pasek = nullptr;  // GMNT7 goes at its end
+    QWidget *nadEdytorem = nullptr;  // InfoBlad lies over its top edge
+};
+
+class RunnersController : public QObject {
+    Q_OBJECT
+public:
+    RunnersController(shell::OknoGlowne &okno, std::unique_ptr<RunnersHost> host, QObject *parent = nullptr);
+    ~RunnersController() override;
+
+    void zbuduj(const MiejscaUruchamiania &miejsca);
+    void Interpretuj();
+    // Ends the process group of the run under way; false when there is none.
+    bool ZabijProc();
+    void ukryjInfoBlad();  // the 100 ms timer's hideErrorLine
+    bool trwa() const { return m_grupa != 0; }
+
+    QAction *GMN38 = nullptr;  // "Interpretuj PHP" (Ctrl+F9)
+    QToolButton *GMNT7 = nullptr;
+    QLabel *InfoBlad = nullptr;
+    QStringList BuforWatek;
+    WynikSkryptu ostatniWynik;  // cookies and content type of the last run
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    void uruchomSkrypt(TEdytor &dokument, bool php);
+    void pokazBlad(TEdytor &dokument, const QString &liniaBledu);
+    QString zapiszStroneWyniku(const QString &folder, const QStringList &linie);
+
+    shell::OknoGlowne &m_okno;
+    std::unique_ptr<RunnersHost> m_host;
+    qint64 m_grupa = 0;
+    bool m_stop = false;
+    QString m_stronaWyniku;  // the result page this program made, replaced by the next run
+};
+
+}  // namespace tools

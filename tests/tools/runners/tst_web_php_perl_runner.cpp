@@ -1,0 +1,175 @@
+// "Interpretuj PHP" on PHP and Perl documents, through the real php-cgi and perl: the result
+// page, cookies, the error bar and line, the time limit and Perl's error report.
+#include "app/main_window/tmglowny.h"
+#include "platform/services/dialogs.h"
+#include "platform/system/program_folder.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/documents/tedytor.h"
+#include "shell/language/language_controller.h"
+#include "shell/settings/settings_record.h"
+#include "shell/timer/timer_controller.h"
+#include "support/test_environment.h"
+#include "tools/runners/runners_controller.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Processes whose command line names `text`.
+int processesNaming(const QString &text)
+{
+    int found = 0;
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs);
+    for (const QString &pid : entries) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z "))
+            continue;
+        if (read("/proc/" + pid + "/cmdline").contains(text.toLocal8Bit()))
+            ++found;
+    }
+    return found;
+}
+
+struct Window {
+    vtest::TestEnvironment env;
+    std::shared_ptr<platform::ScriptedDialogs> dialogs = std::make_shared<platform::ScriptedDialogs>();
+    TMGlowny window{{}};
+    tools::RunnersController *runner = window.findChild<tools::RunnersController *>();
+
+    Window()
+    {
+        platform::setDialogs(dialogs);
+        window.czas().RozneCzas->stop();
+        window.ustawienia().Konf_PoAnalizieWew = false;
+        window.ustawienia().Konf_CzasPrzerwij = 10;
+    }
+    ~Window() { platform::setDialogs(nullptr); }
+    TEdytor &open(const QString &name, const QByteArray &text)
+    {
+        window.PrzejdzDoDokumentu(env.write(name, text), true);
+        return *window.AktualnyDokument();
+    }
+    void run() { window.findChild<QAction *>("GMN38")->trigger(); }
+};
+
+}  // namespace
+
+class TestPhpPerlRunner : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("php-cgi").isEmpty() || QStandardPaths::findExecutable("perl").isEmpty())
+            QSKIP("php-cgi and perl are needed (scripts/install-deps)");
+    }
+
+    void itemsAreThere()
+    {
+        Window w;
+        QAction *item = w.window.findChild<QAction *>("GMN38");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QString("Interpretuj PHP"));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
+        QVERIFY(w.runner);
+        QCOMPARE(w.runner->GMNT7->toolTip(), QString("Interpretacja PHP/PERL"));
+    }
+
+    void pageHoldsTheBodyAndCookiesAreListed()
+    {
+        Window w;
+        w.open("site/a.php", "<?php\nheader('Set-Cookie: a=1; path=/');\necho \"<p>body</p>\\n\";\n");
+        // A user's file of the result page's name stays as it is.
+        w.env.write("site/TEMP-TKW.HTM", "moj plik");
+        w.run();
+        QCOMPARE(read(w.env.file("site/TEMP-TKW.HTM")), QByteArray("moj plik"));
+        const QString page = w.env.file("site/TEMP-TKW-1.HTM");
+        QCOMPARE(read(page), QByteArray("<p>body</p>\r\n"));
+        QCOMPARE(w.runner->ostatniWynik.ciasteczka.size(), 1);
+        QCOMPARE(w.runner->ostatniWynik.ciasteczka[0].first, QString("a"));
+        QCOMPARE(w.runner->ostatniWynik.ciasteczka[0].second, QString("1; path=/"));
+        QVERIFY(w.runner->ostatniWynik.typDokumentu.startsWith("text/html"));
+        QVERIFY(w.runner->InfoBlad->isHidden());
+        QCOMPARE(w.window.Status->panelText(7), w.window.Komunikat(50));
+        // The next run replaces its own page only.
+        w.run();
+        QCOMPARE(read(page), QByteArray("<p>body</p>\r\n"));
+        QCOMPARE(read(w.env.file("site/TEMP-TKW.HTM")), QByteArray("moj plik"));
+    }
+
+    void parseErrorShowsTheBarAndMarksTheLine()
+    {
+        Window w;
+        w.window.jezyk().NazwaJezyka = "polski";
+        QByteArray text = "<?php\n";
+        for (int i = 2; i < 12; ++i)
+            text += "echo " + QByteArray::number(i) + ";\n";
+        text += "echo 'x' 'y';\n";
+        TEdytor &document = w.open("b.php", text);
+        w.run();
+        QVERIFY(!w.runner->InfoBlad->isHidden());
+        QVERIFY2(w.runner->InfoBlad->text().endsWith("Linia: 12 ]"), qPrintable(w.runner->InfoBlad->text()));
+        QVERIFY(w.runner->InfoBlad->text().startsWith(w.window.Komunikat(6) + " "));
+        QCOMPARE(document.ZaznaczonaLinia, 12);
+        w.runner->ukryjInfoBlad();
+        QVERIFY(w.runner->InfoBlad->isHidden());
+    }
+
+    void endlessLoopIsStoppedWithItsGroup()
+    {
+        Window w;
+        w.window.ustawienia().Konf_CzasPrzerwij = 1;
+        TEdytor &document = w.open("petla.php", "<?php\nwhile(1);\n");
+        w.run();
+        QCOMPARE(w.dialogs->count("message"), 1);
+        QCOMPARE(w.dialogs->calls.last().text, w.window.Komunikat(49));
+        QVERIFY(!document.NazwaTemp.isEmpty());
+        QTRY_COMPARE(processesNaming(document.NazwaTemp), 0);
+        QVERIFY(!w.runner->trwa());
+    }
+
+    void perlWarningMakesTheReportPage()
+    {
+        Window w;
+        w.open("c.pl", "print \"<p>ok</p>\\n\";\nwarn \"uwaga <b>\\n\";\n");
+        w.run();
+        const QByteArray report = read(platform::writePath("Temp\\raport.htm"));
+        QVERIFY2(report.contains("uwaga &lt;b&gt;"), report.constData());
+        QVERIFY(!QFileInfo::exists(w.env.file("TEMP-TKW.HTM")));
+    }
+
+    void perlOutputIsThePage()
+    {
+        Window w;
+        w.open("d.pl", "print \"Content-type: text/html\\n\\n<p>perl</p>\\n\";\n");
+        w.run();
+        QCOMPARE(read(w.env.file("TEMP-TKW.HTM")), QByteArray("Content-type: text/html\r\n\r\n<p>perl</p>\r\n"));
+    }
+
+    void missingInterpreterIsNamed()
+    {
+        Window w;
+        w.window.ustawienia().Konf_PathPHP = w.env.root() + "/brak/";
+        w.open("e.php", "<?php echo 1;");
+        w.run();
+        QCOMPARE(w.dialogs->count("message"), 1);
+        QCOMPARE(w.dialogs->calls.last().text, w.window.Komunikat(47) + " php-cgi.");
+        QVERIFY(!QFileInfo::exists(w.env.file("TEMP-TKW.HTM")));
+    }
+};
+
+QTEST_MAIN(TestPhpPerlRunner)
+#include "tst_web_php_perl_runner.moc"
