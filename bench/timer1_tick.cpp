@@ -40,7 +40,7 @@ Tick tick(TMGlowny &window)
     t.handler = double(timer.nsecsElapsed()) / 1e6;
     if (window.AnalizaTrwa) {
         QEventLoop loop;
-        QObject::connect(window.Analizator, &tools::DocumentAnalyser::zastosowano, &loop, &QEventLoop::quit);
+        QObject::connect(window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano, &loop, &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
         while (window.AnalizaTrwa)

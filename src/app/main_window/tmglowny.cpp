@@ -67,6 +67,8 @@ namespace {
 
 const QString kTytul = QStringLiteral("Vornik v5.0");
 
+void stanOknaStart(TMGlowny &w);  // below, beside the screen areas
+
 void otworzZapamietane(TMGlowny &w)
 {
     if (!w.ustawienia().Konf_Otwieranie)
@@ -109,6 +111,23 @@ void zapiszOtwartePliki(TMGlowny &w)
     try {
         shell::writeOpenFiles(w.ustawienia().Konf_Otwieranie && !w.ProjektOtwarty() ? w.OtwarteDokumenty()
                                                                                     : QStringList());
+    } catch (const std::exception &) {
+    }
+}
+
+// Stops listening; "Handle" is cleared when it names this instance.
+void zwolnijUchwyt(TMGlowny &w)
+{
+    const QString name = w.Uchwyt->name();
+    w.Uchwyt->close();
+    if (name.isEmpty())
+        return;
+    try {
+        platform::Registry registry(w.KluczGlowny);
+        QString handle;
+        if (registry.openKey(shell::settingsKey(), false)
+            && registry.tryReadString(QStringLiteral("Handle"), handle) == platform::RegRead::Ok && handle == name)
+            registry.deleteValue(QStringLiteral("Handle"));
     } catch (const std::exception &) {
     }
 }
@@ -339,7 +358,7 @@ void TMGlowny::FormCreate()
         if (!platform::Registry(KluczGlowny).keyExists(shell::settingsKey()))
             Napraw();
         krok(13);
-        stanOknaStart();
+        stanOknaStart(*this);
         krok(14);
         if (!Muzyka.isEmpty())
             TestujPlik(Muzyka);
@@ -405,53 +424,54 @@ QList<QRect> availableScreenAreas()
     return areas;
 }
 
-}  // namespace
-
-void TMGlowny::stanOknaStart()
+// The window state read at start; "Handle" is written first.
+void stanOknaStart(TMGlowny &w)
 {
     // "Handle" first, at every start: a later start finds this instance even before any
     // window state has been written.
     try {
-        platform::Registry registry(KluczGlowny);
-        if (Uchwyt->listen() && registry.openKey(shell::settingsKey(), true))
-            registry.writeString(QStringLiteral("Handle"), Uchwyt->name());
+        platform::Registry registry(w.KluczGlowny);
+        if (w.Uchwyt->listen() && registry.openKey(shell::settingsKey(), true))
+            registry.writeString(QStringLiteral("Handle"), w.Uchwyt->name());
     } catch (const std::exception &) {
     }
 
     shell::WindowState state;
-    state.Muzyka = Muzyka;
-    state.Uruchomien = Uruchomien;
-    state.AnalizaOn = shell::tag(AnalizaOn);
-    state.State = StartMaksymalizowany;
-    state.PrawyPasek = G01->isChecked();
-    state.KonfSzczegoly = KonfSzczegoly;
-    state.PodgladDyn = PodgladDyn;
-    state.Suwak = SzerokoscPaska;
-    state.Suwak2 = Suwak2;
-    state.PageControl2 = PageControl2->currentIndex();
+    state.Muzyka = w.Muzyka;
+    state.Uruchomien = w.Uruchomien;
+    state.AnalizaOn = shell::tag(w.AnalizaOn);
+    state.State = w.StartMaksymalizowany;
+    state.PrawyPasek = w.G01->isChecked();
+    state.KonfSzczegoly = w.KonfSzczegoly;
+    state.PodgladDyn = w.PodgladDyn;
+    state.Suwak = w.SzerokoscPaska;
+    state.Suwak2 = w.Suwak2;
+    state.PageControl2 = w.PageControl2->currentIndex();
     int read = 0;
-    platform::Registry registry(KluczGlowny);
+    platform::Registry registry(w.KluczGlowny);
     if (registry.openKeyReadOnly(shell::settingsKey()))
         read = shell::readStartState(registry, state);
-    Muzyka = state.Muzyka;
-    Uruchomien = state.Uruchomien;
-    shell::setTag(AnalizaOn, state.AnalizaOn);
-    StartMaksymalizowany = state.State;
-    if (state.PageControl2 >= 0 && state.PageControl2 < PageControl2->count())
-        PageControl2->setCurrentIndex(state.PageControl2);
-    G01->setChecked(state.PrawyPasek);
-    KonfSzczegoly = state.KonfSzczegoly;
-    PodgladDyn = state.PodgladDyn;
-    SzerokoscPaska = state.Suwak;
-    Suwak2 = state.Suwak2;
+    w.Muzyka = state.Muzyka;
+    w.Uruchomien = state.Uruchomien;
+    shell::setTag(w.AnalizaOn, state.AnalizaOn);
+    w.StartMaksymalizowany = state.State;
+    if (state.PageControl2 >= 0 && state.PageControl2 < w.PageControl2->count())
+        w.PageControl2->setCurrentIndex(state.PageControl2);
+    w.G01->setChecked(state.PrawyPasek);
+    w.KonfSzczegoly = state.KonfSzczegoly;
+    w.PodgladDyn = state.PodgladDyn;
+    w.SzerokoscPaska = state.Suwak;
+    w.Suwak2 = state.Suwak2;
     if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
-        setGeometry(
+        w.setGeometry(
             shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height), availableScreenAreas()));
     else
-        wysrodkuj(*this);
-    if (SzerokoscPaska > 0)
-        Suwak->setSizes({qMax(1, width() - SzerokoscPaska), SzerokoscPaska});
+        wysrodkuj(w);
+    if (w.SzerokoscPaska > 0)
+        w.Suwak->setSizes({qMax(1, w.width() - w.SzerokoscPaska), w.SzerokoscPaska});
 }
+
+}  // namespace
 
 void TMGlowny::Napraw()
 {
@@ -561,7 +581,7 @@ void TMGlowny::FormClose()
     schowki().zapiszSchowki();
     // The project and the toolbar layout are saved here, and the FTP client disconnected, once
     // they exist.
-    zwolnijUchwyt();
+    zwolnijUchwyt(*this);
 }
 
 void TMGlowny::zapiszStanOkna()
@@ -592,22 +612,6 @@ void TMGlowny::zapiszStanOkna()
     state.PrawyPasek = G01->isChecked();
     state.Uruchomien = Uruchomien + 1;  // the same however often the state is written
     shell::writeCloseState(registry, state);
-}
-
-void TMGlowny::zwolnijUchwyt()
-{
-    const QString name = Uchwyt->name();
-    Uchwyt->close();
-    if (name.isEmpty())
-        return;
-    try {
-        platform::Registry registry(KluczGlowny);
-        QString handle;
-        if (registry.openKey(shell::settingsKey(), false)
-            && registry.tryReadString(QStringLiteral("Handle"), handle) == platform::RegRead::Ok && handle == name)
-            registry.deleteValue(QStringLiteral("Handle"));
-    } catch (const std::exception &) {
-    }
 }
 
 void TMGlowny::closeEvent(QCloseEvent *event)
@@ -657,7 +661,7 @@ void TMGlowny::ZakonczNaSygnal()
     KoniecSesjiBezPytan();
     for (int i = 0; i < IloscDokumentow(); ++i)
         UsunTemp(Dokumenty(i));  // as a normal close does
-    zwolnijUchwyt();
+    zwolnijUchwyt(*this);
     zakoncz();
 }
 

@@ -290,11 +290,10 @@ private:
 #undef VORNIK_BUDOWA
     class HostDokumentow;  // the documents controller's view of the window
     void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
-    void stanOknaStart();
     void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
     void zapiszStanOkna();  // the close-time values
-    void zwolnijUchwyt();  // stops listening; "Handle" cleared when it names this instance
     void zakoncz();  // the window is gone for good
     std::unique_ptr<CzesciOkna> m_k;
 };
+
 extern TMGlowny *MGlowny;
