@@ -1,5 +1,8 @@
 #include "tools/runners/runners_controller.h"
 
+#include "shell/language/language_loader.h"
+#include "tools/runners/cookies_window.h"
+
 #include "platform/console/line_collector.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
@@ -204,6 +207,8 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
         return;
     }
     ostatniWynik = rozbierzWynik(linie(wynik.output), php);
+    if (php)
+        pokazCiasteczka();
     if (!ostatniWynik.liniaBledu.isEmpty())
         pokazBlad(dokument, ostatniWynik.liniaBledu);
     else
@@ -228,6 +233,22 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
         platform::launcher().open(strona);
     if (u.Konf_PoAnalizieWew)
         m_host->pokazStrone(strona);
+}
+
+void RunnersController::pokazCiasteczka()
+{
+    if (Ciasteczka)
+        Ciasteczka->pokazWynik(ostatniWynik);
+    if (ostatniWynik.ciasteczka.isEmpty() || !m_okno.ustawienia().Konf_PoAnalizieCookie)
+        return;
+    if (!Ciasteczka) {
+        Ciasteczka = new TCiasteczka(m_okno.okno());
+        Ciasteczka->pokazWynik(ostatniWynik);
+    }
+    Ciasteczka->ustawPlaskie(m_okno.ustawienia().Konf_PlaskieIkony);
+    ZaladujJezyk(Ciasteczka);
+    Ciasteczka->show();
+    Ciasteczka->raise();
 }
 
 void RunnersController::pokazBlad(TEdytor &dokument, const QString &liniaBledu)

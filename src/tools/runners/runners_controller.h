@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -24,6 +25,7 @@ class OknoGlowne;
 namespace tools {
 
 class RunnersHost;
+class TCiasteczka;
 
 struct MiejscaUruchamiania {
     QMenu *menu = nullptr;  // GMN38 goes at its end
@@ -49,6 +51,7 @@ public:
     QLabel *InfoBlad = nullptr;
     QStringList BuforWatek;
     WynikSkryptu ostatniWynik;  // cookies and content type of the last run
+    QPointer<TCiasteczka> Ciasteczka;  // the cookies window, at most one; freed when closed
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
@@ -56,6 +59,7 @@ protected:
 private:
     void uruchomSkrypt(TEdytor &dokument, bool php);
     void pokazBlad(TEdytor &dokument, const QString &liniaBledu);
+    void pokazCiasteczka();
     QString zapiszStroneWyniku(const QString &folder, const QStringList &linie);
 
     shell::OknoGlowne &m_okno;

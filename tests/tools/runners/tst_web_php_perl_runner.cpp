@@ -9,6 +9,7 @@
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
+#include "tools/runners/cookies_window.h"
 #include "tools/runners/runners_controller.h"
 
 #include <QAction>
@@ -16,7 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -108,6 +112,34 @@ private slots:
         w.run();
         QCOMPARE(read(page), QByteArray("<p>body</p>\r\n"));
         QCOMPARE(read(w.env.file("site/TEMP-TKW.HTM")), QByteArray("moj plik"));
+    }
+
+    // "Pokaż podgląd cookies" on: one cookies window shows what the run sent; off: none.
+    void cookiesWindowShowsTheRunsCookies()
+    {
+        Window w;
+        w.open("c.php", "<?php\nheader('Set-Cookie: a=1; path=/');\nheader('Content-Type: text/plain');\necho 1;\n");
+        w.run();
+        QVERIFY(w.window.findChildren<tools::TCiasteczka *>().isEmpty());
+        w.window.ustawienia().Konf_PoAnalizieCookie = true;
+        w.window.ustawienia().Konf_PlaskieIkony = true;
+        w.run();
+        w.run();
+        const auto windows = w.window.findChildren<tools::TCiasteczka *>();
+        QCOMPARE(windows.size(), 1);
+        tools::TCiasteczka *cookies = windows.first();
+        QVERIFY(cookies->isVisible());
+        QCOMPARE(cookies->windowTitle(), QString("PHP: Cookies"));
+        QVERIFY(cookies->Label2->text().startsWith("text/plain"));
+        QCOMPARE(cookies->Tabela->rowCount(), tools::TCiasteczka::Wiersze);
+        QCOMPARE(cookies->Tabela->item(0, 1)->text(), QString("   Nazwa"));
+        QCOMPARE(cookies->Tabela->item(1, 1)->text(), QString("a"));
+        QCOMPARE(cookies->Tabela->item(1, 2)->text(), QString("1; path=/"));
+        QVERIFY(!cookies->Tabela->item(2, 1));
+        QVERIFY(cookies->Button1->isFlat());
+        QPointer<tools::TCiasteczka> guard(cookies);
+        cookies->Button1->click();
+        QTRY_VERIFY(!guard);
     }
 
     void parseErrorShowsTheBarAndMarksTheLine()
