@@ -1,6 +1,6 @@
 // The main window: it lays out the window, runs start-up and shutdown, hosts the tray icon and
-// logs every failure that no handler caught. Each concern's state lives in its controller; the
-// spec-named methods below forward to them. One instance, MGlowny.
+// logs every failure that no handler caught. Each concern's state lives in its controller; the named
+// methods below forward to them. One instance, MGlowny.
 #pragma once
 
 #include "app/main_window/main_window_forward.h"

@@ -13,7 +13,6 @@
 #include "tools/analyser/analyser_controller.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 namespace {
 
