@@ -27,6 +27,10 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     k.plaskie = glowny->ustawienia().Konf_PlaskieIkony;
     k.wciecia = glowny->ustawienia().Konf_WcieciaR;
     k.komunikat = [glowny](int slot) { return glowny->Komunikat(slot); };
+    k.paleta = [glowny] {
+        glowny->SprawdzKolor(true);
+        return glowny->WybranyKolorTekst;
+    };
     const QString nazwa = w.dokument ? w.dokument->NazwaPliku : QString();
     const bool jest = w.dokument != nullptr;
     k.sciezka = [glowny, nazwa, jest](const QString &plik) {

@@ -235,14 +235,13 @@ void TMGlowny::HostDokumentow::dokumentUtworzony()
     m.autokorekta().CofnietoKorekte = false;
     m.czas().StanCzasu.newDocument();
     m.czas().StanCzasu.relayoutSoon();
-    m.pokazObszarDokumentow(true);
+    shell::pokazObszarDokumentow(m.m_k->uklad, true);
     m.UstawEnabled(-1, true);
 }
 
 void TMGlowny::HostDokumentow::brakDokumentow()
 {
-    m.pokazObszarDokumentow(false);
+    shell::pokazObszarDokumentow(m.m_k->uklad, false);
     m.UstawEnabled(-1, false);
 }
 
-void TMGlowny::pokazObszarDokumentow(bool dokumenty) { shell::pokazObszarDokumentow(m_k->uklad, dokumenty); }

@@ -18,6 +18,7 @@ public:
     shell::TekstySchowkow &schowki() override { return *m.schowki().SchowkiPrywatne; }
     bool polecenieOkna(int tag, bool zNadawca) override { return m.PolecenieOkna(tag, zNadawca); }
     void fokusInspektora(bool fokus) override { m.FokusInspektora = fokus; }
+    void paleta() override { m.SprawdzKolor(false); }
 
 private:
     TMGlowny &m;
@@ -41,10 +42,6 @@ void TMGlowny::WstawHead(const QByteArray &text) { wstawianie().WstawHead(text);
 void TMGlowny::WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams)
 {
     wstawianie().WielkoscTAGOW(upperTags, quotes, upperParams);
-}
-void TMGlowny::wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku)
-{
-    wstawianie().wielkoscTagowPoWczytaniu(tekst, typPliku);
 }
 void TMGlowny::UstawDown(int tag, bool value) { wstawianie().UstawDown(tag, value); }
 void TMGlowny::UstawEnabled(int tag, bool value) { wstawianie().UstawEnabled(tag, value); }

@@ -31,6 +31,7 @@ class HintsController;
 class InsertionController;
 class InspectorController;
 class LineAnalysisController;
+class PaletteController;
 class TagDatabaseController;
 class TemplatesController;
 class THTMLParser;

@@ -266,6 +266,7 @@ void TMGlowny::zbudujMenu()
     zbudujMenuEkranu();
     zbudujZapisywanie();
     zbudujWstawianie();
+    zbudujPalete();
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
     MNarzedzia = pomoc.MNarzedzia;
     MPomoc = pomoc.MPomoc;

@@ -70,6 +70,8 @@ public:
     void WielkoscTAGOW(bool upperTags, bool quotes, bool upperParams);
     void UstawDown(int tag, bool value);
     void UstawEnabled(int tag, bool value);
+    void SprawdzKolor(bool modalny);
+    QString PobierzKolor(int kolor);
     void WstawElement(QObject *sender);
     bool PolecenieOkna(int tag, bool zNadawca = true);
     void GMN14Click();
@@ -289,8 +291,6 @@ private:
 #include "app/main_window/window_builders.def"
 #undef VORNIK_BUDOWA
     class HostDokumentow;  // the documents controller's view of the window
-    void pokazObszarDokumentow(bool dokumenty);  // the tabs, or the empty-area panel
-    void wielkoscTagowPoWczytaniu(QByteArray &tekst, int typPliku);  // the configured tag case, on load
     void zapiszStanOkna();  // the close-time values
     void zakoncz();  // the window is gone for good
     std::unique_ptr<CzesciOkna> m_k;

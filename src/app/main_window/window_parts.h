@@ -43,6 +43,7 @@ struct CzesciOkna {
     authoring::TagDatabaseController *bazaZnacznikow = nullptr;
     authoring::InsertionController *wstawianie = nullptr;
     authoring::WindowCommandsController *polecenia = nullptr;
+    authoring::PaletteController *paleta = nullptr;
     tools::AnalyserController *analizator = nullptr;
     tools::PreviewController *podglad = nullptr;
     tools::RunnersController *uruchamianie = nullptr;

@@ -32,6 +32,8 @@ struct WartosciOkna {
     bool TrayUkryjPrzyStarcie = true;  // the tray's start-hidden flag, cleared by the first show
     QString Wciecie;  // indent of generated code: two blanks with "Konf_WcieciaR" on
     QString SufiksXHTML;  // suffix of empty elements: " /" in XHTML mode
+    int WybranyKolor = 0;  // the palette's last pick, blue x 65536 + green x 256 + red
+    QString WybranyKolorTekst;  // its "#RRGGBB"; empty when nothing was picked
     bool FokusInspektora = false;  // the tag inspector or the ASCII table holds the focus
     std::unique_ptr<authoring::THTMLParser> ParserHTML;  // the dialogs' and the inspector's tokenizer
 };

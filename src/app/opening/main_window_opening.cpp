@@ -7,6 +7,7 @@
 #include "tools/side_panel/side_panel_controller.h"
 
 #include "authoring/editor_keys/editor_keys_controller.h"
+#include "authoring/insertion/insertion_controller.h"
 
 #include "platform/editor/dropped_files.h"
 #include "shell/opening/opening_controller.h"
@@ -67,7 +68,9 @@ private:
 void TMGlowny::zbudujOtwieranie()
 {
     KrokiWczytania kroki;
-    kroki.wielkoscTagow = [this](QByteArray &tekst, int typPliku) { wielkoscTagowPoWczytaniu(tekst, typPliku); };
+    kroki.wielkoscTagow = [this](QByteArray &tekst, int typPliku) {
+        wstawianie().wielkoscTagowPoWczytaniu(tekst, typPliku);
+    };
     kroki.podglad = [this](TEdytor &dokument) { podglad().podgladPoWczytaniu(dokument); };
     m_k->otwieranie = new shell::OpeningController(*this, std::make_unique<HostOtwierania>(*this, std::move(kroki)),
                                                    this);

@@ -31,6 +31,7 @@ struct KontekstWstawiania {
     // A chosen file's path as a link from the document.
     std::function<QString(const QString &)> sciezka;
     std::function<QString(int)> komunikat;  // a message slot's text
+    std::function<QString()> paleta;  // a modal pick from the palette: "#RRGGBB", or ""
     // The open project's picture and page folders; empty without a project.
     QString katalogObrazkow;
     QString katalogStron;

@@ -55,8 +55,7 @@ public:
     void polecenieProjektu(int) override {}
     shell::TekstySchowkow &schowki() override { return m_host.schowki(); }
     bool polecenieOkna(int tag) override { return m_host.polecenieOkna(tag, m_zNadawca); }
-    // The colour palette comes with its window.
-    void paleta() override {}
+    void paleta() override { m_host.paleta(); }
     QWidget *rodzic() override { return m_okno.okno(); }
 
 private:

@@ -21,6 +21,7 @@ public:
     // PolecenieOkna: a window or tool command; false when it ended for lack of a document.
     virtual bool polecenieOkna(int tag, bool zNadawca) = 0;
     virtual void fokusInspektora(bool fokus) = 0;  // FokusInspektora
+    virtual void paleta() = 0;  // SprawdzKolor as a tool window
 };
 
 }  // namespace authoring

@@ -205,13 +205,10 @@ void TTabelaO::Edit5Change()
 void TTabelaO::BitBtn3Click(int tag)
 {
     QPushButton *przyciski[] = {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7};
-    bool ok = false;
-    const QString tekst = platform::dialogs().input(
-        this, windowTitle(), przyciski[tag]->text().remove(QLatin1Char('&')), Wartosci[size_t(tag)], &ok);
-    const QColor kolor(tekst.trimmed());
-    if (ok && kolor.isValid()) {
-        Wartosci[size_t(tag)] = kolor.name().toUpper();
-        przyciski[tag]->setStyleSheet(QStringLiteral("color: %1").arg(kolor.name()));
+    const QString kolor = kontekst().paleta ? kontekst().paleta() : QString();
+    if (!kolor.isEmpty()) {
+        Wartosci[size_t(tag)] = kolor;
+        przyciski[tag]->setStyleSheet(QStringLiteral("color: %1").arg(kolor));
     }
     Tab->setFocus();
 }

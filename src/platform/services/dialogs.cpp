@@ -3,6 +3,7 @@
 #include "platform/services/service_slot.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -203,6 +204,11 @@ QString QtDialogs::saveFile(QWidget *parent, FileDialogRequest &request)
 QString QtDialogs::folder(QWidget *parent, const QString &caption, const QString &start)
 {
     return QFileDialog::getExistingDirectory(parent, caption, start);
+}
+
+QColor QtDialogs::color(QWidget *parent, const QString &caption, const QColor &initial)
+{
+    return QColorDialog::getColor(initial, parent, caption);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // so tests can script the answers. Captions: "Uwaga!" for questions and warnings, "Błąd!" for errors.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ struct FileDialogRequest {
 };
 
 // One recorded call of the scripted service: kind ("question", "message", "input",
-// "open", "save", "folder"), caption and text (the prompt of an input box, the proposed
+// "open", "save", "folder", "color"), caption and text (the prompt of an input box, the proposed
 // file name of a file dialog, the start folder of a folder dialog).
 struct DialogCall {
     QString kind;
@@ -50,6 +51,8 @@ public:
     // Empty when cancelled.
     virtual QString saveFile(QWidget *parent, FileDialogRequest &request) = 0;
     virtual QString folder(QWidget *parent, const QString &caption, const QString &start) = 0;
+    // The system colour dialog: an invalid colour when cancelled.
+    virtual QColor color(QWidget *parent, const QString &caption, const QColor &initial) = 0;
 };
 
 // The service in use (the real Qt dialogs unless replaced).
@@ -79,6 +82,7 @@ public:
     QStringList openFiles(QWidget *parent, FileDialogRequest &request) override;
     QString saveFile(QWidget *parent, FileDialogRequest &request) override;
     QString folder(QWidget *parent, const QString &caption, const QString &start) override;
+    QColor color(QWidget *parent, const QString &caption, const QColor &initial) override;
 };
 
 // Answers from queues the test fills; records every call. An empty queue answers
@@ -90,6 +94,7 @@ public:
     QList<QStringList> openResults;
     QStringList saveResults;
     QStringList folderResults;
+    QList<QColor> colorResults;  // an invalid colour answers Cancel
     QList<DialogCall> calls;
     QList<FileDialogRequest> saveRequests;  // every save dialog's request, in order
 
@@ -101,6 +106,7 @@ public:
     QStringList openFiles(QWidget *parent, FileDialogRequest &request) override;
     QString saveFile(QWidget *parent, FileDialogRequest &request) override;
     QString folder(QWidget *parent, const QString &caption, const QString &start) override;
+    QColor color(QWidget *parent, const QString &caption, const QColor &initial) override;
 
     int count(const QString &kind) const;
 };

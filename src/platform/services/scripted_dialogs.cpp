@@ -53,6 +53,12 @@ QString ScriptedDialogs::folder(QWidget *, const QString &caption, const QString
     return takeFirstOr(folderResults, QString());
 }
 
+QColor ScriptedDialogs::color(QWidget *, const QString &caption, const QColor &initial)
+{
+    calls.append({QStringLiteral("color"), caption, initial.name()});
+    return takeFirstOr(colorResults, QColor());
+}
+
 int ScriptedDialogs::count(const QString &kind) const
 {
     return static_cast<int>(

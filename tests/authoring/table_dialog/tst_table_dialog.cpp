@@ -163,22 +163,26 @@ private slots:
         QVERIFY(doc.editor().text().contains("<caption>T</caption>"));
     }
 
-    void colourIsTypedAndPictureChosen()
+    void colourIsPickedAndPictureChosen()
     {
         vtest::TestEnvironment env;
         vtest::DialogScript script;
-        script->inputs << QStringLiteral("#ff8000") << QStringLiteral("no colour");
+        QStringList wybory{QStringLiteral("#FF8000"), QString()};
         const QString obraz = env.file(QStringLiteral("tlo.png"));
         QImage(4, 3, QImage::Format_RGB32).save(obraz);
         script->openResults << QStringList{obraz};
         authoring::KontekstWstawiania k;
         k.sciezka = [](const QString &plik) { return QStringLiteral("rel/") + QFileInfo(plik).fileName(); };
+        k.paleta = [&wybory] { return wybory.takeFirst(); };
         TTabelaO okno(k);
-        okno.BitBtn3Click(0);
+        okno.BitBtn3->click();
         QCOMPARE(okno.Wartosci[0], QStringLiteral("#FF8000"));
-        okno.BitBtn3Click(2);
+        QVERIFY(okno.BitBtn3->styleSheet().contains(QLatin1String("#FF8000")));
+        okno.BitBtn5->click();
         QVERIFY(okno.Wartosci[2].isEmpty());
-        okno.BitBtn4Click();
+        QVERIFY(wybory.isEmpty());
+        QCOMPARE(script->count(QStringLiteral("input")), 0);
+        okno.BitBtn4->click();
         QCOMPARE(okno.Wartosci[1], QStringLiteral("rel/tlo.png"));
         QCOMPARE(okno.Image4->pixmap().size(), QSize(4, 3));
         QVERIFY(authoring::kodTabeli(okno.opis()).contains(" bgcolor=\"#FF8000\" background=\"rel/tlo.png\">"));
