@@ -50,7 +50,9 @@ FUZZ_CXX ?= clang++
 FUZZ_SOURCES := tests/fuzz/fuzz_html_parser.cpp src/authoring/tokenizer/html_parser.cpp \
 	src/authoring/tokenizer/html_items.cpp src/authoring/tokenizer/html_search.cpp
 
-fuzz-build: $(FUZZ_BUILD)/fuzz_html_parser
+FUZZ_PICTURES := fuzz_wbmp fuzz_swf_header
+
+fuzz-build: $(FUZZ_BUILD)/fuzz_html_parser $(addprefix $(FUZZ_BUILD)/,$(FUZZ_PICTURES))
 
 $(FUZZ_BUILD)/fuzz_html_parser: $(FUZZ_SOURCES) $(wildcard src/authoring/tokenizer/html_*.h)
 	mkdir -p $(FUZZ_BUILD)
@@ -58,11 +60,25 @@ $(FUZZ_BUILD)/fuzz_html_parser: $(FUZZ_SOURCES) $(wildcard src/authoring/tokeniz
 		-fno-sanitize-recover=undefined -Wall -Wextra -Isrc $$(pkg-config --cflags Qt6Core) \
 		$(FUZZ_SOURCES) $$(pkg-config --libs Qt6Core) -o $@
 
+# The picture readers' targets: each a reader with the Qt it needs.
+$(FUZZ_BUILD)/fuzz_wbmp: tests/fuzz/fuzz_wbmp.cpp src/platform/pictures/wbmp.cpp src/platform/pictures/wbmp.h \
+		src/platform/text/text_lines.cpp
+$(FUZZ_BUILD)/fuzz_swf_header: tests/fuzz/fuzz_swf_header.cpp src/platform/pictures/swf_header.cpp \
+		src/platform/pictures/swf_header.h src/platform/text/text_lines.cpp
+$(addprefix $(FUZZ_BUILD)/,$(FUZZ_PICTURES)):
+	mkdir -p $(FUZZ_BUILD)
+	$(FUZZ_CXX) -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
+		-fno-sanitize-recover=undefined -Wall -Wextra -Isrc $$(pkg-config --cflags Qt6Gui) \
+		$(filter %.cpp,$^) $$(pkg-config --libs Qt6Gui) -o $@
+
 fuzz: fuzz-build
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/fuzz_html_parser -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=65536 \
 		-dict=tests/fuzz/html.dict -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
 		$(FUZZ_BUILD)/corpus tests/fuzz/seeds
+	for target in $(FUZZ_PICTURES); do mkdir -p $(FUZZ_BUILD)/corpus-$$target && \
+		$(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=4096 \
+		-artifact_prefix=$(FUZZ_BUILD)/$$target- -print_final_stats=1 $(FUZZ_BUILD)/corpus-$$target || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-sanitize

@@ -2,6 +2,7 @@
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/flash_dialog/tflash.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/table_dialog/ttabelao.h"
@@ -47,3 +48,5 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
 QWidget *oknoTabeli(const authoring::WywolanieOkna &w) { return new TTabelaO(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoRysunku(const authoring::WywolanieOkna &w) { return new TWstawRysunek(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoFlash(const authoring::WywolanieOkna &w) { return new TFlash(kontekstGlownego(w), w.wlasciciel); }

@@ -2,10 +2,13 @@
 // line does nothing; 30151 and 30221 open the windows of 3015 and 3022.
 #include "app/window_commands/registered_windows.h"
 
+#include "authoring/pictures/wbmp_files.h"
 #include "authoring/window_commands/window_registry.h"
 
+VORNIK_KONWERTER_WBMP(authoring::BMPToWBMP);
 VORNIK_OKNO(3007, oknoPodgladuSchowkow);
 VORNIK_OKNO(3016, oknoTabeli);
 VORNIK_OKNO(3022, oknoRysunku);
+VORNIK_OKNO(3044, oknoFlash);
 
 void oknaZarejestrowane() {}

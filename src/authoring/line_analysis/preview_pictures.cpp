@@ -1,7 +1,7 @@
 #include "authoring/line_analysis/preview_pictures.h"
 
 #include "authoring/line_analysis/preview_geometry.h"
-#include "authoring/line_analysis/wbmp_picture.h"
+#include "platform/pictures/wbmp.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +15,7 @@ std::optional<ObrazekPodgladu> czytaj(const QString &sciezka, QSize edytor)
 {
     const bool gif = sciezka.toLower().contains(QLatin1String(".gif"));
     if (sciezka.toLower().contains(QLatin1String(".wbmp"))) {
-        QFile plik(sciezka);
-        if (!plik.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const QImage obraz = czytajWbmp(plik.read(ObrazkiPodgladu::kMaxBajtow), ObrazkiPodgladu::kMaxPikseli);
+        const QImage obraz = platform::LoadWBMPFile(sciezka, ObrazkiPodgladu::kMaxPikseli, ObrazkiPodgladu::kMaxBajtow);
         if (obraz.isNull())
             return std::nullopt;
         const QSize panel = rozmiarPanelu(obraz.size(), edytor, gif);

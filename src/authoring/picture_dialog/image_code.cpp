@@ -3,6 +3,7 @@
 #include "authoring/tokenizer/html_items.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "authoring/tokenizer/html_search.h"
+#include "platform/pictures/wbmp.h"
 #include "platform/text/cp1250.h"
 
 #include <QDir>
@@ -71,6 +72,8 @@ bool nazwaRysunku(const QString &plik)
 
 QImage wczytajRysunek(const QString &plik)
 {
+    if (QFileInfo(plik).suffix().toLower() == QLatin1String("wbmp"))
+        return platform::LoadWBMPFile(plik);
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
         return {};

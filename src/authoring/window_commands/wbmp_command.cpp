@@ -42,7 +42,9 @@ void konwertujBmpNaWbmp(KontekstOkien &k)
         return;
     if (QFileInfo(cel).suffix().isEmpty())  // the default extension
         cel += QStringLiteral(".wbmp");
-    konwerter(zrodla.first(), cel);
+    QString blad;
+    if (!konwerter(zrodla.first(), cel, &blad))
+        platform::showError(k.wlasciciel(), blad);
 }
 
 }  // namespace authoring

@@ -43,8 +43,8 @@ struct RejestracjaOkna {
 };
 
 // BMP to WBMP for command 3024: converts the file at bmp into a WBMP file at wbmp; true when
-// it was written. nullptr while there is no converter.
-using KonwerterWBMP = bool (*)(const QString &bmp, const QString &wbmp);
+// it was written, else false with the reason in blad. nullptr while there is no converter.
+using KonwerterWBMP = bool (*)(const QString &bmp, const QString &wbmp, QString *blad);
 KonwerterWBMP konwerterWBMP();
 KonwerterWBMP ustawKonwerterWBMP(KonwerterWBMP konwerter);
 
@@ -59,5 +59,4 @@ struct RejestracjaKonwertera {
     static const authoring::RejestracjaOkna rejestracja_##fabryka { tag, &fabryka }
 
 #define VORNIK_KONWERTER_WBMP(funkcja)                                                                                 \
-    bool funkcja(const QString &, const QString &);                                                                    \
-    static const authoring::RejestracjaKonwertera rejestracja_##funkcja { &funkcja }
+    static const authoring::RejestracjaKonwertera rejestracja_konwertera { &funkcja }

@@ -1,6 +1,8 @@
 #include "shell/opening/opening_controller.h"
 
 #include "platform/editor/synedit.h"
+#include "platform/pictures/swf_header.h"
+#include "platform/pictures/wbmp.h"
 #include "platform/registry/registry.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
@@ -431,16 +433,25 @@ void OpeningController::WMDropFiles(const QStringList &files)
 bool OpeningController::upuscNaDokument(TEdytor &dokument, const QString &path)
 {
     switch (RodzajUpuszczonegoPliku(path)) {
-    case RodzajUpuszczonego::Obraz: {
-        const QImage obraz(path);
+    case RodzajUpuszczonego::Obraz:
+    case RodzajUpuszczonego::Wbmp: {
+        const QImage obraz = RodzajUpuszczonegoPliku(path) == RodzajUpuszczonego::Wbmp ? platform::LoadWBMPFile(path)
+                                                                                       : QImage(path);
         if (!obraz.isNull())
             wstawZnacznik(dokument,
                           ZnacznikObrazu(m_host->sciezka(path), obraz.width(), obraz.height(), m_host->sufiksXHTML()));
         return true;
     }
-    case RodzajUpuszczonego::Wbmp:  // read by the WBMP converter once it is built in
-    case RodzajUpuszczonego::Flash:  // read by the Flash header reader once it is built in
+    case RodzajUpuszczonego::Flash: {
+        const platform::NaglowekSwf naglowek = platform::ReadSwfHeader(path);
+        OpisFilmu film;
+        film.adres = path;
+        film.szerokosc = QString::number(naglowek.SwfWidth);
+        film.wysokosc = QString::number(naglowek.SwfHeight);
+        film.tlo = naglowek.SwfBackground;
+        wstawZnacznik(dokument, ZnacznikFilmu(film, m_host->sufiksXHTML()));
         return true;
+    }
     case RodzajUpuszczonego::Dzwiek:
         wstawZnacznik(dokument, ZnacznikDzwieku(path, m_host->sufiksXHTML()));
         return true;

@@ -2,6 +2,7 @@
 // when shown, draws its buttons flat on request, and opens from its command.
 #include "app/main_window/tmglowny.h"
 #include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/flash_dialog/tflash.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
@@ -88,6 +89,7 @@ private slots:
             [] { return std::make_unique<TTabelaO>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TWstawRysunek") << Fabryka(
             [] { return std::make_unique<TWstawRysunek>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TFlash") << Fabryka([] { return std::make_unique<TFlash>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
     void sectionIsComplete()
@@ -122,8 +124,9 @@ private slots:
             k.plaskie = plaskie;
             TTabelaO tabela(k);
             TWstawRysunek rysunek(k);
+            TFlash flash(k);
             for (authoring::OknoWstawiania *okno :
-                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek}) {
+                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek, &flash}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -143,6 +146,8 @@ private slots:
                               << "&Cancel";
         QTest::newRow("30221") << 30221 << "Insert picture"
                                << "&Cancel";
+        QTest::newRow("3044") << 3044 << "FLASH"
+                              << "&Cancel";
     }
     void commandsOpenTranslatedDialogs()
     {

@@ -2,7 +2,7 @@
 // letter, the src path, the panel's and the player's places and the WBMP reader.
 #include "authoring/line_analysis/caret_tag.h"
 #include "authoring/line_analysis/preview_geometry.h"
-#include "authoring/line_analysis/wbmp_picture.h"
+#include "platform/pictures/wbmp.h"
 
 #include <QtTest>
 
@@ -137,13 +137,17 @@ private slots:
     {
         // 10 x 2: rows of two bytes; 1 is white.
         const QByteArray bytes("\x00\x00\x0A\x02\xFF\xC0\x00\x00", 8);
-        const QImage image = authoring::czytajWbmp(bytes, 1000);
+        const QImage image = platform::LoadWBMPIntoBitmap(bytes, 1000);
         QCOMPARE(image.size(), QSize(10, 2));
         QCOMPARE(image.pixel(9, 0), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(0, 1), qRgb(0, 0, 0));
-        QVERIFY(authoring::czytajWbmp(bytes, 19).isNull());  // above the limit
-        QVERIFY(authoring::czytajWbmp(bytes.left(6), 1000).isNull());  // cut short
-        QVERIFY(authoring::czytajWbmp(QByteArray("\x01\x00\x0A\x02", 4), 1000).isNull());
+        QVERIFY(platform::LoadWBMPIntoBitmap(bytes, 19).isNull());  // above the limit
+        // Cut short: the rows it holds, the rest white.
+        const QImage cut = platform::LoadWBMPIntoBitmap(bytes.left(6), 1000);
+        QCOMPARE(cut.size(), QSize(10, 2));
+        QCOMPARE(cut.pixel(8, 0), qRgb(255, 255, 255));
+        QCOMPARE(cut.pixel(0, 1), qRgb(255, 255, 255));
+        QVERIFY(platform::LoadWBMPIntoBitmap(QByteArray("\x01\x00\x0A\x02", 4), 1000).isNull());
     }
 };
 

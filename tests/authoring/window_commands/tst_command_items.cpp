@@ -64,11 +64,11 @@ QString wyzwol(QAction *akcja)
     return otwarte;
 }
 
-int g_flash = 0;
+int g_ramki = 0;
 
-QWidget *oknoFlash(const authoring::WywolanieOkna &w)
+QWidget *oknoRamek(const authoring::WywolanieOkna &w)
 {
-    ++g_flash;
+    ++g_ramki;
     return new QDialog(w.wlasciciel);
 }
 
@@ -155,6 +155,9 @@ private slots:
             case 3023:
                 QVERIFY2(editor->text().toLower().contains("href=\"css/styl.css\""), editor->text().constData());
                 break;
+            case 3024:  // its file dialogs were cancelled
+                QCOMPARE(editor->text(), przed);
+                break;
             default:
                 QFAIL(qPrintable(QString::number(tag)));
             }
@@ -162,25 +165,25 @@ private slots:
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
         QCOMPARE(wlaczone, QStringList({"MPol3016", "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3022",
-                                        "MPol3023", "OPCJA94", "Zawartocschowkw1"}));
+                                        "MPol3023", "MPol3024", "MPol3044", "OPCJA94", "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
     {
         vtest::TestEnvironment env;
-        QVERIFY(!authoring::fabrykaOkna(3044));
-        authoring::zarejestrujOkno(3044, &oknoFlash);
+        QVERIFY(!authoring::fabrykaOkna(3042));
+        authoring::zarejestrujOkno(3042, &oknoRamek);
         {
             TMGlowny window({});
             vtest::editorWith(window, "x");
-            auto *flash = window.findChild<QAction *>(QStringLiteral("MPol3044"));
-            QVERIFY(flash && flash->isEnabled());
-            wyzwol(flash);
-            QCOMPARE(g_flash, 1);
+            auto *ramki = window.findChild<QAction *>(QStringLiteral("MPol3042"));
+            QVERIFY(ramki && ramki->isEnabled());
+            wyzwol(ramki);
+            QCOMPARE(g_ramki, 1);
         }
-        authoring::zarejestrujOkno(3044, nullptr);
+        authoring::zarejestrujOkno(3042, nullptr);
         TMGlowny window({});
-        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3044"))->isEnabled());
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3042"))->isEnabled());
     }
 
     void insertionButtonsOfMissingWindowsStayDisabled()

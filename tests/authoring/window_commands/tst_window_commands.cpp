@@ -153,7 +153,7 @@ public:
 };
 
 QStringList g_konwersje;
-bool konwerterTestowy(const QString &bmp, const QString &wbmp)
+bool konwerterTestowy(const QString &bmp, const QString &wbmp, QString *)
 {
     g_konwersje << bmp + QLatin1String(" -> ") + wbmp;
     return true;
@@ -222,6 +222,7 @@ private slots:
     // that need a document end without one, the others open their window once.
     void everyTagWithoutDocument()
     {
+        vtest::DialogScript script;  // 3024 asks for its files: cancelled
         OknaTestowe okna;
         Kontekst k;
         for (int tag : tagiTabeli()) {

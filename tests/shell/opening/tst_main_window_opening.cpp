@@ -414,6 +414,35 @@ private slots:
         QCOMPARE(window.IloscDokumentow(), 2);
     }
 
+    void dropWbmpAndFlashMovie()
+    {
+        vtest::TestEnvironment env;
+        const QString wbmp = env.write("Obrazy/Znak.WBMP", QByteArray("\x00\x00\x0A\x03\xFF\xC0", 6));
+        const QString swf = env.write("Filmy/Intro Film.swf",
+                                      QByteArray::fromHex("465753061c00000080000157c00000fa00000c1e004302ffffff0000"));
+        const QString page = env.write("strona.htm", "");
+        TMGlowny window({});
+        window.show();
+        window.OtworzDokument(page);
+        window.ustawienia().Konf_PrzeciagnijWklej = true;
+        TSynEdit *editor = window.AktualnyEdytor();
+        drop(editor->viewport(), {wbmp}, false);
+        // A picture read short of its rows still has the size its header gives.
+        QCOMPARE(editor->text(),
+                 QByteArray("<IMG SRC=\"Obrazy/Znak.WBMP\" WIDTH=\"10\" HEIGHT=\"3\" BORDER=\"0\" ALT=\"\">\r\n"));
+        editor->setText("");
+        drop(editor->viewport(), {swf}, false);
+        const QByteArray film = editor->text();
+        QVERIFY2(film.startsWith("<OBJECT CLASSID=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\""), film.constData());
+        QVERIFY(film.contains(" ID=\"Intro_Film\" WIDTH=\"550\" HEIGHT=\"400\">\r\n"));
+        QVERIFY(film.contains("<PARAM NAME=\"movie\" VALUE=\"" + swf.toUtf8() + "\">"));
+        QVERIFY(film.contains(" SRC=\"" + swf.toUtf8() + "\""));
+        QVERIFY(film.contains("<PARAM NAME=\"bgcolor\" VALUE=\"#FFFFFF\">"));
+        QVERIFY(film.contains(" BGCOLOR=\"#FFFFFF\""));
+        QVERIFY(film.endsWith("</EMBED>\r\n</OBJECT>\r\n"));
+        window.ustawienia().Konf_PrzeciagnijWklej = false;
+    }
+
     void reloadIntoTheCurrentDocument()
     {
         vtest::TestEnvironment env;
