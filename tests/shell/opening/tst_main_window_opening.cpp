@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -179,6 +180,21 @@ private slots:
         QCOMPARE(window.AktualnyDokument()->TypPliku, 6);
         QVERIFY(window.AktualnyEdytor()->highlighter());
         QCOMPARE(historia().value(0), a);
+    }
+
+    // A box the opening shows during the start-up waits for the window and shows on it.
+    void commandLineFileThatIsGoneIsToldOnTheShownWindow()
+    {
+        vtest::TestEnvironment env;
+        const QString gone = env.file("gone.html");
+        TMGlowny window({gone});
+        QCOMPARE(dialogs()->count("message"), 0);
+        QTRY_VERIFY(window.isVisible());
+        QTRY_COMPARE(dialogs()->count("message"), 1);
+        QVERIFY(dialogs()->calls.last().parentShown);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotNieIstnieje));
+        QCOMPARE(window.IloscDokumentow(), 1);  // the new file's document stays
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, gone);
     }
 
     void alreadyOpenFileIsMadeCurrent()
