@@ -1,6 +1,7 @@
 // A scripted FTP server for the faults a real server does not show: a Python script started on
 // 127.0.0.1 that answers the control connection itself and, per option, gives PASV a port that
-// refuses or never accepts, or serves a listing of the test's own bytes. Stopped with the object.
+// refuses or never accepts, serves a listing of the test's own bytes or one without end, or never
+// says a word. Stopped with the object.
 #pragma once
 
 #include "ftp_test_server.h"
@@ -17,7 +18,7 @@ import sys
 import threading
 
 parser = argparse.ArgumentParser()
-parser.add_argument("--data", choices=["serve", "refused", "never-accepts", "endless"], default="serve")
+parser.add_argument("--data", choices=["serve", "refused", "never-accepts", "endless", "silent"], default="serve")
 parser.add_argument("--listing", default="", help="file whose bytes LIST sends")
 args = parser.parse_args()
 
@@ -38,6 +39,9 @@ def data_socket():
 
 
 def session(conn):
+    if args.data == "silent":
+        conn.recv(1)  # no greeting, no answer: waits for the client to give up
+        return
     conn.sendall(b"220 scripted\r\n")
     reader = conn.makefile("rb")
     data = None
@@ -110,7 +114,8 @@ public:
         }
     }
 
-    // `data`: "serve", "refused", "never-accepts" or "endless"; `listing`: what LIST sends.
+    // `data`: "serve", "refused", "never-accepts", "endless" or "silent" (no greeting); `listing`:
+    // what LIST sends.
     bool start(const QString &folder, const QString &data, const QByteArray &listing = {})
     {
         const QString script = folder + "/scripted_ftp.py";

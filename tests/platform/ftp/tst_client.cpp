@@ -522,6 +522,42 @@ private slots:
         QVERIFY(!QFileInfo::exists(local));
     }
 
+    // A listing of 100000 entries comes whole.
+    void longListingThroughAScriptedServer()
+    {
+        vtest::TestEnvironment env;
+        QByteArray listing;
+        for (int i = 0; i < 100000; ++i)
+            listing += "-rw-r--r-- 1 u g 5 Jan  1  2020 f" + QByteArray::number(i) + ".txt\r\n";
+        ScriptedFtpServer server;
+        QVERIFY(server.start(env.root(), "serve", listing));
+        TMFtp ftp;
+        FtpEvents events(ftp);
+        QVERIFY(logInTo(ftp, events, server));
+        QVERIFY(ftp.list());
+        QVERIFY(events.waitFor("ready List", 120000));
+        QCOMPARE(events.log, QStringList({"busy List", "listed /", "ready List"}));
+        QCOMPARE(events.listing.size(), 100000);
+    }
+
+    // A server that never greets: the log in gives up in its time and says so.
+    void silentServer()
+    {
+        vtest::TestEnvironment env;
+        ScriptedFtpServer server;
+        QVERIFY(server.start(env.root(), "silent"));
+        TMFtp ftp;
+        FtpEvents events(ftp);
+        ftp.setServer("127.0.0.1");
+        ftp.setPort(server.port());
+        ftp.setRetries(0);
+        ftp.setTimeOut(2);
+        ftp.logIn();
+        QVERIFY(events.waitFor("ready LogIn"));
+        QCOMPARE(events.log, QStringList({"busy LogIn", "error ConnectFailed", "ready LogIn"}));
+        QVERIFY(!ftp.connected());
+    }
+
     // A listing without end stops at the client's limit and is reported, not kept in memory.
     void endlessListingThroughAScriptedServer()
     {
