@@ -5,8 +5,10 @@
 #include "platform/system/named_mutex.h"
 #include "platform/system/write_signals.h"
 #include "shell/entry/hand_over.h"
+#include "shell/language/message_table.h"
 #include "shell/main_window/error_log.h"
 #include "shell/settings/settings_key.h"
+#include "shell/settings/settings_messages.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -182,6 +184,8 @@ int runProgram(int argc, char **argv)
 
     platform::Application app(argc, argv);
     platform::ignoreWriteSignals();
+    // The settings are read before any window: their messages are Polish until a language is applied.
+    ustawKomunikatyUstawien(TablicaKomunikatow());
     // Taken after Qt has removed its own options ("-session", "-style" ...).
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (isNoneSwitch(arguments.value(0)))

@@ -17,6 +17,12 @@ using namespace platform::ftp;
 
 namespace {
 
+// The kind of a failed listing or transfer: a data connection that never opened is told as such.
+TMFtp::Error failureKind(const FtpResult &result, TMFtp::Error otherwise)
+{
+    return result.dataConnectionFailed ? TMFtp::Error::DataConnection : otherwise;
+}
+
 void initCurl()
 {
     static std::once_flag once;
@@ -587,7 +593,7 @@ void TMFtp::runGet()
                 return;
             if (!result.ok()) {
                 const bool localFault = result.code == CURLE_WRITE_ERROR;
-                fail(localFault ? Error::LocalFile : Error::TransferFailed,
+                fail(failureKind(result, localFault ? Error::LocalFile : Error::TransferFailed),
                      tr("Cannot get %1: %2").arg(remote, replyText(result)), true);
                 return;
             }
@@ -669,7 +675,8 @@ void TMFtp::runUpload(const QString &local, const QString &remote, qint64 offset
                 emit ftpQuit();
                 return;
             }
-            fail(result.code == CURLE_READ_ERROR ? Error::LocalFile : Error::TransferFailed, text, false);
+            fail(failureKind(result, result.code == CURLE_READ_ERROR ? Error::LocalFile : Error::TransferFailed), text,
+                 false);
             return;
         }
         emit fileStored(remote);
@@ -705,7 +712,8 @@ void TMFtp::runList()
             return;
         }
         if (!result.ok()) {
-            fail(Error::CommandFailed, tr("Cannot list %1: %2").arg(m_folder, replyText(result)), true);
+            fail(failureKind(result, Error::CommandFailed), tr("Cannot list %1: %2").arg(m_folder, replyText(result)),
+                 true);
             return;
         }
         listFrom(result.body, mlsd, true);

@@ -64,6 +64,7 @@ public:
         NotFound,  // the remote file or folder is not there
         CommandFailed,  // the server refused a command
         TransferFailed,  // a download or upload failed or was cut off
+        DataConnection,  // the data connection of a listing or transfer never opened
         LocalFile,  // the local file cannot be read or written
     };
     Q_ENUM(Error)

@@ -26,6 +26,8 @@ struct Transfer {
     bool tooLarge = false;
     bool writeFailed = false;
     QByteArray lastReply;
+    bool dataAsked = false;  // a passive or active data connection was asked for ...
+    bool dataOpened = false;  // ... and data came through it
     QElapsedTimer sinceProgress;
     qint64 reported = -1;
 };
@@ -49,8 +51,15 @@ int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *user)
             line.chop(1);
         if (line.isEmpty())
             continue;
-        if (type == CURLINFO_HEADER_IN)
+        if (type == CURLINFO_HEADER_IN) {
             t->lastReply = line;
+        } else {
+            const QByteArray command = line.left(4).toUpper();
+            if (command == "PASV" || command == "EPSV" || command == "PORT" || command == "EPRT") {
+                t->dataAsked = true;
+                t->dataOpened = false;
+            }
+        }
         if (*t->trace)
             (*t->trace)(type == CURLINFO_HEADER_OUT, masked(line));
     }
@@ -61,6 +70,8 @@ size_t onWrite(char *data, size_t size, size_t count, void *user)
 {
     auto *t = static_cast<Transfer *>(user);
     const qint64 bytes = qint64(size * count);
+    if (bytes > 0)
+        t->dataOpened = true;
     if (t->file) {
         if (t->file->write(data, bytes) != bytes) {
             t->writeFailed = true;
@@ -80,6 +91,8 @@ size_t onRead(char *buffer, size_t size, size_t count, void *user)
 {
     auto *t = static_cast<Transfer *>(user);
     const qint64 got = t->file->read(buffer, qint64(size * count));
+    if (got > 0)
+        t->dataOpened = true;
     return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
 }
 
@@ -101,6 +114,14 @@ int onProgress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t 
     return 0;
 }
 
+// Failures that, after a data connection was asked for and before any data came through it, mean
+// that it never opened: refused, timed out, or a server that never answered the transfer.
+bool dataConnectionFault(CURLcode code)
+{
+    return code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_FAILED
+           || code == CURLE_FTP_ACCEPT_TIMEOUT || code == CURLE_FTP_CANT_GET_HOST;
+}
+
 struct SList {
     curl_slist *list = nullptr;
     ~SList() { curl_slist_free_all(list); }
@@ -112,6 +133,8 @@ bool FtpResult::aborted() const { return code == CURLE_ABORTED_BY_CALLBACK; }
 
 bool FtpResult::connectionFailed() const
 {
+    if (dataConnectionFailed)
+        return false;
     return code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT;
 }
 
@@ -250,6 +273,10 @@ FtpResult FtpWorker::perform(const FtpRequest &request, quint64 id, const Trace 
         result.error = QStringLiteral("Cannot write the local file %1").arg(request.localPath);
     if (t.tooLarge)
         result.error = QStringLiteral("The listing is too large");
+    if (code != CURLE_OK && dataConnectionFault(code) && t.dataAsked && !t.dataOpened) {
+        result.dataConnectionFailed = true;
+        result.error = QStringLiteral("The data connection did not open or brought nothing");
+    }
     long reply = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     result.reply = int(reply);

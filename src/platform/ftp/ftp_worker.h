@@ -42,9 +42,10 @@ struct FtpResult {
     qint64 size = -1;  // Probe: the file's size when the server gave one
     qint64 moved = 0;  // bytes moved by the transfer
     QByteArray entryPath;  // the folder the server put us in at log in
+    bool dataConnectionFailed = false;  // the control connection stood, the data connection never opened
     bool aborted() const;
     bool ok() const { return code == 0; }
-    bool connectionFailed() const;  // the server could not be reached or logged into
+    bool connectionFailed() const;  // the server could not be reached or logged into (not a data connection)
     bool loginDenied() const;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/registry/registry.h"
 
 #include "platform/registry/registry_store.h"
+#include "platform/registry/registry_texts.h"
 #include "platform/registry/registry_tree.h"
 
 #include <QStandardPaths>
@@ -20,7 +21,7 @@ bool hasControl(const QString &name)
     return std::any_of(name.begin(), name.end(), [](QChar c) { return c == u'\r' || c == u'\n' || c.unicode() == 0; });
 }
 
-QString describe(const QString &name) { return name.isEmpty() ? QStringLiteral("(default)") : name; }
+QString describe(const QString &name) { return name.isEmpty() ? registryText(RegistryText::DefaultValueName) : name; }
 
 }  // namespace
 
@@ -230,9 +231,9 @@ template <typename T>
 T checked(RegRead result, const QString &name, T value)
 {
     if (result == RegRead::Missing)
-        throw RegistryError(QStringLiteral("Value '%1' does not exist").arg(describe(name)));
+        throw RegistryError(registryText(RegistryText::ValueMissing).arg(describe(name)));
     if (result == RegRead::WrongType)
-        throw RegistryError(QStringLiteral("Invalid data type for '%1'").arg(describe(name)));
+        throw RegistryError(registryText(RegistryText::WrongType).arg(describe(name)));
     return value;
 }
 
@@ -264,11 +265,11 @@ QByteArray Registry::readBinary(const QString &name) const
 void Registry::writeValue(const QString &name, const RegValue &value)
 {
     if (!m_open)
-        throw RegistryError(QStringLiteral("No key is open to write '%1'").arg(describe(name)));
+        throw RegistryError(registryText(RegistryText::NoKeyOpen).arg(describe(name)));
     if (m_readOnly)
-        throw RegistryError(QStringLiteral("The key %1 is open read-only").arg(m_path));
+        throw RegistryError(registryText(RegistryText::KeyReadOnly).arg(m_path));
     if (hasControl(name) || value.type == RegType::None)
-        throw RegistryError(QStringLiteral("Invalid value '%1'").arg(describe(name)));
+        throw RegistryError(registryText(RegistryText::InvalidValue).arg(describe(name)));
     if (m_batch) {
         m_pending.append({m_path, name, value});
         return;

@@ -1,6 +1,7 @@
 #include "platform/registry/registry_store.h"
 
 #include "platform/registry/registry_text.h"
+#include "platform/registry/registry_texts.h"
 #include "platform/registry/registry_tree.h"
 #include "platform/services/errors.h"
 
@@ -146,20 +147,20 @@ void refresh(Hive &hive, const QString &path, bool strict)
     if (!now.regular) {
         // A pipe or a device would block the read or never end.
         if (strict)
-            throw RegistryError(QStringLiteral("Cannot read %1: not a regular file").arg(path));
+            throw RegistryError(registryText(RegistryText::NotRegularFile).arg(path));
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (strict)
-            throw RegistryError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+            throw RegistryError(registryText(RegistryText::CannotRead).arg(path, file.errorString()));
         return;
     }
     const FileStamp opened = stampOf(file.handle());
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (strict)
-            throw RegistryError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+            throw RegistryError(registryText(RegistryText::CannotRead).arg(path, file.errorString()));
         return;
     }
     auto tree = std::make_unique<RegKeyNode>();
@@ -167,12 +168,10 @@ void refresh(Hive &hive, const QString &path, bool strict)
         // Never replaced without a word: the file is kept aside and the store starts empty.
         file.close();
         const QString kept = setAside(path);
-        reportLater(kept.isEmpty()
-                        ? QStringLiteral("The settings file %1 cannot be read as settings.").arg(path)
-                        : QStringLiteral("The settings file %1 cannot be read as settings; it was kept as %2.")
-                              .arg(path, kept));
+        reportLater(kept.isEmpty() ? registryText(RegistryText::UnreadableSettings).arg(path)
+                                   : registryText(RegistryText::UnreadableSettingsKept).arg(path, kept));
         if (kept.isEmpty() && strict)
-            throw RegistryError(QStringLiteral("Cannot read %1 as settings").arg(path));
+            throw RegistryError(registryText(RegistryText::CannotReadAsSettings).arg(path));
         hive.tree = std::move(tree);
         hive.stamp = stampOf(path);
         hive.loaded = true;
@@ -210,16 +209,16 @@ void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change)
     const ReportsAfterUnlock reports;
     QMutexLocker locker(&storeMutex());
     if (!QDir().mkpath(registryFolder())) {
-        const QString message = QStringLiteral("Cannot create the folder %1").arg(registryFolder());
-        reportWriteFailure(path, QStringLiteral("The settings cannot be saved: %1.").arg(message));
+        const QString message = registryText(RegistryText::CannotCreateFolder).arg(registryFolder());
+        reportWriteFailure(path, registryText(RegistryText::CannotSave).arg(message));
         throw RegistryError(message);
     }
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs)) {
         const QString message = lock.error() == QLockFile::LockFailedError
-                                    ? QStringLiteral("Cannot lock %1: another program holds it").arg(path)
-                                    : QStringLiteral("Cannot create the lock file %1.lock").arg(path);
-        reportWriteFailure(path, QStringLiteral("The settings cannot be saved: %1.").arg(message));
+                                    ? registryText(RegistryText::LockHeld).arg(path)
+                                    : registryText(RegistryText::CannotCreateLock).arg(path);
+        reportWriteFailure(path, registryText(RegistryText::CannotSave).arg(message));
         throw RegistryError(message);
     }
 
@@ -232,8 +231,8 @@ void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change)
     const QByteArray text = formatRegistryText(*hive.tree, rootName(root));
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         hive.loaded = false;  // the tree holds a change the file does not
-        const QString message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-        reportWriteFailure(path, QStringLiteral("The settings cannot be saved: %1.").arg(message));
+        const QString message = registryText(RegistryText::CannotWrite).arg(path, file.errorString());
+        reportWriteFailure(path, registryText(RegistryText::CannotSave).arg(message));
         throw RegistryError(message);
     }
     hive.stamp = stampOf(path);

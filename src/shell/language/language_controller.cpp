@@ -13,6 +13,7 @@
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_menus.h"
+#include "shell/settings/settings_messages.h"
 #include "shell/settings/settings_record.h"
 
 #include <QAction>
@@ -61,10 +62,16 @@ bool LanguageController::zbudujPozycjeJezykow(const QString &jezyk)
 
 QString LanguageController::Komunikat(int slot) const { return Komunikaty.tekst(slot); }
 
+void LanguageController::ustawTekstyUslug()
+{
+    platform::setCaptions(Komunikat(SlotUwaga), Komunikat(SlotBlad));
+    ustawKomunikatyUstawien(Komunikaty);
+}
+
 void LanguageController::DomyslneKomunikaty()
 {
     Komunikaty.ustawDomyslne();
-    platform::setCaptions(Komunikat(SlotUwaga), Komunikat(SlotBlad));
+    ustawTekstyUslug();
     ustawTlumaczenieQt(nazwaZPodpisu(Polski1->text()));
 }
 
@@ -80,7 +87,7 @@ QString LanguageController::KonwertujTlumaczenie(const QString &text)
 void LanguageController::ZastosujJezyk(const QString &path, QWidget *okno)
 {
     shell::ZastosujJezyk(path, okno, Komunikaty, ZmianaJezyka ? ZmianaJezyka->Pasek : nullptr);
-    platform::setCaptions(Komunikat(SlotUwaga), Komunikat(SlotBlad));
+    ustawTekstyUslug();
 }
 
 void LanguageController::ZaladujJezyk(QWidget *okno) { ZastosujJezyk(odczytajJezyk(m_host->kluczGlowny()), okno); }

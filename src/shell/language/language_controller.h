@@ -53,6 +53,9 @@ public:
     void UstawTipsy();
 
 private:
+    // The message captions and the settings store's messages from the table.
+    void ustawTekstyUslug();
+
     OknoGlowne &m_okno;
     std::unique_ptr<LanguageHost> m_host;
 };

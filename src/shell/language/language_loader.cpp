@@ -97,6 +97,9 @@ void ZastosujJezyk(const QString &path, QWidget *window, TablicaKomunikatow &tab
     const QList<TElement> &entries = *sekcja;
     tablica.wpisz(window->objectName(), entries);
     tablica.konwertuj();
+    if (oknoGlowne(window->objectName()))
+        tablica.wpiszWlasne(sekcjaJezyka(platform::findInProgramFolder(path), QLatin1String(kSekcjaWlasnych))
+                                .value_or(QList<TElement>()));
     zastosujWpisy(window, entries, pasek);
 }
 

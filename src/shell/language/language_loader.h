@@ -33,7 +33,7 @@ void zastosujWpisy(QWidget *window, const QList<TElement> &entries, QProgressBar
 void przywrocWbudowane(QWidget *window);
 
 // Applies the section of the window from the language file "Jezyk" names (a path below the
-// program folder). An empty value or a file that does not exist or cannot be opened changes
+// program folder); for the main window also the [komunikaty] section's own messages. An empty value or a file that does not exist or cannot be opened changes
 // nothing; a read error throws platform::Error.
 void ZastosujJezyk(const QString &path, QWidget *window, TablicaKomunikatow &tablica, QProgressBar *pasek = nullptr);
 

@@ -19,6 +19,7 @@ void TablicaKomunikatow::ustawDomyslne()
     IloscKomunikatow = kIloscDomyslnych;
     m_slotyOkien.clear();
     konwertuj();
+    wpiszWlasne({});
 }
 
 void TablicaKomunikatow::konwertuj()
@@ -33,7 +34,22 @@ void TablicaKomunikatow::konwertuj()
 
 QString TablicaKomunikatow::tekst(int slot) const
 {
+    if (slot >= kPierwszyWlasny && slot < SlotZaWlasnymi)
+        return wlasne[size_t(slot - kPierwszyWlasny)];
     return slot >= 0 && slot < kIloscSlotow ? teksty[slot] : QString();
+}
+
+void TablicaKomunikatow::wpiszWlasne(const QList<TElement> &entries)
+{
+    for (int slot = kPierwszyWlasny; slot < SlotZaWlasnymi; ++slot) {
+        QString text = domyslnyWlasny(slot);
+        const QString name = nazwaWlasnego(slot).toLower();
+        for (const TElement &entry : entries) {
+            if (entry.Kod.startsWith(QLatin1Char('O')) && entry.Nazwa == name)
+                text = entry.Tekst;
+        }
+        wlasne[size_t(slot - kPierwszyWlasny)] = KonwertujTlumaczenie(text);
+    }
 }
 
 void TablicaKomunikatow::wpisz(const QString &window, const QList<TElement> &entries)

@@ -6,6 +6,7 @@
 #include "platform/registry/registry.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
+#include "platform/system/file_name_bytes.h"
 #include "platform/text/cp1250.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/document_caption.h"
@@ -15,6 +16,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/opening/dropped_markup.h"
 #include "shell/opening/file_kinds.h"
@@ -84,7 +86,8 @@ void OpeningController::Wczytaj_plik(const QString &path)
     if (!dokument)
         return;
     const SprawdzeniePliku plik = sprawdzPlikDokumentu(sciezka);
-    if (plik.stan == StanPliku::Nowy) {
+    // A name that lost its bytes is no new file: saving it would write beside the user's file.
+    if (plik.stan == StanPliku::Nowy && !platform::nameLostItsBytes(sciezka)) {
         // The document made for it stays, empty, under the file's name.
         dokument->NazwaPliku = sciezka;
         if (m_zakladki && dokument->Zakladka)
@@ -121,6 +124,8 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
     if (plik.stan != StanPliku::Plik || !czytajPlikDokumentu(sciezka, bajty, &powod)) {
         if (powod.isEmpty())
             powod = plik.powod;
+        if (platform::nameLostItsBytes(sciezka))
+            powod = okno.komunikat(SlotNazwaNieUtf8).arg(sciezka);
         // A document made for this file and never loaded goes again; one being reloaded stays.
         if (dokument.OryginalneKodowanie == -3 && !dokument.Modyfikowany && dokument.Edytor->lineCount() <= 1
             && dokument.Edytor->text().isEmpty())

@@ -1,5 +1,7 @@
 #include "shell/saving/document_file_write.h"
 
+#include "platform/system/file_name_bytes.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -34,6 +36,9 @@ bool zapiszPlikDokumentu(const QString &sciezka, const QByteArray &bajty, QStrin
         plik.cancelWriting();
         return false;
     };
+    // A name that lost its bytes would be written as another file beside the user's.
+    if (platform::nameLostItsBytes(sciezka) || platform::nameLostItsBytes(cel))
+        return blad(QStringLiteral("the file name is not UTF-8"));
     // Unbuffered: each write reaches the file at once, so a short write is seen here.
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return blad(plik.errorString());

@@ -4,6 +4,7 @@
 #include "platform/mail/mapi_send_mail.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
+#include "platform/system/file_name_bytes.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/document_caption.h"
 #include "shell/documents/document_list.h"
@@ -11,6 +12,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 #include "shell/saving/document_file_write.h"
@@ -37,6 +39,14 @@ namespace shell {
 namespace {
 
 constexpr int PanelStanu = 7;
+
+// What a failed write of the file tells: a name that lost its bytes is said as such.
+QString bladZapisu(const OknoGlowne &okno, const QString &sciezka)
+{
+    if (platform::nameLostItsBytes(sciezka))
+        return okno.komunikat(SlotNazwaNieUtf8).arg(sciezka);
+    return okno.komunikat(SlotBladZapisu);
+}
 
 }  // namespace
 
@@ -135,7 +145,7 @@ bool SavingController::Zapisz_plik(TEdytor &dokument, const QString &path)
         return false;
     const WynikZapisu wynik = shell::zapiszDokument(dokument, cel, k);
     if (wynik == WynikZapisu::Blad)
-        platform::showError(okno.okno(), okno.komunikat(SlotBladZapisu));
+        platform::showError(okno.okno(), bladZapisu(okno, cel));
     if (!otwarty())
         return wynik == WynikZapisu::Zapisany;
     ZapiszTemp(&dokument);
@@ -239,7 +249,7 @@ void SavingController::eksportuj(const QString &format)
     zrodlo.tytul = QStringLiteral("[Vornik] - ") + NazwaZaUkosnikiem(dokument->NazwaPliku);
     const QByteArray bajty = rtf ? eksportRTF(zrodlo) : eksportHTML(zrodlo);
     if (!zapiszPlikDokumentu(sciezka, bajty))
-        platform::showError(okno.okno(), okno.komunikat(SlotBladZapisu));
+        platform::showError(okno.okno(), bladZapisu(okno, sciezka));
 }
 
 void SavingController::EksportRTFClick()

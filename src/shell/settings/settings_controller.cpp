@@ -10,6 +10,7 @@
 #include "shell/highlighting/highlighter_registry.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "shell/settings/screen_width.h"
@@ -116,7 +117,7 @@ bool SettingsController::Zapisz_Ustawienia()
         if (registry.openKey(settingsKey(), true))
             zapiszUstawienia(registry, m_okno.ustawienia());
         else
-            failure = QStringLiteral("Cannot open the settings key %1").arg(settingsKey());
+            failure = m_okno.komunikat(SlotBrakKluczaUstawien).arg(settingsKey());
     } catch (const platform::RegistryError &error) {
         failure = error.message();
     }

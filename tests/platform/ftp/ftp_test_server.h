@@ -70,6 +70,26 @@ print(server.address[1], flush=True)
 server.serve_forever()
 )PY";
 
+// Starts a server script (the first argument) in Debian's Python, which has pyftpdlib, before
+// whatever else is on the path; the port it prints, 0 when it did not start.
+inline int startPythonServer(QProcess &process, const QStringList &arguments)
+{
+    process.setProgram(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
+                                                         : QStringLiteral("python3"));
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start();
+    if (!process.waitForStarted(10000))
+        return 0;
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(15000)) {
+            qWarning("ftp test server: %s", process.readAllStandardError().constData());
+            return 0;
+        }
+    }
+    return process.readLine().trimmed().toInt();
+}
+
 class FtpTestServer {
 public:
     static constexpr const char *kUser = "webmaster";
@@ -93,19 +113,7 @@ public:
         QStringList arguments = {
             script, "--root", root, "--user", kUser, "--password", kPassword, "--port", QString::number(port)};
         arguments += options;
-        m_process.setProgram(python());
-        m_process.setArguments(arguments);
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start();
-        if (!m_process.waitForStarted(10000))
-            return false;
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(15000)) {
-                qWarning("ftp test server: %s", m_process.readAllStandardError().constData());
-                return false;
-            }
-        }
-        m_port = m_process.readLine().trimmed().toInt();
+        m_port = startPythonServer(m_process, arguments);
         return m_port > 0;
     }
 
@@ -136,12 +144,6 @@ public:
     }
 
 private:
-    // Debian's interpreter, which has pyftpdlib, before whatever else is on the path.
-    static QString python()
-    {
-        return QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
-    }
-
     QProcess m_process;
     QString m_root;
     int m_port = 0;

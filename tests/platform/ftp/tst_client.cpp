@@ -1,6 +1,7 @@
 // TMFtp against a real FTP server on 127.0.0.1: every operation with its events, the overwrite
 // question, failures, abort, the listing cache.
 #include "ftp_events.h"
+#include "ftp_scripted_server.h"
 #include "ftp_test_server.h"
 #include "platform/ftp/ftp_cache.h"
 #include "platform/services/clock.h"
@@ -441,6 +442,135 @@ private slots:
         QTRY_COMPARE(s.events.log, QStringList({"error BadName"}));
         QVERIFY(s.events.traceOut.filter("DELE").isEmpty());
         QCOMPARE(s.server.read("a.txt"), QByteArray("hello"));
+    }
+
+    // A client of the scripted server, logged in, passive, with a short time-out.
+    static bool logInTo(TMFtp &ftp, FtpEvents &events, const ScriptedFtpServer &server)
+    {
+        ftp.setServer("127.0.0.1");
+        ftp.setPort(server.port());
+        ftp.setUsername("user");
+        ftp.setPassword("secret");
+        ftp.setRetries(0);
+        ftp.setTimeOut(2);
+        ftp.setPassive(true);
+        ftp.logIn();
+        const bool ok = events.waitFor("ready LogIn") && ftp.connected();
+        events.log.clear();
+        events.texts.clear();
+        return ok;
+    }
+
+    // A data connection that never opens is told as such: neither success, nor a lost server,
+    // nor a wait without end; the session goes on.
+    void dataConnectionThatNeverOpens_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::newRow("the port refuses") << "refused";
+        QTest::newRow("the port never accepts") << "never-accepts";
+    }
+    void dataConnectionThatNeverOpens()
+    {
+        QFETCH(QString, data);
+        vtest::TestEnvironment env;
+        ScriptedFtpServer server;
+        QVERIFY(server.start(env.root(), data));
+        TMFtp ftp;
+        FtpEvents events(ftp);
+        QVERIFY(logInTo(ftp, events, server));
+        QVERIFY(ftp.list());
+        QVERIFY(events.waitFor("ready List"));
+        QCOMPARE(events.log, QStringList({"busy List", "error DataConnection", "ready List"}));
+        QVERIFY2(events.texts.last().contains("data connection"), qPrintable(events.texts.last()));
+        QVERIFY(ftp.connected());
+        events.log.clear();
+        const QString local = env.file("a.txt");
+        QVERIFY(ftp.get("a.txt", local));
+        QVERIFY(events.waitFor("ready Get"));
+        QVERIFY2(events.log.contains("error DataConnection"), qPrintable(events.log.join(", ")));
+        QVERIFY(!events.log.contains("transferred a.txt"));
+        QVERIFY(!QFileInfo::exists(local));
+    }
+
+    // What a hostile server lists: names that climb or hold "/" are left out, a very long line is
+    // one name, and names with control bytes are refused when used.
+    void hostileListingThroughAScriptedServer()
+    {
+        vtest::TestEnvironment env;
+        const QByteArray line = "-rw-r--r-- 1 u g 5 Jan  1  2020 ";
+        const QByteArray longName(300000, 'y');
+        QByteArray listing;
+        for (const QByteArray &name :
+             {QByteArray("good.txt"), QByteArray("../../x"), QByteArray("a/b"), QByteArray(".."), QByteArray("."),
+              QByteArray("/etc/passwd"), QByteArray("tab\there"), QByteArray("esc\x1bhere"), longName})
+            listing += line + name + "\r\n";
+        ScriptedFtpServer server;
+        QVERIFY(server.start(env.root(), "serve", listing));
+        TMFtp ftp;
+        FtpEvents events(ftp);
+        QVERIFY(logInTo(ftp, events, server));
+        QVERIFY(ftp.list());
+        QVERIFY(events.waitFor("ready List"));
+        QCOMPARE(events.log, QStringList({"busy List", "listed /", "ready List"}));
+        QCOMPARE(events.listing, QStringList({"esc\x1bhere", "good.txt", "tab\there", QString::fromLatin1(longName)}));
+        const QString local = env.file("copy.txt");
+        for (const QString name : {"tab\there", "esc\x1bhere"}) {
+            events.log.clear();
+            QVERIFY(!ftp.get(name, local));
+            QTRY_COMPARE(events.log, QStringList({"error BadName"}));
+        }
+        QVERIFY(!QFileInfo::exists(local));
+    }
+
+    // A listing of 100000 entries comes whole.
+    void longListingThroughAScriptedServer()
+    {
+        vtest::TestEnvironment env;
+        QByteArray listing;
+        for (int i = 0; i < 100000; ++i)
+            listing += "-rw-r--r-- 1 u g 5 Jan  1  2020 f" + QByteArray::number(i) + ".txt\r\n";
+        ScriptedFtpServer server;
+        QVERIFY(server.start(env.root(), "serve", listing));
+        TMFtp ftp;
+        FtpEvents events(ftp);
+        QVERIFY(logInTo(ftp, events, server));
+        QVERIFY(ftp.list());
+        QVERIFY(events.waitFor("ready List", 120000));
+        QCOMPARE(events.log, QStringList({"busy List", "listed /", "ready List"}));
+        QCOMPARE(events.listing.size(), 100000);
+    }
+
+    // A server that never greets: the log in gives up in its time and says so.
+    void silentServer()
+    {
+        vtest::TestEnvironment env;
+        ScriptedFtpServer server;
+        QVERIFY(server.start(env.root(), "silent"));
+        TMFtp ftp;
+        FtpEvents events(ftp);
+        ftp.setServer("127.0.0.1");
+        ftp.setPort(server.port());
+        ftp.setRetries(0);
+        ftp.setTimeOut(2);
+        ftp.logIn();
+        QVERIFY(events.waitFor("ready LogIn"));
+        QCOMPARE(events.log, QStringList({"busy LogIn", "error ConnectFailed", "ready LogIn"}));
+        QVERIFY(!ftp.connected());
+    }
+
+    // A listing without end stops at the client's limit and is reported, not kept in memory.
+    void endlessListingThroughAScriptedServer()
+    {
+        vtest::TestEnvironment env;
+        ScriptedFtpServer server;
+        QVERIFY(server.start(env.root(), "endless"));
+        TMFtp ftp;
+        FtpEvents events(ftp);
+        QVERIFY(logInTo(ftp, events, server));
+        QVERIFY(ftp.list());
+        QVERIFY(events.waitFor("ready List", 120000));
+        QCOMPARE(events.log, QStringList({"busy List", "error CommandFailed", "ready List"}));
+        QVERIFY2(events.texts.last().contains("too large"), qPrintable(events.texts.last()));
     }
 
     void abortDownload()

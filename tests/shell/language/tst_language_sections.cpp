@@ -10,6 +10,7 @@
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_defaults.h"
+#include "shell/language/own_messages.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -37,6 +38,16 @@ QStringList placeholders(const QString &text)
 {
     QStringList out;
     const QRegularExpression pattern(QStringLiteral("%[sd]"));
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        out << match.captured();
+    return out;
+}
+
+// The "%1", "%2" ... of a text, in order.
+QStringList numberedPlaceholders(const QString &text)
+{
+    QStringList out;
+    const QRegularExpression pattern(QStringLiteral("%[1-9]"));
     for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
         out << match.captured();
     return out;
@@ -94,6 +105,27 @@ private slots:
             QCOMPARE(messages[slot].Nazwa, QStringLiteral("komunikat") + QString::number(slot));
             QCOMPARE(placeholders(messages[slot].Tekst), placeholders(polish));
             QCOMPARE(messages[slot].Tekst.isEmpty(), polish.isEmpty());
+        }
+    }
+
+    // The [komunikaty] section gives every own message once, by name, with the placeholders of
+    // its Polish default.
+    void ownMessagesAreTranslatedByName()
+    {
+        vtest::TestEnvironment env;
+        QList<QByteArray> lines;
+        QVERIFY(platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines, 1 << 24));
+        QHash<QString, QString> given;
+        for (const shell::TElement &entry : shell::czytajSekcje(lines, QLatin1String(shell::kSekcjaWlasnych))) {
+            QVERIFY(entry.Kod.startsWith('O'));
+            QVERIFY2(!given.contains(entry.Nazwa), qPrintable(entry.Nazwa));
+            given.insert(entry.Nazwa, entry.Tekst);
+        }
+        QCOMPARE(given.size(), shell::kIloscWlasnych);
+        for (int slot = shell::kPierwszyWlasny; slot < shell::SlotZaWlasnymi; ++slot) {
+            const QString name = shell::nazwaWlasnego(slot).toLower();
+            QVERIFY2(given.contains(name), qPrintable(name));
+            QCOMPARE(numberedPlaceholders(given[name]), numberedPlaceholders(shell::domyslnyWlasny(slot)));
         }
     }
 };

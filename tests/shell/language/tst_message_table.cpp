@@ -179,6 +179,30 @@ private slots:
         QFETCH(QString, result);
         QCOMPARE(shell::PodstawKomunikat(text, values), result);
     }
+
+    // The own slots stand apart from the table's: Polish defaults, filled by name, never by the
+    // windows' "O" entries, and back to Polish when a section leaves one out.
+    void ownSlotsAreFilledByName()
+    {
+        shell::TablicaKomunikatow table;
+        QCOMPARE(table.tekst(shell::SlotRejestrBrakFolderu), QStringLiteral("Nie można utworzyć folderu %1"));
+        QCOMPARE(table.tekst(shell::SlotNazwaNieUtf8).count(QStringLiteral("\r\n")), 2);
+        QCOMPARE(shell::nazwaWlasnego(shell::SlotRejestrBrakFolderu), QStringLiteral("RejestrBrakFolderu"));
+        QCOMPARE(shell::nazwaWlasnego(170), QString());
+        table.wpisz(QStringLiteral("Okno"), oEntries(20, QStringLiteral("d")));
+        QCOMPARE(table.tekst(shell::kPierwszyWlasny), shell::domyslnyWlasny(shell::kPierwszyWlasny));
+        table.wpiszWlasne({{QStringLiteral("rejestrbrakfolderu"), QStringLiteral("No folder %1"), QStringLiteral("OC")},
+                           {QStringLiteral("rejestrzlytyp"), QStringLiteral("not a message"), QStringLiteral("LC")},
+                           {QStringLiteral("nieznany"), QStringLiteral("nobody's"), QStringLiteral("OC")}});
+        QCOMPARE(table.tekst(shell::SlotRejestrBrakFolderu), QStringLiteral("No folder %1"));
+        QCOMPARE(table.tekst(shell::SlotRejestrZlyTyp), shell::domyslnyWlasny(shell::SlotRejestrZlyTyp));
+        table.wpiszWlasne({});
+        QCOMPARE(table.tekst(shell::SlotRejestrBrakFolderu), QStringLiteral("Nie można utworzyć folderu %1"));
+        table.wpiszWlasne(
+            {{QStringLiteral("rejestrbrakfolderu"), QStringLiteral("No folder %1"), QStringLiteral("OC")}});
+        table.ustawDomyslne();
+        QCOMPARE(table.tekst(shell::SlotRejestrBrakFolderu), QStringLiteral("Nie można utworzyć folderu %1"));
+    }
 };
 
 VORNIK_TEST_MAIN(TestMessageTable)

@@ -490,7 +490,11 @@ private slots:
         QVERIFY(shell::writeOpenFiles(files));
         TMGlowny window({});
         QCOMPARE(window.IloscDokumentow(), shell::DocumentList::MaksDokumentow);
-        QCOMPARE(m_dialogs->count("message"), 1);
+        // The box of the start-up waits for the window and shows on it.
+        QCOMPARE(m_dialogs->count("message"), 0);
+        QTRY_VERIFY(window.isVisible());
+        QTRY_COMPARE(m_dialogs->count("message"), 1);
+        QVERIFY(m_dialogs->calls.last().parentShown);
         QCOMPARE(m_dialogs->calls.last().text, QString::fromUtf8("Za mało pamięci na otwarcie okna."));
     }
 

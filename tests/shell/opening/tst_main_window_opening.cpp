@@ -8,6 +8,7 @@
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
+#include "shell/language/own_messages.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +33,9 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -179,6 +183,48 @@ private slots:
         QCOMPARE(window.AktualnyDokument()->TypPliku, 6);
         QVERIFY(window.AktualnyEdytor()->highlighter());
         QCOMPARE(historia().value(0), a);
+    }
+
+    // A box the opening shows during the start-up waits for the window and shows on it.
+    void commandLineFileThatIsGoneIsToldOnTheShownWindow()
+    {
+        vtest::TestEnvironment env;
+        const QString gone = env.file("gone.html");
+        TMGlowny window({gone});
+        QCOMPARE(dialogs()->count("message"), 0);
+        QTRY_VERIFY(window.isVisible());
+        QTRY_COMPARE(dialogs()->count("message"), 1);
+        QVERIFY(dialogs()->calls.last().parentShown);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotNieIstnieje));
+        QCOMPARE(window.IloscDokumentow(), 1);  // the new file's document stays
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, gone);
+    }
+
+    // A name whose bytes are not UTF-8 reaches the program with replacement characters: it is
+    // refused in words, on the shown window, and never opened empty to be saved as another file.
+    void commandLineNameThatIsNotUtf8()
+    {
+        vtest::TestEnvironment env;
+        const QByteArray raw = QFile::encodeName(env.root()) + "/strona\xB1.html";
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "<p>tekst", 8), ssize_t(8));
+        ::close(fd);
+        struct Unlink {
+            QByteArray path;
+            ~Unlink() { ::unlink(path.constData()); }  // the temporary folder cannot remove it
+        } unlink{raw};
+        const QString shown = QString::fromLocal8Bit(raw);  // as the command line hands it over
+        QVERIFY(shown.contains(QChar::ReplacementCharacter));
+        TMGlowny window({shown});
+        QCOMPARE(dialogs()->count("message"), 0);  // the box waits for the window
+        QTRY_VERIFY(window.isVisible());
+        QTRY_COMPARE(dialogs()->count("message"), 1);
+        QVERIFY(dialogs()->calls.last().parentShown);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotNazwaNieUtf8).arg(shown));
+        QCOMPARE(window.IloscDokumentow(), 0);
+        QVERIFY(!QFileInfo::exists(shown));
+        QCOMPARE(::access(raw.constData(), F_OK), 0);
     }
 
     void alreadyOpenFileIsMadeCurrent()

@@ -4,6 +4,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/own_messages.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/saving/saving_controller.h"
 #include "shell/settings/settings_record.h"
@@ -16,7 +17,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTabWidget>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -178,6 +181,38 @@ private slots:
         window.GMN68Click();
         QCOMPARE(doc->NazwaPliku, other);
         QCOMPARE(readAll(other), QByteArray("new\r\n"));
+    }
+
+    // The save dialog hands back the name of a file whose bytes are not UTF-8 with replacement
+    // characters: "Zapisz jako" refuses it in words, writes nothing, and the document stays as it was.
+    void saveAsToANameThatIsNotUtf8()
+    {
+        const QByteArray raw = QFile::encodeName(env().root()) + "/stary\xB1.html";
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "old", 3), ssize_t(3));
+        ::close(fd);
+        struct Unlink {
+            QByteArray path;
+            ~Unlink() { ::unlink(path.constData()); }  // the temporary folder cannot remove it
+        } unlink{raw};
+        const QString shown = QFile::decodeName(raw);
+        const QString path = env().write("page.html", "x\r\n");
+        TMGlowny window({});
+        TEdytor *doc = openWith(window, path, "new");
+        dialogs().saveResults << shown;
+        dialogs().calls.clear();
+        window.zapisywanie().GMN68->trigger();
+        QCOMPARE(messages(dialogs()), QStringList({window.Komunikat(shell::SlotNazwaNieUtf8).arg(shown)}));
+        QCOMPARE(doc->NazwaPliku, path);
+        QVERIFY(doc->Modyfikowany);
+        QVERIFY(!QFileInfo::exists(shown));  // nothing written beside the user's file
+        QCOMPARE(readAll(path), QByteArray("x\r\n"));
+        const int again = ::open(raw.constData(), O_RDONLY);
+        char bytes[8] = {};
+        QCOMPARE(::read(again, bytes, sizeof bytes), ssize_t(3));
+        ::close(again);
+        QCOMPARE(QByteArray(bytes), QByteArray("old"));
     }
 
     void longNamesAreShortenedInCaptions()

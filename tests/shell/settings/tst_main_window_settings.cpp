@@ -150,6 +150,45 @@ private slots:
         qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
     }
 
+    // The settings store speaks the interface language: the built-in Polish, or the language
+    // file's own messages once the window has shown.
+    void aFailingSaveIsToldInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("built-in Polish") << ""
+                                         << "Nie można utworzyć folderu "
+                                         << "Nie można zapisać ustawień: Nie można utworzyć folderu ";
+        QTest::newRow("English") << "Data\\English.lng"
+                                 << "Cannot create the folder "
+                                 << "The settings cannot be saved: Cannot create the folder ";
+    }
+    void aFailingSaveIsToldInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QFETCH(QString, told);
+        vtest::TestEnvironment env;
+        if (!language.isEmpty())
+            settingsKey().writeString("Jezyk", language);
+        TMGlowny window({});
+        window.show();
+        QTRY_COMPARE(window.jezyk().Polski1->isChecked(), language.isEmpty());
+        const QString blocker = env.write("plik", "not a folder");
+        qputenv("VORNIK_REGISTRY", (blocker + "/" + QTest::currentDataTag()).toLocal8Bit());
+        m_dialogs->calls.clear();
+        QVERIFY(!window.Zapisz_Ustawienia());
+        qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
+        QStringList texts;
+        for (const platform::DialogCall &call : std::as_const(m_dialogs->calls))
+            texts << call.text;
+        // The store's report of the failed write, then the save's own box.
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[0].startsWith(told), qPrintable(texts[0]));
+        QVERIFY2(texts[1].startsWith(reason), qPrintable(texts[1]));
+    }
+
     void applyChangesEveryOpenEditor()
     {
         vtest::TestEnvironment env;
