@@ -39,9 +39,32 @@ QUrl openTarget(const QString &fileOrUrl)
     return QUrl::fromLocalFile(QFileInfo(fileOrUrl).absoluteFilePath());
 }
 
-bool ProcessLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
+namespace {
+
+QProcessEnvironment withEntries(const QStringList &entries)
 {
-    return QProcess::startDetached(program, arguments, workingFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : entries) {
+        const qsizetype equals = entry.indexOf(u'=');
+        if (equals > 0)
+            environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    return environment;
+}
+
+}  // namespace
+
+bool ProcessLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                            const QStringList &environment)
+{
+    if (environment.isEmpty())
+        return QProcess::startDetached(program, arguments, workingFolder);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setProcessEnvironment(withEntries(environment));
+    return process.startDetached();
 }
 
 bool endProcessGroup(qint64 groupId)
@@ -68,15 +91,8 @@ RunResult ProcessLauncher::run(const QString &program, const QStringList &argume
     process.setProcessChannelMode(options.mergeErrors ? QProcess::MergedChannels : QProcess::SeparateChannels);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
-    if (!options.environment.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString &entry : options.environment) {
-            const qsizetype equals = entry.indexOf(u'=');
-            if (equals > 0)
-                environment.insert(entry.left(equals), entry.mid(equals + 1));
-        }
-        process.setProcessEnvironment(environment);
-    }
+    if (!options.environment.isEmpty())
+        process.setProcessEnvironment(withEntries(options.environment));
     // Its own group, so that whatever it starts can be ended with it.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program, arguments);
@@ -135,9 +151,10 @@ RunResult ProcessLauncher::run(const QString &program, const QStringList &argume
 
 bool ProcessLauncher::open(const QString &fileOrUrl) { return QDesktopServices::openUrl(openTarget(fileOrUrl)); }
 
-bool RecordingLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
+bool RecordingLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                              const QStringList &environment)
 {
-    calls.append({QStringLiteral("start"), program, arguments, workingFolder, {}});
+    calls.append({QStringLiteral("start"), program, arguments, workingFolder, environment});
     return startResult;
 }
 
