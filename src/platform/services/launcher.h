@@ -33,6 +33,10 @@ struct RunOptions {
     std::function<void(const QByteArray &)> onOutput;  // standard output as it comes
     std::function<bool()> shouldStop;  // asked while waiting
     std::function<void(qint64)> onStarted;  // the process id, which is also its group id
+    // -1: the run ends with the program. Otherwise the output is read until every process
+    // holding it has closed it, and the program then has this long to end; one still running
+    // is ended with its group (the run then counts as not finished).
+    int finalWaitMs = -1;
 };
 
 struct LaunchCall {
