@@ -203,6 +203,38 @@ private slots:
         QVERIFY(!QFileInfo::exists(w.report()));
     }
 
+    // A file changed on disk while a run holds the window is asked about once the run ends.
+    void reloadQuestionWaitsForTheRun()
+    {
+        Window w;
+        w.userTemplate("0.bat", "#\necho start > %dstart.txt\nwhile [ ! -e %dkoniec.txt ]; do sleep 0.05; done\n");
+        TEdytor &document = w.open("a.txt", "x\n");
+        QTimer during;
+        int ticks = 0;
+        connect(&during, &QTimer::timeout, &during, [&] {
+            if (ticks == 0 && !QFileInfo::exists(w.env.file("start.txt")))
+                return;
+            if (ticks == 0) {
+                QFile file(document.NazwaPliku);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
+            }
+            if (++ticks <= 3) {
+                w.window.Timer1Timer(w.window.Timer1);  // the one-second tick
+                return;
+            }
+            during.stop();
+            w.env.write("koniec.txt", "");
+        });
+        during.start(10);
+        w.run();
+        QCOMPARE(ticks, 4);
+        QCOMPARE(w.dialogs->count("question"), 0);
+        QVERIFY(fileBytes(w.report()).contains("koniec.txt"));
+        w.window.Timer1Timer(w.window.Timer1);
+        QCOMPARE(w.dialogs->count("question"), 1);
+    }
+
     void inoffRunsInATerminal()
     {
         Window w;
