@@ -6,21 +6,24 @@
 #include "shell/documents/tedytor.h"
 #include "tools/preview/preview_controller.h"
 #include "tools/preview/preview_host.h"
+#include "tools/runners/runners_controller.h"
 
 namespace {
 
 class HostPodgladu : public tools::PreviewHost {
 public:
-    explicit HostPodgladu(TMGlowny &okno) : m(okno) {}
+    HostPodgladu(TMGlowny &okno, CzesciOkna &czesci) : m(okno), k(czesci) {}
     QString kopiaPodgladu(TEdytor &dokument) override
     {
         m.ZapiszTemp(&dokument);
         return dokument.NazwaTemp;
     }
     void wysokoscPodgladuDyn(int wysokosc) override { m.PodgladDyn = wysokosc; }
+    void szablonPodgladu(TEdytor &dokument) override { k.uruchamianie->PodgladSzablonu(dokument); }
 
 private:
     TMGlowny &m;
+    CzesciOkna &k;
 };
 
 }  // namespace
@@ -28,7 +31,7 @@ private:
 void TMGlowny::zbudujPodglad()
 {
     OgolnaZak = m_k->uklad.OgolnaZak;
-    m_k->podglad = new tools::PreviewController(*this, std::make_unique<HostPodgladu>(*this), this);
+    m_k->podglad = new tools::PreviewController(*this, std::make_unique<HostPodgladu>(*this, *m_k), this);
     podglad().zbuduj({OgolnaZak, m_k->uklad.TabSheet2, Panel2, ObszarEdycji, MDokument, GMN57, PasekNarzedzi_Glowny});
 }
 

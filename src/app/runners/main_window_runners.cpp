@@ -23,6 +23,7 @@ public:
     }
     void pokazStrone(const QString &sciezka) override { m.podglad().pokazStrone(sciezka); }
     QString nazwaJezyka() const override { return m.jezyk().NazwaJezyka; }
+    bool zapiszPlik(TEdytor &dokument) override { return m.zapiszDokument(dokument); }
 
 private:
     TMGlowny &m;

@@ -65,6 +65,7 @@ int RunConsoleProgram(const QString &program, const QStringList &parameters, QSt
     opcje.environment = run.environment;
     opcje.keepResponsive = run.keepResponsive;
     opcje.shouldStop = run.shouldStop;
+    opcje.finalWaitMs = FinalWaitMs;
     opcje.onStarted = [&proces, &run](qint64 id) {
         proces = id;
         if (run.onStarted)

@@ -11,6 +11,8 @@ namespace platform {
 
 // The exit code of a program that had not ended when the run stopped.
 constexpr int STILL_ACTIVE = 259;
+// How long a program may go on after its output (and that of whatever it started) has closed.
+constexpr int FinalWaitMs = 5000;
 
 struct ConsoleRun {
     QString workingFolder;
@@ -21,7 +23,9 @@ struct ConsoleRun {
     std::function<void(qint64)> onStarted;  // the process group
 };
 
-// ".bat", ".cmd" and ".sh" run through /bin/sh; other names must be executable files or be
+// The output is read until every process holding it has closed it; a program still running
+// FinalWaitMs later is ended with its group and gives STILL_ACTIVE, as a time limit or a stop
+// does. ".bat", ".cmd" and ".sh" run through /bin/sh; other names must be executable files or be
 // found along PATH. Throws platform::Error: "%s has invalid file extension", "Could not find
 // file %s", "Executable image is not a supported type" (a Windows program).
 int RunConsoleProgram(const QString &program, const QStringList &parameters, QStringList *lines,

@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -39,9 +42,32 @@ QUrl openTarget(const QString &fileOrUrl)
     return QUrl::fromLocalFile(QFileInfo(fileOrUrl).absoluteFilePath());
 }
 
-bool ProcessLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
+namespace {
+
+QProcessEnvironment withEntries(const QStringList &entries)
 {
-    return QProcess::startDetached(program, arguments, workingFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : entries) {
+        const qsizetype equals = entry.indexOf(u'=');
+        if (equals > 0)
+            environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    return environment;
+}
+
+}  // namespace
+
+bool ProcessLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                            const QStringList &environment)
+{
+    if (environment.isEmpty())
+        return QProcess::startDetached(program, arguments, workingFolder);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setProcessEnvironment(withEntries(environment));
+    return process.startDetached();
 }
 
 bool endProcessGroup(qint64 groupId)
@@ -60,26 +86,108 @@ RunResult Launcher::run(const QString &program, const QStringList &arguments, co
     return run(program, arguments, workingFolder, options);
 }
 
+namespace {
+
+// A pipe for a program's output, read here until every process holding its write end has
+// closed it. Both ends close on exec; the child takes the write end as its output.
+class OutputPipe {
+public:
+    OutputPipe() = default;
+    OutputPipe(const OutputPipe &) = delete;
+    OutputPipe &operator=(const OutputPipe &) = delete;
+    ~OutputPipe()
+    {
+        closeEnd(m_read);
+        closeEnd(m_write);
+    }
+    bool create()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return false;
+        m_read = ends[0];
+        m_write = ends[1];
+        return ::fcntl(m_read, F_SETFL, ::fcntl(m_read, F_GETFL) | O_NONBLOCK) == 0;
+    }
+    int writeEnd() const { return m_write; }
+    int readEnd() const { return m_read; }
+    bool isOpen() const { return m_read >= 0; }
+    void closeWriteEnd() { closeEnd(m_write); }
+    // What the pipe holds now; the read end closes at its end.
+    QByteArray take()
+    {
+        QByteArray bytes;
+        char buffer[4096];
+        while (m_read >= 0) {
+            const ssize_t got = ::read(m_read, buffer, sizeof buffer);
+            if (got > 0)
+                bytes.append(buffer, got);
+            else if (got < 0 && errno == EINTR)
+                continue;
+            else if (got < 0 && errno == EAGAIN)
+                break;
+            else
+                closeEnd(m_read);
+        }
+        return bytes;
+    }
+
+private:
+    static void closeEnd(int &end)
+    {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
+    int m_read = -1;
+    int m_write = -1;
+};
+
+// Waits up to ms for either open pipe to have something (or its end).
+void waitForOutput(const OutputPipe &output, const OutputPipe &errors, int ms)
+{
+    pollfd ends[2];
+    nfds_t count = 0;
+    for (const OutputPipe *pipe : {&output, &errors})
+        if (pipe->isOpen())
+            ends[count++] = {pipe->readEnd(), POLLIN, 0};
+    if (count > 0)
+        ::poll(ends, count, ms);
+}
+
+}  // namespace
+
 RunResult ProcessLauncher::run(const QString &program, const QStringList &arguments, const QString &workingFolder,
                                const RunOptions &options)
 {
     RunResult result;
+    const bool ownOutput = options.finalWaitMs >= 0;
+    OutputPipe outputPipe, errorPipe;
     QProcess process;
-    process.setProcessChannelMode(options.mergeErrors ? QProcess::MergedChannels : QProcess::SeparateChannels);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
-    if (!options.environment.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString &entry : options.environment) {
-            const qsizetype equals = entry.indexOf(u'=');
-            if (equals > 0)
-                environment.insert(entry.left(equals), entry.mid(equals + 1));
-        }
-        process.setProcessEnvironment(environment);
+    if (!options.environment.isEmpty())
+        process.setProcessEnvironment(withEntries(options.environment));
+    if (ownOutput) {
+        // QProcess stops reading when the program ends; what it started may still write.
+        if (!outputPipe.create() || (!options.mergeErrors && !errorPipe.create()))
+            return result;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        const int output = outputPipe.writeEnd();
+        const int errors = options.mergeErrors ? output : errorPipe.writeEnd();
+        process.setChildProcessModifier([output, errors] {
+            ::setpgid(0, 0);
+            ::dup2(output, STDOUT_FILENO);
+            ::dup2(errors, STDERR_FILENO);
+        });
+    } else {
+        process.setProcessChannelMode(options.mergeErrors ? QProcess::MergedChannels : QProcess::SeparateChannels);
+        // Its own group, so that whatever it starts can be ended with it.
+        process.setChildProcessModifier([] { ::setpgid(0, 0); });
     }
-    // Its own group, so that whatever it starts can be ended with it.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program, arguments);
+    outputPipe.closeWriteEnd();
+    errorPipe.closeWriteEnd();
     if (!process.waitForStarted(options.timeoutMs < 0 ? 30000 : options.timeoutMs))
         return result;
     result.started = true;
@@ -91,35 +199,60 @@ RunResult ProcessLauncher::run(const QString &program, const QStringList &argume
     process.closeWriteChannel();
 
     const auto take = [&] {
-        const QByteArray chunk = process.readAllStandardOutput();
+        const QByteArray chunk = ownOutput ? outputPipe.take() : process.readAllStandardOutput();
         if (!chunk.isEmpty()) {
             if (options.onOutput)
                 options.onOutput(chunk);
             result.output += chunk;
         }
         if (!options.mergeErrors)
-            result.errors += process.readAllStandardError();
+            result.errors += ownOutput ? errorPipe.take() : process.readAllStandardError();
     };
+    const int step = options.keepResponsive ? 20 : 50;
     QElapsedTimer clock;
     clock.start();
-    bool endGroup = false;
-    for (;;) {
-        const bool done = process.waitForFinished(options.keepResponsive ? 20 : 50);
-        take();
-        if (done || process.state() == QProcess::NotRunning) {
-            result.finished = true;
-            break;
-        }
-        if (options.timeoutMs >= 0 && clock.elapsed() >= options.timeoutMs) {
-            endGroup = true;
-            break;
-        }
+    // False when the run is to end here: the time limit, or a stop.
+    const auto goOn = [&] {
+        if (options.timeoutMs >= 0 && clock.elapsed() >= options.timeoutMs)
+            return false;
         if (options.keepResponsive)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (options.shouldStop && options.shouldStop()) {
             result.stopped = true;
+            return false;
+        }
+        return true;
+    };
+    bool endGroup = false;
+    for (;;) {
+        bool done;
+        if (ownOutput) {
+            waitForOutput(outputPipe, errorPipe, step);
+            take();
+            done = !outputPipe.isOpen() && !errorPipe.isOpen();
+        } else {
+            done = process.waitForFinished(step);
+            take();
+            done = done || process.state() == QProcess::NotRunning;
+        }
+        if (done) {
+            result.finished = true;
+            break;
+        }
+        if (!goOn()) {
             endGroup = true;
             break;
+        }
+    }
+    if (ownOutput && result.finished) {
+        // The output is closed: the program has finalWaitMs to end, else its group is ended.
+        QElapsedTimer wait;
+        wait.start();
+        while (process.state() != QProcess::NotRunning && !process.waitForFinished(step)) {
+            if (wait.elapsed() >= options.finalWaitMs || !goOn()) {
+                endGroup = true;
+                break;
+            }
         }
     }
     if (endGroup) {
@@ -135,9 +268,10 @@ RunResult ProcessLauncher::run(const QString &program, const QStringList &argume
 
 bool ProcessLauncher::open(const QString &fileOrUrl) { return QDesktopServices::openUrl(openTarget(fileOrUrl)); }
 
-bool RecordingLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
+bool RecordingLauncher::start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                              const QStringList &environment)
 {
-    calls.append({QStringLiteral("start"), program, arguments, workingFolder, {}});
+    calls.append({QStringLiteral("start"), program, arguments, workingFolder, environment});
     return startResult;
 }
 

@@ -33,6 +33,10 @@ struct RunOptions {
     std::function<void(const QByteArray &)> onOutput;  // standard output as it comes
     std::function<bool()> shouldStop;  // asked while waiting
     std::function<void(qint64)> onStarted;  // the process id, which is also its group id
+    // -1: the run ends with the program. Otherwise the output is read until every process
+    // holding it has closed it, and the program then has this long to end; one still running
+    // is ended with its group (the run then counts as not finished).
+    int finalWaitMs = -1;
 };
 
 struct LaunchCall {
@@ -46,8 +50,14 @@ struct LaunchCall {
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    // Detached start. False when the program could not be started.
-    virtual bool start(const QString &program, const QStringList &arguments, const QString &workingFolder) = 0;
+    // Detached start, with "NAME=value" entries added to the inherited environment. False when
+    // the program could not be started.
+    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder)
+    {
+        return start(program, arguments, workingFolder, QStringList());
+    }
+    virtual bool start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                       const QStringList &environment) = 0;
     // Runs hidden and waits, feeding `input` to its standard input; output and errors merged.
     RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
                   const QByteArray &input, int timeoutMs);
@@ -67,7 +77,9 @@ bool endProcessGroup(qint64 groupId);
 class ProcessLauncher : public Launcher {
 public:
     using Launcher::run;
-    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder) override;
+    using Launcher::start;
+    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+               const QStringList &environment) override;
     RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
                   const RunOptions &options) override;
     bool open(const QString &fileOrUrl) override;
@@ -82,7 +94,9 @@ public:
     bool openResult = true;
 
     using Launcher::run;
-    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder) override;
+    using Launcher::start;
+    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+               const QStringList &environment) override;
     RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
                   const RunOptions &options) override;
     bool open(const QString &fileOrUrl) override;

@@ -240,7 +240,7 @@ void PreviewController::PodgladPrzegladarka(QObject *sender)
     if (!dokument)
         return;
     if (!typPrzegladarki(dokument->TypPliku)) {
-        // Other types run through the batch templates of "Comp\" with the runners.
+        m_host->szablonPodgladu(*dokument);
         return;
     }
     const QString kopia = kopiaPodgladu(*dokument);

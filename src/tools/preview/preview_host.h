@@ -15,6 +15,8 @@ public:
     virtual QString kopiaPodgladu(TEdytor &dokument) = 0;
     // PodgladDyn: the live-preview pane's height, kept for the window state.
     virtual void wysokoscPodgladuDyn(int wysokosc) = 0;
+    // The outside preview of a type no browser shows: its batch template "Comp\<type>F.bat".
+    virtual void szablonPodgladu(TEdytor &dokument) = 0;
 };
 
 }  // namespace tools

@@ -9,8 +9,10 @@
 #include "platform/services/errors.h"
 #include "platform/services/launcher.h"
 #include "platform/system/program_folder.h"
+#include "platform/text/text_lines.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
+#include "shell/file_types/file_type_names.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
@@ -150,7 +152,12 @@ void RunnersController::Interpretuj()
         return;
     }
     BuforWatek.clear();
-    m_okno.pasekStatusu()->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotAnaliza) + QStringLiteral("..."));
+    m_okno.pasekStatusu()->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotAnaliza) + u' '
+                                                        + shell::NazwaTypuPliku(typ, m_okno.ustawienia().XHTMLEnabled)
+                                                        + QStringLiteral("..."));
+    const QString szablon = QStringLiteral("Comp\\%1.bat").arg(typ);
+    if (platform::programFileExists(szablon))
+        uruchomSzablon(*dokument, szablon, false);
 }
 
 void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
@@ -182,23 +189,10 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
     opcje.mergeErrors = false;
     opcje.timeoutMs = qMax(1, u.Konf_CzasPrzerwij) * 1000;
     opcje.keepResponsive = true;
-    opcje.onStarted = [this](qint64 grupa) { m_grupa = grupa > 0 ? grupa : 1; };
+    opcje.onStarted = [this](qint64 grupa) { uruchomiony(grupa); };
     opcje.shouldStop = [this] { return m_stop; };
     platform::RunResult wynik;
-    {
-        shell::ZajeteOkno zajete(m_okno);
-        m_stop = false;
-        qApp->installEventFilter(this);
-        try {
-            wynik = platform::launcher().run(program, argumenty, QFileInfo(kopia).absolutePath(), opcje);
-        } catch (...) {
-            qApp->removeEventFilter(this);
-            m_grupa = 0;
-            throw;
-        }
-        qApp->removeEventFilter(this);
-        m_grupa = 0;
-    }
+    wTrakcie([&] { wynik = platform::launcher().run(program, argumenty, QFileInfo(kopia).absolutePath(), opcje); });
     if (!wynik.finished) {
         if (!wynik.stopped)
             platform::dialogs().show(m_okno.okno(), m_okno.komunikat(shell::SlotBlad),
@@ -218,12 +212,7 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
     // Perl's error output makes the report page instead.
     BuforWatek = linie(wynik.errors);
     if (!php && wynik.errors.size() > 2) {
-        const QString raport = platform::writePath(QStringLiteral("Temp\\raport.htm"));
-        QFile plik(raport);
-        if (plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            plik.write(stronaRaportu(BuforWatek).toUtf8());
-        plik.close();
-        m_host->pokazStrone(raport);
+        pokazRaport();
         return;
     }
     const QString strona = zapiszStroneWyniku(QFileInfo(kopia).absolutePath(), ostatniWynik.strona);
@@ -233,6 +222,30 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
         platform::launcher().open(strona);
     if (u.Konf_PoAnalizieWew)
         m_host->pokazStrone(strona);
+}
+
+void RunnersController::wTrakcie(const std::function<void()> &praca)
+{
+    shell::ZajeteOkno zajete(m_okno);
+    m_stop = false;
+    qApp->installEventFilter(this);
+    try {
+        praca();
+    } catch (...) {
+        qApp->removeEventFilter(this);
+        m_grupa = 0;
+        throw;
+    }
+    qApp->removeEventFilter(this);
+    m_grupa = 0;
+}
+
+void RunnersController::pokazRaport()
+{
+    const QString raport = platform::writePath(QStringLiteral("Temp\\raport.htm"));
+    if (!platform::writeBytes(raport, stronaRaportu(BuforWatek).toUtf8()))
+        throw platform::Error(QStringLiteral("Could not write %1").arg(raport));
+    m_host->pokazStrone(raport);
 }
 
 void RunnersController::pokazCiasteczka()

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "tools/runners/script_output.h"
@@ -41,6 +42,8 @@ public:
 
     void zbuduj(const MiejscaUruchamiania &miejsca);
     void Interpretuj();
+    // The outside preview of a type no browser shows: "Comp\<type>F.bat", started on its own.
+    void PodgladSzablonu(TEdytor &dokument);
     // Ends the process group of the run under way; false when there is none.
     bool ZabijProc();
     void ukryjInfoBlad();  // the 100 ms timer's hideErrorLine
@@ -52,12 +55,21 @@ public:
     QStringList BuforWatek;
     WynikSkryptu ostatniWynik;  // cookies and content type of the last run
     QPointer<TCiasteczka> Ciasteczka;  // the cookies window, at most one; freed when closed
+    // Runs a document in the script interpreter (a template's last line "Vornik"). While it is
+    // empty such a template runs nothing and the user is told.
+    std::function<void(TEdytor &dokument)> InterpreterSkryptu;
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
     void uruchomSkrypt(TEdytor &dokument, bool php);
+    void uruchomSzablon(TEdytor &dokument, const QString &szablon, bool podglad);
+    void uruchomWTerminalu(const QString &plik, const QString &folder, const QStringList &srodowisko);
+    void pokazRaport();  // BuforWatek as "Temp\raport.htm" on the preview page
+    // Runs praca as a run that Esc and ZabijProc stop, holding the window busy meanwhile.
+    void wTrakcie(const std::function<void()> &praca);
+    void uruchomiony(qint64 grupa) { m_grupa = grupa > 0 ? grupa : 1; }
     void pokazBlad(TEdytor &dokument, const QString &liniaBledu);
     void pokazCiasteczka();
     QString zapiszStroneWyniku(const QString &folder, const QStringList &linie);

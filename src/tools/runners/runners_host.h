@@ -16,6 +16,9 @@ public:
     // Adres takes the page's path, the preview page is shown and WebOpcje navigates to it.
     virtual void pokazStrone(const QString &sciezka) = 0;
     virtual QString nazwaJezyka() const = 0;  // NazwaJezyka
+    // Zapisz_plik under the document's name (the save dialog for an untitled one): true when
+    // the file was written.
+    virtual bool zapiszPlik(TEdytor &dokument) = 0;
 };
 
 }  // namespace tools

@@ -4,6 +4,7 @@
 #include "platform/console/line_collector.h"
 #include "platform/services/errors.h"
 #include "platform/services/launcher.h"
+#include "support/live_processes.h"
 #include "support/test_environment.h"
 #include <QtEndian>
 #include <QtTest>
@@ -154,6 +155,27 @@ private slots:
         QStringList lines;
         QCOMPARE(RunConsoleProgram("sh", {"-c", "echo start; sleep 30"}, &lines, {}, run), STILL_ACTIVE);
         QCOMPARE(lines.first(), QString("start"));
+    }
+
+    // What the program started still writes after it has ended; the run waits for it.
+    void outputOfWhatItStartedIsRead()
+    {
+        QStringList lines;
+        QCOMPARE(RunConsoleProgram("sh", {"-c", "(sleep 0.3; echo potem) & echo najpierw"}, &lines, {}), 0);
+        QCOMPARE(lines, (QStringList{"najpierw", "potem", ""}));
+    }
+
+    // A program that closed its output and goes on is given the final wait, then ended.
+    void stillRunningAfterItsOutputCloses()
+    {
+        QStringList lines;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(RunConsoleProgram("sh", {"-c", "echo koniec; exec >/dev/null 2>&1; sleep 297.5"}, &lines, {}),
+                 STILL_ACTIVE);
+        QVERIFY(clock.elapsed() >= FinalWaitMs);
+        QCOMPARE(lines, (QStringList{"koniec", ""}));
+        QTRY_COMPARE(vtest::processesNaming("297.5"), 0);
     }
 
     void refusals_data()

@@ -181,6 +181,19 @@ private slots:
         QVERIFY(!launcher.start("/nonexistent/program", {}, {}));
     }
 
+    // The entries reach the detached program; the rest of the environment is inherited.
+    void startDetachedWithEnvironment()
+    {
+        vtest::TestEnvironment env;
+        ProcessLauncher launcher;
+        QVERIFY(launcher.start("/bin/sh", {"-c", "echo \"$WARTOSC|${PATH:+dom}\" > wynik.tmp; mv wynik.tmp wynik"},
+                               env.root(), {"WARTOSC=a b;$(x)"}));
+        QTRY_VERIFY(QFileInfo::exists(env.file("wynik")));
+        QFile result(env.file("wynik"));
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), QByteArray("a b;$(x)|dom\n"));
+    }
+
     void openTargets_data()
     {
         QTest::addColumn<QString>("given");

@@ -8,6 +8,8 @@
 #include "shell/language/language_controller.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/live_processes.h"
+#include "support/runner_window.h"
 #include "support/test_environment.h"
 #include "tools/runners/cookies_window.h"
 #include "tools/runners/runners_controller.h"
@@ -27,47 +29,15 @@
 
 namespace {
 
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using vtest::fileBytes;
+using vtest::processesNaming;
 
-// Processes whose command line names `text`.
-int processesNaming(const QString &text)
-{
-    int found = 0;
-    const QStringList entries = QDir("/proc").entryList(QDir::Dirs);
-    for (const QString &pid : entries) {
-        QFile stat("/proc/" + pid + "/stat");
-        if (!stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z "))
-            continue;
-        if (read("/proc/" + pid + "/cmdline").contains(text.toLocal8Bit()))
-            ++found;
-    }
-    return found;
-}
-
-struct Window {
-    vtest::TestEnvironment env;
-    std::shared_ptr<platform::ScriptedDialogs> dialogs = std::make_shared<platform::ScriptedDialogs>();
-    TMGlowny window{{}};
-    tools::RunnersController *runner = window.findChild<tools::RunnersController *>();
-
+struct Window : vtest::RunnerWindow {
     Window()
     {
-        platform::setDialogs(dialogs);
-        window.czas().RozneCzas->stop();
         window.ustawienia().Konf_PoAnalizieWew = false;
         window.ustawienia().Konf_CzasPrzerwij = 10;
     }
-    ~Window() { platform::setDialogs(nullptr); }
-    TEdytor &open(const QString &name, const QByteArray &text)
-    {
-        window.PrzejdzDoDokumentu(env.write(name, text), true);
-        return *window.AktualnyDokument();
-    }
-    void run() { window.findChild<QAction *>("GMN38")->trigger(); }
 };
 
 }  // namespace
@@ -99,9 +69,9 @@ private slots:
         // A user's file of the result page's name stays as it is.
         w.env.write("site/TEMP-TKW.HTM", "moj plik");
         w.run();
-        QCOMPARE(read(w.env.file("site/TEMP-TKW.HTM")), QByteArray("moj plik"));
+        QCOMPARE(fileBytes(w.env.file("site/TEMP-TKW.HTM")), QByteArray("moj plik"));
         const QString page = w.env.file("site/TEMP-TKW-1.HTM");
-        QCOMPARE(read(page), QByteArray("<p>body</p>\r\n"));
+        QCOMPARE(fileBytes(page), QByteArray("<p>body</p>\r\n"));
         QCOMPARE(w.runner->ostatniWynik.ciasteczka.size(), 1);
         QCOMPARE(w.runner->ostatniWynik.ciasteczka[0].first, QString("a"));
         QCOMPARE(w.runner->ostatniWynik.ciasteczka[0].second, QString("1; path=/"));
@@ -110,8 +80,8 @@ private slots:
         QCOMPARE(w.window.Status->panelText(7), w.window.Komunikat(50));
         // The next run replaces its own page only.
         w.run();
-        QCOMPARE(read(page), QByteArray("<p>body</p>\r\n"));
-        QCOMPARE(read(w.env.file("site/TEMP-TKW.HTM")), QByteArray("moj plik"));
+        QCOMPARE(fileBytes(page), QByteArray("<p>body</p>\r\n"));
+        QCOMPARE(fileBytes(w.env.file("site/TEMP-TKW.HTM")), QByteArray("moj plik"));
     }
 
     // "Pokaż podgląd cookies" on: one cookies window shows what the run sent; off: none.
@@ -169,7 +139,7 @@ private slots:
         QCOMPARE(w.dialogs->count("message"), 1);
         QCOMPARE(w.dialogs->calls.last().text, w.window.Komunikat(49));
         QVERIFY(!document.NazwaTemp.isEmpty());
-        QTRY_COMPARE(processesNaming(document.NazwaTemp), 0);
+        QTRY_COMPARE(processesNaming(document.NazwaTemp.toLocal8Bit()), 0);
         QVERIFY(!w.runner->trwa());
     }
 
@@ -178,7 +148,7 @@ private slots:
         Window w;
         w.open("c.pl", "print \"<p>ok</p>\\n\";\nwarn \"uwaga <b>\\n\";\n");
         w.run();
-        const QByteArray report = read(platform::writePath("Temp\\raport.htm"));
+        const QByteArray report = fileBytes(platform::writePath("Temp\\raport.htm"));
         QVERIFY2(report.contains("uwaga &lt;b&gt;"), report.constData());
         QVERIFY(!QFileInfo::exists(w.env.file("TEMP-TKW.HTM")));
     }
@@ -188,7 +158,7 @@ private slots:
         Window w;
         w.open("d.pl", "print \"Content-type: text/html\\n\\n<p>perl</p>\\n\";\n");
         w.run();
-        QCOMPARE(read(w.env.file("TEMP-TKW.HTM")), QByteArray("Content-type: text/html\r\n\r\n<p>perl</p>\r\n"));
+        QCOMPARE(fileBytes(w.env.file("TEMP-TKW.HTM")), QByteArray("Content-type: text/html\r\n\r\n<p>perl</p>\r\n"));
     }
 
     void missingInterpreterIsNamed()

@@ -1,0 +1,2 @@
+# JavaScript: skrypt wykonuje node.
+node %s

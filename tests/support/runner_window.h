@@ -1,0 +1,40 @@
+// The main window for tests of the runners: its own folders, scripted dialogs, the 100 ms
+// timer stopped, and "Interpretuj PHP" pressed on the current document.
+#pragma once
+
+#include "app/main_window/tmglowny.h"
+#include "platform/services/dialogs.h"
+#include "shell/timer/timer_controller.h"
+#include "support/test_environment.h"
+#include "tools/runners/runners_controller.h"
+
+#include <QAction>
+#include <QTimer>
+#include <memory>
+
+namespace vtest {
+
+struct RunnerWindow {
+    TestEnvironment env;
+    std::shared_ptr<platform::ScriptedDialogs> dialogs = std::make_shared<platform::ScriptedDialogs>();
+    TMGlowny window{{}};
+    tools::RunnersController *runner = window.findChild<tools::RunnersController *>();
+
+    RunnerWindow()
+    {
+        platform::setDialogs(dialogs);
+        window.czas().RozneCzas->stop();
+    }
+    ~RunnerWindow() { platform::setDialogs(nullptr); }
+    RunnerWindow(const RunnerWindow &) = delete;
+    RunnerWindow &operator=(const RunnerWindow &) = delete;
+
+    TEdytor &open(const QString &name, const QByteArray &text)
+    {
+        window.PrzejdzDoDokumentu(env.write(name, text), true);
+        return *window.AktualnyDokument();
+    }
+    void run() { window.findChild<QAction *>(QStringLiteral("GMN38"))->trigger(); }
+};
+
+}  // namespace vtest
