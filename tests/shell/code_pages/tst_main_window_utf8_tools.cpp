@@ -17,6 +17,8 @@
 #include "tools/analyser/document_analyser.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -230,6 +232,26 @@ private slots:
         trigger(second, "SS_W1");
         trigger(second, "SS_W2");
         QCOMPARE(editor->lines().line(1), QByteArray("ąЖ😀€ąą"));
+    }
+
+    void pasteAsKeepsEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QByteArray>("pasted");
+        QTest::newRow("echo") << "echo3" << QByteArray("echo \"Ж \\\"żółw\\\" 😀 ©\";");
+        QTest::newRow("HTML->TXT") << "HTMLTXT1" << QByteArray("Ж &quot;żółw&quot; 😀 &copy;");
+    }
+    void pasteAsKeepsEveryCharacter()
+    {
+        QFETCH(QString, item);
+        QFETCH(QByteArray, pasted);
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        TSynEdit *editor = openPage(window, env, "ą\r\n");
+        QApplication::clipboard()->setText(QString::fromUtf8("Ж \"żółw\" 😀 ©"));
+        trigger(window, item);
+        QCOMPARE(editor->lines().line(1), "ą" + pasted);
     }
 
     void statisticsCountLetters()
