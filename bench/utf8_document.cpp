@@ -1,7 +1,9 @@
 // A 20 MB UTF-8 page with Polish letters on every line beside the same page in ISO-8859-2,
 // through the main window: opening (TMGlowny::OtworzDokument until shown), typing 100
-// characters by key at the end and at the start, and replace-all (case-sensitive and in any
-// case). Prints the median of the rounds of each and the UTF-8 / ISO ratio.
+// characters by key at the end and at the start, typing them at the end of a line longer than
+// the hard wrap's margin, replace-all (case-sensitive and in any case) and the statistics'
+// letter count of the whole text. Prints the median of the rounds of each and the UTF-8 / ISO
+// ratio.
 //
 //   bench_utf8_document [rounds]   (5 when not given)
 #include "app/main_window/tmglowny.h"
@@ -9,7 +11,11 @@
 #include "platform/text/cp1250.h"
 #include "platform/text/cp1250_utf8.h"
 #include "shell/code_pages/code_page_conversion.h"
+#include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/tedytor.h"
+#include "shell/settings/settings_record.h"
+#include "tools/analyser/analysis_result.h"
+#include "tools/analyser/text_statistics.h"
 
 #include "editor_bench_support.h"
 #include <QApplication>
@@ -24,7 +30,8 @@
 namespace {
 
 constexpr qsizetype kTextSize = 20LL * 1024 * 1024;
-const char *const kSteps[] = {"open", "type at end", "type at start", "replace-all", "replace-all any case"};
+const char *const kSteps[] = {"open",        "type at end",          "type at start", "type, hard wrap",
+                              "replace-all", "replace-all any case", "letter count"};
 
 void typeHundred(TSynEdit *editor)
 {
@@ -67,6 +74,15 @@ std::vector<double> round(const QString &path)
     typeHundred(editor);
     ms.push_back(double(timer.elapsed()));
 
+    // Each key lengthens a line past the margin, so every one wraps it.
+    window.ustawienia().KonfZawijacW = true;
+    window.ustawienia().KonfPMargSize = 20;
+    editor->setCaretXY({editor->lineCount(), editor->lineLength(editor->lineCount()) + 1});
+    timer.restart();
+    typeHundred(editor);
+    ms.push_back(double(timer.elapsed()));
+    window.ustawienia().KonfZawijacW = false;
+
     const TSynEdit::SearchOptions all = TSynEdit::Replace | TSynEdit::ReplaceAll | TSynEdit::EntireScope
                                         | TSynEdit::TypedText;
     const QByteArray from = platform::cp1250::encode(QString::fromUtf8("gęślą"));
@@ -79,6 +95,15 @@ std::vector<double> round(const QString &path)
     ms.push_back(double(timer.elapsed()));
     if (first < 1000 || second < first)
         std::fprintf(stderr, "replace-all found too little: %d %d\n", first, second);
+
+    const QByteArray text = editor->text();
+    const std::atomic_bool stop{false};
+    timer.restart();
+    const auto counts = tools::policzStatystyki(text, window.kodowania().ZnakiSlowa, stop,
+                                                editor->byteForm() == TSynEdit::ByteForm::Utf8);
+    ms.push_back(double(timer.elapsed()));
+    if (!counts || counts->litery < 1000)
+        std::fprintf(stderr, "the letter count found too little\n");
     editor->setModified(false);
     window.AktualnyDokument()->Modyfikowany = false;
     window.OpcZamknijWszystkieExecute(nullptr);
@@ -129,6 +154,7 @@ int main(int argc, char **argv)
         std::printf("%-22s %12.1f %12.1f %8.2f\n", kSteps[s], ma, mb, ma > 0 ? mb / ma : 0.0);
     }
     std::printf("open: TMGlowny::OtworzDokument until shown; type: 100 key presses; replace-all: "
-                "\"gęślą\" -> \"jaźń\" (case-sensitive), then back in any case\n");
+                "\"gęślą\" -> \"jaźń\" (case-sensitive), then back in any case;\n"
+                "hard wrap: margin 20 at the last line; letter count: the statistics' count of the text\n");
     return 0;
 }

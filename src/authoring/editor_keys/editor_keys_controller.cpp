@@ -10,6 +10,7 @@
 #include "platform/services/launcher.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/cp1250.h"
+#include "shell/clipboard_slots/slot_form.h"
 #include "shell/clipboard_slots/slot_texts.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -205,7 +206,7 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
         }
         const int slot = authoring::slotKlawisza(e->keyVirtualKey());
         if (slot > 0 && alt && zShiftem && !ctrl) {
-            m_host->schowki().ustaw(slot, e->toWindows1250(e->selText()));
+            m_host->schowki().ustaw(slot, shell::tekstDoSchowka(*e, e->selText()));
             m_host->stanSchowkow();
             QApplication::beep();
             key = 0;
@@ -213,7 +214,7 @@ void EditorKeysController::SynEditKeyUp(TEdytor &dokument, int &key, Qt::Keyboar
             // An empty slot leaves the selection alone.
             const QByteArray tekst = m_host->schowki().tekst(slot);
             if (!tekst.isEmpty() && !e->readOnly())
-                e->setSelText(authoring::tekstSchowka(e->fromWindows1250(tekst), e->selText()));
+                e->setSelText(authoring::tekstSchowka(shell::tekstZeSchowka(*e, tekst), e->selText()));
             QApplication::beep();
             key = 0;
         }

@@ -4,6 +4,7 @@
 #include "authoring/insertion/insertion_target.h"
 #include "authoring/insertion/text_insertion.h"
 #include "platform/editor/synedit.h"
+#include "shell/clipboard_slots/slot_form.h"
 #include "shell/documents/tedytor.h"
 
 namespace authoring {
@@ -37,16 +38,21 @@ bool polecenieSchowka(int tag, TEdytor &dokument, Schowki &schowki, StronaProjek
     const int grupa = (tag - PierwszySlot) / 10;  // 0 copy, 1 cut, 2 paste
     const int slot = (tag - PierwszySlot) % 10 + 1;
     if (grupa < 2) {
-        schowki.ustaw(slot, edytor.toWindows1250(edytor.selText()));
+        schowki.ustaw(slot, shell::tekstDoSchowka(edytor, edytor.selText()));
         // Cutting changes the document: only where insertion may change it.
         if (grupa == 1 && edytorDoWstawiania(&dokument) && edytor.selAvail())
             edytor.setSelText(QByteArray());
         return true;
     }
-    const bool projektWidoczny = projekt && projekt->widoczna();
-    // Slots hold Windows-1250 text; the selection is read as the same.
-    const QByteArray zaznaczenie = projektWidoczny ? projekt->zaznaczonyHTML() : edytor.toWindows1250(edytor.selText());
-    wstawTresc(&dokument, wklejenieSchowka(schowki.tekst(slot), zaznaczenie), projekt);
+    if (projekt && projekt->widoczna()) {
+        // The design page takes Windows-1250 text.
+        wstawTresc(&dokument,
+                   wklejenieSchowka(shell::schowekWindows1250(schowki.tekst(slot)), projekt->zaznaczonyHTML()),
+                   projekt);
+        return true;
+    }
+    // The slot and the selection meet in the document's bytes.
+    wstawBajty(&dokument, wklejenieSchowka(shell::tekstZeSchowka(edytor, schowki.tekst(slot)), edytor.selText()));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "authoring/insertion/text_insertion.h"
 #include "authoring/insertion/tool_buttons.h"
 #include "authoring/insertion/whole_document_case.h"
+#include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
@@ -161,7 +162,8 @@ void InsertionController::GMN14Click()
     TEdytor *dokument = m_okno.aktualnyDokument();  // the dialog ran the event loop
     if (pliki.isEmpty() || !dokument)
         return;
-    wstawTresc(dokument, zawartoscPliku(pliki.first(), dokument->Kodowanie), StronaProjektu);
+    const bool utf8 = dokument->Edytor && dokument->Edytor->byteForm() == TSynEdit::ByteForm::Utf8;
+    wstawBajty(dokument, zawartoscPliku(pliki.first(), dokument->Kodowanie, utf8), StronaProjektu);
 }
 
 void InsertionController::Tree3DblClick(QTreeWidgetItem *item)

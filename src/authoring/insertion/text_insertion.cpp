@@ -65,6 +65,19 @@ bool wstawTresc(TEdytor *dokument, const QByteArray &text, StronaProjektu *proje
     return true;
 }
 
+bool wstawBajty(TEdytor *dokument, const QByteArray &bajty, StronaProjektu *projekt)
+{
+    TSynEdit *edytor = edytorDoWstawiania(dokument);
+    if (!edytor || bajty.isEmpty())
+        return false;
+    if (projekt && projekt->widoczna()) {
+        projekt->wklejHTML(edytor->toWindows1250(bajty));
+        return true;
+    }
+    edytor->setSelText(bajty);
+    return true;
+}
+
 bool wstawPolecenie(TEdytor *dokument, const Polecenie &p, WielkoscLiter wielkosc, StronaProjektu *projekt)
 {
     TSynEdit *edytor = edytorDoWstawiania(dokument);

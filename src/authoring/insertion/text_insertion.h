@@ -19,6 +19,8 @@ QByteArray kodZnacznik(const TEdytor *dokument, const QByteArray &text, Wielkosc
 // Replaces the selection, or inserts at the caret; into the design page while it shows.
 // False when nothing went in.
 bool wstawTresc(TEdytor *dokument, const QByteArray &text, StronaProjektu *projekt = nullptr);
+// The same with text already in the document's bytes (UTF-8 in a UTF-8 document).
+bool wstawBajty(TEdytor *dokument, const QByteArray &bajty, StronaProjektu *projekt = nullptr);
 
 struct Polecenie {
     QByteArray otwarcie;  // open text

@@ -163,15 +163,15 @@ private:
 };
 
 // The place of a byte offset of the text: lines end at CR LF, LF or CR; one byte is one
-// character of the editor.
-BufferCoord miejsce(const QByteArray &text, qsizetype offset, qsizetype &from, BufferCoord &at)
+// character of the editor, or in UTF-8 each byte that starts a character.
+BufferCoord miejsce(QByteArrayView text, qsizetype offset, qsizetype &from, BufferCoord &at, bool utf8)
 {
     for (; from < offset; ++from) {
         const char c = text[from];
         if (c == '\n' || (c == '\r' && (from + 1 >= text.size() || text[from + 1] != '\n'))) {
             ++at.line;
             at.column = 1;
-        } else if (c != '\r') {
+        } else if (c != '\r' && (!utf8 || (static_cast<unsigned char>(c) & 0xC0) != 0x80)) {
             ++at.column;
         }
     }
@@ -180,8 +180,15 @@ BufferCoord miejsce(const QByteArray &text, qsizetype offset, qsizetype &from, B
 
 // Replaces the stretch between the texts' common start and common end with one change, so the
 // editor sees one modification however many tags changed.
-void zamienRoznice(TSynEdit &edytor, const QByteArray &stary, const QByteArray &nowy)
+void zamienRoznice(TSynEdit &edytor, QByteArrayView stary, QByteArrayView nowy)
 {
+    const bool utf8 = edytor.byteForm() == TSynEdit::ByteForm::Utf8;
+    // A byte-order mark is no character of the editor, and the rewrite leaves it as it is.
+    constexpr QByteArrayView znacznik("\xEF\xBB\xBF");
+    if (utf8 && edytor.byteOrderMark() && stary.startsWith(znacznik) && nowy.startsWith(znacznik)) {
+        stary = stary.sliced(znacznik.size());
+        nowy = nowy.sliced(znacznik.size());
+    }
     const qsizetype krotszy = std::min(stary.size(), nowy.size());
     qsizetype poczatek = 0;
     while (poczatek < krotszy && stary[poczatek] == nowy[poczatek])
@@ -191,12 +198,12 @@ void zamienRoznice(TSynEdit &edytor, const QByteArray &stary, const QByteArray &
         ++koniec;
     qsizetype from = 0;
     BufferCoord at;
-    const BufferCoord od = miejsce(stary, poczatek, from, at);
-    const BufferCoord doMiejsca = miejsce(stary, stary.size() - koniec, from, at);
+    const BufferCoord od = miejsce(stary, poczatek, from, at, utf8);
+    const BufferCoord doMiejsca = miejsce(stary, stary.size() - koniec, from, at, utf8);
     const TSynEdit::SelectionMode tryb = edytor.selectionMode();
     edytor.setSelectionMode(TSynEdit::SelectionMode::Normal);
     edytor.setSelection(od, doMiejsca);
-    edytor.setSelText(nowy.mid(poczatek, nowy.size() - koniec - poczatek));
+    edytor.setSelText(nowy.sliced(poczatek, nowy.size() - koniec - poczatek).toByteArray());
     edytor.setSelectionMode(tryb);
 }
 

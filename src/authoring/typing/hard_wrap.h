@@ -18,7 +18,8 @@ struct Zawiniecie {
     friend bool operator==(const Zawiniecie &, const Zawiniecie &) = default;
 };
 
-// nullopt: the line is not longer than the margin, or holds no blank to split at.
-std::optional<Zawiniecie> zawinLinie(QByteArrayView linia, int margines, int kolumnaKursora);
+// nullopt: the line is not longer than the margin, or holds no blank to split at. Columns and
+// the margin count characters: with utf8 the line's characters are UTF-8 sequences.
+std::optional<Zawiniecie> zawinLinie(QByteArrayView linia, int margines, int kolumnaKursora, bool utf8 = false);
 
 }  // namespace authoring

@@ -21,7 +21,8 @@ bool zawinLinieKursora(TSynEdit &edytor, int margines)
     const int y = edytor.caretY();
     if (edytor.lineLength(y) <= margines)
         return false;
-    const std::optional<Zawiniecie> z = zawinLinie(edytor.lineText(), margines, edytor.caretX());
+    const std::optional<Zawiniecie> z = zawinLinie(edytor.lineText(), margines, edytor.caretX(),
+                                                   edytor.byteForm() == TSynEdit::ByteForm::Utf8);
     if (!z)
         return false;
     {

@@ -78,7 +78,7 @@ bool TSynAutoComplete::loadFromFile(const QString &path)
 
 int TSynAutoComplete::wordStartColumn() const
 {
-    const QByteArray line = m_editor->lineText();
+    const QByteArray line = m_editor->lineCharacters(m_editor->caretY());
     int column = std::min<int>(m_editor->caretX() - 1, int(line.size()));
     while (column > 0) {
         const char c = line[column - 1];
@@ -93,7 +93,7 @@ QByteArray TSynAutoComplete::wordBeforeCaret() const
 {
     if (!m_editor)
         return {};
-    const QByteArray line = m_editor->lineText();
+    const QByteArray line = m_editor->lineCharacters(m_editor->caretY());
     const int start = wordStartColumn();
     const int end = std::min<int>(m_editor->caretX() - 1, int(line.size()));
     return line.mid(start - 1, end - (start - 1));
@@ -153,7 +153,7 @@ void TSynAutoComplete::expand(const Entry &entry)
 {
     if (!m_editor)
         return;
-    const QByteArray line = m_editor->lineText();
+    const QByteArray line = m_editor->lineCharacters(m_editor->caretY());
     const int start = wordStartColumn();
     const int caretLine = m_editor->caretY();
     qsizetype indentLength = 0;
@@ -185,7 +185,7 @@ void TSynAutoComplete::expand(const Entry &entry)
     const TSynEdit::SelectionMode mode = m_editor->selectionMode();
     m_editor->setSelectionMode(TSynEdit::SelectionMode::Normal);
     m_editor->setSelection({caretLine, start}, m_editor->caretXY());
-    m_editor->setSelText(text);
+    m_editor->setSelText(m_editor->fromWindows1250(text));
     m_editor->setSelectionMode(mode);
     const int column = caretRow == 0 ? start + caretColumn : int(indent.size()) + caretColumn + 1;
     m_editor->setCaretXY({caretLine + caretRow, column});

@@ -5,7 +5,8 @@
 // List format (Windows-1250 lines): an entry starts with a line "[keyword]" or
 // "[keyword|comment]"; the lines up to the next entry are its expansion, and the first "|" in
 // them marks where the caret goes. An entry with no lines expands to its keyword. Lines before
-// the first entry are ignored.
+// the first entry are ignored. The word and the expansion are the line's characters as
+// Windows-1250 (editor's lineCharacters), so a UTF-8 document gets its expansion as UTF-8.
 #pragma once
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "shell/clipboard_slots/slot_toolbar.h"
 
-#include "platform/text/cp1250.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
+#include "shell/clipboard_slots/slot_form.h"
 #include "shell/language/component_roles.h"
 #include "shell/main_window/tag.h"
 
@@ -17,7 +17,7 @@ constexpr int kDlugoscPodpowiedzi = 100;
 
 QString podpowiedzSchowka(const QByteArray &slot)
 {
-    const QString text = platform::cp1250::decode(slot.left(kDlugoscPodpowiedzi)) + QStringLiteral("...");
+    const QString text = znakiSchowka(slot).left(kDlugoscPodpowiedzi) + QStringLiteral("...");
     // Qt would take text that looks like markup as rich text; the slot shows as it stands.
     QString html = text.toHtmlEscaped();
     html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>"));

@@ -3,6 +3,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
+#include "shell/clipboard_slots/slot_form.h"
 #include "shell/language/language_loader.h"
 
 #include <QApplication>
@@ -66,19 +67,27 @@ void TSchowek::zabierzStrone()
 {
     if (m_pokazana == StronaSchowka) {
         if (Edytor->modified() && m_schowekSystemowy)
-            m_schowekSystemowy->setText(platform::cp1250::decode(Edytor->text()));
+            m_schowekSystemowy->setText(Edytor->textOf(Edytor->text()));
     } else if (m_pokazana > 0) {
-        m_schowki.ustaw(m_pokazana, Edytor->text());
+        m_schowki.ustaw(m_pokazana, shell::tekstDoSchowka(*Edytor, Edytor->text()));
     }
 }
 
 void TSchowek::pokazStrone()
 {
     const int strona = Page->currentIndex();
-    if (strona == StronaSchowka)
-        Edytor->loadText(m_schowekSystemowy ? platform::cp1250::encode(m_schowekSystemowy->text()) : QByteArray());
-    else
-        Edytor->loadText(m_schowki.tekst(strona));
+    // What Windows-1250 cannot hold is shown in UTF-8, with every character.
+    if (strona == StronaSchowka) {
+        const QString tekst = m_schowekSystemowy ? m_schowekSystemowy->text() : QString();
+        bool ok = true;
+        const QByteArray bajty = platform::cp1250::encode(tekst, &ok);
+        Edytor->setByteForm(ok ? TSynEdit::ByteForm::Windows1250 : TSynEdit::ByteForm::Utf8);
+        Edytor->loadText(ok ? bajty : tekst.toUtf8());
+    } else {
+        const QByteArray slot = m_schowki.tekst(strona);
+        Edytor->setByteForm(shell::schowekUtf8(slot) ? TSynEdit::ByteForm::Utf8 : TSynEdit::ByteForm::Windows1250);
+        Edytor->loadText(shell::tekstZeSchowka(*Edytor, slot));
+    }
     m_pokazana = strona;
 }
 
@@ -88,12 +97,12 @@ void TSchowek::klawisz(int &key, Qt::KeyboardModifiers modifiers)
         return;
     const int k = key - Qt::Key_0 + 1;
     if (modifiers == Qt::ControlModifier) {
-        m_schowki.ustaw(k, Edytor->selAvail() ? Edytor->toWindows1250(Edytor->selText()) : QByteArray());
+        m_schowki.ustaw(k, Edytor->selAvail() ? shell::tekstDoSchowka(*Edytor, Edytor->selText()) : QByteArray());
         QApplication::beep();
         PageChange();
     } else if (modifiers == Qt::AltModifier) {
         if (!m_schowki.pusty(k))
-            Edytor->setSelText(Edytor->fromWindows1250(m_schowki.tekst(k)));
+            Edytor->setSelText(shell::tekstZeSchowka(*Edytor, m_schowki.tekst(k)));
         QApplication::beep();
     } else {
         return;

@@ -78,6 +78,7 @@ ZbiorZnakow ZnakiSlowa(int kodowanie);
 struct Dokument {
     int Kodowanie = BezPolskich;  // the code page the document is labelled with
     QByteArrayView Tekst;  // its text; only the first 1000 bytes are ever read
+    bool Utf8 = false;  // its bytes are UTF-8 (Kodowanie then names no code page of its own)
 };
 
 // Status-bar panel of a document's code page: the name alone while the code page is the one

@@ -14,6 +14,7 @@
 #include "shell/code_pages/word_conversion.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/message_format.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
@@ -173,11 +174,9 @@ void CodePagesController::ZmianaKodowania(QObject *sender)
         const QByteArray tekst = edytor.text();
         const cp::ZnakiPozaKodowaniem poza = cp::PozaKodowaniem(tekst, kodowanie);
         if (poza.ile > 0) {
-            const QString pytanie = QStringLiteral("Znaków, których nie ma w kodowaniu %1: %2 (pierwszy w linii %3).\n"
-                                                   "Zostaną zastąpione znakiem \"?\". Kontynuować?")
-                                        .arg(cp::NazwaKodowania(kodowanie))
-                                        .arg(poza.ile)
-                                        .arg(poza.pierwszaLinia);
+            const QString pytanie = PodstawKomunikat(
+                m_okno.komunikat(SlotPozaKodowaniem),
+                {cp::NazwaKodowania(kodowanie), QString::number(poza.ile), QString::number(poza.pierwszaLinia)});
             if (platform::dialogs().ask(m_okno.okno(), m_okno.komunikat(SlotUwaga), pytanie,
                                         platform::Buttons::OkCancel, platform::MessageKind::Warning)
                 != platform::Answer::Ok) {

@@ -11,7 +11,7 @@ ProbkaDokumentu::ProbkaDokumentu(const TEdytor *dokument)
     if (!dokument || !dokument->Edytor)
         return;
     m_tekst = poczatekTekstu(*dokument->Edytor, codepages::ProbkaRozpoznania);
-    m_dokument = {dokument->Kodowanie, m_tekst};
+    m_dokument = {dokument->Kodowanie, m_tekst, dokument->Edytor->byteForm() == TSynEdit::ByteForm::Utf8};
 }
 
 QByteArray poczatekTekstu(const TSynEdit &edytor, int bajty)

@@ -21,7 +21,7 @@ void KonwertujZaznaczenie(TSynEdit &edytor, int tag, const codepages::Dokument &
         edytor.setSelText(linie.join("\r\n"));
         qsizetype szerokosc = 0;
         for (const QByteArray &linia : linie)
-            szerokosc = std::max(szerokosc, linia.size());
+            szerokosc = std::max(szerokosc, edytor.textOf(linia).toUcs4().size());
         if (edytor.selectionMode() == TSynEdit::SelectionMode::Column)
             edytor.setSelection(poczatek, {koniec.line, poczatek.column + int(szerokosc)});
     } else {

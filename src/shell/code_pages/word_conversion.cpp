@@ -4,6 +4,7 @@
 #include "shell/code_pages/code_page_detection.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/letter_case.h"
+#include "shell/code_pages/utf8_word_conversion.h"
 
 namespace shell::codepages {
 
@@ -181,6 +182,8 @@ const std::array<PozycjaKonwersji, 15> &PozycjeKonwertuj()
 
 QByteArray KonwertujWyraz(int tag, const QByteArray &tekst, const Dokument &dokument)
 {
+    if (dokument.Utf8)
+        return KonwertujWyrazUtf8(tag, tekst, tekst);
     return konwertuj(tekst, przygotuj(tag, tekst, dokument));
 }
 
@@ -193,9 +196,14 @@ QList<QByteArray> KonwertujWyraz(int tag, const QList<QByteArray> &linie, const 
         probka += linia;
         probka += '\n';
     }
-    const Przebieg p = przygotuj(tag, probka, dokument);
     QList<QByteArray> wynik;
     wynik.reserve(linie.size());
+    if (dokument.Utf8) {
+        for (const QByteArray &linia : linie)
+            wynik.append(KonwertujWyrazUtf8(tag, linia, probka));
+        return wynik;
+    }
+    const Przebieg p = przygotuj(tag, probka, dokument);
     for (const QByteArray &linia : linie)
         wynik.append(konwertuj(linia, p));
     return wynik;

@@ -40,6 +40,7 @@ const std::array<PozycjaKonwersji, 15> &PozycjeKonwertuj();
 // The selected text converted by the Tag; any other Tag gives it unchanged. The case
 // conversions read letters (and the word characters of sentence case) in KodowanieLiter(dokument),
 // found once per call; the letters that Tags 16 and 17 leave alone follow dokument.Kodowanie.
+// A UTF-8 document's text is converted by characters (utf8_word_conversion.h).
 QByteArray KonwertujWyraz(int tag, const QByteArray &tekst, const Dokument &dokument);
 
 // A column block: each line converted as a text of its own, with the code pages found once

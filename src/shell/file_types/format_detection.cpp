@@ -1,5 +1,6 @@
 #include "shell/file_types/format_detection.h"
 
+#include "platform/text/utf8_char.h"
 #include "shell/code_pages/code_page_detection.h"
 #include "shell/code_pages/code_pages.h"
 
@@ -61,42 +62,17 @@ int TypZTresci(QByteArrayView tekst)
 
 bool JestUtf8(QByteArrayView tekst)
 {
-    const auto *b = reinterpret_cast<const unsigned char *>(tekst.data());
-    const qsizetype n = tekst.size();
     bool pozaAscii = false;
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char c = b[i];
-        if (c < 0x80) {
+    for (qsizetype i = 0; i < tekst.size();) {
+        if (static_cast<unsigned char>(tekst[i]) < 0x80) {
             ++i;
             continue;
         }
-        int dalsze = 0;
-        unsigned int kod = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            dalsze = 1;
-            kod = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            dalsze = 2;
-            kod = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            dalsze = 3;
-            kod = c & 0x07;
-        } else {
-            return false;
-        }
-        if (n - i <= dalsze)
-            return false;
-        for (int k = 1; k <= dalsze; ++k) {
-            if ((b[i + k] & 0xC0) != 0x80)
-                return false;
-            kod = (kod << 6) | (b[i + k] & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((dalsze == 2 && kod < 0x800) || (dalsze == 3 && (kod < 0x10000 || kod > 0x10FFFF))
-            || (kod >= 0xD800 && kod <= 0xDFFF))
+        const platform::Utf8Char znak = platform::utf8CharAt(tekst, i);
+        if (!znak.valid)
             return false;
         pozaAscii = true;
-        i += dalsze + 1;
+        i += znak.length;
     }
     return pozaAscii;
 }

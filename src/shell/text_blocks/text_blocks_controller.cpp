@@ -187,8 +187,11 @@ void TextBlocksController::WklejJakoElementy(QObject *sender)
     if (!schowek)
         schowek = QApplication::clipboard();
     TSynEdit &edytor = *dokument->Edytor;
-    // The clipboard's text as typed: Polish letters in the document's code page.
-    const QByteArray tekst = edytor.typedText(platform::cp1250::encode(schowek->text()));
+    // The clipboard's text as typed: Polish letters in the document's code page, every
+    // character in a UTF-8 document.
+    const QByteArray tekst = edytor.byteForm() == TSynEdit::ByteForm::Utf8
+                                 ? edytor.bytesOf(schowek->text())
+                                 : edytor.typedText(platform::cp1250::encode(schowek->text()));
     const QByteArray wynik = tekstWklejJako(tag(sender), tekst, ProbkaDokumentu(dokument).dokument());
     if (!wynik.isEmpty())
         edytor.setSelText(wynik);

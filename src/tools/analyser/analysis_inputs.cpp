@@ -11,7 +11,8 @@ bool bezZmian(const WejscieAnalizy &ostatnie, const WejscieAnalizy &teraz)
     if (!ostatnie.edytor || ostatnie.edytor != teraz.edytor || ostatnie.dokument != teraz.dokument
         || ostatnie.zmiany != teraz.zmiany || ostatnie.sciezka != teraz.sciezka || ostatnie.drzewo != teraz.drzewo
         || ostatnie.widoczny != teraz.widoczny || ostatnie.dolaczenia != teraz.dolaczenia
-        || ostatnie.znakiSlowa != teraz.znakiSlowa || (teraz.statystyki && !ostatnie.statystyki))
+        || ostatnie.znakiSlowa != teraz.znakiSlowa || ostatnie.utf8 != teraz.utf8
+        || (teraz.statystyki && !ostatnie.statystyki))
         return false;
     for (const PlikDolaczony &plik : ostatnie.pliki)
         if (QFileInfo(plik.sciezka).lastModified() != plik.czas)

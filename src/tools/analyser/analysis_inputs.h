@@ -25,6 +25,7 @@ struct WejscieAnalizy {
     bool widoczny = false;  // the analysis tab shows (the name field is written)
     bool dolaczenia = false;  // includes are followed
     shell::codepages::ZbiorZnakow znakiSlowa;
+    bool utf8 = false;  // the editor holds UTF-8
     std::vector<PlikDolaczony> pliki;  // of the run applied, as it found them
 };
 

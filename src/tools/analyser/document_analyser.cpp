@@ -63,6 +63,7 @@ void DocumentAnalyser::analizuj(bool zaplanowana)
     wejscie.statystyki = !m_w.Statystyki.PanelAnaliza->isHidden();
     wejscie.dolaczenia = m_host.autoAnalizaGl();
     wejscie.znakiSlowa = m_host.znakiSlowa();
+    wejscie.utf8 = dokument->Edytor->byteForm() == TSynEdit::ByteForm::Utf8;
     // Checked before anything is cleared: a skipped run leaves what is shown as it is.
     if (zaplanowana && m_ostatnie && bezZmian(*m_ostatnie, wejscie))
         return;
@@ -71,6 +72,7 @@ void DocumentAnalyser::analizuj(bool zaplanowana)
     m_host.tekstStatusu(m_host.komunikat(shell::SlotAnaliza) + QStringLiteral("..."));
     z.statystyki = wejscie.statystyki;
     z.znakiSlowa = wejscie.znakiSlowa;
+    z.utf8 = wejscie.utf8;
     if (skanuj)
         m_listy.ustawListy({}, {}, {});
     m_drzewo = wejscie.drzewo;

@@ -23,7 +23,8 @@ void TAnalizatorPliku::run()
 {
     auto wynik = std::make_shared<WynikAnalizy>();
     if (m_zlecenie.statystyki) {
-        if (const auto s = policzStatystyki(m_zlecenie.dokument.tekst, m_zlecenie.znakiSlowa, m_stop)) {
+        if (const auto s = policzStatystyki(m_zlecenie.dokument.tekst, m_zlecenie.znakiSlowa, m_stop,
+                                            m_zlecenie.utf8)) {
             wynik->statystyki = *s;
             wynik->statystykiGotowe = true;
         }

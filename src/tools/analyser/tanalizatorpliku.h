@@ -20,6 +20,7 @@ struct ZlecenieAnalizy {
     bool skanuj = false;  // the definitions scan
     bool statystyki = false;  // the letter, word and sentence counts
     shell::codepages::ZbiorZnakow znakiSlowa;
+    bool utf8 = false;  // the text is UTF-8
 };
 
 class TAnalizatorPliku : public QThread {

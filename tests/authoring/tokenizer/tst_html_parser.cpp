@@ -173,6 +173,12 @@ private slots:
         row("nul bytes", page + QByteArray("\0<a b=\0 c>\0", 11),
             {"<html>", QByteArray("T:\0", 3), QByteArray("<a|b=\0|c>", 9), QByteArray("T:\0", 3)});
         row("8-bit bytes", page + "<p title=\xb9\xea>\xe6", {"<html>", "<p|title=\xb9\xea>", "T:\xe6"});
+        row("UTF-8 text and values", "\xEF\xBB\xBF" + page + "<p title=żółw class='Ж 😀'>€ → ą</p><!--ę-->",
+            {"T:\xEF\xBB\xBF", "<html>", "<p|title=żółw|class=Ж 😀>", "T:€ → ą", "</p>", "C:ę"});
+        row("UTF-8 in a script", page + "<script>s='żółw>😀';</script>Ж",
+            {"<html>", "<script>", "T:s='żółw>😀';", "</script>", "T:Ж"});
+        row("UTF-8 bytes that look like markup bytes", page + "<b>\xC4\xBC\xE2\x80\xBA</b>",
+            {"<html>", "<b>", "T:\xC4\xBC\xE2\x80\xBA", "</b>"});
     }
 
     void items()

@@ -44,7 +44,11 @@ private slots:
                                 "dużej ilości danych.";
         QTest::newRow("150") << 150 << "&Nie pokazuj tego okna";
         QTest::newRow("162") << 162 << "Utworzony";
-        QTest::newRow("163 has none") << 163 << "";
+        QTest::newRow("163, placeholders and a line break")
+            << 163
+            << "Znaków, których nie ma w kodowaniu %s: %d (pierwszy w linii %d).\r\nZostaną zastąpione znakiem "
+               "\"?\". Kontynuować?";
+        QTest::newRow("164 has none") << 164 << "";
         QTest::newRow("170 has none") << 170 << "";
         QTest::newRow("171 is outside") << 171 << "";
         QTest::newRow("-1 is outside") << -1 << "";
@@ -81,7 +85,7 @@ private slots:
             QCOMPARE(table.tekst(slot).isEmpty(), slot == 35);
             QVERIFY2(!table.tekst(slot).contains(QStringLiteral("#13#10")), qPrintable(QString::number(slot)));
         }
-        QCOMPARE(table.IloscKomunikatow, 163);
+        QCOMPARE(table.IloscKomunikatow, 164);
     }
 
     void mainSectionFillsFromSlotZero()
@@ -116,18 +120,18 @@ private slots:
     void dialogSlotsFollowTheMainSection()
     {
         shell::TablicaKomunikatow table;
-        table.wpisz(QStringLiteral("mglowny"), oEntries(163, "m"));
+        table.wpisz(QStringLiteral("mglowny"), oEntries(164, "m"));
         table.wpisz(QStringLiteral("TabelaO"), oEntries(1, "t"));
-        QCOMPARE(table.tekst(163), QStringLiteral("t1"));
+        QCOMPARE(table.tekst(164), QStringLiteral("t1"));
         table.wpisz(QStringLiteral("Ramki"), oEntries(2, "r"));
-        QCOMPARE(table.tekst(164), QStringLiteral("r1"));
-        QCOMPARE(table.tekst(165), QStringLiteral("r2"));
+        QCOMPARE(table.tekst(165), QStringLiteral("r1"));
+        QCOMPARE(table.tekst(166), QStringLiteral("r2"));
         // Shown again, a dialog takes the same slots.
         table.wpisz(QStringLiteral("tabelao"), oEntries(1, "again"));
-        QCOMPARE(table.tekst(163), QStringLiteral("again1"));
-        QCOMPARE(table.tekst(166), QString());
+        QCOMPARE(table.tekst(164), QStringLiteral("again1"));
+        QCOMPARE(table.tekst(167), QString());
         table.wpisz(QStringLiteral("Flash"), oEntries(1, "f"));
-        QCOMPARE(table.tekst(166), QStringLiteral("f1"));
+        QCOMPARE(table.tekst(167), QStringLiteral("f1"));
     }
 
     void aShortOrMissingMainSectionLeavesTheDefaultsToDialogs()
@@ -136,8 +140,9 @@ private slots:
         table.wpisz(QStringLiteral("mglowny"), {});
         table.wpisz(QStringLiteral("TabelaO"), oEntries(2, "t"));
         QCOMPARE(table.tekst(0), shell::domyslnyKomunikat(0));
-        QCOMPARE(table.tekst(163), QStringLiteral("t1"));
-        QCOMPARE(table.tekst(164), QStringLiteral("t2"));
+        QCOMPARE(table.tekst(163), shell::TablicaKomunikatow().tekst(163));
+        QCOMPARE(table.tekst(164), QStringLiteral("t1"));
+        QCOMPARE(table.tekst(165), QStringLiteral("t2"));
     }
 
     void theMainSectionAgainStartsTheDialogsAfresh()

@@ -269,7 +269,7 @@ private slots:
         shell::ZastosujJezyk(QStringLiteral("DATA\\test.lng"), &form.window, table);
         QCOMPARE(form.window.windowTitle(), QStringLiteral("Fenster"));
         QCOMPARE(form.label->text(), QStringLiteral("Schließen"));
-        QCOMPARE(table.tekst(163), QStringLiteral("Nachricht"));
+        QCOMPARE(table.tekst(164), QStringLiteral("Nachricht"));
         // A missing file and an empty value leave everything as it is.
         shell::ZastosujJezyk(QStringLiteral("Data\\missing.lng"), &form.window, table);
         shell::ZastosujJezyk(QString(), &form.window, table);

@@ -177,6 +177,26 @@ private slots:
         QCOMPARE(web->title(), QString("Druga"));
     }
 
+    void aUtf8PageShowsItsLetters_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("without a mark") << QByteArray();
+        QTest::newRow("with a mark") << QByteArray("\xEF\xBB\xBF");
+    }
+    void aUtf8PageShowsItsLetters()
+    {
+        QFETCH(QByteArray, mark);
+        Okno o;
+        // No charset named anywhere: the copy's bytes alone tell what it holds.
+        const QByteArray tresc = "Zażółć gęślą jaźń € → Ж 😀";
+        TEdytor &d = o.otworz("site/utf.html", mark + strona("Litery", tresc));
+        QVERIFY(d.UTF8);
+        QWebEngineView *web = o.window.podglad().Podglad->Web();
+        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QCOMPARE(plainText(web), QString::fromUtf8(tresc));
+        QCOMPARE(readAll(d.NazwaTemp), d.Edytor->text() + "\r\n");
+    }
+
     void switchingThePageWithTheTabsShowsThePreview()
     {
         Okno o;
