@@ -7,6 +7,7 @@
 #include "shell/entry/hand_over.h"
 #include "shell/main_window/error_log.h"
 #include "shell/settings/settings_key.h"
+#include "tools/preview/web_engine_start.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -180,6 +181,8 @@ int runProgram(int argc, char **argv)
     if (argc > 1 && isNoneSwitch(QString::fromLocal8Bit(argv[1])))
         return 0;
 
+    // No OpenGL context until the first web view.
+    tools::odlozKontekstWebEngine();
     platform::Application app(argc, argv);
     platform::ignoreWriteSignals();
     // Taken after Qt has removed its own options ("-session", "-style" ...).
