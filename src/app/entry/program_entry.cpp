@@ -9,6 +9,7 @@
 #include "shell/main_window/error_log.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_messages.h"
+#include "tools/preview/web_engine_start.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -182,6 +183,8 @@ int runProgram(int argc, char **argv)
     if (argc > 1 && isNoneSwitch(QString::fromLocal8Bit(argv[1])))
         return 0;
 
+    // No OpenGL context until the first web view.
+    tools::odlozKontekstWebEngine();
     platform::Application app(argc, argv);
     platform::ignoreWriteSignals();
     // The settings are read before any window: their messages are Polish until a language is applied.

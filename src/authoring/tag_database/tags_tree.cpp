@@ -16,26 +16,31 @@ constexpr int kRolaObrazka = Qt::UserRole + 1;
 constexpr int kRolaObrazkaWybranego = Qt::UserRole + 2;
 constexpr int kRolaSciezki = Qt::UserRole + 3;
 
-QIcon ikona(RodzajWezla rodzaj)
-{
-    QStyle *styl = QApplication::style();
-    switch (rodzaj) {
-    case RodzajWezla::KorzenHTML:
-    case RodzajWezla::KorzenCSS:
-    case RodzajWezla::KorzenBiblioteki:
-    case RodzajWezla::SekcjaBiblioteki:
-        return styl->standardIcon(QStyle::SP_DirIcon);
-    default:
-        return styl->standardIcon(QStyle::SP_FileIcon);
-    }
-}
+// The two pictures of the tree, made once per fill: every node shares them.
+struct Ikony {
+    QIcon katalog = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    QIcon plik = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
 
-QTreeWidgetItem *wezel(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QString &tekst, RodzajWezla rodzaj,
-                       int obrazek, int wybrany, const QString &sciezka = {})
+    const QIcon &dla(RodzajWezla rodzaj) const
+    {
+        switch (rodzaj) {
+        case RodzajWezla::KorzenHTML:
+        case RodzajWezla::KorzenCSS:
+        case RodzajWezla::KorzenBiblioteki:
+        case RodzajWezla::SekcjaBiblioteki:
+            return katalog;
+        default:
+            return plik;
+        }
+    }
+};
+
+QTreeWidgetItem *wezel(const Ikony &ikony, QTreeWidgetItem *rodzic, QTreeWidget *tree, const QString &tekst,
+                       RodzajWezla rodzaj, int obrazek, int wybrany, const QString &sciezka = {})
 {
     auto *item = rodzic ? new QTreeWidgetItem(rodzic) : new QTreeWidgetItem(tree);
     item->setText(0, tekst);
-    item->setIcon(0, ikona(rodzaj));
+    item->setIcon(0, ikony.dla(rodzaj));
     item->setData(0, kRolaRodzaju, int(rodzaj));
     item->setData(0, kRolaObrazka, obrazek);
     item->setData(0, kRolaObrazkaWybranego, wybrany);
@@ -86,23 +91,26 @@ void wypelnijDrzewoTagow(QTreeWidget *tree, const BazaTagow &baza)
     tree->clear();
     if (!baza.saTagi)
         return;
-    auto *html = wezel(nullptr, tree, QStringLiteral("HTML"), RodzajWezla::KorzenHTML, kObrazekKorzenia,
+    const Ikony ikony;
+    auto *html = wezel(ikony, nullptr, tree, QStringLiteral("HTML"), RodzajWezla::KorzenHTML, kObrazekKorzenia,
                        kObrazekKorzenia);
     for (const TGrupa &grupa : baza.Znaczniki)
-        wezel(html, tree, grupa.Nazwa.toUpper(), RodzajWezla::Znacznik, kObrazekZnacznika, kObrazekWybrany);
+        wezel(ikony, html, tree, grupa.Nazwa.toUpper(), RodzajWezla::Znacznik, kObrazekZnacznika, kObrazekWybrany);
     if (!baza.saCSS)
         return;
-    auto *css = wezel(nullptr, tree, QStringLiteral("CSS"), RodzajWezla::KorzenCSS, kObrazekKorzenia, kObrazekKorzenia);
+    auto *css = wezel(ikony, nullptr, tree, QStringLiteral("CSS"), RodzajWezla::KorzenCSS, kObrazekKorzenia,
+                      kObrazekKorzenia);
     for (const QString &nazwa : baza.WlasciwosciCSS)
-        wezel(css, tree, nazwa.toUpper(), RodzajWezla::WlasciwoscCSS, kObrazekCSS, kObrazekWybrany);
+        wezel(ikony, css, tree, nazwa.toUpper(), RodzajWezla::WlasciwoscCSS, kObrazekCSS, kObrazekWybrany);
     for (const Biblioteka &biblioteka : baza.Biblioteki) {
-        auto *korzen = wezel(nullptr, tree, biblioteka.Nazwa, RodzajWezla::KorzenBiblioteki, kObrazekBiblioteki,
+        auto *korzen = wezel(ikony, nullptr, tree, biblioteka.Nazwa, RodzajWezla::KorzenBiblioteki, kObrazekBiblioteki,
                              kObrazekBiblioteki, biblioteka.Sciezka);
         for (const SekcjaBiblioteki &sekcja : biblioteka.Sekcje) {
-            auto *s = wezel(korzen, tree, sekcja.Nazwa.toUpper(), RodzajWezla::SekcjaBiblioteki, kObrazekSekcji,
+            auto *s = wezel(ikony, korzen, tree, sekcja.Nazwa.toUpper(), RodzajWezla::SekcjaBiblioteki, kObrazekSekcji,
                             kObrazekSekcji, biblioteka.Sciezka);
             for (const QString &klucz : sekcja.Klucze)
-                wezel(s, tree, klucz, RodzajWezla::WpisBiblioteki, kObrazekWpisu, kObrazekWybrany, biblioteka.Sciezka);
+                wezel(ikony, s, tree, klucz, RodzajWezla::WpisBiblioteki, kObrazekWpisu, kObrazekWybrany,
+                      biblioteka.Sciezka);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "tools/preview/silent_page.h"
 #include "tools/preview/unresponsive_page.h"
+#include "tools/preview/web_engine_start.h"
 
 #include <QSplitter>
 #include <QUrl>
@@ -29,6 +30,7 @@ void PodgladDynamiczny::utworz()
 {
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
+    przygotujWebEngine();
     m_web = new QWebEngineView(m_panel);
     m_web->setObjectName(QStringLiteral("Web2"));
     // The pane only shows; it never takes the focus from the editor.

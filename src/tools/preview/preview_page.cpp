@@ -4,6 +4,7 @@
 #include "tools/preview/preview_address.h"
 #include "tools/preview/screen_width.h"
 #include "tools/preview/unresponsive_page.h"
+#include "tools/preview/web_engine_start.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,6 +77,7 @@ QWebEngineView *StronaPodgladu::Web()
 {
     if (m_web)
         return m_web;
+    przygotujWebEngine();
     m_web = new QWebEngineView(m_strona);
     m_web->setObjectName(QStringLiteral("Web"));
     // The browser takes the stretch's place between the toolbar and the status bar.
