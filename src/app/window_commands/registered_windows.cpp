@@ -5,6 +5,7 @@
 #include "authoring/window_commands/window_registry.h"
 
 VORNIK_OKNO(3007, oknoPodgladuSchowkow);
+VORNIK_OKNO(3008, oknoStylu);
 VORNIK_OKNO(3016, oknoTabeli);
 VORNIK_OKNO(3022, oknoRysunku);
 

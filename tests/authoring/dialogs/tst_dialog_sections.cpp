@@ -5,6 +5,7 @@
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/tag_database/library_value_chooser.h"
 #include "platform/services/dialogs.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -88,6 +90,7 @@ private slots:
             [] { return std::make_unique<TTabelaO>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TWstawRysunek") << Fabryka(
             [] { return std::make_unique<TWstawRysunek>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
     void sectionIsComplete()
@@ -122,8 +125,9 @@ private slots:
             k.plaskie = plaskie;
             TTabelaO tabela(k);
             TWstawRysunek rysunek(k);
+            TStyle styl(k, 0);
             for (authoring::OknoWstawiania *okno :
-                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek}) {
+                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek, &styl}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -137,6 +141,8 @@ private slots:
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("podpis");
         QTest::addColumn<QString>("przycisk");
+        QTest::newRow("3008") << 3008 << "Style"
+                              << "&Cancel";
         QTest::newRow("3016") << 3016 << "Insert table"
                               << "&Cancel";
         QTest::newRow("3022") << 3022 << "Insert picture"
@@ -156,6 +162,7 @@ private slots:
         vtest::editorWith(window, "<p>a</p>");
         QString widziany, anuluj;
         bool wylaczone = false;
+        bool przyciskWylaczony = false;
         QTimer::singleShot(0, [&] {
             auto *okno = qobject_cast<authoring::OknoWstawiania *>(QApplication::activeModalWidget());
             if (!okno)
@@ -164,12 +171,15 @@ private slots:
             anuluj = okno->PrzyciskAnuluj->text();
             if (auto *styl = okno->findChild<QLineEdit *>(QStringLiteral("Edit8")))
                 wylaczone = !styl->isEnabled();
+            if (auto *przycisk = okno->findChild<QToolButton *>(QStringLiteral("SpeedButton5")))
+                przyciskWylaczony = !przycisk->isEnabled();
             QTest::keyClick(okno, Qt::Key_Escape);
         });
         window.PolecenieOkna(tag, true);
         QCOMPARE(widziany, podpis);
         QCOMPARE(anuluj, przycisk);
         QCOMPARE(wylaczone, tag == 30221);
+        QCOMPARE(przyciskWylaczony, tag == 30221);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<p>a</p>"));
         platform::setDialogs(nullptr);
     }
