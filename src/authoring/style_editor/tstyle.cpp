@@ -369,7 +369,10 @@ void TStyle::wypelnijListe()
     for (const authoring::TSelektorCSS &s : m_arkusz.Selektory())
         nazwy << s.Nazwa;
     nazwy.sort(Qt::CaseInsensitive);
-    if (ListBox3->count() != nazwy.size()) {
+    QStringList widoczne;
+    for (int i = 0; i < ListBox3->count(); ++i)
+        widoczne << ListBox3->item(i)->text();
+    if (widoczne != nazwy) {
         ListBox3->clear();
         ListBox3->addItems(nazwy);
     }

@@ -99,6 +99,28 @@ private slots:
         QVERIFY(!d.document().Modyfikowany);
     }
 
+    void fontListAndNewSelector()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogi;
+        dialogi->inputs << QStringLiteral("Moja");
+        vtest::DocumentEditor d;
+        TStyle okno(kontekst(d), 0);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTest::mouseClick(okno.Button3, Qt::LeftButton);
+        QCOMPARE(dialogi->calls.first().caption, QStringLiteral("Nowy znacznik"));
+        QCOMPARE(okno.ListBox3->currentItem()->text(), QStringLiteral(".moja"));
+        QVERIFY(okno.ListBox1->count() > 1);
+        okno.ListBox1->setCurrentRow(1);
+        const QString czcionka = okno.ListBox1->item(1)->text();
+        QCOMPARE(okno.Selektory().Selektory()[okno.Selektory().znajdz(QStringLiteral(".moja"))].wartosc(
+                     QStringLiteral("font-family")),
+                 authoring::wielkieWartosci(czcionka));
+        okno.ListBox1->setCurrentRow(0);  // the empty first item
+        QCOMPARE(okno.SynEdit1->text(), QByteArray());
+    }
+
     void readOnlyDocumentIsNotRewritten()
     {
         vtest::TestEnvironment env;
