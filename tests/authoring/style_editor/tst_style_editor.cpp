@@ -3,6 +3,7 @@
 // colour buttons, Enter in the pane, the picture dialog's style button, and command 3008
 // from its menu item.
 #include "app/main_window/tmglowny.h"
+#include "authoring/insertion/design_page.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
@@ -47,6 +48,19 @@ void gdyPokazany(std::function<void(TStyle &)> f)
             f(*okno);
     });
 }
+
+// A design page that shows and hands its HTML back into the editor when asked.
+class StronaWidoczna : public authoring::StronaProjektu {
+public:
+    explicit StronaWidoczna(TSynEdit &edytor) : m_edytor(edytor) {}
+    bool widoczna() const override { return true; }
+    QByteArray zaznaczonyHTML() const override { return {}; }
+    void wklejHTML(const QByteArray &) override {}
+    void oddajKod() override { m_edytor.loadText("<style>h2{color:red}</style>"); }
+
+private:
+    TSynEdit &m_edytor;
+};
 
 }  // namespace
 
@@ -119,6 +133,21 @@ private slots:
                  authoring::wielkieWartosci(czcionka));
         okno.ListBox1->setCurrentRow(0);  // the empty first item
         QCOMPARE(okno.SynEdit1->text(), QByteArray());
+    }
+
+    // The design page hands its HTML back first, so the editor reads what the page holds.
+    void designPageIsTakenBackFirst()
+    {
+        vtest::TestEnvironment env;
+        vtest::DocumentEditor d;
+        d.editor().loadText("<p>old</p>");
+        StronaWidoczna strona(d.editor());
+        authoring::KontekstWstawiania k = kontekst(d);
+        k.projekt = &strona;
+        TStyle okno(k, 0);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(okno.SynEdit1->text(), QByteArray("h2 {color: RED;}\r\n"));
     }
 
     void readOnlyDocumentIsNotRewritten()
