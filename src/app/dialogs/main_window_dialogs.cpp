@@ -5,6 +5,7 @@
 #include "authoring/flash_dialog/tflash.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
 #include "shell/documents/tedytor.h"
@@ -27,6 +28,10 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     k.sufiks = glowny->SufiksXHTML;
     k.plaskie = glowny->ustawienia().Konf_PlaskieIkony;
     k.wciecia = glowny->ustawienia().Konf_WcieciaR;
+    k.wciecie = glowny->Wciecie;
+    k.cssFormatuj = glowny->ustawienia().Konf_CSS_Formatuj;
+    k.cssKomentarz = glowny->ustawienia().Konf_CSS_Komentarz;
+    k.kolory = &glowny->koloryKolorowania();
     k.komunikat = [glowny](int slot) { return glowny->Komunikat(slot); };
     k.paleta = [glowny] {
         glowny->SprawdzKolor(true);
@@ -44,6 +49,8 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
 }
 
 }  // namespace
+
+QWidget *oknoStylu(const authoring::WywolanieOkna &w) { return new TStyle(kontekstGlownego(w), 0, {}, w.wlasciciel); }
 
 QWidget *oknoTabeli(const authoring::WywolanieOkna &w) { return new TTabelaO(kontekstGlownego(w), w.wlasciciel); }
 

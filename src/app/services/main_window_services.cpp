@@ -6,6 +6,7 @@
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/palette/palette_controller.h"
+#include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/errors.h"
 #include "shell/documents/tedytor.h"
@@ -19,10 +20,10 @@
 void TMGlowny::UstawFocus()
 {
     platform::OperationCode code(KodOperacji, shell::KodUstawFocus);
-    // The script window, reference list, FTP browser, style editor and help join the keepers
-    // as they come.
+    // The script window, reference list, FTP browser and help join the keepers as they come.
     const authoring::TPoleHint *PoleHint = m_k->listaPodpowiedzi ? listaPodpowiedzi().PoleHint : nullptr;
     shell::UstawFocus(AktualnyEdytor(), {.inspectorFocused = FokusInspektora,
+                                         .styleEditorOpen = authoring::edytorStyluOtwarty(),
                                          .paletteOpen = m_k->paleta && m_k->paleta->narzedzieOtwarte(),
                                          .hintListVisible = PoleHint && !PoleHint->isHidden()});
 }

@@ -7,6 +7,7 @@
 
 VORNIK_KONWERTER_WBMP(authoring::BMPToWBMP);
 VORNIK_OKNO(3007, oknoPodgladuSchowkow);
+VORNIK_OKNO(3008, oknoStylu);
 VORNIK_OKNO(3016, oknoTabeli);
 VORNIK_OKNO(3022, oknoRysunku);
 VORNIK_OKNO(3044, oknoFlash);

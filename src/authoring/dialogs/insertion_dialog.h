@@ -16,6 +16,10 @@ class QBoxLayout;
 class TSynEdit;
 struct TEdytor;
 
+namespace shell::highlighting {
+class ZestawKolorow;
+}
+
 namespace authoring {
 
 class StronaProjektu;
@@ -32,6 +36,10 @@ struct KontekstWstawiania {
     std::function<QString(const QString &)> sciezka;
     std::function<QString(int)> komunikat;  // a message slot's text
     std::function<QString()> paleta;  // a modal pick from the palette: "#RRGGBB", or ""
+    QString wciecie;  // Wciecie: the indent prefix of generated code
+    bool cssFormatuj = false;  // Konf_CSS_Formatuj: one line a CSS property
+    bool cssKomentarz = false;  // Konf_CSS_Komentarz: style rules inside "<!--" "-->"
+    shell::highlighting::ZestawKolorow *kolory = nullptr;  // the window's highlighting colours
     // The open project's picture and page folders; empty without a project.
     QString katalogObrazkow;
     QString katalogStron;

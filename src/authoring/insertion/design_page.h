@@ -16,6 +16,9 @@ public:
     virtual void wklejHTML(const QByteArray &html) = 0;
     // Runs one of the editing control's own commands (copy, undo, find ...) by its number.
     virtual void polecenie(int numer) { (void)numer; }
+    // Takes the page's HTML back into the code editor, in the document's code page, and shows
+    // the code page: page-level dialogs do it before they read the document.
+    virtual void oddajKod() {}
 };
 
 }  // namespace authoring

@@ -1,6 +1,7 @@
 #include "authoring/picture_dialog/twstawrysunek.h"
 
 #include "authoring/picture_dialog/project_copy.h"
+#include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/text/cp1250.h"
@@ -89,9 +90,8 @@ TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWid
     Edit9 = pole(this, "Edit9", DlugoscAdresu);
     SpeedButton6 = przycisk(this, "SpeedButton6", QStringLiteral("..."), plaskie);
     Edit10 = pole(this, "Edit10", DlugoscAdresu);
-    // The image-map and style editors come with their own windows.
-    for (QToolButton *b : {SpeedButton3, SpeedButton5, SpeedButton6})
-        b->setEnabled(false);
+    // The image-map editor comes with its own window.
+    SpeedButton3->setEnabled(false);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(160, 120);
@@ -133,6 +133,8 @@ TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWid
 
     connect(SpeedButton4, &QToolButton::clicked, this, &TWstawRysunek::BitBtn1Click);
     connect(Edit1, &QLineEdit::textEdited, this, &TWstawRysunek::Edit1Change);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TWstawRysunek::SpeedButton5Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TWstawRysunek::SpeedButton6Click);
 }
 
 void TWstawRysunek::showEvent(QShowEvent *event)
@@ -238,4 +240,14 @@ void TWstawRysunek::zatwierdz()
     Edit1->setText(authoring::kopiaDoProjektu(this, kontekst(), Edit1->text()));
     wstaw(platform::cp1250::encode(authoring::kodRysunku(opis(), kontekst().sufiks)));
     accept();
+}
+
+void TWstawRysunek::SpeedButton5Click()
+{
+    Edit8->setText(authoring::definiujStyl(kontekst(), this, QStringLiteral("img"), 1));
+}
+
+void TWstawRysunek::SpeedButton6Click()
+{
+    Edit9->setText(authoring::definiujStyl(kontekst(), this, QStringLiteral("img"), 2));
 }

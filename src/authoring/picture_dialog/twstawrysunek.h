@@ -39,6 +39,8 @@ public:
     void FormShow();
     void BitBtn1Click();  // browse
     void Edit1Change();  // preview of a typed address
+    void SpeedButton5Click();  // style, from the style editor
+    void SpeedButton6Click();  // class, a new one from the style editor
 
 protected:
     void zatwierdz() override;  // BitBtn3Click

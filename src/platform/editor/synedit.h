@@ -155,6 +155,11 @@ public:
     int lineLength(int i) const;
     // Rewrites the caret line; the caret keeps its column, clamped to the new line's end.
     void setLineText(const QByteArray &text);
+    // The text from from up to just before to becomes text, as one undoable step. The caret,
+    // the selection and the bookmarks stay on the text around it, moved along with it.
+    void replaceSpan(const BufferCoord &from, const BufferCoord &to, const QByteArray &text);
+    // The place of byte offset (from 0) of text, a copy of text() read since the last change.
+    BufferCoord coordOfOffset(const QByteArray &text, qsizetype offset) const;
     int lineCount() const { return lines().count(); }
     // Characters in the text, line ends as the control holds them; found from the line index.
     qint64 characterCount() const;

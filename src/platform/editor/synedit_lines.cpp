@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 using namespace synedit;
 
@@ -237,6 +238,35 @@ void TSynEdit::replaceRange(long from, long to, const QByteArray &utf8)
 {
     SendScintilla(SCI_SETTARGETRANGE, from, to);
     SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+}
+
+void TSynEdit::replaceSpan(const BufferCoord &from, const BufferCoord &to, const QByteArray &text)
+{
+    const long a = positionOf(from);
+    const long b = std::max(a, positionOf(to));
+    ChangeScope scope(this);
+    beginUndoBlock();
+    replaceRange(a, b, toControl(text));
+    endUndoBlock();
+}
+
+BufferCoord TSynEdit::coordOfOffset(const QByteArray &text, qsizetype offset) const
+{
+    offset = std::clamp<qsizetype>(offset, 0, text.size());
+    int line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < offset; ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        if (i >= offset)
+            break;  // inside a CR LF pair: the place is the line's end
+        ++line;
+        start = i + 1;
+    }
+    return {line, columnOfByte(line, int(offset - start))};
 }
 
 // Whole texts go in without notices at all, in pieces; the change is noted once for the whole.

@@ -6,6 +6,7 @@
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/tag_database/library_value_chooser.h"
 #include "platform/services/dialogs.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -90,6 +92,7 @@ private slots:
         QTest::newRow("TWstawRysunek") << Fabryka(
             [] { return std::make_unique<TWstawRysunek>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TFlash") << Fabryka([] { return std::make_unique<TFlash>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
     void sectionIsComplete()
@@ -125,8 +128,9 @@ private slots:
             TTabelaO tabela(k);
             TWstawRysunek rysunek(k);
             TFlash flash(k);
+            TStyle styl(k, 0);
             for (authoring::OknoWstawiania *okno :
-                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek, &flash}) {
+                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek, &flash, &styl}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -140,6 +144,8 @@ private slots:
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("podpis");
         QTest::addColumn<QString>("przycisk");
+        QTest::newRow("3008") << 3008 << "Style"
+                              << "&Cancel";
         QTest::newRow("3016") << 3016 << "Insert table"
                               << "&Cancel";
         QTest::newRow("3022") << 3022 << "Insert picture"
@@ -161,6 +167,7 @@ private slots:
         vtest::editorWith(window, "<p>a</p>");
         QString widziany, anuluj;
         bool wylaczone = false;
+        bool przyciskWylaczony = false;
         QTimer::singleShot(0, [&] {
             auto *okno = qobject_cast<authoring::OknoWstawiania *>(QApplication::activeModalWidget());
             if (!okno)
@@ -169,12 +176,15 @@ private slots:
             anuluj = okno->PrzyciskAnuluj->text();
             if (auto *styl = okno->findChild<QLineEdit *>(QStringLiteral("Edit8")))
                 wylaczone = !styl->isEnabled();
+            if (auto *przycisk = okno->findChild<QToolButton *>(QStringLiteral("SpeedButton5")))
+                przyciskWylaczony = !przycisk->isEnabled();
             QTest::keyClick(okno, Qt::Key_Escape);
         });
         window.PolecenieOkna(tag, true);
         QCOMPARE(widziany, podpis);
         QCOMPARE(anuluj, przycisk);
         QCOMPARE(wylaczone, tag == 30221);
+        QCOMPARE(przyciskWylaczony, tag == 30221);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<p>a</p>"));
         platform::setDialogs(nullptr);
     }
