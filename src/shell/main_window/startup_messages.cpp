@@ -54,6 +54,10 @@ public:
     {
         return wewnetrzna->folder(parent, caption, start);
     }
+    QColor color(QWidget *parent, const QString &caption, const QColor &initial) override
+    {
+        return wewnetrzna->color(parent, caption, initial);
+    }
 };
 
 KomunikatyStartu::KomunikatyStartu() = default;
