@@ -6,6 +6,7 @@
 #include "tools/analyser/tpamiec.h"
 
 #include <benchmark/benchmark.h>
+#include <limits>
 
 #include <QDirIterator>
 #include <QFile>
@@ -53,7 +54,7 @@ void BM_AnalizatorPHP(benchmark::State &state)
         wezly = 0;
         for (const QString &p : pliki()) {
             tools::TPamiec pamiec;
-            if (!pamiec.Wczytaj(p))
+            if (!pamiec.Wczytaj(p, std::numeric_limits<qint32>::max()))
                 continue;
             tools::WynikAnalizy wynik;
             tools::skanujDefinicje(pamiec, -1, wynik, stop);

@@ -10,6 +10,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/main_window/tag.h"
 #include "shell/timer/timer_controller.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 
 #include <QApplication>
@@ -40,7 +41,8 @@ Tick tick(TMGlowny &window)
     t.handler = double(timer.nsecsElapsed()) / 1e6;
     if (window.AnalizaTrwa) {
         QEventLoop loop;
-        QObject::connect(window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano, &loop, &QEventLoop::quit);
+        QObject::connect(window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano, &loop,
+                         &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
         while (window.AnalizaTrwa)
