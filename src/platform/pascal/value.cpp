@@ -28,6 +28,10 @@ void releaseValues(std::vector<Value> &values)
     pendingRelease = nullptr;
 }
 
+ArrayData::~ArrayData() { releaseValues(items); }
+
+RecordData::~RecordData() { releaseValues(fields); }
+
 Value Value::null()
 {
     Value v;

@@ -44,14 +44,14 @@ struct Compound {
 void releaseValues(std::vector<Value> &values);
 
 struct ArrayData : Compound {
-    ~ArrayData() override { releaseValues(items); }
+    ~ArrayData() override;
     const Type *type = nullptr;
     std::int64_t low = 0;
     std::vector<Value> items;
 };
 
 struct RecordData : Compound {
-    ~RecordData() override { releaseValues(fields); }
+    ~RecordData() override;
     const Type *type = nullptr;
     std::vector<Value> fields;
 };
