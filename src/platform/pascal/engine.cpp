@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 #include <optional>
+#include <pthread.h>
 
 namespace platform::pascal {
 
@@ -19,6 +20,25 @@ std::size_t heapInUse()
     return 0;
 #endif
 }
+
+// Bytes of stack left below `here` in the running thread; 0 when unknown.
+std::size_t stackLeft(std::uintptr_t here)
+{
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0)
+        return 0;
+    void *low = nullptr;
+    std::size_t size = 0;
+    const int got = pthread_attr_getstack(&attr, &low, &size);
+    pthread_attr_destroy(&attr);
+    const auto bottom = reinterpret_cast<std::uintptr_t>(low);
+    if (got != 0 || here <= bottom)
+        return 0;
+    return here - bottom;
+}
+
+// What evaluation below the last check may still need: deep expressions, the host's calls.
+constexpr std::size_t stackMargin = 1536 * 1024;
 
 const Type *classOf(const ExceptionObject &e)
 {
@@ -61,6 +81,11 @@ void Engine::run()
 {
     char probe = 0;
     m_stackBase = reinterpret_cast<std::uintptr_t>(&probe);
+    m_stackBudget = m_limits.stackBytes;
+    if (m_stackBudget == 0) {
+        const std::size_t left = stackLeft(m_stackBase);
+        m_stackBudget = left > 2 * stackMargin ? left - stackMargin : 512 * 1024;
+    }
     m_sincePoll.start();
     m_heapAtStart = heapInUse();
     m_steps = 0;
@@ -102,7 +127,7 @@ void Engine::checkStack(SourcePosition where) const
 {
     char probe = 0;
     const auto here = reinterpret_cast<std::uintptr_t>(&probe);
-    if (m_stackBase > here && m_stackBase - here > m_limits.stackBytes)
+    if (m_stackBase > here && m_stackBase - here > m_stackBudget)
         throwRuntime(scriptText("Przepełnienie stosu"), where, error_class::stack);
 }
 

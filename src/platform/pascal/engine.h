@@ -63,6 +63,7 @@ private:
     Frame *m_frame = nullptr;
     int m_callDepth = 0;
     std::uintptr_t m_stackBase = 0;
+    std::size_t m_stackBudget = 0;
     std::int64_t m_steps = 0;
     std::int64_t m_nextCheck = 0;
     QElapsedTimer m_sincePoll;

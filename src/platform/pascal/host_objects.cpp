@@ -120,12 +120,14 @@ Value invokeMethod(QObject *object, const QByteArray &name, const std::vector<Va
             || method.parameterCount() != static_cast<int>(args.size()) || args.size() > 9)
             continue;
         QVariant values[9];
+        QByteArray typeNames[9];  // the arguments point into these
         QGenericArgument generic[9];
         for (int i = 0; i < method.parameterCount(); ++i) {
             values[i] = toVariant(args[static_cast<size_t>(i)]);
             if (!values[i].convert(method.parameterMetaType(i)))
                 throwRuntime(scriptText("Niezgodny parametr metody ") + name, where);
-            generic[i] = QGenericArgument(method.parameterTypeName(i).constData(), values[i].constData());
+            typeNames[i] = method.parameterTypeName(i);
+            generic[i] = QGenericArgument(typeNames[i].constData(), values[i].constData());
         }
         QVariant result;
         QGenericReturnArgument ret;

@@ -9,10 +9,17 @@ namespace platform::pascal {
 std::optional<ScriptError> Interpreter::execute()
 {
     m_lastError.reset();
+    m_statements = 0;
     try {
         const std::unique_ptr<Program> program = parseProgram(m_source, m_host);
         Engine engine(program.get(), m_host, m_limits);
-        engine.run();
+        try {
+            engine.run();
+        } catch (...) {
+            m_statements = engine.steps();
+            throw;
+        }
+        m_statements = engine.steps();
     } catch (const ScriptError &e) {
         m_lastError = e;
     } catch (const std::bad_alloc &) {

@@ -26,12 +26,15 @@ public:
     // The same without reporting: the error, or nothing when the run ended well.
     std::optional<ScriptError> execute();
     const std::optional<ScriptError> &lastError() const { return m_lastError; }
+    // Statements the last run executed.
+    std::int64_t statements() const { return m_statements; }
 
 private:
     ScriptHost *m_host = nullptr;
     RunLimits m_limits;
     QByteArray m_source;
     std::optional<ScriptError> m_lastError;
+    std::int64_t m_statements = 0;
 };
 
 }  // namespace platform::pascal

@@ -10,7 +10,8 @@ namespace platform::pascal {
 
 struct RunLimits {
     int maxCallDepth = 100000;
-    std::size_t stackBytes = 3 * 1024 * 1024;  // C++ stack a run may use below its start
+    // C++ stack a run may use below its start; 0: what the thread has left, less a margin.
+    std::size_t stackBytes = 0;
     std::int64_t maxStatements = 0;  // 0: no budget
     int pollEveryStatements = 4096;
     int pollIntervalMs = 100;
