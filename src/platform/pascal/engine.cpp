@@ -376,6 +376,10 @@ void Engine::execAssign(const Stmt &s)
         }
         Value v = eval(rhs);
         Value &slot = slotOf(t);
+        if (v.kind() == VKind::Int && t.type && t.type->kind == TKind::Int && slot.kind() != VKind::Ref) {
+            slot = Value::fromInt(wrapInteger(t.type, v.integer()));
+            return;
+        }
         if (slot.kind() == VKind::Ref)
             *slot.target() = coerce(slot.type(), v, s.where);
         else

@@ -89,7 +89,22 @@ Value Engine::eval(const Expr &e)
         Value b = eval(*e.b);
         if (a.kind() == VKind::Int && b.kind() == VKind::Int) {
             const std::int64_t x = a.integer(), y = b.integer();
+            const auto ux = static_cast<std::uint64_t>(x), uy = static_cast<std::uint64_t>(y);
             switch (e.op) {
+            case Op::Add:
+                return Value::fromInt(static_cast<std::int64_t>(ux + uy));
+            case Op::Sub:
+                return Value::fromInt(static_cast<std::int64_t>(ux - uy));
+            case Op::Mul:
+                return Value::fromInt(static_cast<std::int64_t>(ux * uy));
+            case Op::Mod:
+                if (y > 0)
+                    return Value::fromInt(x % y);
+                break;
+            case Op::IntDiv:
+                if (y > 0)
+                    return Value::fromInt(x / y);
+                break;
             case Op::Lt:
                 return Value::fromBool(x < y);
             case Op::Le:
@@ -102,6 +117,22 @@ Value Engine::eval(const Expr &e)
                 return Value::fromBool(x == y);
             case Op::Ne:
                 return Value::fromBool(x != y);
+            default:
+                break;
+            }
+        } else if (a.isNumber() && b.isNumber()) {
+            const double x = a.real(), y = b.real();
+            switch (e.op) {
+            case Op::Add:
+                return Value::fromReal(x + y);
+            case Op::Sub:
+                return Value::fromReal(x - y);
+            case Op::Mul:
+                return Value::fromReal(x * y);
+            case Op::Lt:
+                return Value::fromBool(x < y);
+            case Op::Gt:
+                return Value::fromBool(x > y);
             default:
                 break;
             }
