@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <optional>
 #include <pthread.h>
+#include <span>
 
 namespace platform::pascal {
 
@@ -346,13 +347,17 @@ void Engine::execAssign(const Stmt &s)
     const Expr &rhs = *s.b;
     if (t.kind == EKind::Global || t.kind == EKind::Local) {
         // s := s + a + b ...: append in place instead of copying the whole text each time.
-        if (rhs.kind == EKind::Binary && rhs.op == Op::Add) {
+        if (rhs.kind == EKind::Binary && rhs.op == Op::Add && t.type
+            && (t.type->kind == TKind::Str || t.type->kind == TKind::Variant)) {
+            constexpr int maxPieces = 16;
             const Expr *left = &rhs;
-            std::vector<const Expr *> pieces;
-            while (left->kind == EKind::Binary && left->op == Op::Add) {
-                pieces.push_back(left->b.get());
+            const Expr *pieceArray[maxPieces];
+            int count = 0;
+            while (left->kind == EKind::Binary && left->op == Op::Add && count < maxPieces) {
+                pieceArray[count++] = left->b.get();
                 left = left->a.get();
             }
+            const auto pieces = std::span<const Expr *const>(pieceArray, static_cast<size_t>(count));
             if (left->kind == t.kind && left->slot == t.slot && left->hops == t.hops) {
                 Value *slot = &slotOf(t);
                 if (slot->kind() == VKind::Ref)

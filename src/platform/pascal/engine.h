@@ -69,6 +69,7 @@ private:
     QElapsedTimer m_sincePoll;
     std::size_t m_heapAtStart = 0;
     std::mt19937 m_random;
+    std::vector<std::vector<std::unique_ptr<Value[]>>> m_framePool;  // by size: arrays of finished calls
     std::vector<ScriptError> m_handlingErrors;  // what the running except blocks handle, for "raise;"
 
     friend struct EngineAccess;
@@ -83,6 +84,7 @@ private:
     Flow execTryFinally(const Stmt &s);
     void execAssign(const Stmt &s);
     [[noreturn]] void execRaise(const Stmt &s);
+    Value binary(const Expr &e);
     Value call(const Expr &e);
     Value callRoutine(const Routine &r, const Expr &e, Frame *parent);
     Value hostCall(const Expr &e);

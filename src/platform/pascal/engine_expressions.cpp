@@ -76,71 +76,8 @@ Value Engine::eval(const Expr &e)
     }
     case EKind::Unary:
         return unaryOp(e.op, eval(*e.a), e.where);
-    case EKind::Binary: {
-        Value a = eval(*e.a);
-        if ((e.op == Op::And || e.op == Op::Or) && a.kind() == VKind::Bool) {
-            if (e.op == Op::And ? !a.boolean() : a.boolean())
-                return a;
-            Value b = eval(*e.b);
-            if (b.kind() == VKind::Bool)
-                return b;
-            return binaryOp(e.op, a, b, e.where);
-        }
-        Value b = eval(*e.b);
-        if (a.kind() == VKind::Int && b.kind() == VKind::Int) {
-            const std::int64_t x = a.integer(), y = b.integer();
-            const auto ux = static_cast<std::uint64_t>(x), uy = static_cast<std::uint64_t>(y);
-            switch (e.op) {
-            case Op::Add:
-                return Value::fromInt(static_cast<std::int64_t>(ux + uy));
-            case Op::Sub:
-                return Value::fromInt(static_cast<std::int64_t>(ux - uy));
-            case Op::Mul:
-                return Value::fromInt(static_cast<std::int64_t>(ux * uy));
-            case Op::Mod:
-                if (y > 0)
-                    return Value::fromInt(x % y);
-                break;
-            case Op::IntDiv:
-                if (y > 0)
-                    return Value::fromInt(x / y);
-                break;
-            case Op::Lt:
-                return Value::fromBool(x < y);
-            case Op::Le:
-                return Value::fromBool(x <= y);
-            case Op::Gt:
-                return Value::fromBool(x > y);
-            case Op::Ge:
-                return Value::fromBool(x >= y);
-            case Op::Eq:
-                return Value::fromBool(x == y);
-            case Op::Ne:
-                return Value::fromBool(x != y);
-            default:
-                break;
-            }
-        } else if (a.isNumber() && b.isNumber()) {
-            const double x = a.real(), y = b.real();
-            switch (e.op) {
-            case Op::Add:
-                return Value::fromReal(x + y);
-            case Op::Sub:
-                return Value::fromReal(x - y);
-            case Op::Mul:
-                return Value::fromReal(x * y);
-            case Op::Lt:
-                return Value::fromBool(x < y);
-            case Op::Gt:
-                return Value::fromBool(x > y);
-            default:
-                break;
-            }
-        } else if (e.op == Op::Add && a.isText() && b.isText()) {
-            checkStringSize(qint64(a.text().size()) + b.text().size(), e.where);
-        }
-        return binaryOp(e.op, a, b, e.where);
-    }
+    case EKind::Binary:
+        return binary(e);
     case EKind::Call:
         return call(e);
     case EKind::BuiltinCall:
@@ -165,6 +102,73 @@ Value Engine::eval(const Expr &e)
         return newException(e);
     }
     return Value();
+}
+
+Value Engine::binary(const Expr &e)
+{
+    Value a = eval(*e.a);
+    if ((e.op == Op::And || e.op == Op::Or) && a.kind() == VKind::Bool) {
+        if (e.op == Op::And ? !a.boolean() : a.boolean())
+            return a;
+        Value b = eval(*e.b);
+        if (b.kind() == VKind::Bool)
+            return b;
+        return binaryOp(e.op, a, b, e.where);
+    }
+    Value b = eval(*e.b);
+    if (a.kind() == VKind::Int && b.kind() == VKind::Int) {
+        const std::int64_t x = a.integer(), y = b.integer();
+        const auto ux = static_cast<std::uint64_t>(x), uy = static_cast<std::uint64_t>(y);
+        switch (e.op) {
+        case Op::Add:
+            return Value::fromInt(static_cast<std::int64_t>(ux + uy));
+        case Op::Sub:
+            return Value::fromInt(static_cast<std::int64_t>(ux - uy));
+        case Op::Mul:
+            return Value::fromInt(static_cast<std::int64_t>(ux * uy));
+        case Op::Mod:
+            if (y > 0)
+                return Value::fromInt(x % y);
+            break;
+        case Op::IntDiv:
+            if (y > 0)
+                return Value::fromInt(x / y);
+            break;
+        case Op::Lt:
+            return Value::fromBool(x < y);
+        case Op::Le:
+            return Value::fromBool(x <= y);
+        case Op::Gt:
+            return Value::fromBool(x > y);
+        case Op::Ge:
+            return Value::fromBool(x >= y);
+        case Op::Eq:
+            return Value::fromBool(x == y);
+        case Op::Ne:
+            return Value::fromBool(x != y);
+        default:
+            break;
+        }
+    } else if (a.isNumber() && b.isNumber()) {
+        const double x = a.real(), y = b.real();
+        switch (e.op) {
+        case Op::Add:
+            return Value::fromReal(x + y);
+        case Op::Sub:
+            return Value::fromReal(x - y);
+        case Op::Mul:
+            return Value::fromReal(x * y);
+        case Op::Lt:
+            return Value::fromBool(x < y);
+        case Op::Gt:
+            return Value::fromBool(x > y);
+        default:
+            break;
+        }
+    } else if (e.op == Op::Add && a.isText() && b.isText()) {
+        checkStringSize(qint64(a.text().size()) + b.text().size(), e.where);
+    }
+    return binaryOp(e.op, a, b, e.where);
 }
 
 Place Engine::place(const Expr &e) { return locate(e, true); }
@@ -404,7 +408,14 @@ Value Engine::callRoutine(const Routine &r, const Expr &e, Frame *parent)
     if (m_callDepth >= m_limits.maxCallDepth)
         throwRuntime(scriptText("Przepełnienie stosu"), e.where, error_class::stack);
     checkStack(e.where);
-    std::unique_ptr<Value[]> frameValues(new Value[static_cast<size_t>(r.frameSize)]);
+    const auto size = static_cast<size_t>(r.frameSize);
+    std::unique_ptr<Value[]> frameValues;
+    if (size < m_framePool.size() && !m_framePool[size].empty()) {
+        frameValues = std::move(m_framePool[size].back());
+        m_framePool[size].pop_back();
+    } else {
+        frameValues.reset(new Value[size]);
+    }
     for (size_t i = 0; i < r.params.size(); ++i) {
         const Param &p = r.params[i];
         const Expr &a = *e.args[i];
@@ -425,7 +436,18 @@ Value Engine::callRoutine(const Routine &r, const Expr &e, Frame *parent)
         FrameSwitch running(m_frame, m_callDepth, &frame);
         exec(*r.body);
     }
-    return r.resultSlot >= 0 ? std::move(frameValues[static_cast<size_t>(r.resultSlot)]) : Value();
+    Value result = r.resultSlot >= 0 ? std::move(frameValues[static_cast<size_t>(r.resultSlot)]) : Value();
+    // Small frames go back to a pool (emptied), so a call in a loop does not allocate.
+    constexpr size_t pooledSizes = 32, pooledPerSize = 64;
+    if (size < pooledSizes) {
+        for (size_t i = 0; i < size; ++i)
+            frameValues[i] = Value();
+        if (m_framePool.size() <= size)
+            m_framePool.resize(size + 1);
+        if (m_framePool[size].size() < pooledPerSize)
+            m_framePool[size].push_back(std::move(frameValues));
+    }
+    return result;
 }
 
 Value Engine::hostCall(const Expr &e)
