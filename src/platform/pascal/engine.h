@@ -94,8 +94,19 @@ private:
     Value setLiteral(const Expr &e);
     Value newException(const Expr &e);
     Value cast(const Expr &e);
-    Frame *frameAt(int hops) const;
-    Value &slotOf(const Expr &e);
+    Frame *frameAt(int hops) const
+    {
+        Frame *f = m_frame;
+        for (int i = 0; i < hops; ++i)
+            f = f->parent;
+        return f;
+    }
+    Value &slotOf(const Expr &e)
+    {
+        if (e.kind == EKind::Global)
+            return m_globals[static_cast<size_t>(e.slot)];
+        return frameAt(e.hops)->values[e.slot];
+    }
     // The storage an expression names; with `required` false, an empty Place when it names none.
     Place locate(const Expr &e, bool required);
     Place placeOrNull(const Expr &e) { return locate(e, false); }

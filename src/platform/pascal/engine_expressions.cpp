@@ -47,21 +47,6 @@ std::size_t arrayIndex(const ArrayData &a, std::int64_t i, SourcePosition where)
 
 }  // namespace
 
-Frame *Engine::frameAt(int hops) const
-{
-    Frame *f = m_frame;
-    for (int i = 0; i < hops; ++i)
-        f = f->parent;
-    return f;
-}
-
-Value &Engine::slotOf(const Expr &e)
-{
-    if (e.kind == EKind::Global)
-        return m_globals[static_cast<size_t>(e.slot)];
-    return frameAt(e.hops)->values[e.slot];
-}
-
 Value Engine::eval(const Expr &e)
 {
     switch (e.kind) {
