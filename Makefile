@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 
-.PHONY: all deps configure build program run test sanitize bench fuzz fuzz-build clean
+.PHONY: all deps configure build program run test sanitize bench fuzz fuzz-build fuzz-pascal fuzz-pascal-build clean
 
 all: build
 
@@ -79,6 +79,24 @@ fuzz: fuzz-build
 	for target in $(FUZZ_PICTURES); do mkdir -p $(FUZZ_BUILD)/corpus-$$target && \
 		$(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=4096 \
 		-artifact_prefix=$(FUZZ_BUILD)/$$target- -print_final_stats=1 $(FUZZ_BUILD)/corpus-$$target || exit 1; done
+
+# make fuzz-pascal: the Pascal-script interpreter's libFuzzer target, parser and runs alike.
+PASCAL_FUZZ_SOURCES := tests/fuzz/fuzz_pascal.cpp $(wildcard src/platform/pascal/*.cpp) \
+	src/platform/services/dialogs.cpp src/platform/services/scripted_dialogs.cpp \
+	src/platform/services/clock.cpp src/platform/services/errors.cpp src/platform/text/cp1250.cpp
+
+fuzz-pascal-build: $(FUZZ_BUILD)/fuzz_pascal
+
+$(FUZZ_BUILD)/fuzz_pascal: $(PASCAL_FUZZ_SOURCES) $(wildcard src/platform/pascal/*.h)
+	mkdir -p $(FUZZ_BUILD)
+	$(FUZZ_CXX) -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
+		-fno-sanitize-recover=undefined -Wall -Wextra -Isrc $$(pkg-config --cflags Qt6Widgets) \
+		$(PASCAL_FUZZ_SOURCES) $$(pkg-config --libs Qt6Widgets) -o $@
+
+fuzz-pascal: fuzz-pascal-build
+	mkdir -p $(FUZZ_BUILD)/pascal-corpus
+	QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/fuzz_pascal -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=16384 \
+		-artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 $(FUZZ_BUILD)/pascal-corpus tests/fuzz/pascal_seeds
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-sanitize

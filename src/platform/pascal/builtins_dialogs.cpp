@@ -1,0 +1,43 @@
+// ShowMessage and InputBox through the program's dialog service; text crosses as Windows-1250.
+#include "platform/pascal/builtin_arguments.h"
+#include "platform/pascal/builtins.h"
+#include "platform/services/dialogs.h"
+#include "platform/text/cp1250.h"
+
+namespace platform::pascal {
+
+namespace {
+
+Value showMessage(Engine &engine, const Expr &call)
+{
+    const Value v = engine.arg(call, 0);
+    QByteArray text;
+    if (v.isText() || v.isEmpty() || v.isNull())
+        text = v.text();
+    else if (v.kind() == VKind::Int)
+        text = QByteArray::number(static_cast<qlonglong>(v.integer()));
+    else
+        argumentMismatch(call, 0, v, "String");
+    platform::showInfo(nullptr, cp1250::decode(text));
+    return Value();
+}
+
+Value inputBox(Engine &engine, const Expr &call)
+{
+    const QString caption = cp1250::decode(textArg(engine, call, 0));
+    const QString prompt = cp1250::decode(textArg(engine, call, 1));
+    const QString fallback = cp1250::decode(textArg(engine, call, 2));
+    bool ok = false;
+    const QString answer = platform::dialogs().input(nullptr, caption, prompt, fallback, &ok);
+    return Value::fromString(cp1250::encode(ok ? answer : fallback));
+}
+
+}  // namespace
+
+const Builtin dialogBuiltins[] = {
+    {"showmessage", 1, 1, showMessage, false},
+    {"inputbox", 3, 3, inputBox, false},
+    {nullptr, 0, 0, nullptr},
+};
+
+}  // namespace platform::pascal
