@@ -5,6 +5,7 @@
 #include "authoring/flash_dialog/tflash.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
+#include "authoring/link_dialog/todnosnik.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
@@ -92,6 +93,8 @@ private slots:
         QTest::newRow("TWstawRysunek") << Fabryka(
             [] { return std::make_unique<TWstawRysunek>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TFlash") << Fabryka([] { return std::make_unique<TFlash>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TOdnosnik") << Fabryka(
+            [] { return std::make_unique<TOdnosnik>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
@@ -129,8 +132,9 @@ private slots:
             TWstawRysunek rysunek(k);
             TFlash flash(k);
             TStyle styl(k, 0);
+            TOdnosnik odnosnik(k);
             for (authoring::OknoWstawiania *okno :
-                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek, &flash, &styl}) {
+                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek, &flash, &styl, &odnosnik}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -146,6 +150,10 @@ private slots:
         QTest::addColumn<QString>("przycisk");
         QTest::newRow("3008") << 3008 << "Style"
                               << "&Cancel";
+        QTest::newRow("3015") << 3015 << "Insert hyperlink"
+                              << "&Cancel";
+        QTest::newRow("30151") << 30151 << "Insert hyperlink"
+                               << "&Cancel";
         QTest::newRow("3016") << 3016 << "Insert table"
                               << "&Cancel";
         QTest::newRow("3022") << 3022 << "Insert picture"
@@ -184,7 +192,7 @@ private slots:
         QCOMPARE(widziany, podpis);
         QCOMPARE(anuluj, przycisk);
         QCOMPARE(wylaczone, tag == 30221);
-        QCOMPARE(przyciskWylaczony, tag == 30221);
+        QCOMPARE(przyciskWylaczony, tag == 30221 || tag == 30151);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<p>a</p>"));
         platform::setDialogs(nullptr);
     }

@@ -164,9 +164,9 @@ private slots:
         }
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
-        QCOMPARE(wlaczone,
-                 QStringList({"MPol3008", "MPol3016", "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3022",
-                              "MPol3023", "MPol3024", "MPol3044", "OPCJA94", "Zawartocschowkw1"}));
+        QCOMPARE(wlaczone, QStringList({"MPol3008", "MPol3015", "MPol3016", "MPol3017", "MPol3018", "MPol3019",
+                                        "MPol3020", "MPol3022", "MPol3023", "MPol3024", "MPol3044",
+                                        "OPCJA93", "OPCJA94", "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
@@ -191,14 +191,17 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        auto *link = window.findChild<QAction *>(QStringLiteral("OPCJA93"));  // 30151: no link dialog yet
+        auto *filters = window.findChild<QAction *>(QStringLiteral("OPCJA48"));  // 3001: no filters dialog yet
+        auto *link = window.findChild<QAction *>(QStringLiteral("OPCJA93"));  // 30151: the link dialog
         auto *picture = window.findChild<QAction *>(QStringLiteral("OPCJA94"));  // 30221: the picture dialog
-        QVERIFY(link && picture);
+        QVERIFY(filters && link && picture);
         window.OpcNowyExecute(window.OpcNowy);  // enables the insertion buttons
         QVERIFY(picture->isEnabled());
-        QVERIFY(!link->isEnabled());
+        QVERIFY(link->isEnabled());
+        QVERIFY(!filters->isEnabled());
         window.OpcZamknijExecute();
         QVERIFY(!picture->isEnabled());
+        QVERIFY(!link->isEnabled());
     }
 };
 
