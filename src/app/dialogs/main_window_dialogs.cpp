@@ -3,6 +3,7 @@
 
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/frames_dialog/tramki.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
@@ -61,3 +62,5 @@ QWidget *oknoRysunku(const authoring::WywolanieOkna &w) { return new TWstawRysun
 QWidget *oknoFlash(const authoring::WywolanieOkna &w) { return new TFlash(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoOdnosnika(const authoring::WywolanieOkna &w) { return new TOdnosnik(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoRamek(const authoring::WywolanieOkna &w) { return new TRamki(kontekstGlownego(w), w.wlasciciel); }

@@ -11,6 +11,7 @@ VORNIK_OKNO(3008, oknoStylu);
 VORNIK_OKNO(3015, oknoOdnosnika);
 VORNIK_OKNO(3016, oknoTabeli);
 VORNIK_OKNO(3022, oknoRysunku);
+VORNIK_OKNO(3042, oknoRamek);
 VORNIK_OKNO(3044, oknoFlash);
 
 void oknaZarejestrowane() {}

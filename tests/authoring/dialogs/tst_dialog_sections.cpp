@@ -3,6 +3,7 @@
 #include "app/main_window/tmglowny.h"
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/frames_dialog/tramki.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
@@ -95,6 +96,7 @@ private slots:
         QTest::newRow("TFlash") << Fabryka([] { return std::make_unique<TFlash>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TOdnosnik") << Fabryka(
             [] { return std::make_unique<TOdnosnik>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TRamki") << Fabryka([] { return std::make_unique<TRamki>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
@@ -133,8 +135,9 @@ private slots:
             TFlash flash(k);
             TStyle styl(k, 0);
             TOdnosnik odnosnik(k);
-            for (authoring::OknoWstawiania *okno :
-                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek, &flash, &styl, &odnosnik}) {
+            TRamki ramki(k);
+            for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{
+                     &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -160,6 +163,8 @@ private slots:
                               << "&Cancel";
         QTest::newRow("30221") << 30221 << "Insert picture"
                                << "&Cancel";
+        QTest::newRow("3042") << 3042 << "Frames"
+                              << "&Cancel";
         QTest::newRow("3044") << 3044 << "FLASH"
                               << "&Cancel";
     }
