@@ -3,7 +3,9 @@
 
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/frames_dialog/tramki.h"
 #include "authoring/insertion/insertion_controller.h"
+#include "authoring/link_dialog/todnosnik.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
@@ -31,6 +33,7 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     k.wciecie = glowny->Wciecie;
     k.cssFormatuj = glowny->ustawienia().Konf_CSS_Formatuj;
     k.cssKomentarz = glowny->ustawienia().Konf_CSS_Komentarz;
+    k.parser = &glowny->parserHTML();
     k.kolory = &glowny->koloryKolorowania();
     k.komunikat = [glowny](int slot) { return glowny->Komunikat(slot); };
     k.paleta = [glowny] {
@@ -57,3 +60,7 @@ QWidget *oknoTabeli(const authoring::WywolanieOkna &w) { return new TTabelaO(kon
 QWidget *oknoRysunku(const authoring::WywolanieOkna &w) { return new TWstawRysunek(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoFlash(const authoring::WywolanieOkna &w) { return new TFlash(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoOdnosnika(const authoring::WywolanieOkna &w) { return new TOdnosnik(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoRamek(const authoring::WywolanieOkna &w) { return new TRamki(kontekstGlownego(w), w.wlasciciel); }

@@ -8,8 +8,10 @@
 VORNIK_KONWERTER_WBMP(authoring::BMPToWBMP);
 VORNIK_OKNO(3007, oknoPodgladuSchowkow);
 VORNIK_OKNO(3008, oknoStylu);
+VORNIK_OKNO(3015, oknoOdnosnika);
 VORNIK_OKNO(3016, oknoTabeli);
 VORNIK_OKNO(3022, oknoRysunku);
+VORNIK_OKNO(3042, oknoRamek);
 VORNIK_OKNO(3044, oknoFlash);
 
 void oknaZarejestrowane() {}

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 
 namespace authoring {
 
@@ -52,8 +53,13 @@ bool OknoWstawiania::wstaw(const QByteArray &text)
     TEdytor *dokument = m_kontekst.dokument;
     if (!dokument || !m_edytor)
         return false;
-    const QByteArray kod = kodZnacznik(dokument, text, m_kontekst.wielkosc);
-    if (kod.isEmpty())
+    return wstawGotowe(kodZnacznik(dokument, text, m_kontekst.wielkosc));
+}
+
+bool OknoWstawiania::wstawGotowe(const QByteArray &kod)
+{
+    TEdytor *dokument = m_kontekst.dokument;
+    if (!dokument || !m_edytor || kod.isEmpty())
         return false;
     TSynEdit *edytor = dokument->Edytor;
     edytor->beginUpdate();
@@ -82,6 +88,24 @@ bool OknoWstawiania::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QLineEdit *poleTekstu(QWidget *parent, const char *nazwa, int dlugosc)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(nazwa));
+    e->setMaxLength(dlugosc);
+    return e;
+}
+
+QToolButton *przyciskSzybki(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setText(podpis);
+    b->setAutoRaise(plaski);
+    shell::ustawKodKlasy(b, 'S');
+    return b;
 }
 
 void tylkoCyfry(QLineEdit *pole, int dlugosc)

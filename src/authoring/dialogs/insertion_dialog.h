@@ -12,6 +12,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QBoxLayout;
 class TSynEdit;
 struct TEdytor;
@@ -23,11 +24,13 @@ class ZestawKolorow;
 namespace authoring {
 
 class StronaProjektu;
+class THTMLParser;
 
 // What an insertion dialog takes from the main window when it is made.
 struct KontekstWstawiania {
     TEdytor *dokument = nullptr;  // the document the dialog inserts into
     StronaProjektu *projekt = nullptr;  // the design page: takes the result while it shows
+    THTMLParser *parser = nullptr;  // the window's shared parser, for the document's anchors
     WielkoscLiter wielkosc{};  // the configured tag case
     QString sufiks;  // of empty elements: "" or " /"
     bool plaskie = false;  // Konf_PlaskieIkony
@@ -74,6 +77,8 @@ public:
     // editor's repainting held, or into the design page while that shows. False when nothing
     // went in.
     bool wstaw(const QByteArray &text);
+    // The same for text whose tag case the caller applied.
+    bool wstawGotowe(const QByteArray &kod);
 
 protected:
     virtual void zatwierdz() = 0;  // OK
@@ -84,6 +89,11 @@ private:
     KontekstWstawiania m_kontekst;
     QPointer<TSynEdit> m_edytor;  // the document's editor, gone when it was closed meanwhile
 };
+
+// A named line edit of at most dlugosc characters.
+QLineEdit *poleTekstu(QWidget *parent, const char *nazwa, int dlugosc);
+// A named speed button (flat when plaski) with the given caption.
+QToolButton *przyciskSzybki(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski);
 
 // The field takes only digits (and editing keys), up to dlugosc of them.
 void tylkoCyfry(QLineEdit *pole, int dlugosc);

@@ -26,10 +26,7 @@ const QString Nieznane = QStringLiteral("???");
 
 QLineEdit *pole(QWidget *parent, const char *nazwa, int dlugosc)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMaxLength(dlugosc);
-    return e;
+    return authoring::poleTekstu(parent, nazwa, dlugosc);
 }
 
 QLabel *etykieta(QWidget *parent, int numer, const QString &podpis)

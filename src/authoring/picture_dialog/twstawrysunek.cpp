@@ -28,20 +28,12 @@ constexpr const char *FiltrRysunkow =
 
 QLineEdit *pole(QWidget *parent, const char *nazwa, int dlugosc)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMaxLength(dlugosc);
-    return e;
+    return authoring::poleTekstu(parent, nazwa, dlugosc);
 }
 
 QToolButton *przycisk(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(podpis);
-    b->setAutoRaise(plaski);
-    shell::ustawKodKlasy(b, 'S');
-    return b;
+    return authoring::przyciskSzybki(parent, nazwa, podpis, plaski);
 }
 
 QComboBox *liczby(QWidget *parent, const char *nazwa, const QString &tekst)

@@ -3,8 +3,10 @@
 #include "app/main_window/tmglowny.h"
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/frames_dialog/tramki.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
+#include "authoring/link_dialog/todnosnik.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
@@ -92,6 +94,9 @@ private slots:
         QTest::newRow("TWstawRysunek") << Fabryka(
             [] { return std::make_unique<TWstawRysunek>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TFlash") << Fabryka([] { return std::make_unique<TFlash>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TOdnosnik") << Fabryka(
+            [] { return std::make_unique<TOdnosnik>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TRamki") << Fabryka([] { return std::make_unique<TRamki>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
@@ -129,8 +134,10 @@ private slots:
             TWstawRysunek rysunek(k);
             TFlash flash(k);
             TStyle styl(k, 0);
-            for (authoring::OknoWstawiania *okno :
-                 std::initializer_list<authoring::OknoWstawiania *>{&tabela, &rysunek, &flash, &styl}) {
+            TOdnosnik odnosnik(k);
+            TRamki ramki(k);
+            for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{
+                     &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -146,12 +153,18 @@ private slots:
         QTest::addColumn<QString>("przycisk");
         QTest::newRow("3008") << 3008 << "Style"
                               << "&Cancel";
+        QTest::newRow("3015") << 3015 << "Insert hyperlink"
+                              << "&Cancel";
+        QTest::newRow("30151") << 30151 << "Insert hyperlink"
+                               << "&Cancel";
         QTest::newRow("3016") << 3016 << "Insert table"
                               << "&Cancel";
         QTest::newRow("3022") << 3022 << "Insert picture"
                               << "&Cancel";
         QTest::newRow("30221") << 30221 << "Insert picture"
                                << "&Cancel";
+        QTest::newRow("3042") << 3042 << "Frames"
+                              << "&Cancel";
         QTest::newRow("3044") << 3044 << "FLASH"
                               << "&Cancel";
     }
@@ -184,7 +197,7 @@ private slots:
         QCOMPARE(widziany, podpis);
         QCOMPARE(anuluj, przycisk);
         QCOMPARE(wylaczone, tag == 30221);
-        QCOMPARE(przyciskWylaczony, tag == 30221);
+        QCOMPARE(przyciskWylaczony, tag == 30221 || tag == 30151);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<p>a</p>"));
         platform::setDialogs(nullptr);
     }

@@ -64,11 +64,11 @@ QString wyzwol(QAction *akcja)
     return otwarte;
 }
 
-int g_ramki = 0;
+int g_filtry = 0;
 
-QWidget *oknoRamek(const authoring::WywolanieOkna &w)
+QWidget *oknoFiltrow(const authoring::WywolanieOkna &w)
 {
-    ++g_ramki;
+    ++g_filtry;
     return new QDialog(w.wlasciciel);
 }
 
@@ -164,41 +164,44 @@ private slots:
         }
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
-        QCOMPARE(wlaczone,
-                 QStringList({"MPol3008", "MPol3016", "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3022",
-                              "MPol3023", "MPol3024", "MPol3044", "OPCJA94", "Zawartocschowkw1"}));
+        QCOMPARE(wlaczone, QStringList({"MPol3008", "MPol3015", "MPol3016", "MPol3017", "MPol3018", "MPol3019",
+                                        "MPol3020", "MPol3022", "MPol3023", "MPol3024", "MPol3042", "MPol3044",
+                                        "OPCJA93", "OPCJA94", "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
     {
         vtest::TestEnvironment env;
-        QVERIFY(!authoring::fabrykaOkna(3042));
-        authoring::zarejestrujOkno(3042, &oknoRamek);
+        QVERIFY(!authoring::fabrykaOkna(3001));
+        authoring::zarejestrujOkno(3001, &oknoFiltrow);
         {
             TMGlowny window({});
             vtest::editorWith(window, "x");
-            auto *ramki = window.findChild<QAction *>(QStringLiteral("MPol3042"));
-            QVERIFY(ramki && ramki->isEnabled());
-            wyzwol(ramki);
-            QCOMPARE(g_ramki, 1);
+            auto *filtry = window.findChild<QAction *>(QStringLiteral("MPol3001"));
+            QVERIFY(filtry && filtry->isEnabled());
+            wyzwol(filtry);
+            QCOMPARE(g_filtry, 1);
         }
-        authoring::zarejestrujOkno(3042, nullptr);
+        authoring::zarejestrujOkno(3001, nullptr);
         TMGlowny window({});
-        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3042"))->isEnabled());
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3001"))->isEnabled());
     }
 
     void insertionButtonsOfMissingWindowsStayDisabled()
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        auto *link = window.findChild<QAction *>(QStringLiteral("OPCJA93"));  // 30151: no link dialog yet
+        auto *filters = window.findChild<QAction *>(QStringLiteral("OPCJA48"));  // 3001: no filters dialog yet
+        auto *link = window.findChild<QAction *>(QStringLiteral("OPCJA93"));  // 30151: the link dialog
         auto *picture = window.findChild<QAction *>(QStringLiteral("OPCJA94"));  // 30221: the picture dialog
-        QVERIFY(link && picture);
+        QVERIFY(filters && link && picture);
         window.OpcNowyExecute(window.OpcNowy);  // enables the insertion buttons
         QVERIFY(picture->isEnabled());
-        QVERIFY(!link->isEnabled());
+        QVERIFY(link->isEnabled());
+        QVERIFY(!filters->isEnabled());
         window.OpcZamknijExecute();
         QVERIFY(!picture->isEnabled());
+        QVERIFY(!link->isEnabled());
     }
 };
 

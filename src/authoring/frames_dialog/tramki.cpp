@@ -1,0 +1,346 @@
+#include "authoring/frames_dialog/tramki.h"
+
+#include "authoring/frames_dialog/frame_markup.h"
+#include "authoring/insertion/design_page.h"
+#include "authoring/style_editor/tstyle.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "platform/text/cp1250.h"
+#include "shell/documents/tedytor.h"
+#include "shell/language/component_roles.h"
+#include "shell/services/dialog_filter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Dlugie = 300;
+constexpr int SlotBezRamek1 = 134;
+constexpr int SlotBezRamek2 = 135;
+const QStringList kMarginesy{"0", "1", "2", "3", "4", "5", "10", "15", "20", "40", "60", "100", "200", "300"};
+
+template <class T>
+T *nazwany(T *w, const QString &nazwa)
+{
+    w->setObjectName(nazwa);
+    return w;
+}
+
+QLineEdit *pole(QWidget *parent, const char *nazwa) { return authoring::poleTekstu(parent, nazwa, Dlugie); }
+
+QComboBox *lista(QWidget *parent, const char *nazwa, const QStringList &pozycje, const QString &tekst)
+{
+    auto *c = nazwany(new QComboBox(parent), QLatin1String(nazwa));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(pozycje);
+    c->setEditText(tekst);
+    return c;
+}
+
+QToolButton *przycisk(QWidget *parent, const char *nazwa, bool plaski)
+{
+    return authoring::przyciskSzybki(parent, nazwa, QStringLiteral("..."), plaski);
+}
+
+// The picture of a ready layout: its frames as rectangles, the inner ones split.
+QPixmap rysunekUkladu(int numer)
+{
+    QPixmap obraz(64, 48);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.setPen(QPen(Qt::darkBlue, 1));
+    p.setBrush(QColor(0xDD, 0xE6, 0xF5));
+    const QRect calosc(0, 0, 63, 47);
+    p.drawRect(calosc);
+    switch (numer) {
+    case 1:
+        p.drawRect(0, 0, 63, 12);
+        p.drawLine(20, 12, 20, 47);
+        break;
+    case 2:
+        p.drawRect(0, 0, 20, 47);
+        p.drawLine(20, 14, 63, 14);
+        break;
+    case 3:
+        p.drawLine(0, 14, 63, 14);
+        break;
+    default:
+        p.drawLine(0, 38, 63, 38);
+        break;
+    }
+    return obraz;
+}
+
+}  // namespace
+
+TRamki::TRamki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
+        : OknoWstawiania(kontekst, QStringLiteral("Ramki"), QStringLiteral("Ramki"),
+                         {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
+{
+    const bool plaskie = kontekst.plaskie;
+    PageControl1 = nazwany(new QTabWidget(this), QStringLiteral("PageControl1"));
+    TabSheet1 = nazwany(new QWidget(PageControl1), QStringLiteral("TabSheet1"));
+    TabSheet2 = nazwany(new QWidget(PageControl1), QStringLiteral("TabSheet2"));
+    TabSheet3 = nazwany(new QWidget(PageControl1), QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("<FRAMESET>"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("<FRAME>"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("<IFRAME>"));
+    int numerEtykiety = 0;
+    const auto etykieta = [&](QWidget *strona, const QString &podpis) {
+        return nazwany(new QLabel(podpis, strona), QStringLiteral("Label") + QString::number(++numerEtykiety));
+    };
+
+    // <FRAMESET>
+    ComboBox1 = lista(TabSheet1, "ComboBox1", {QStringLiteral("COLS"), QStringLiteral("ROWS")}, QStringLiteral("COLS"));
+    ComboBox1->setEditable(false);
+    ComboBox2 = nazwany(new QComboBox(TabSheet1), QStringLiteral("ComboBox2"));
+    authoring::liczbyWLiscie(ComboBox2, 1, 10, QStringLiteral("2"));
+    authoring::tylkoCyfry(ComboBox2, 2);
+    Edit8 = pole(TabSheet1, "Edit8");
+    Edit9 = pole(TabSheet1, "Edit9");
+    Edit10 = pole(TabSheet1, "Edit10");
+    SpeedButton5 = przycisk(TabSheet1, "SpeedButton5", plaskie);
+    SpeedButton6 = przycisk(TabSheet1, "SpeedButton6", plaskie);
+    {
+        auto *g = new QGridLayout(TabSheet1);
+        g->addWidget(etykieta(TabSheet1, QStringLiteral("Układ ramek:")), 0, 0);
+        g->addWidget(ComboBox1, 0, 1);
+        Label2 = etykieta(TabSheet1, QStringLiteral("Ilość kolumn:"));
+        g->addWidget(Label2, 1, 0);
+        g->addWidget(ComboBox2, 1, 1);
+        g->addWidget(etykieta(TabSheet1, QStringLiteral("Styl:")), 2, 0);
+        g->addWidget(Edit8, 2, 1);
+        g->addWidget(SpeedButton5, 2, 2);
+        g->addWidget(etykieta(TabSheet1, QStringLiteral("Klasa:")), 3, 0);
+        g->addWidget(Edit9, 3, 1);
+        g->addWidget(SpeedButton6, 3, 2);
+        g->addWidget(etykieta(TabSheet1, QStringLiteral("ID:")), 4, 0);
+        g->addWidget(Edit10, 4, 1);
+        g->addWidget(etykieta(TabSheet1, QStringLiteral("Szablon:")), 5, 0);
+        auto *obrazy = new QHBoxLayout;
+        QLabel **pola[] = {&Image1, &Image2, &Image3, &Image4};
+        for (int i = 0; i < 4; ++i) {
+            QLabel *obraz = nazwany(new QLabel(TabSheet1), QStringLiteral("Image%1").arg(i + 1));
+            obraz->setPixmap(rysunekUkladu(i + 1));
+            obraz->setProperty("Tag", i + 1);
+            obraz->installEventFilter(this);
+            obrazy->addWidget(obraz);
+            *pola[i] = obraz;
+        }
+        g->addLayout(obrazy, 5, 1, 1, 2);
+    }
+
+    const QStringList suwaki{QStringLiteral("AUTO"), QStringLiteral("YES"), QStringLiteral("NO")};
+    struct Strona {
+        QWidget *strona;
+        QLineEdit **nazwa, **src;
+        QToolButton **przegladaj;
+        const char *nNazwa, *nSrc, *nPrzegladaj;
+        QComboBox **szer, **wys, **suw;
+        const char *nSzer, *nWys, *nSuw;
+        QLineEdit **styl, **klasa, **id;
+        const char *nStyl, *nKlasa, *nId;
+        QToolButton **bStyl, **bKlasa;
+        const char *nBStyl, *nBKlasa;
+        QCheckBox **ramka, **staly;
+        const char *nRamka, *nStaly;
+        bool pustyMargines;
+    };
+    const Strona strony[] = {
+        {TabSheet2,      &Edit1,         &Edit2,     &SpeedButton4, "Edit1",     "Edit2",       "SpeedButton4",
+         &ComboBox4,     &ComboBox5,     &ComboBox3, "ComboBox4",   "ComboBox5", "ComboBox3",   &Edit3,
+         &Edit4,         &Edit5,         "Edit3",    "Edit4",       "Edit5",     &SpeedButton3, &SpeedButton7,
+         "SpeedButton3", "SpeedButton7", &CheckBox1, &CheckBox2,    "CheckBox1", "CheckBox2",   true},
+        {TabSheet3,      &Edit13,        &Edit12,    &SpeedButton10, "Edit13",    "Edit12",      "SpeedButton10",
+         &ComboBox6,     &ComboBox7,     &ComboBox8, "ComboBox6",    "ComboBox7", "ComboBox8",   &Edit6,
+         &Edit7,         &Edit11,        "Edit6",    "Edit7",        "Edit11",    &SpeedButton8, &SpeedButton9,
+         "SpeedButton8", "SpeedButton9", &CheckBox4, &CheckBox3,     "CheckBox4", "CheckBox3",   false},
+    };
+    for (const Strona &s : strony) {
+        QWidget *w = s.strona;
+        *s.nazwa = pole(w, s.nNazwa);
+        *s.src = pole(w, s.nSrc);
+        *s.przegladaj = przycisk(w, s.nPrzegladaj, plaskie);
+        QStringList marginesy = kMarginesy;
+        if (s.pustyMargines)
+            marginesy << QString();
+        *s.szer = lista(w, s.nSzer, marginesy, QStringLiteral("0"));
+        *s.wys = lista(w, s.nWys, marginesy, QStringLiteral("0"));
+        authoring::tylkoCyfry(*s.szer, 3);
+        authoring::tylkoCyfry(*s.wys, 3);
+        *s.suw = lista(w, s.nSuw, suwaki, QStringLiteral("AUTO"));
+        *s.styl = pole(w, s.nStyl);
+        *s.klasa = pole(w, s.nKlasa);
+        *s.id = pole(w, s.nId);
+        *s.bStyl = przycisk(w, s.nBStyl, plaskie);
+        *s.bKlasa = przycisk(w, s.nBKlasa, plaskie);
+        *s.ramka = nazwany(new QCheckBox(QStringLiteral("Obramowanie wokół ramki"), w), QLatin1String(s.nRamka));
+        (*s.ramka)->setChecked(true);
+        *s.staly = nazwany(new QCheckBox(QStringLiteral("Zabezpiecz przed zmianą rozmiaru"), w),
+                           QLatin1String(s.nStaly));
+        auto *g = new QGridLayout(w);
+        const struct {
+            const char *podpis;
+            QWidget *pole;
+            QWidget *przycisk;
+        } wiersze[] = {{"Nazwa:", *s.nazwa, nullptr},          {"Zawartość:", *s.src, *s.przegladaj},
+                       {"Szerokość marg.:", *s.szer, nullptr}, {"Wysokość marg.:", *s.wys, nullptr},
+                       {"Suwaki:", *s.suw, nullptr},           {"Styl:", *s.styl, *s.bStyl},
+                       {"Klasa:", *s.klasa, *s.bKlasa},        {"ID:", *s.id, nullptr}};
+        int r = 0;
+        for (const auto &wiersz : wiersze) {
+            g->addWidget(etykieta(w, QString::fromUtf8(wiersz.podpis)), r, 0);
+            g->addWidget(wiersz.pole, r, 1);
+            if (wiersz.przycisk)
+                g->addWidget(wiersz.przycisk, r, 2);
+            ++r;
+        }
+        g->addWidget(*s.ramka, r++, 0, 1, 3);
+        g->addWidget(*s.staly, r, 0, 1, 3);
+    }
+
+    OknoRys = nazwany(new QObject(this), QStringLiteral("OknoRys"));
+    OknoRys->setProperty("filter", shell::filtrQt(QStringLiteral("Wszystkie pliki|*.*")));
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ComboBox2->lineEdit(), Edit8, Edit9, Edit10, Edit1,  Edit2,  ComboBox4->lineEdit(), ComboBox5->lineEdit(),
+             ComboBox3->lineEdit(), Edit3, Edit4, Edit5,  Edit13, Edit12, ComboBox6->lineEdit(), ComboBox7->lineEdit(),
+             ComboBox8->lineEdit(), Edit6, Edit7, Edit11})
+        enterEsc(w);
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addWidget(PageControl1);
+    uklad->addLayout(wierszPrzyciskow());
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TRamki::ComboBox1Change);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TRamki::SpeedButton4Click);
+    connect(SpeedButton10, &QToolButton::clicked, this, &TRamki::SpeedButton10Click);
+    const struct {
+        QToolButton *przycisk;
+        QLineEdit *pole;
+        const char *element;
+        int tag;
+    } style[] = {{SpeedButton5, Edit8, "frameset", 1}, {SpeedButton6, Edit9, "frameset", 2},
+                 {SpeedButton3, Edit3, "frame", 1},    {SpeedButton7, Edit4, "frame", 2},
+                 {SpeedButton8, Edit6, "iframe", 1},   {SpeedButton9, Edit7, "iframe", 2}};
+    for (const auto &s : style) {
+        QLineEdit *cel = s.pole;
+        const QString element = QLatin1String(s.element);
+        const int tag = s.tag;
+        connect(s.przycisk, &QToolButton::clicked, this, [this, cel, element, tag] {
+            cel->setText(authoring::definiujStyl(this->kontekst(), this, element, tag));
+        });
+    }
+}
+
+void TRamki::ComboBox1Change()
+{
+    Label2->setText(ComboBox1->currentText() == QLatin1String("ROWS") ? QStringLiteral("Ilość wierszy:")
+                                                                      : QStringLiteral("Ilość kolumn:"));
+}
+
+QString TRamki::Sciezka()
+{
+    platform::FileDialogRequest request;
+    request.caption = QStringLiteral("Otwórz");
+    request.filter = OknoRys->property("filter").toString();
+    const QStringList pliki = platform::dialogs().openFiles(this, request);
+    if (pliki.isEmpty())
+        return {};
+    return kontekst().sciezka ? kontekst().sciezka(pliki.first()) : pliki.first();
+}
+
+void TRamki::SpeedButton4Click()
+{
+    const QString adres = Sciezka();
+    if (!adres.isEmpty())
+        Edit2->setText(adres);
+}
+
+void TRamki::SpeedButton10Click()
+{
+    const QString adres = Sciezka();
+    if (!adres.isEmpty())
+        Edit12->setText(adres);
+}
+
+bool TRamki::kod(QString &wynik) const
+{
+    if (PageControl1->currentWidget() == TabSheet1)
+        return authoring::kodZestawu(ComboBox2->currentText(), ComboBox1->currentText() == QLatin1String("ROWS"),
+                                     authoring::parametryStylu(Edit8->text(), Edit9->text(), Edit10->text()), wynik);
+    const bool ramka = PageControl1->currentWidget() == TabSheet2;
+    authoring::OpisRamki o;
+    o.src = (ramka ? Edit2 : Edit12)->text();
+    o.name = (ramka ? Edit1 : Edit13)->text();
+    o.marginwidth = (ramka ? ComboBox4 : ComboBox6)->currentText();
+    o.marginheight = (ramka ? ComboBox5 : ComboBox7)->currentText();
+    o.style = (ramka ? Edit3 : Edit6)->text();
+    o.klasa = (ramka ? Edit4 : Edit7)->text();
+    o.id = (ramka ? Edit5 : Edit11)->text();
+    o.scrolling = (ramka ? ComboBox3 : ComboBox8)->currentText();
+    o.obramowanie = (ramka ? CheckBox1 : CheckBox4)->isChecked();
+    o.staly = (ramka ? CheckBox2 : CheckBox3)->isChecked();
+    wynik = authoring::kodRamki(ramka ? QStringLiteral("frame") : QStringLiteral("iframe"), o, kontekst().sufiks);
+    return true;
+}
+
+void TRamki::zatwierdz()
+{
+    QString tekst;
+    if (!kod(tekst))
+        return;  // no frame count: the dialog stays open
+    if (wstaw(platform::cp1250::encode(tekst)) && PageControl1->currentWidget() == TabSheet1) {
+        const authoring::KontekstWstawiania &k = kontekst();
+        if (!(k.projekt && k.projekt->widoczna()) && k.dokument && k.dokument->Edytor) {
+            TSynEdit *edytor = k.dokument->Edytor;
+            BufferCoord miejsce = edytor->caretXY();
+            miejsce.column = std::max(1, miejsce.column - int(qstrlen("</frameset>")));
+            edytor->setCaretXY(miejsce);
+        }
+    }
+    accept();
+}
+
+QByteArray TRamki::uklad(int numer) const
+{
+    const authoring::KontekstWstawiania &k = kontekst();
+    const QString e = authoring::parametryStylu(Edit8->text(), Edit9->text(), Edit10->text());
+    QByteArray wynik;
+    const auto wiersz = [&](const QString &linia, bool wielkosc) {
+        const QByteArray bajty = platform::cp1250::encode(linia);
+        wynik += (wielkosc ? authoring::zastosujWielkosc(bajty, k.wielkosc) : bajty) + "\r\n";
+    };
+    for (const QString &linia : authoring::ukladRamek(numer, e, k.sufiks))
+        wiersz(linia, true);
+    wiersz(QStringLiteral("<noframes>"), true);
+    for (const QString &linia : authoring::wierszeBezRamek(k.tekst(SlotBezRamek1), k.tekst(SlotBezRamek2), k.sufiks))
+        wiersz(linia, false);
+    wiersz(QStringLiteral("</noframes>"), true);
+    return wynik;
+}
+
+void TRamki::Image1DblClick(int numer)
+{
+    wstawGotowe(uklad(numer));
+    accept();
+}
+
+bool TRamki::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched->property("Tag").isValid()) {
+        Image1DblClick(watched->property("Tag").toInt());
+        return true;
+    }
+    return OknoWstawiania::eventFilter(watched, event);
+}

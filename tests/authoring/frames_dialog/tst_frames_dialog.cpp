@@ -1,0 +1,212 @@
+// The frames dialog: its frameset, frame and inline frame markup and the ready layouts, and
+// the dialog through its menu item on the real main window.
+#include "authoring/frames_dialog/frame_markup.h"
+#include "authoring/frames_dialog/tramki.h"
+#include "platform/editor/synedit.h"
+#include "shell/settings/settings_record.h"
+#include "support/main_window_text.h"
+#include "support/shown_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs f on the frames dialog once it shows; closes it when f left it open.
+void gdyPokazany(std::function<void(TRamki &)> f)
+{
+    QTimer::singleShot(0, [f] {
+        auto *okno = qobject_cast<TRamki *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        const auto zamknij = qScopeGuard([okno] {
+            if (okno->isVisible())
+                okno->reject();
+        });
+        f(*okno);
+    });
+}
+
+QAction *ramki(TMGlowny &window) { return window.findChild<QAction *>(QStringLiteral("MPol3042")); }
+
+}  // namespace
+
+class TestFramesDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void frameset_data()
+    {
+        QTest::addColumn<QString>("liczba");
+        QTest::addColumn<bool>("wiersze");
+        QTest::addColumn<bool>("jest");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("1") << "1" << false << true << "<frameset cols=\" *\"></frameset>";
+        QTest::newRow("3") << "3" << false << true << "<frameset cols=\"33%,33%, *\"></frameset>";
+        QTest::newRow("4 rows") << "4" << true << true << "<frameset rows=\"25%,25%,25%, *\"></frameset>";
+        QTest::newRow("10") << "10" << false << true
+                            << "<frameset cols=\"10%,10%,10%,10%,10%,10%,10%,10%,10%, *\"></frameset>";
+        QTest::newRow("0") << "0" << false << false << "";
+        QTest::newRow("empty") << "" << false << false << "";
+    }
+    void frameset()
+    {
+        QFETCH(QString, liczba);
+        QFETCH(bool, wiersze);
+        QString kod;
+        QTEST(authoring::kodZestawu(liczba, wiersze, {}, kod), "jest");
+        QTEST(kod, "kod");
+    }
+
+    void frames_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("sufiks");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("frame") << "frame"
+                               << ""
+                               << "<frame src=\"a.htm\" name=\"n\" marginwidth=\"0\" marginheight=\"5\" style=\"s\" "
+                                  "scrolling=\"AUTO\" frameborder=\"1\" noresize>";
+        QTest::newRow("frame XHTML") << "frame"
+                                     << " /"
+                                     << "<frame src=\"a.htm\" name=\"n\" marginwidth=\"0\" marginheight=\"5\" "
+                                        "style=\"s\" scrolling=\"AUTO\" frameborder=\"1\" noresize=\"noresize\" />";
+        QTest::newRow("iframe") << "iframe"
+                                << ""
+                                << "<iframe src=\"a.htm\" name=\"n\" marginwidth=\"0\" marginheight=\"5\" style=\"s\" "
+                                   "scrolling=\"AUTO\" frameborder=\"1\" noresize>";
+    }
+    void frames()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, sufiks);
+        authoring::OpisRamki o;
+        o.src = QStringLiteral("a.htm");
+        o.name = QStringLiteral("n");
+        o.marginwidth = QStringLiteral("0");
+        o.marginheight = QStringLiteral("5");
+        o.style = QStringLiteral("s");
+        o.scrolling = QStringLiteral("AUTO");
+        o.staly = true;
+        QTEST(authoring::kodRamki(element, o, sufiks), "kod");
+        o.obramowanie = false;
+        o.staly = false;
+        QVERIFY(authoring::kodRamki(element, o, sufiks).endsWith(QStringLiteral("scrolling=\"AUTO\"") + sufiks + '>'));
+    }
+
+    // Every layout in upper-case tag mode through the dialog's own code.
+    void layoutsInUpperCase()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        window.ustawienia().Konf_ZNC_Wielkie = 1;
+        QList<QByteArray> uklady;
+        gdyPokazany([&](TRamki &okno) {
+            okno.Edit9->setText(QStringLiteral("k"));
+            for (int i = 1; i <= 4; ++i)
+                uklady << okno.uklad(i);
+        });
+        ramki(window)->trigger();
+        QCOMPARE(uklady.size(), 4);
+        QCOMPARE(uklady[2].left(uklady[2].indexOf("<NOFRAMES>")),
+                 QByteArray("<FRAMESET ROWS=\"100, *\" CLASS=\"k\" FRAMEBORDER=\"0\" BORDER=\"0\">\r\n"
+                            "  <FRAME SRC=\"adres.htm\" NAME=\"n_top\" MARGINHEIGHT=\"0\" MARGINWIDTH=\"0\" "
+                            "FRAMEBORDER=\"0\" BORDER=\"0\">\r\n"
+                            "  <FRAME SRC=\"adres.htm\" NAME=\"n_bottom\" MARGINHEIGHT=\"0\" MARGINWIDTH=\"0\" "
+                            "FRAMEBORDER=\"0\" BORDER=\"0\">\r\n"
+                            "</FRAMESET>\r\n"));
+        QVERIFY(uklady[0].startsWith("<FRAMESET ROWS=\"100, *\" CLASS=\"k\""));
+        QVERIFY(uklady[0].contains("\r\n  <FRAMESET COLS=\"100, *\" FRAMEBORDER=\"0\" BORDER=\"0\">\r\n     <FRAME "));
+        QVERIFY(uklady[0].contains("NAME=\"n_right\""));
+        QVERIFY(uklady[1].startsWith("<FRAMESET COLS=\"100, *\""));
+        QVERIFY(uklady[3].startsWith("<FRAMESET ROWS=\"*, 50\""));
+        for (const QByteArray &u : uklady) {
+            QVERIFY(u.contains("<NOFRAMES>\r\n"));
+            QVERIFY(u.endsWith("<BR>\r\n</NOFRAMES>\r\n"));
+            QCOMPARE(u.count("<BR>\r\n"), 2);
+        }
+    }
+
+    void xhtmlLayoutEndsMessageLinesWithAnEmptyElement()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        window.SufiksXHTML = QStringLiteral(" /");
+        QByteArray uklad;
+        gdyPokazany([&](TRamki &okno) { uklad = okno.uklad(4); });
+        ramki(window)->trigger();
+        QCOMPARE(uklad.count("<br />\r\n"), 2);
+        QVERIFY(!uklad.contains("<BR>"));
+        QVERIFY(uklad.contains("BORDER=\"0\" />\r\n") || uklad.contains("border=\"0\" />\r\n"));
+    }
+
+    void framesetCaretEndsBetweenItsTags()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        TSynEdit *editor = vtest::editorWith(window, "<body></body>");
+        editor->setCaretXY({1, 7});
+        bool otwarte = false;
+        gdyPokazany([&](TRamki &okno) {
+            okno.ComboBox1->setCurrentIndex(1);
+            okno.ComboBox2->setEditText({});
+            QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);  // no count: nothing happens
+            otwarte = okno.isVisible();
+            QCOMPARE(okno.findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Ilość wierszy:"));
+            okno.ComboBox2->setEditText(QStringLiteral("0"));
+            QTest::keyClick(okno.ComboBox2->lineEdit(), Qt::Key_Return);
+            otwarte = otwarte && okno.isVisible();
+            okno.ComboBox2->setEditText(QStringLiteral("4"));
+            QTest::keyClick(okno.ComboBox2->lineEdit(), Qt::Key_Return);
+        });
+        ramki(window)->trigger();
+        QVERIFY(otwarte);
+        QCOMPARE(editor->text(), QByteArray("<body><FRAMESET ROWS=\"25%,25%,25%, *\"></FRAMESET></body>"));
+        QCOMPARE(editor->caretXY().column, int(qstrlen("<body><FRAMESET ROWS=\"25%,25%,25%, *\">")) + 1);
+    }
+
+    void framePageThroughOk()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        TSynEdit *editor = vtest::editorWith(window, "");
+        gdyPokazany([](TRamki &okno) {
+            okno.PageControl1->setCurrentWidget(okno.TabSheet3);
+            okno.Edit12->setText(QStringLiteral("b.htm"));
+            okno.ComboBox6->setEditText({});
+            okno.ComboBox7->setEditText({});
+            okno.CheckBox4->setChecked(false);
+            QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+        });
+        ramki(window)->trigger();
+        QCOMPARE(editor->text(), QByteArray("<IFRAME SRC=\"b.htm\" SCROLLING=\"AUTO\">"));
+    }
+
+    void readOnlyDocumentGetsNoLayout()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        TSynEdit *editor = vtest::editorWith(window, "abc");
+        editor->setReadOnly(true);
+        gdyPokazany([](TRamki &okno) { QTest::mouseDClick(okno.Image3, Qt::LeftButton); });
+        ramki(window)->trigger();
+        QCOMPARE(editor->text(), QByteArray("abc"));
+        editor->setReadOnly(false);
+        gdyPokazany([](TRamki &okno) { QTest::mouseDClick(okno.Image3, Qt::LeftButton); });
+        ramki(window)->trigger();
+        QVERIFY(editor->text().startsWith("abc<FRAMESET ROWS=\"100, *\""));
+        QVERIFY(editor->text().endsWith("</NOFRAMES>\r\n"));
+    }
+};
+
+VORNIK_TEST_MAIN(TestFramesDialog)
+#include "tst_frames_dialog.moc"

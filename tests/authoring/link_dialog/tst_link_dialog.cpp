@@ -1,0 +1,332 @@
+// The link dialog: its prefill, its markup, link files and the document's anchors, and the
+// dialog itself through its menu item and the WML bar's button on the real main window.
+#include "authoring/inspector/document_anchors.h"
+#include "authoring/link_dialog/link_markup.h"
+#include "authoring/link_dialog/todnosnik.h"
+#include "authoring/style_editor/tstyle.h"
+#include "authoring/tokenizer/html_parser.h"
+#include "platform/editor/synedit.h"
+#include "support/main_window_text.h"
+#include "support/shown_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+// Runs f on the link dialog once it shows, then closes it when f left it open.
+void gdyPokazany(std::function<void(TOdnosnik &)> f)
+{
+    QTimer::singleShot(0, [f] {
+        auto *okno = qobject_cast<TOdnosnik *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        const auto zamknij = qScopeGuard([okno] {
+            if (okno->isVisible())
+                okno->reject();
+        });
+        f(*okno);
+    });
+}
+
+QAction *pozycja(TMGlowny &window, const char *nazwa)
+{
+    auto *akcja = window.findChild<QAction *>(QLatin1String(nazwa));
+    if (!akcja)
+        qWarning("no item %s", nazwa);
+    return akcja;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(authoring::OpisOdnosnika)
+
+class TestLinkDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void prefill_data()
+    {
+        QTest::addColumn<QString>("zaznaczenie");
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("bezCelu");
+        QTest::newRow("anchor") << "#top"
+                                << "#top"
+                                << "" << true;
+        QTest::newRow("e-mail") << "jan@x.pl"
+                                << "mailto:jan@x.pl"
+                                << "jan@x.pl" << true;
+        QTest::newRow("mailto") << "mailto:a@b.pl"
+                                << "mailto:a@b.pl"
+                                << "a@b.pl" << true;
+        QTest::newRow("www") << "www.x.pl"
+                             << "http://www.x.pl"
+                             << "www.x.pl" << false;
+        QTest::newRow("https") << "https://www.x.pl"
+                               << "https://www.x.pl"
+                               << "https://www.x.pl" << false;
+        QTest::newRow("scheme wins over @") << "http://host/@user"
+                                            << "http://host/@user"
+                                            << "http://host/@user" << false;
+        QTest::newRow("file scheme") << "file:///tmp/a.htm"
+                                     << "file:///tmp/a.htm"
+                                     << "file:///tmp/a.htm" << false;
+        QTest::newRow("ftp host alone") << "ftp.x.pl"
+                                        << ""
+                                        << "ftp.x.pl" << false;
+        QTest::newRow("plain text") << "Strona"
+                                    << ""
+                                    << "Strona" << false;
+    }
+    void prefill()
+    {
+        QFETCH(QString, zaznaczenie);
+        const authoring::WypelnienieOdnosnika w = authoring::wypelnijOdnosnik(zaznaczenie);
+        QTEST(w.adres, "adres");
+        QTEST(w.tekst, "tekst");
+        QTEST(w.bezCelu, "bezCelu");
+    }
+
+    void markup_data()
+    {
+        QTest::addColumn<authoring::OpisOdnosnika>("opis");
+        QTest::addColumn<QString>("sufiks");
+        QTest::addColumn<QString>("kod");
+        authoring::OpisOdnosnika pelny{"a.htm", "Tekst", "n", "_top", "t", "s", "K", "color: red", "k", "i", false};
+        QTest::newRow("every attribute in order")
+            << pelny << ""
+            << "<a name=\"n\" href=\"a.htm\" target=\"_top\" title=\"t\" OnMouseOver=\"self.status='s';\" "
+               "accesskey=\"K\" style=\"color: red\" class=\"k\" id=\"i\">Tekst</a>";
+        authoring::OpisOdnosnika otwarty;
+        otwarty.adres = QStringLiteral("#top");
+        QTest::newRow("no text: the opening tag") << otwarty << ""
+                                                  << "<a href=\"#top\">";
+        authoring::OpisOdnosnika przycisk{"x.htm", "Idź", "", "", "", "", "", "", "", "", true};
+        QTest::newRow("button in XHTML") << przycisk << " /"
+                                         << "<form><input type=\"button\" value=\"Idź\" "
+                                            "onClick=\"parent.location.href='x.htm'\" /></form>";
+        authoring::OpisOdnosnika cudzyslow;
+        cudzyslow.adres = QStringLiteral("it's\\x.htm");
+        cudzyslow.status = QStringLiteral("it's");
+        cudzyslow.przycisk = true;
+        QTest::newRow("quote in the status and address")
+            << cudzyslow << ""
+            << "<form><input type=\"button\" onClick=\"parent.location.href='it\\'s\\\\x.htm'\" "
+               "OnMouseOver=\"self.status='it\\'s';\"></form>";
+        authoring::OpisOdnosnika status;
+        status.tekst = QStringLiteral("a");
+        status.status = QStringLiteral("'); alert('x");
+        QTest::newRow("quote in the a element's status") << status << ""
+                                                         << "<a OnMouseOver=\"self.status='\\'); alert(\\'x';\">a</a>";
+    }
+    void markup()
+    {
+        QFETCH(authoring::OpisOdnosnika, opis);
+        QFETCH(QString, sufiks);
+        QTEST(authoring::kodOdnosnika(opis, sufiks), "kod");
+    }
+
+    void listItemCountsAsEmpty()
+    {
+        const QStringList lista{"http://", "ftp://", "mailto:", "", "#top"};
+        QCOMPARE(authoring::adresOdnosnika(QStringLiteral("http://"), lista), QString());
+        QCOMPARE(authoring::adresOdnosnika(QStringLiteral("#top"), lista), QStringLiteral("#top"));
+        QCOMPARE(authoring::adresOdnosnika(QStringLiteral("http://x"), lista), QStringLiteral("http://x"));
+    }
+
+    void linkFiles_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<bool>("skrot");
+        QTest::addColumn<QString>("adres");
+        QTest::newRow("url") << "a.url" << QByteArray("[InternetShortcut]\r\nurl=http://x.pl/\r\nURL=no\r\n") << true
+                             << "http://x.pl/";
+        QTest::newRow("url without URL=") << "b.URL" << QByteArray("[InternetShortcut]\r\n") << true << "";
+        QTest::newRow("desktop link") << "c.desktop" << QByteArray("[Desktop Entry]\nURL=https://y.pl/ż\nType=Link\n")
+                                      << true << "https://y.pl/ż";
+        QTest::newRow("desktop application")
+            << "d.desktop" << QByteArray("[Desktop Entry]\nType=Application\n") << false << "";
+        QTest::newRow("page") << "e.htm" << QByteArray("URL=x") << false << "";
+    }
+    void linkFiles()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QByteArray, tresc);
+        vtest::TestEnvironment env;
+        QString adres = QStringLiteral("stary");
+        QTEST(authoring::adresSkrotu(env.write(nazwa, tresc), adres), "skrot");
+        if (adres != QLatin1String("stary"))
+            QTEST(adres, "adres");
+    }
+
+    void anchors_data()
+    {
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<QStringList>("kotwice");
+        QTest::newRow("page") << QByteArray("<html><body><a name=\"top\"></a><p id=x>a</p><a name=\"#top\">"
+                                            "</a></body></html>")
+                              << QStringList{"#top", "#x"};
+        QTest::newRow("fragment") << QByteArray("<a name=dol>x</a><div id=\"d\">") << QStringList{"#dol", "#d"};
+        QTest::newRow("WML card") << QByteArray("<wml><card id=\"c1\"><p>x</p></card></wml>") << QStringList{"#c1"};
+    }
+    void anchors()
+    {
+        QFETCH(QByteArray, tekst);
+        authoring::THTMLParser parser;
+        QStringList nazwy;
+        for (const QByteArray &n : authoring::czytajNazwyStrony(parser, tekst).kotwice)
+            nazwy << QString::fromLatin1(n);
+        QTEST(nazwy, "kotwice");
+    }
+
+    // The menu item: the selection is the link text, an anchor of the page is offered and
+    // chosen, Enter runs OK.
+    void menuItemInsertsALinkToAnAnchor()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        TSynEdit *editor = vtest::editorWith(window, "<a name=\"gora\"></a><p id=\"tresc\">Dalej</p>", "Dalej");
+        QStringList kotwice;
+        QString tekst;
+        gdyPokazany([&](TOdnosnik &okno) {
+            kotwice = okno.kotwice();
+            tekst = okno.Edit1->text();
+            QCOMPARE(okno.ComboBox1->currentText(), QStringLiteral("http://"));
+            QCOMPARE(okno.ComboBox2->currentText(), QStringLiteral("_top"));
+            okno.ComboBox1->setCurrentIndex(okno.ComboBox1->findText(QStringLiteral("#tresc")));
+            okno.ComboBox2->setEditText({});
+            QTest::keyClick(okno.Edit1, Qt::Key_Return);
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(kotwice, (QStringList{"#gora", "#tresc"}));
+        QCOMPARE(tekst, QStringLiteral("Dalej"));
+        QCOMPARE(editor->text(), QByteArray("<a name=\"gora\"></a><p id=\"tresc\"><A HREF=\"#tresc\">Dalej</A></p>"));
+    }
+
+    void untouchedAddressGivesNoHref()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        TSynEdit *editor = vtest::editorWith(window, "");
+        gdyPokazany([](TOdnosnik &okno) {
+            okno.Edit1->setText(QStringLiteral("Tu"));
+            QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(editor->text(), QByteArray("<A TARGET=\"_top\">Tu</A>"));
+    }
+
+    void accessKeyTakesLettersOnly()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        QStringList klucze;
+        gdyPokazany([&](TOdnosnik &okno) {
+            QLineEdit *pole = okno.ComboBox3->lineEdit();
+            QTest::keyClick(pole, Qt::Key_A);
+            klucze << okno.ComboBox3->currentText();
+            QTest::keyClick(pole, Qt::Key_1);
+            klucze << okno.ComboBox3->currentText();
+            QTest::keyClick(pole, Qt::Key_Escape);
+            klucze << (okno.isVisible() ? "open" : "closed");
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(klucze, (QStringList{"A", "A", "closed"}));
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray());
+    }
+
+    void buttonFormDisablesItsFields()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        TSynEdit *editor = vtest::editorWith(window, "");
+        QList<bool> wlaczone;
+        gdyPokazany([&](TOdnosnik &okno) {
+            okno.CheckBox1->click();
+            for (QWidget *w : std::initializer_list<QWidget *>{okno.Edit2, okno.ComboBox2, okno.Edit4, okno.ComboBox3,
+                                                               okno.Edit5, okno.Edit6, okno.Edit7, okno.Edit3})
+                wlaczone << w->isEnabled();
+            okno.CheckBox1->click();
+            wlaczone << okno.Edit7->isEnabled();
+            okno.CheckBox1->click();
+            okno.ComboBox1->setEditText(QStringLiteral("x.htm"));
+            okno.Edit1->setText(QStringLiteral("Idź"));
+            QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(wlaczone, (QList<bool>{false, false, false, false, false, false, false, true, true}));
+        QCOMPARE(editor->text(),
+                 QByteArray("<FORM><INPUT TYPE=\"button\" VALUE=\"Id\x9F\" ONCLICK=\"parent.location.href='x.htm'\">"
+                            "</FORM>"));
+    }
+
+    void wmlButtonOpensTheReducedDialog()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        QList<bool> wlaczone;
+        gdyPokazany([&](TOdnosnik &okno) {
+            for (const char *nazwa : {"CheckBox1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "ComboBox3",
+                                      "SpeedButton3", "SpeedButton5", "ComboBox1"})
+                wlaczone << okno.findChild<QWidget *>(QLatin1String(nazwa))->isEnabled();
+        });
+        QAction *przycisk = pozycja(window, "OPCJA93");
+        QVERIFY(przycisk->isEnabled());
+        przycisk->trigger();
+        QCOMPARE(wlaczone, (QList<bool>{false, false, false, false, false, false, false, false, false, true}));
+    }
+
+    void browseReadsLinkFilesAndStyleButtonFillsTheStyle()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString skrot = shown.env().write(QStringLiteral("x.url"), "[InternetShortcut]\r\nURL=http://x.pl/\r\n");
+        shown.dialogs()->openResults << QStringList{skrot};
+        TSynEdit *editor = vtest::editorWith(window, "");
+        QString adres, styl;
+        gdyPokazany([&](TOdnosnik &okno) {
+            QTest::mouseClick(okno.SpeedButton4, Qt::LeftButton);
+            adres = okno.ComboBox1->currentText();
+            QTimer::singleShot(0, [] {
+                auto *edytor = qobject_cast<TStyle *>(QApplication::activeModalWidget());
+                QVERIFY(edytor);
+                edytor->ComboBox(30)->setEditText(QStringLiteral("2"));
+                QTest::mouseClick(edytor->PrzyciskOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(okno.SpeedButton3, Qt::LeftButton);
+            styl = okno.Edit5->text();
+            okno.Edit1->setText(QStringLiteral("x"));
+            QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(adres, QStringLiteral("http://x.pl/"));
+        QCOMPARE(styl, QStringLiteral("border-width: 2; "));
+        QCOMPARE(editor->text(),
+                 QByteArray("<A HREF=\"http://x.pl/\" TARGET=\"_top\" STYLE=\"border-width: 2; \">x</A>"));
+    }
+
+    void favouritesStartInTheUserFolder()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        gdyPokazany([](TOdnosnik &okno) { QTest::mouseClick(okno.SpeedButton6, Qt::LeftButton); });
+        pozycja(window, "MPol3015")->trigger();
+        const QString folder = authoring::folderUlubionych();
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(shown.dialogs()->count(QStringLiteral("open")), 1);
+    }
+};
+
+VORNIK_TEST_MAIN(TestLinkDialog)
+#include "tst_link_dialog.moc"
