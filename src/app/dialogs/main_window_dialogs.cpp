@@ -2,9 +2,13 @@
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/filter_dialog/tfiltry.h"
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/font_dialog/twstawczcionke.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/rule_dialog/tpoziomalinia.h"
+#include "authoring/sound_dialog/tdzwiek.h"
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
@@ -57,3 +61,14 @@ QWidget *oknoTabeli(const authoring::WywolanieOkna &w) { return new TTabelaO(kon
 QWidget *oknoRysunku(const authoring::WywolanieOkna &w) { return new TWstawRysunek(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoFlash(const authoring::WywolanieOkna &w) { return new TFlash(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoCzcionki(const authoring::WywolanieOkna &w)
+{
+    return new TWstawCzcionka(kontekstGlownego(w), w.wlasciciel);
+}
+
+QWidget *oknoLinii(const authoring::WywolanieOkna &w) { return new TPoziomaLinia(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoDzwieku(const authoring::WywolanieOkna &w) { return new TDzwiek(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoFiltrow(const authoring::WywolanieOkna &w) { return new TFiltry(kontekstGlownego(w), w.wlasciciel); }

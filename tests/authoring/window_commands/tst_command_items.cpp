@@ -164,9 +164,9 @@ private slots:
         }
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
-        QCOMPARE(wlaczone,
-                 QStringList({"MPol3008", "MPol3016", "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3022",
-                              "MPol3023", "MPol3024", "MPol3044", "OPCJA94", "Zawartocschowkw1"}));
+        QCOMPARE(wlaczone, QStringList({"MPol3001", "MPol3002", "MPol3006", "MPol3008", "MPol3009", "MPol3016",
+                                        "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3022", "MPol3023",
+                                        "MPol3024", "MPol3044", "OPCJA48", "OPCJA94", "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
