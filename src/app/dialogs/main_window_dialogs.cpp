@@ -2,11 +2,15 @@
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/filter_dialog/tfiltry.h"
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/font_dialog/twstawczcionke.h"
 #include "authoring/frames_dialog/tramki.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/rule_dialog/tpoziomalinia.h"
+#include "authoring/sound_dialog/tdzwiek.h"
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
@@ -64,3 +68,14 @@ QWidget *oknoFlash(const authoring::WywolanieOkna &w) { return new TFlash(kontek
 QWidget *oknoOdnosnika(const authoring::WywolanieOkna &w) { return new TOdnosnik(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoRamek(const authoring::WywolanieOkna &w) { return new TRamki(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoCzcionki(const authoring::WywolanieOkna &w)
+{
+    return new TWstawCzcionka(kontekstGlownego(w), w.wlasciciel);
+}
+
+QWidget *oknoLinii(const authoring::WywolanieOkna &w) { return new TPoziomaLinia(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoDzwieku(const authoring::WywolanieOkna &w) { return new TDzwiek(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoFiltrow(const authoring::WywolanieOkna &w) { return new TFiltry(kontekstGlownego(w), w.wlasciciel); }

@@ -6,7 +6,11 @@
 #include "authoring/window_commands/window_registry.h"
 
 VORNIK_KONWERTER_WBMP(authoring::BMPToWBMP);
+VORNIK_OKNO(3001, oknoFiltrow);
+VORNIK_OKNO(3002, oknoDzwieku);
+VORNIK_OKNO(3006, oknoLinii);
 VORNIK_OKNO(3007, oknoPodgladuSchowkow);
+VORNIK_OKNO(3009, oknoCzcionki);
 VORNIK_OKNO(3008, oknoStylu);
 VORNIK_OKNO(3015, oknoOdnosnika);
 VORNIK_OKNO(3016, oknoTabeli);

@@ -1,5 +1,6 @@
 #include "authoring/dialogs/insertion_dialog.h"
 
+#include "authoring/insertion/design_page.h"
 #include "authoring/insertion/text_insertion.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
@@ -7,6 +8,7 @@
 #include "shell/language/language_loader.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -67,6 +69,47 @@ bool OknoWstawiania::wstawGotowe(const QByteArray &kod)
     edytor->endUpdate();
     return wstawiono;
 }
+
+bool OknoWstawiania::owin(const QByteArray &otwarcie, const QByteArray &zamkniecie)
+{
+    TEdytor *dokument = m_kontekst.dokument;
+    if (!dokument || !m_edytor)
+        return false;
+    TSynEdit *edytor = m_edytor;
+    const bool naStronie = m_kontekst.projekt && m_kontekst.projekt->widoczna();
+    const bool zaznaczone = edytor->selAvail();
+    Polecenie p;
+    p.otwarcie = otwarcie;
+    p.zamkniecie = zamkniecie;
+    p.kolumna = int(otwarcie.size()) + (zaznaczone ? int(zamkniecie.size()) : 0);
+    edytor->beginUndoBlock();
+    // The selected text takes the tag case inside its own tags; its other bytes stay.
+    if (!naStronie && zaznaczone && edytor->selectionMode() == TSynEdit::SelectionMode::Normal
+        && edytor->SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE) == 0) {
+        const QByteArray tekst = edytor->selText();
+        const QByteArray wielkie = kodZnacznik(dokument, tekst, m_kontekst.wielkosc);
+        if (!wielkie.isEmpty() && wielkie != tekst) {
+            const BufferCoord poczatek = edytor->selStart();
+            const BufferCoord koniec = edytor->selEnd();
+            edytor->setSelText(wielkie);
+            edytor->setSelection(poczatek, koniec);
+        }
+    }
+    const bool wstawiono = wstawPolecenie(dokument, p, m_kontekst.wielkosc, m_kontekst.projekt);
+    edytor->endUndoBlock();
+    return wstawiono;
+}
+
+QString OknoWstawiania::katalogDokumentu() const
+{
+    const TEdytor *dokument = m_kontekst.dokument;
+    if (!dokument || !m_edytor)
+        return {};
+    const QFileInfo plik(dokument->NazwaPliku);
+    return plik.isAbsolute() ? plik.absolutePath() : QString();
+}
+
+bool OknoWstawiania::zaznaczenie() const { return m_edytor && m_edytor->selAvail(); }
 
 void OknoWstawiania::showEvent(QShowEvent *event)
 {

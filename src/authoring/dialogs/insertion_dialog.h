@@ -79,6 +79,15 @@ public:
     bool wstaw(const QByteArray &text);
     // The same for text whose tag case the caller applied.
     bool wstawGotowe(const QByteArray &kod);
+    // Start and end text (Windows-1250, in the tag case) around the selection as one undo
+    // step, the caret between them when nothing was selected and behind the end part
+    // otherwise; on the design page around the selection's HTML. False when nothing went in.
+    bool owin(const QByteArray &otwarcie, const QByteArray &zamkniecie);
+
+    // The folder of the dialog's document, empty for an untitled one.
+    QString katalogDokumentu() const;
+    // True while the dialog's document is open and has text selected.
+    bool zaznaczenie() const;
 
 protected:
     virtual void zatwierdz() = 0;  // OK

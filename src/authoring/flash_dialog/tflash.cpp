@@ -129,15 +129,6 @@ TFlash::TFlash(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
     }
 }
 
-QString TFlash::katalogDokumentu() const
-{
-    const TEdytor *dokument = kontekst().dokument;
-    if (!dokument)
-        return {};
-    const QFileInfo plik(dokument->NazwaPliku);
-    return plik.isAbsolute() ? plik.absolutePath() : QString();
-}
-
 void TFlash::pokazFilm(const QString &plik)
 {
     const platform::NaglowekSwf n = platform::ReadSwfHeader(plik);

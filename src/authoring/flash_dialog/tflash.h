@@ -43,5 +43,4 @@ protected:
 
 private:
     void pokazFilm(const QString &plik);
-    QString katalogDokumentu() const;
 };

@@ -16,6 +16,14 @@ public:
             m_gracz = std::make_unique<QMediaPlayer>();
             m_wyjscie = std::make_unique<QAudioOutput>();
             m_gracz->setAudioOutput(m_wyjscie.get());
+            QObject::connect(m_gracz.get(), &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error blad) {
+                if (blad != QMediaPlayer::NoError)
+                    zglosBlad();
+            });
+            QObject::connect(m_gracz.get(), &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus s) {
+                if (s == QMediaPlayer::InvalidMedia)
+                    zglosBlad();
+            });
         }
         m_gracz->setSource(QUrl::fromLocalFile(sciezka));
     }
@@ -28,6 +36,11 @@ public:
     {
         if (m_gracz)
             m_gracz->pause();
+    }
+    void stop() override
+    {
+        if (m_gracz)
+            m_gracz->stop();
     }
     void zamknij() override
     {

@@ -14,7 +14,21 @@ public:
     virtual void otworz(const QString &sciezka) = 0;
     virtual void graj() = 0;
     virtual void pauza() = 0;
+    virtual void stop() = 0;  // back to the start, the file kept
     virtual void zamknij() = 0;  // stops and lets the file go
+
+    // Called when the opened file cannot be played (now or later, from the event loop).
+    void przyBledzie(std::function<void()> reakcja) { m_blad = std::move(reakcja); }
+
+protected:
+    void zglosBlad()
+    {
+        if (m_blad)
+            m_blad();
+    }
+
+private:
+    std::function<void()> m_blad;
 };
 
 // Qt Multimedia's player with its audio output, made when the first sound opens.

@@ -151,15 +151,6 @@ void TWstawRysunek::FormShow()
     ComboBox2->setEditText({});
 }
 
-QString TWstawRysunek::katalogDokumentu() const
-{
-    const TEdytor *dokument = kontekst().dokument;
-    if (!dokument)
-        return {};
-    const QFileInfo plik(dokument->NazwaPliku);
-    return plik.isAbsolute() ? plik.absolutePath() : QString();  // an untitled one has none
-}
-
 void TWstawRysunek::pokaz(const QString &plik)
 {
     const QImage obraz = authoring::wczytajRysunek(plik);

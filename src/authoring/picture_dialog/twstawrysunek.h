@@ -48,6 +48,5 @@ protected:
 
 private:
     void pokaz(const QString &plik);  // preview and size of a picture file
-    QString katalogDokumentu() const;
     bool m_pokazany = false;
 };

@@ -2,12 +2,16 @@
 // when shown, draws its buttons flat on request, and opens from its command.
 #include "app/main_window/tmglowny.h"
 #include "authoring/dialogs/insertion_dialog.h"
+#include "authoring/filter_dialog/tfiltry.h"
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/font_dialog/twstawczcionke.h"
 #include "authoring/frames_dialog/tramki.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/rule_dialog/tpoziomalinia.h"
+#include "authoring/sound_dialog/tdzwiek.h"
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/tag_database/library_value_chooser.h"
@@ -97,6 +101,12 @@ private slots:
         QTest::newRow("TOdnosnik") << Fabryka(
             [] { return std::make_unique<TOdnosnik>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TRamki") << Fabryka([] { return std::make_unique<TRamki>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TWstawCzcionka") << Fabryka(
+            [] { return std::make_unique<TWstawCzcionka>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TPoziomaLinia") << Fabryka(
+            [] { return std::make_unique<TPoziomaLinia>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TDzwiek") << Fabryka([] { return std::make_unique<TDzwiek>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TFiltry") << Fabryka([] { return std::make_unique<TFiltry>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
@@ -136,8 +146,12 @@ private slots:
             TStyle styl(k, 0);
             TOdnosnik odnosnik(k);
             TRamki ramki(k);
+            TWstawCzcionka czcionka(k);
+            TPoziomaLinia linia(k);
+            TDzwiek dzwiek(k);
+            TFiltry filtry(k);
             for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{
-                     &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki}) {
+                     &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki, &czcionka, &linia, &dzwiek, &filtry}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -166,6 +180,14 @@ private slots:
         QTest::newRow("3042") << 3042 << "Frames"
                               << "&Cancel";
         QTest::newRow("3044") << 3044 << "FLASH"
+                              << "&Cancel";
+        QTest::newRow("3009") << 3009 << "Font"
+                              << "&Cancel";
+        QTest::newRow("3006") << 3006 << "Horizontal line"
+                              << "&Cancel";
+        QTest::newRow("3002") << 3002 << "Sound"
+                              << "&Cancel";
+        QTest::newRow("3001") << 3001 << "Filters"
                               << "&Cancel";
     }
     void commandsOpenTranslatedDialogs()

@@ -10,6 +10,7 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
+#include "support/recording_player.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 
@@ -19,15 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-struct FakePlayer : authoring::OdtwarzaczDzwieku {
-    QStringList *calls;
-    explicit FakePlayer(QStringList *c) : calls(c) {}
-    void otworz(const QString &path) override { calls->append("open " + QFileInfo(path).fileName()); }
-    void graj() override { calls->append("play"); }
-    void pauza() override { calls->append("pause"); }
-    void zamknij() override { calls->append("close"); }
-};
 
 }  // namespace
 
@@ -57,7 +49,7 @@ private slots:
     void init()
     {
         m_playerCalls.clear();
-        authoring::fabrykaOdtwarzacza() = [this] { return std::make_unique<FakePlayer>(&m_playerCalls); };
+        authoring::fabrykaOdtwarzacza() = [this] { return std::make_unique<vtest::RecordingPlayer>(&m_playerCalls); };
         m_shown = std::make_unique<vtest::ShownMainWindow>();
         m_window = &m_shown->window();
         m_env = &m_shown->env();

@@ -64,11 +64,11 @@ QString wyzwol(QAction *akcja)
     return otwarte;
 }
 
-int g_filtry = 0;
+int g_mapy = 0;
 
-QWidget *oknoFiltrow(const authoring::WywolanieOkna &w)
+QWidget *oknoMapy(const authoring::WywolanieOkna &w)
 {
-    ++g_filtry;
+    ++g_mapy;
     return new QDialog(w.wlasciciel);
 }
 
@@ -164,34 +164,35 @@ private slots:
         }
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
-        QCOMPARE(wlaczone, QStringList({"MPol3008", "MPol3015", "MPol3016", "MPol3017", "MPol3018", "MPol3019",
-                                        "MPol3020", "MPol3022", "MPol3023", "MPol3024", "MPol3042", "MPol3044",
-                                        "OPCJA93", "OPCJA94", "Zawartocschowkw1"}));
+        QCOMPARE(wlaczone,
+                 QStringList({"MPol3001", "MPol3002", "MPol3006", "MPol3008", "MPol3009", "MPol3015",        "MPol3016",
+                              "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3022", "MPol3023",        "MPol3024",
+                              "MPol3042", "MPol3044", "OPCJA48",  "OPCJA93",  "OPCJA94",  "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
     {
         vtest::TestEnvironment env;
-        QVERIFY(!authoring::fabrykaOkna(3001));
-        authoring::zarejestrujOkno(3001, &oknoFiltrow);
+        QVERIFY(!authoring::fabrykaOkna(3005));
+        authoring::zarejestrujOkno(3005, &oknoMapy);
         {
             TMGlowny window({});
             vtest::editorWith(window, "x");
-            auto *filtry = window.findChild<QAction *>(QStringLiteral("MPol3001"));
-            QVERIFY(filtry && filtry->isEnabled());
-            wyzwol(filtry);
-            QCOMPARE(g_filtry, 1);
+            auto *mapa = window.findChild<QAction *>(QStringLiteral("MPol3005"));
+            QVERIFY(mapa && mapa->isEnabled());
+            wyzwol(mapa);
+            QCOMPARE(g_mapy, 1);
         }
-        authoring::zarejestrujOkno(3001, nullptr);
+        authoring::zarejestrujOkno(3005, nullptr);
         TMGlowny window({});
-        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3001"))->isEnabled());
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3005"))->isEnabled());
     }
 
     void insertionButtonsOfMissingWindowsStayDisabled()
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        auto *filters = window.findChild<QAction *>(QStringLiteral("OPCJA48"));  // 3001: no filters dialog yet
+        auto *filters = window.findChild<QAction *>(QStringLiteral("OPCJA61"));  // 3040: no scripts window yet
         auto *link = window.findChild<QAction *>(QStringLiteral("OPCJA93"));  // 30151: the link dialog
         auto *picture = window.findChild<QAction *>(QStringLiteral("OPCJA94"));  // 30221: the picture dialog
         QVERIFY(filters && link && picture);

@@ -1,0 +1,139 @@
+#include "authoring/font_dialog/twstawczcionke.h"
+
+#include "authoring/dialogs/style_group.h"
+#include "platform/text/cp1250.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DlugoscWielkosci = 3;
+
+const char *const kPola[] = {"Pogru&bienie",
+                             "Podkreśle&nie",
+                             "Pochylen&ie",
+                             "P&rzekreślenie",
+                             "Indeks &górny",
+                             "Index &dolny",
+                             "&Ustaw jako czcionkę bazową"};
+
+}  // namespace
+
+TWstawCzcionka::TWstawCzcionka(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
+        : OknoWstawiania(kontekst, QStringLiteral("WstawCzcionka"), QStringLiteral("Czcionka"),
+                         {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
+{
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->addItem(QString());
+    for (const QString &rodzina : QFontDatabase::families()) {
+        auto *wiersz = new QListWidgetItem(rodzina, ListBox1);
+        QFont wyglad(rodzina);
+        wiersz->setFont(wyglad);
+        wiersz->setSizeHint(QSize(0, QFontMetrics(wyglad).boundingRect(QStringLiteral("Wg")).height() + 2));
+    }
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    authoring::tylkoCyfry(ComboBox1, DlugoscWielkosci);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->addItems({QString(), QStringLiteral("+1"), QStringLiteral("-1")});
+    for (int i = 1; i <= 6; ++i)
+        ComboBox1->addItem(QString::number(i));
+    ComboBox1->setCurrentIndex(0);
+    BitBtn1 = new QPushButton(QStringLiteral("&KOLOR"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setFlat(true);
+    BitBtn1->setAutoDefault(false);
+    for (int i = 0; i < 7; ++i) {
+        CheckBox[i] = new QCheckBox(QString::fromUtf8(kPola[i]), this);
+        CheckBox[i]->setObjectName(QStringLiteral("CheckBox") + QString::number(i + 1));
+    }
+    Style = new authoring::GrupaStylu(this->kontekst(), QStringLiteral("font"), 3, this);
+    enterEsc(ListBox1);
+    enterEsc(ComboBox1);
+    enterEsc(ComboBox1->lineEdit());
+    for (QCheckBox *c : CheckBox)
+        enterEsc(c);
+
+    auto *etykieta1 = new QLabel(QStringLiteral("Wybierz &czcionkę:"), this);
+    etykieta1->setObjectName(QStringLiteral("Label1"));
+    etykieta1->setBuddy(ListBox1);
+    auto *etykieta2 = new QLabel(QStringLiteral("&Wielkość:"), this);
+    etykieta2->setObjectName(QStringLiteral("Label2"));
+    etykieta2->setBuddy(ComboBox1);
+    auto *prawa = new QGridLayout;
+    prawa->addWidget(etykieta2, 0, 0);
+    prawa->addWidget(ComboBox1, 0, 1);
+    prawa->addWidget(BitBtn1, 1, 0, 1, 2);
+    for (int i = 0; i < 7; ++i)
+        prawa->addWidget(CheckBox[i], 2 + i, 0, 1, 2);
+    prawa->setRowStretch(9, 1);
+    auto *gora = new QGridLayout;
+    gora->addWidget(etykieta1, 0, 0);
+    gora->addWidget(ListBox1, 1, 0);
+    gora->addLayout(prawa, 1, 1);
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addLayout(gora, 1);
+    uklad->addWidget(Style);
+    uklad->addLayout(wierszPrzyciskow());
+    resize(460, 440);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TWstawCzcionka::BitBtn1Click);
+    connect(CheckBox[6], &QCheckBox::toggled, this, &TWstawCzcionka::CheckBox7Click);
+}
+
+void TWstawCzcionka::BitBtn1Click()
+{
+    const QString kolor = kontekst().paleta ? kontekst().paleta() : QString();
+    if (kolor.isEmpty())
+        return;
+    m_kolor = kolor.toUpper();
+    BitBtn1->setStyleSheet(QStringLiteral("color: ") + m_kolor);
+    QFont gruba = BitBtn1->font();
+    gruba.setBold(true);
+    BitBtn1->setFont(gruba);
+}
+
+void TWstawCzcionka::CheckBox7Click()
+{
+    const bool wlaczone = !CheckBox[6]->isChecked();
+    for (int i = 0; i < 6; ++i)
+        CheckBox[i]->setEnabled(wlaczone);
+    Style->setEnabled(wlaczone);
+}
+
+authoring::OpisCzcionki TWstawCzcionka::opis() const
+{
+    authoring::OpisCzcionki o;
+    o.bazowa = CheckBox[6]->isChecked();
+    if (ListBox1->currentRow() > 0)
+        o.face = ListBox1->currentItem()->text();
+    if (BitBtn1->font().bold())
+        o.color = m_kolor;
+    o.size = ComboBox1->currentText();
+    o.style = Style->Edit8->text();
+    o.klasa = Style->Edit9->text();
+    o.id = Style->Edit10->text();
+    for (int i = 0; i < 6; ++i)
+        o.wewnatrz[size_t(i)] = CheckBox[i]->isChecked();
+    return o;
+}
+
+void TWstawCzcionka::zatwierdz()
+{
+    const authoring::CzesciCzcionki c = authoring::czesciCzcionki(opis(), kontekst().sufiks);
+    if (c.zamkniecie.isEmpty())
+        wstaw(platform::cp1250::encode(c.otwarcie));
+    else
+        owin(platform::cp1250::encode(c.otwarcie), platform::cp1250::encode(c.zamkniecie));
+    accept();
+}

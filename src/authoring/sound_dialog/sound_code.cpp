@@ -1,0 +1,42 @@
+#include "authoring/sound_dialog/sound_code.h"
+
+#include "authoring/picture_dialog/image_code.h"
+
+#include <QFileInfo>
+
+namespace authoring {
+
+namespace {
+
+QString atrybut(const char *nazwa, const QString &wartosc)
+{
+    return QLatin1Char(' ') + QLatin1String(nazwa) + QStringLiteral("=\"") + wartosc + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString znacznikDzwieku(const OpisDzwieku &opis, const QString &sufiks)
+{
+    if (!opis.embed)
+        return QStringLiteral("<bgsound") + atrybut("src", opis.src) + atrybut("loop", opis.loop) + sufiks
+               + QLatin1Char('>');
+    const QString petla = opis.loop == QLatin1String("INFINITE") ? QStringLiteral("true") : opis.loop;
+    const QString tak = QStringLiteral("true");
+    const QString jeden = QStringLiteral("1");
+    return QStringLiteral("<embed") + atrybut("src", opis.src) + atrybut("loop", petla) + atrybut("autostart", tak)
+           + atrybut("hidden", tak) + atrybut("width", jeden) + atrybut("height", jeden) + sufiks + QLatin1Char('>');
+}
+
+QString plikDzwieku(const QString &adres, const QString &katalogDokumentu)
+{
+    const QString plik = plikAdresu(adres, katalogDokumentu);
+    if (plik.isEmpty() || !QFileInfo(plik).isFile())
+        return {};
+    const QString male = plik.toLower();
+    for (const char *koncowka : {".mid", ".au", ".mp3", ".wav"})
+        if (male.contains(QLatin1String(koncowka)))
+            return plik;
+    return {};
+}
+
+}  // namespace authoring
