@@ -112,6 +112,10 @@ OdczytMETA odczytajMETA(const QByteArray &tekst, const std::function<QString(con
         const bool drugiKluczem = drugi == "name" || drugi == "http-equiv";
         const THTMLParam *klucz = drugiKluczem ? p[1] : p[0];
         const THTMLParam *tresc = drugiKluczem ? p[0] : p[1];
+        // A value the tokenizer ran past its closing quote ('content="x"/>') would be written
+        // back with the quote inside it: such a tag is left alone.
+        if (klucz->GetValue().contains('"') || tresc->GetValue().contains('"'))
+            continue;
         if (wezMETA(o, QString::fromLatin1(klucz->GetName().toLower()), dekoduj(klucz->GetValue()).toLower(),
                     dekoduj(tresc->GetValue()))) {
             o.znaleziono = true;

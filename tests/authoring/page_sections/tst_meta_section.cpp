@@ -76,6 +76,7 @@ private slots:
         QTest::newRow("two authors")
             << head + "<meta name=\"author\" content=\"A\">\r\n<meta name=\"author\" content=\"B\">" << true << 2
             << "author=B";
+        QTest::newRow("slash after the quote") << head + "<meta name=\"author\" content=\"Jan\"/>" << false << 0 << "";
         QTest::newRow("xhtml") << head + "<meta name=\"author\" content=\"Jan\" />" << true << 1 << "author=Jan";
         QTest::newRow("wml") << QByteArray("<wml><head><meta http-equiv=\"content-type\" "
                                            "content=\"text/vnd.wap.wml; charset=UTF-8\" /></head></wml>")
