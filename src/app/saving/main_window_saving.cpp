@@ -4,6 +4,7 @@
 #include "app/main_window/window_parts.h"
 #include "tools/preview/preview_controller.h"
 
+#include "authoring/page_sections/meta_refresh.h"
 #include "shell/saving/saving_controller.h"
 #include "shell/saving/saving_host.h"
 #include "tools/preview/preview_page.h"
@@ -28,6 +29,12 @@ void TMGlowny::zbudujZapisywanie()
 {
     m_k->zapisywanie = new shell::SavingController(*this, std::make_unique<HostZapisu>(*this), this);
     zapisywanie().zbudujMenuZapisu(MPlik, OpcZamknij, PopupEkran);
+    // The META block is refreshed with the settings of the moment of saving.
+    zapisywanie().OdswiezMETA = [this](TEdytor &dokument) {
+        authoring::odswiezMETA(dokument,
+                               {authoring::wielkoscZnacznikow(ustawienia().Konf_ZNC_Wielkie, ustawienia().XHTMLEnabled),
+                                Wciecie, SufiksXHTML});
+    };
 }
 
 bool TMGlowny::ZapiszTemp(TEdytor *dokument, int lastLine, bool dropSlash)
