@@ -1,8 +1,7 @@
 #include "authoring/page_sections/body_section.h"
 
+#include "authoring/page_sections/page_tags.h"
 #include "authoring/tokenizer/html_items.h"
-#include "authoring/tokenizer/html_parser.h"
-#include "authoring/tokenizer/html_search.h"
 
 namespace authoring {
 
@@ -34,26 +33,14 @@ const QStringList &zdarzeniaBODY()
 OdczytBODY odczytajBODY(const QByteArray &tekst, const std::function<QString(const QByteArray &)> &dekoduj)
 {
     OdczytBODY o;
-    if (tekst.isEmpty())
-        return o;
-    const bool strona = IsHTMLText(tekst.constData(), tekst.size());
-    const qsizetype przesuniecie = strona ? 0 : qsizetype(sizeof kPrefiks - 1);
-    THTMLParser parser;
-    parser.LoadFromData(strona ? tekst : QByteArray(kPrefiks) + tekst);
-    parser.Parse();
-    for (const THTMLItem *item : parser.Items()) {
-        if (item->kind() != THTMLItem::Kind::Tag || item->SpanStart() < przesuniecie)
-            continue;
-        const auto *tag = static_cast<const THTMLTag *>(item);
-        if (!tag->NameIs("body"))
-            continue;
+    dlaZnacznikow(tekst, kPrefiks, "body", [&](const THTMLTag &tag, qsizetype od, qsizetype dlugosc) {
         if (!o.znaleziono)
-            o.pierwszy = {item->SpanStart() - przesuniecie, item->SpanLen()};
+            o.pierwszy = {od, dlugosc};
         o.znaleziono = true;
         o.pola.reszta.clear();
-        if (!tag->Params())
-            continue;
-        for (const THTMLParam &p : *tag->Params()) {
+        if (!tag.Params())
+            return;
+        for (const THTMLParam &p : *tag.Params()) {
             const QString nazwa = QString::fromLatin1(p.GetName().toLower());
             const QString wartosc = dekoduj(p.GetValue());
             int i = -1;
@@ -72,7 +59,7 @@ OdczytBODY odczytajBODY(const QByteArray &tekst, const std::function<QString(con
                 o.pola.reszta += QLatin1Char(' ') + dekoduj(p.GetName())
                                  + (p.IsBare() ? QString() : QStringLiteral("=\"") + wartosc + QLatin1Char('"'));
         }
-    }
+    });
     return o;
 }
 

@@ -1,8 +1,7 @@
 #include "authoring/page_sections/meta_section.h"
 
+#include "authoring/page_sections/page_tags.h"
 #include "authoring/tokenizer/html_items.h"
-#include "authoring/tokenizer/html_parser.h"
-#include "authoring/tokenizer/html_search.h"
 
 namespace authoring {
 
@@ -92,22 +91,10 @@ bool wezMETA(OdczytMETA &o, const QString &klucz, const QString &wartosc, const 
 OdczytMETA odczytajMETA(const QByteArray &tekst, const std::function<QString(const QByteArray &)> &dekoduj)
 {
     OdczytMETA o;
-    if (tekst.isEmpty())
-        return o;
-    const bool strona = IsHTMLText(tekst.constData(), tekst.size());
-    const qsizetype przesuniecie = strona ? 0 : qsizetype(sizeof kPrefiks - 1);
-    THTMLParser parser;
-    parser.LoadFromData(strona ? tekst : QByteArray(kPrefiks) + tekst);
-    parser.Parse();
-    for (const THTMLItem *item : parser.Items()) {
-        if (item->kind() != THTMLItem::Kind::Tag || item->SpanStart() < przesuniecie)
-            continue;
-        const auto *tag = static_cast<const THTMLTag *>(item);
-        if (!tag->NameIs("meta"))
-            continue;
-        const std::vector<const THTMLParam *> p = parametry(*tag);
+    dlaZnacznikow(tekst, kPrefiks, "meta", [&](const THTMLTag &tag, qsizetype od, qsizetype dlugosc) {
+        const std::vector<const THTMLParam *> p = parametry(tag);
         if (p.size() != 2)
-            continue;
+            return;
         const QByteArray drugi = p[1]->GetName().toLower();
         const bool drugiKluczem = drugi == "name" || drugi == "http-equiv";
         const THTMLParam *klucz = drugiKluczem ? p[1] : p[0];
@@ -115,13 +102,13 @@ OdczytMETA odczytajMETA(const QByteArray &tekst, const std::function<QString(con
         // A value the tokenizer ran past its closing quote ('content="x"/>') would be written
         // back with the quote inside it: such a tag is left alone.
         if (klucz->GetValue().contains('"') || tresc->GetValue().contains('"'))
-            continue;
+            return;
         if (wezMETA(o, QString::fromLatin1(klucz->GetName().toLower()), dekoduj(klucz->GetValue()).toLower(),
                     dekoduj(tresc->GetValue()))) {
             o.znaleziono = true;
-            o.znaczniki.push_back({item->SpanStart() - przesuniecie, item->SpanLen()});
+            o.znaczniki.push_back({od, dlugosc});
         }
-    }
+    });
     return o;
 }
 
