@@ -437,11 +437,11 @@ void OpeningController::WMDropFiles(const QStringList &files)
 
 bool OpeningController::upuscNaDokument(TEdytor &dokument, const QString &path)
 {
-    switch (RodzajUpuszczonegoPliku(path)) {
+    const RodzajUpuszczonego rodzaj = RodzajUpuszczonegoPliku(path);
+    switch (rodzaj) {
     case RodzajUpuszczonego::Obraz:
     case RodzajUpuszczonego::Wbmp: {
-        const QImage obraz = RodzajUpuszczonegoPliku(path) == RodzajUpuszczonego::Wbmp ? platform::LoadWBMPFile(path)
-                                                                                       : QImage(path);
+        const QImage obraz = rodzaj == RodzajUpuszczonego::Wbmp ? platform::LoadWBMPFile(path) : QImage(path);
         if (!obraz.isNull())
             wstawZnacznik(dokument,
                           ZnacznikObrazu(m_host->sciezka(path), obraz.width(), obraz.height(), m_host->sufiksXHTML()));
