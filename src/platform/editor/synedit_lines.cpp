@@ -275,10 +275,11 @@ void TSynEdit::appendChunked(QByteArrayView bytes)
     const long at = docLength();
     const bool accessible = QAccessible::isActive();
     const qint64 offset = accessible ? characterOffsetOf(at) : 0;
-    // Room for the text in the control's UTF-8 and an eighth more, so that edits after it
-    // (a replace-all of a whole page) do not make the control copy its buffers.
+    // Room for exactly the text in the control's UTF-8: appended piece by piece, the control
+    // would grow its buffers by a sixth each time they filled. A large page then holds no
+    // memory it does not use; the first edit makes the control grow them once.
     const qsizetype size = controlSize(bytes.constData(), bytes.size());
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(at + size + size / 8 + 1024));
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(at + size + 1024));
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
     QByteArray piece;
     for (qsizetype from = 0; from < bytes.size();) {

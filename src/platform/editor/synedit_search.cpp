@@ -442,6 +442,9 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
                 refused = true;  // the result would not fit: nothing of this run is made
                 break;
             }
+            // Room for the whole run at once, so the control does not grow its buffers on the way.
+            if (shift > 0)
+                SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(docLength() + shift + 1024));
             // A run that is the whole undo step goes without the control's record of each
             // match: its own step of the undo stack, this run's matches, stands for it.
             // (A read-only text refuses the edits: then there is nothing to record.)
