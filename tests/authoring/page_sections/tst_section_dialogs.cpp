@@ -1,6 +1,7 @@
 // The BODY and META dialogs and the document wizard as a user reaches them: the real items of
 // the main window, the dialogs' own fields, and the read-back that runs before any key.
 #include "app/main_window/tmglowny.h"
+#include "authoring/insertion/design_page.h"
 #include "authoring/page_sections/tsekcjabody.h"
 #include "authoring/page_sections/tsekcjameta.h"
 #include "authoring/page_sections/tszybkistart.h"
@@ -12,8 +13,13 @@
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -70,6 +76,20 @@ private:
     QList<std::function<void(QWidget *)>> m_kroki;
     QPointer<QWidget> m_ostatnie;
     QTimer m_timer;
+};
+
+// A design page that shows; taking its HTML back puts page into the editor.
+class StronaWidoczna : public authoring::StronaProjektu {
+public:
+    StronaWidoczna(TSynEdit &edytor, QByteArray strona) : m_edytor(edytor), m_strona(std::move(strona)) {}
+    bool widoczna() const override { return true; }
+    QByteArray zaznaczonyHTML() const override { return {}; }
+    void wklejHTML(const QByteArray &) override {}
+    void oddajKod() override { m_edytor.setText(m_strona); }
+
+private:
+    TSynEdit &m_edytor;
+    QByteArray m_strona;
 };
 
 void ok(QWidget *okno)
@@ -198,6 +218,52 @@ private slots:
                                              "OnLoad=\"start()\">\r\n</html>"));
     }
 
+    // The background picture: shown in the preview, its link path taken; a file that is no
+    // picture is refused with a message and its path is not taken.
+    void bodyBackgroundPicture()
+    {
+        QImage obraz(8, 4, QImage::Format_RGB32);
+        obraz.fill(Qt::red);
+        QByteArray png;
+        QBuffer bufor(&png);
+        bufor.open(QIODevice::WriteOnly);
+        obraz.save(&bufor, "PNG");
+        const QString rysunek = m_env->write("strona/tlo.png", png);
+        const QString tekst = m_env->write("strona/tlo.txt", "no picture");
+        Dokument d("");
+        authoring::KontekstWstawiania k;
+        k.dokument = &d.rekord;
+        k.sciezka = [](const QString &plik) { return QFileInfo(plik).fileName(); };
+        TSekcjaBODY okno(k);
+        okno.show();
+        QVERIFY(okno.GroupBox5->isHidden());
+        (*m_dialogs)->openResults << QStringList{tekst} << QStringList{rysunek};
+        QTest::mouseClick(okno.BitBtn1, Qt::LeftButton);
+        QCOMPARE(okno.Wartosci[0], QString());
+        QCOMPARE((*m_dialogs)->calls.last().kind, QStringLiteral("message"));
+        QTest::mouseClick(okno.BitBtn1, Qt::LeftButton);
+        QCOMPARE(okno.Wartosci[0], QStringLiteral("tlo.png"));
+        QVERIFY(!okno.GroupBox5->isHidden());
+        QVERIFY(!okno.Image4->pixmap().isNull());
+        QVERIFY(okno.height() >= 520);  // taller when the layout needs it
+        QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+        QCOMPARE(d.edytor.text(), QByteArray("<body background=\"tlo.png\">"));
+    }
+
+    // While the design page shows, its HTML comes back into the editor before the read-back.
+    void metaReadsThePageTheDesignPageHeld()
+    {
+        Dokument d("<html><head>\r\n</head></html>");
+        StronaWidoczna strona(d.edytor, "<html><head>\r\n<meta name=\"author\" content=\"Ewa\">\r\n</head></html>");
+        authoring::KontekstWstawiania k;
+        k.dokument = &d.rekord;
+        k.projekt = &strona;
+        TSekcjaMETA okno(k);
+        okno.show();
+        QVERIFY(okno.Znaleziono);
+        QCOMPARE(okno.Edit1->text(), QStringLiteral("Ewa"));
+    }
+
     // A value read back is not cut to the field's limit; typing never makes it longer.
     void limitsHoldForTypingOnly()
     {
@@ -263,6 +329,20 @@ private slots:
         QCOMPARE(kreator.ComboBox1->currentIndex(), 0);
         QTest::keyClick(kreator.Edit1, Qt::Key_Return);
         QVERIFY(nowy.edytor.text().contains("<head>\r\n<title>Witryna</title>\r\n</head>"));
+    }
+
+    // The wizard cancelled: its new document stays, empty, and the dialogs after it insert at
+    // the caret.
+    void wizardCancelledLeavesAnEmptyDocument()
+    {
+        TMGlowny window({});
+        prostyKod(window);
+        const int przed = window.IloscDokumentow();
+        KolejneOkna okna({[](QWidget *) {}, [](QWidget *) {}, [](QWidget *o) { ok(o); }});
+        window.findChild<QAction *>(QStringLiteral("MPlikKreator"))->trigger();
+        QCOMPARE(okna.widziane, QStringList({"TSzybkiStart", "TSekcjaMETA", "TSekcjaBODY"}));
+        QCOMPARE(window.IloscDokumentow(), przed + 1);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<body>"));
     }
 
     // "Kreator dokumentu HTML": one new document with its skeleton, META block and body tag.
