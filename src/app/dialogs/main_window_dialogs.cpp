@@ -8,12 +8,16 @@
 #include "authoring/frames_dialog/tramki.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
+#include "authoring/page_sections/tsekcjabody.h"
+#include "authoring/page_sections/tsekcjameta.h"
+#include "authoring/page_sections/tszybkistart.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/rule_dialog/tpoziomalinia.h"
 #include "authoring/sound_dialog/tdzwiek.h"
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
+#include "shell/documents/document_list.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/services/link_path.h"
@@ -79,3 +83,29 @@ QWidget *oknoLinii(const authoring::WywolanieOkna &w) { return new TPoziomaLinia
 QWidget *oknoDzwieku(const authoring::WywolanieOkna &w) { return new TDzwiek(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoFiltrow(const authoring::WywolanieOkna &w) { return new TFiltry(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoSekcjiBODY(const authoring::WywolanieOkna &w)
+{
+    return new TSekcjaBODY(kontekstGlownego(w), w.wlasciciel);
+}
+
+QWidget *oknoSekcjiMETA(const authoring::WywolanieOkna &w)
+{
+    return new TSekcjaMETA(kontekstGlownego(w), w.wlasciciel);
+}
+
+QWidget *oknoKreatoraDokumentu(const authoring::WywolanieOkna &w)
+{
+    auto *glowny = qobject_cast<TMGlowny *>(w.wlasciciel);
+    auto nowy = [glowny]() -> TEdytor * {
+        if (!glowny)
+            return nullptr;
+        const TEdytor *poprzedni = glowny->AktualnyDokument();
+        glowny->TrybNowego() = shell::TrybNowyBezPytania;
+        glowny->NazwaNowego() = glowny->Komunikat(shell::SlotBezNazwy);
+        glowny->OpcNowyExecute();
+        TEdytor *dokument = glowny->AktualnyDokument();
+        return dokument != poprzedni ? dokument : nullptr;  // none when the list was full
+    };
+    return new TSzybkiStart(kontekstGlownego(w), nowy, w.wlasciciel);
+}

@@ -115,6 +115,16 @@ void OknoWstawiania::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     ZaladujJezyk(this);
+    if (!m_pokazany) {
+        m_pokazany = true;
+        pierwszePokazanie();
+    }
+}
+
+void OknoWstawiania::oddajStroneProjektu()
+{
+    if (StronaProjektu *strona = m_kontekst.projekt; strona && strona->widoczna())
+        strona->oddajKod();
 }
 
 bool OknoWstawiania::eventFilter(QObject *watched, QEvent *event)

@@ -46,6 +46,10 @@ struct KontekstWstawiania {
     // The open project's picture and page folders; empty without a project.
     QString katalogObrazkow;
     QString katalogStron;
+    // The open project's name, author and e-mail; empty without a project.
+    QString nazwaProjektu;
+    QString autorProjektu;
+    QString emailProjektu;
 
     QString tekst(int slot) const { return komunikat ? komunikat(slot) : QString(); }
 };
@@ -91,12 +95,17 @@ public:
 
 protected:
     virtual void zatwierdz() = 0;  // OK
+    // Once, when the dialog first shows, after its language section.
+    virtual void pierwszePokazanie() {}
+    // Page-level dialogs: the design page's HTML back in the editor while that page shows.
+    void oddajStroneProjektu();
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     KontekstWstawiania m_kontekst;
     QPointer<TSynEdit> m_edytor;  // the document's editor, gone when it was closed meanwhile
+    bool m_pokazany = false;
 };
 
 // A named line edit of at most dlugosc characters.

@@ -9,6 +9,9 @@
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
+#include "authoring/page_sections/tsekcjabody.h"
+#include "authoring/page_sections/tsekcjameta.h"
+#include "authoring/page_sections/tszybkistart.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/rule_dialog/tpoziomalinia.h"
 #include "authoring/sound_dialog/tdzwiek.h"
@@ -108,6 +111,12 @@ private slots:
         QTest::newRow("TDzwiek") << Fabryka([] { return std::make_unique<TDzwiek>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TFiltry") << Fabryka([] { return std::make_unique<TFiltry>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
+        QTest::newRow("TSekcjaBODY") << Fabryka(
+            [] { return std::make_unique<TSekcjaBODY>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TSekcjaMETA") << Fabryka(
+            [] { return std::make_unique<TSekcjaMETA>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TSzybkiStart") << Fabryka(
+            [] { return std::make_unique<TSzybkiStart>(authoring::KontekstWstawiania{}, nullptr); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
     void sectionIsComplete()
@@ -150,8 +159,12 @@ private slots:
             TPoziomaLinia linia(k);
             TDzwiek dzwiek(k);
             TFiltry filtry(k);
+            TSekcjaBODY body(k);
+            TSekcjaMETA meta(k);
+            TSzybkiStart kreator(k, nullptr);
             for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{
-                     &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki, &czcionka, &linia, &dzwiek, &filtry}) {
+                     &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki, &czcionka, &linia, &dzwiek, &filtry, &body,
+                     &meta, &kreator}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -188,6 +201,10 @@ private slots:
         QTest::newRow("3002") << 3002 << "Sound"
                               << "&Cancel";
         QTest::newRow("3001") << 3001 << "Filters"
+                              << "&Cancel";
+        QTest::newRow("3010") << 3010 << "BODY section"
+                              << "&Cancel";
+        QTest::newRow("3011") << 3011 << "META section"
                               << "&Cancel";
     }
     void commandsOpenTranslatedDialogs()

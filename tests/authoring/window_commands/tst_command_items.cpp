@@ -47,7 +47,8 @@ QList<QAction *> pozycjePolecen(TMGlowny &okno)
     return wynik;
 }
 
-// Triggers the item; a modal window that opens is closed at once. Gives its class name.
+// Triggers the item; every modal window that opens is closed at once. Gives the first one's
+// class name.
 QString wyzwol(QAction *akcja)
 {
     QString otwarte;
@@ -55,7 +56,8 @@ QString wyzwol(QAction *akcja)
     zamykanie.setInterval(0);
     QObject::connect(&zamykanie, &QTimer::timeout, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
-            otwarte = QLatin1String(modal->metaObject()->className());
+            if (otwarte.isEmpty())
+                otwarte = QLatin1String(modal->metaObject()->className());
             modal->close();
         }
     });
@@ -133,7 +135,13 @@ private slots:
             }
             wlaczone << akcja->objectName();
             if (row->pokaz != authoring::Pokaz::WMiejscu) {
+                const int dokumenty = window.IloscDokumentow();
                 QCOMPARE(wyzwol(akcja), QLatin1String(row->klasa));
+                if (tag == 3012) {  // the wizard's new page, left empty, is closed again
+                    QCOMPARE(window.IloscDokumentow(), dokumenty + 1);
+                    window.OpcZamknijExecute();
+                    QCOMPARE(window.AktualnyEdytor(), editor);
+                }
                 continue;
             }
             if (tag == 3023)
@@ -165,9 +173,10 @@ private slots:
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
         QCOMPARE(wlaczone,
-                 QStringList({"MPol3001", "MPol3002", "MPol3006", "MPol3008", "MPol3009", "MPol3015",        "MPol3016",
-                              "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3022", "MPol3023",        "MPol3024",
-                              "MPol3042", "MPol3044", "OPCJA48",  "OPCJA93",  "OPCJA94",  "Zawartocschowkw1"}));
+                 QStringList({"MPlikKreator", "MPol3001", "MPol3002", "MPol3006", "MPol3008", "MPol3009",
+                              "MPol3010",     "MPol3011", "MPol3012", "MPol3015", "MPol3016", "MPol3017",
+                              "MPol3018",     "MPol3019", "MPol3020", "MPol3022", "MPol3023", "MPol3024",
+                              "MPol3042",     "MPol3044", "OPCJA48",  "OPCJA93",  "OPCJA94",  "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
