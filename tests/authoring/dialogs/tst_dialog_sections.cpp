@@ -6,6 +6,8 @@
 #include "authoring/flash_dialog/tflash.h"
 #include "authoring/font_dialog/twstawczcionke.h"
 #include "authoring/frames_dialog/tramki.h"
+#include "authoring/image_map/tform1.h"
+#include "authoring/image_map/tmaparysunku.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
@@ -107,6 +109,12 @@ private slots:
             [] { return std::make_unique<TPoziomaLinia>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TDzwiek") << Fabryka([] { return std::make_unique<TDzwiek>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TFiltry") << Fabryka([] { return std::make_unique<TFiltry>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TMapaRysunku") << Fabryka(
+            [] { return std::make_unique<TMapaRysunku>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TForm1") << Fabryka([] {
+            return std::make_unique<TForm1>(authoring::KontekstWstawiania{},
+                                            authoring::KsztaltMapy{authoring::Kolo, {{1, 2}, {3, 4}}});
+        });
         QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
     }
@@ -150,8 +158,11 @@ private slots:
             TPoziomaLinia linia(k);
             TDzwiek dzwiek(k);
             TFiltry filtry(k);
+            TMapaRysunku mapa(k);
+            TForm1 parametry(k, {authoring::Prostokat, {{1, 2}, {3, 4}}});
             for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{
-                     &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki, &czcionka, &linia, &dzwiek, &filtry}) {
+                     &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki, &czcionka, &linia, &dzwiek, &filtry, &mapa,
+                     &parametry}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -188,6 +199,8 @@ private slots:
         QTest::newRow("3002") << 3002 << "Sound"
                               << "&Cancel";
         QTest::newRow("3001") << 3001 << "Filters"
+                              << "&Cancel";
+        QTest::newRow("3005") << 3005 << "Image mapping"
                               << "&Cancel";
     }
     void commandsOpenTranslatedDialogs()
