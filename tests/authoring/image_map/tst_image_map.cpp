@@ -1,6 +1,6 @@
 // The image-map editor: its area tags and map text, the default name, the window's size, and
 // the editor itself on the real main window: shapes drawn with the mouse on a real picture,
-// the parameters dialog, OK and Cancel.
+// the parameters dialog, OK and Cancel, and its call from the picture dialog.
 #include "authoring/image_map/map_canvas.h"
 #include "authoring/image_map/map_code.h"
 #include "authoring/image_map/tform1.h"
@@ -428,6 +428,55 @@ private slots:
         QVERIFY(mapa.podklad().isNull());
         QCOMPARE(mapa.kod(), QStringLiteral("<img src=\"\" border=\"0\" width=\"0\" height=\"0\" alt=\"\" "
                                             "usemap=\"#nazwa\">\r\n<map name=\"nazwa\">\r\n</map>\r\n"));
+    }
+
+    // "&Utwórz mapę" of the picture dialog: the typed name and the picture go to the editor,
+    // which cannot insert the img itself; after OK the name and the address come back as given.
+    void pictureDialogMakesItsMap()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString zdjecie = zapiszObraz(shown.env(), QStringLiteral("png/Foto.JPG"), QSize(64, 48), "JPG");
+        TSynEdit *editor = vtest::editorWith(window, "");
+        QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
+        QString nazwaWMapie, plik, nazwa, adres, szerokosc;
+        bool zaznaczone = true, wlaczone = true, wczytaj = true;
+        vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&](TWstawRysunek *okno) {
+            QVERIFY(okno->SpeedButton3->isEnabled());
+            okno->Edit1->setText(QStringLiteral("png/Foto.JPG"));
+            okno->ComboBox2->setEditText(QStringLiteral("Plan"));
+            QTimer::singleShot(0, [&] {
+                auto *mapa = qobject_cast<TMapaRysunku *>(QApplication::activeModalWidget());
+                QVERIFY(mapa);
+                nazwaWMapie = mapa->Edit1->text();
+                plik = mapa->plikRysunku();
+                zaznaczone = mapa->CheckBox1->isChecked();
+                wlaczone = mapa->CheckBox1->isEnabled();
+                wczytaj = mapa->SpeedButton3->isEnabled();
+                wParametrach([](TForm1 &p) {
+                    p.ComboBox2->setEditText(QStringLiteral("#dol"));
+                    QTest::mouseClick(p.PrzyciskOK, Qt::LeftButton);
+                });
+                przeciagnij(*mapa, {2, 3}, {30, 20});
+                QTest::mouseClick(mapa->PrzyciskOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(okno->SpeedButton3, Qt::LeftButton);
+            nazwa = okno->ComboBox2->currentText();
+            adres = okno->Edit1->text();
+            szerokosc = okno->Edit4->text();
+        });
+        QCOMPARE(nazwaWMapie, QStringLiteral("Plan"));
+        QCOMPARE(plik, zdjecie);
+        QVERIFY(!zaznaczone);
+        QVERIFY(!wlaczone);
+        QVERIFY(!wczytaj);
+        QCOMPARE(nazwa, QStringLiteral("#Plan"));
+        QCOMPARE(adres, QStringLiteral("png/Foto.JPG"));
+        QCOMPARE(szerokosc, QStringLiteral("64"));
+        QCOMPARE(editor->text(),
+                 QByteArray("<MAP NAME=\"Plan\">\r\n<AREA SHAPE=\"rect\" COORDS=\"2,3,30,20\" HREF=\"#dol\">\r\n"
+                            "</MAP>\r\n<IMG SRC=\"png/Foto.JPG\" WIDTH=\"64\" HEIGHT=\"48\" BORDER=\"0\" "
+                            "USEMAP=\"#Plan\">"));
     }
 
     // The WML bar's reduced picture dialog keeps the map button disabled.
