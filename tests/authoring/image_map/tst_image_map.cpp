@@ -381,6 +381,41 @@ private slots:
                             "TARGET=\"_blank\" ACCESSKEY=\"P\" ALT=\"Tr\xF3jk\xB9t\">\r\n</MAP>\r\n"));
     }
 
+    // At most 200 areas, the 201st replacing the last; at most 200 points a polygon.
+    void limits()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript script;
+        const QString rysunek = zapiszObraz(env, QStringLiteral("a.png"), QSize(300, 20), "PNG");
+        TMapaRysunku mapa({});
+        mapa.OtworzPlik(rysunek);
+        QTimer potwierdzanie;
+        potwierdzanie.setInterval(0);
+        connect(&potwierdzanie, &QTimer::timeout, [] {
+            if (auto *p = qobject_cast<TForm1 *>(QApplication::activeModalWidget()))
+                QTest::mouseClick(p->PrzyciskOK, Qt::LeftButton);
+        });
+        potwierdzanie.start();
+        for (int i = 0; i < 201; ++i)
+            przeciagnij(mapa, {i, 1}, {i + 1, 2});
+        const QStringList obszary = mapa.obszary();
+        QCOMPARE(obszary.size(), 200);
+        QVERIFY(obszary.at(198).contains(QLatin1String("coords=\"198,1,199,2\"")));
+        QVERIFY(obszary.last().contains(QLatin1String("coords=\"200,1,201,2\"")));
+        QTest::mouseClick(mapa.MPoly, Qt::LeftButton);
+        for (int i = 0; i < 201; ++i) {
+            QTest::mousePress(mapa.Rysunek, Qt::LeftButton, {}, {i, 5});
+            QTest::mouseRelease(mapa.Rysunek, Qt::LeftButton, {}, {i, 5});
+        }
+        QCOMPARE(mapa.iloscPunktow(), 200);
+        QTest::mousePress(mapa.Rysunek, Qt::RightButton, {}, {5, 5});
+        QTest::mouseRelease(mapa.Rysunek, Qt::RightButton, {}, {5, 5});
+        potwierdzanie.stop();
+        QCOMPARE(mapa.obszary().size(), 200);
+        QVERIFY(mapa.obszary().last().contains(QLatin1String(",199,5\" href=")));
+        QCOMPARE(mapa.obszary().last().count(QLatin1Char(',')), 399);
+    }
+
     // The name: unique against the document's maps, red while taken, letters and digits
     // only; an empty name is refused with a message and the editor stays open.
     void nameField()
