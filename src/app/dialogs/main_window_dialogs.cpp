@@ -6,6 +6,7 @@
 #include "authoring/flash_dialog/tflash.h"
 #include "authoring/font_dialog/twstawczcionke.h"
 #include "authoring/frames_dialog/tramki.h"
+#include "authoring/image_map/tmaparysunku.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
 #include "authoring/page_sections/tsekcjabody.h"
@@ -66,6 +67,11 @@ QWidget *oknoStylu(const authoring::WywolanieOkna &w) { return new TStyle(kontek
 QWidget *oknoTabeli(const authoring::WywolanieOkna &w) { return new TTabelaO(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoRysunku(const authoring::WywolanieOkna &w) { return new TWstawRysunek(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoMapyRysunku(const authoring::WywolanieOkna &w)
+{
+    return new TMapaRysunku(kontekstGlownego(w), w.wlasciciel);
+}
 
 QWidget *oknoFlash(const authoring::WywolanieOkna &w) { return new TFlash(kontekstGlownego(w), w.wlasciciel); }
 

@@ -8,6 +8,7 @@
 VORNIK_KONWERTER_WBMP(authoring::BMPToWBMP);
 VORNIK_OKNO(3001, oknoFiltrow);
 VORNIK_OKNO(3002, oknoDzwieku);
+VORNIK_OKNO(3005, oknoMapyRysunku);
 VORNIK_OKNO(3006, oknoLinii);
 VORNIK_OKNO(3007, oknoPodgladuSchowkow);
 VORNIK_OKNO(3009, oknoCzcionki);

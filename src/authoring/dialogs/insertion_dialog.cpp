@@ -2,7 +2,10 @@
 
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/text_insertion.h"
+#include "authoring/inspector/document_anchors.h"
+#include "authoring/tokenizer/html_parser.h"
 #include "platform/editor/synedit.h"
+#include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
@@ -149,6 +152,39 @@ QLineEdit *poleTekstu(QWidget *parent, const char *nazwa, int dlugosc)
     e->setObjectName(QLatin1String(nazwa));
     e->setMaxLength(dlugosc);
     return e;
+}
+
+QComboBox *poleListy(QWidget *parent, const char *nazwa, int dlugosc)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(nazwa));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setMaxLength(dlugosc);
+    return c;
+}
+
+void dodajKotwice(QComboBox *lista, const KontekstWstawiania &kontekst)
+{
+    if (!kontekst.dokument || !kontekst.dokument->Edytor)
+        return;
+    const QByteArray tekst = kontekst.dokument->Edytor->text();
+    if (tekst.isEmpty())
+        return;
+    THTMLParser wlasny;
+    THTMLParser &parser = kontekst.parser ? *kontekst.parser : wlasny;
+    const QString adres = lista->currentText();
+    for (const QByteArray &nazwa : czytajNazwyStrony(parser, tekst).kotwice)
+        lista->addItem(platform::cp1250::decode(nazwa));
+    lista->setEditText(adres);
+}
+
+QStringList pozycjeOd(const QComboBox *lista, int od)
+{
+    QStringList wynik;
+    for (int i = od; i < lista->count(); ++i)
+        wynik << lista->itemText(i);
+    return wynik;
 }
 
 QToolButton *przyciskSzybki(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski)

@@ -1,7 +1,6 @@
 #include "authoring/link_dialog/todnosnik.h"
 
 #include "authoring/insertion/design_page.h"
-#include "authoring/inspector/document_anchors.h"
 #include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
@@ -41,16 +40,6 @@ QLineEdit *pole(QWidget *parent, const char *nazwa, int dlugosc)
     return authoring::poleTekstu(parent, nazwa, dlugosc);
 }
 
-QComboBox *lista(QWidget *parent, const char *nazwa, int dlugosc)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(nazwa));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->lineEdit()->setMaxLength(dlugosc);
-    return c;
-}
-
 QToolButton *przycisk(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski)
 {
     return authoring::przyciskSzybki(parent, nazwa, podpis, plaski);
@@ -79,15 +68,15 @@ TOdnosnik::TOdnosnik(const authoring::KontekstWstawiania &kontekst, QWidget *par
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    ComboBox1 = lista(this, "ComboBox1", Dlugie);
+    ComboBox1 = authoring::poleListy(this, "ComboBox1", Dlugie);
     ComboBox1->addItems(kStaleAdresy);
     Edit1 = pole(this, "Edit1", Dlugie);
     Edit2 = pole(this, "Edit2", Krotkie);
-    ComboBox2 = lista(this, "ComboBox2", Krotkie);
+    ComboBox2 = authoring::poleListy(this, "ComboBox2", Krotkie);
     ComboBox2->addItems({QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
                          QStringLiteral("_top"), QString()});
     Edit4 = pole(this, "Edit4", Dlugie);
-    ComboBox3 = lista(this, "ComboBox3", 1);
+    ComboBox3 = authoring::poleListy(this, "ComboBox3", 1);
     for (char c = 'A'; c <= 'Z'; ++c)
         ComboBox3->addItem(QString(QLatin1Char(c)));
     Edit3 = pole(this, "Edit3", Dlugie);
@@ -181,24 +170,10 @@ void TOdnosnik::FormShow()
         if (w.bezCelu)
             ComboBox2->setEditText({});
     }
-    if (k.dokument && k.dokument->Edytor && k.parser) {
-        const QByteArray tekst = k.dokument->Edytor->text();
-        if (!tekst.isEmpty()) {
-            const QString adres = ComboBox1->currentText();
-            for (const QByteArray &nazwa : authoring::czytajNazwyStrony(*k.parser, tekst).kotwice)
-                ComboBox1->addItem(platform::cp1250::decode(nazwa));
-            ComboBox1->setEditText(adres);
-        }
-    }
+    authoring::dodajKotwice(ComboBox1, k);
 }
 
-QStringList TOdnosnik::kotwice() const
-{
-    QStringList wynik;
-    for (int i = int(kStaleAdresy.size()); i < ComboBox1->count(); ++i)
-        wynik << ComboBox1->itemText(i);
-    return wynik;
-}
+QStringList TOdnosnik::kotwice() const { return authoring::pozycjeOd(ComboBox1, int(kStaleAdresy.size())); }
 
 QString TOdnosnik::kod() const
 {

@@ -1,5 +1,6 @@
 #include "authoring/picture_dialog/twstawrysunek.h"
 
+#include "authoring/image_map/tmaparysunku.h"
 #include "authoring/picture_dialog/project_copy.h"
 #include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
@@ -7,8 +8,10 @@
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
+#include "shell/language/message_slots.h"
 #include "shell/services/dialog_filter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace {
 
@@ -82,8 +86,6 @@ TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWid
     Edit9 = pole(this, "Edit9", DlugoscAdresu);
     SpeedButton6 = przycisk(this, "SpeedButton6", QStringLiteral("..."), plaskie);
     Edit10 = pole(this, "Edit10", DlugoscAdresu);
-    // The image-map editor comes with its own window.
-    SpeedButton3->setEnabled(false);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(160, 120);
@@ -125,6 +127,7 @@ TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWid
 
     connect(SpeedButton4, &QToolButton::clicked, this, &TWstawRysunek::BitBtn1Click);
     connect(Edit1, &QLineEdit::textEdited, this, &TWstawRysunek::Edit1Change);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TWstawRysunek::SpeedButton3Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TWstawRysunek::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TWstawRysunek::SpeedButton6Click);
 }
@@ -233,4 +236,31 @@ void TWstawRysunek::SpeedButton5Click()
 void TWstawRysunek::SpeedButton6Click()
 {
     Edit9->setText(authoring::definiujStyl(kontekst(), this, QStringLiteral("img"), 2));
+}
+
+void TWstawRysunek::SpeedButton3Click()
+{
+    try {
+        TMapaRysunku mapa(kontekst(), this);
+        const QString nazwa = ComboBox2->currentText();
+        if (!nazwa.isEmpty() && ComboBox2->findText(nazwa, Qt::MatchFixedString) < 0)
+            mapa.Edit1->setText(nazwa);
+        mapa.CheckBox1->setChecked(false);
+        mapa.CheckBox1->setEnabled(false);
+        const QString adres = Edit1->text();
+        if (!adres.isEmpty()) {
+            mapa.OtworzPlik(authoring::plikAdresu(adres, katalogDokumentu()));
+            mapa.SpeedButton3->setEnabled(false);
+        }
+        if (mapa.exec() != QDialog::Accepted)
+            return;
+        ComboBox2->setEditText(mapa.Edit1->text());
+        // The address stays as it was given; a picture loaded in the editor comes as a link.
+        if (adres.isEmpty() && !mapa.plikRysunku().isEmpty())
+            Edit1->setText(kontekst().sciezka ? kontekst().sciezka(mapa.plikRysunku()) : mapa.plikRysunku());
+        Edit1Change();
+    } catch (const std::exception &) {
+        platform::dialogs().show(this, kontekst().tekst(shell::SlotBlad), kontekst().tekst(shell::SlotBrakPamieci),
+                                 platform::MessageKind::Error);
+    }
 }

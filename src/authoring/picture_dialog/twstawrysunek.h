@@ -39,6 +39,7 @@ public:
     void FormShow();
     void BitBtn1Click();  // browse
     void Edit1Change();  // preview of a typed address
+    void SpeedButton3Click();  // image map, from the map editor
     void SpeedButton5Click();  // style, from the style editor
     void SpeedButton6Click();  // class, a new one from the style editor
 

@@ -6,6 +6,8 @@
 #include "authoring/flash_dialog/tflash.h"
 #include "authoring/font_dialog/twstawczcionke.h"
 #include "authoring/frames_dialog/tramki.h"
+#include "authoring/image_map/tform1.h"
+#include "authoring/image_map/tmaparysunku.h"
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/link_dialog/todnosnik.h"
@@ -110,6 +112,12 @@ private slots:
             [] { return std::make_unique<TPoziomaLinia>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TDzwiek") << Fabryka([] { return std::make_unique<TDzwiek>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TFiltry") << Fabryka([] { return std::make_unique<TFiltry>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TMapaRysunku") << Fabryka(
+            [] { return std::make_unique<TMapaRysunku>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TForm1") << Fabryka([] {
+            return std::make_unique<TForm1>(authoring::KontekstWstawiania{},
+                                            authoring::KsztaltMapy{authoring::Kolo, {{1, 2}, {3, 4}}});
+        });
         QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
         QTest::newRow("TSekcjaBODY") << Fabryka(
             [] { return std::make_unique<TSekcjaBODY>(authoring::KontekstWstawiania{}); });
@@ -162,9 +170,11 @@ private slots:
             TSekcjaBODY body(k);
             TSekcjaMETA meta(k);
             TSzybkiStart kreator(k, nullptr);
+            TMapaRysunku mapa(k);
+            TForm1 parametry(k, {authoring::Prostokat, {{1, 2}, {3, 4}}});
             for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{
                      &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki, &czcionka, &linia, &dzwiek, &filtry, &body,
-                     &meta, &kreator}) {
+                     &meta, &kreator, &mapa, &parametry}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }
@@ -205,6 +215,8 @@ private slots:
         QTest::newRow("3010") << 3010 << "BODY section"
                               << "&Cancel";
         QTest::newRow("3011") << 3011 << "META section"
+                              << "&Cancel";
+        QTest::newRow("3005") << 3005 << "Image mapping"
                               << "&Cancel";
     }
     void commandsOpenTranslatedDialogs()
