@@ -3,6 +3,7 @@
 #include "authoring/frames_dialog/frame_markup.h"
 #include "authoring/frames_dialog/tramki.h"
 #include "platform/editor/synedit.h"
+#include "shell/language/language_loader.h"
 #include "shell/settings/settings_record.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
@@ -172,6 +173,29 @@ private slots:
         QVERIFY(otwarte);
         QCOMPARE(editor->text(), QByteArray("<body><FRAMESET ROWS=\"25%,25%,25%, *\"></FRAMESET></body>"));
         QCOMPARE(editor->caretXY().column, int(qstrlen("<body><FRAMESET ROWS=\"25%,25%,25%, *\">")) + 1);
+    }
+
+    // The label of the count follows the direction in the interface language.
+    void countLabelFollowsTheDirectionInEnglish()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, QStringLiteral("Data\\English.lng")));
+        TMGlowny window({QStringLiteral("vornik")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        vtest::editorWith(window, "");
+        QStringList podpisy;
+        gdyPokazany([&](TRamki &okno) {
+            podpisy << okno.Label2->text();
+            okno.ComboBox1->setCurrentIndex(1);
+            podpisy << okno.Label2->text();
+            okno.ComboBox1->setCurrentIndex(0);
+            podpisy << okno.Label2->text();
+        });
+        ramki(window)->trigger();
+        QCOMPARE(podpisy, (QStringList{"Number of columns:", "Number of rows:", "Number of columns:"}));
+        window.OpcZamknijWszystkieExecute(nullptr);
     }
 
     void framePageThroughOk()
