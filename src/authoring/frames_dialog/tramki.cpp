@@ -238,9 +238,8 @@ TRamki::TRamki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         QLineEdit *cel = s.pole;
         const QString element = QLatin1String(s.element);
         const int tag = s.tag;
-        connect(s.przycisk, &QToolButton::clicked, this, [this, cel, element, tag] {
-            cel->setText(authoring::definiujStyl(this->kontekst(), this, element, tag));
-        });
+        connect(s.przycisk, &QToolButton::clicked, this,
+                [this, cel, element, tag] { authoring::stylDoPola(cel, this->kontekst(), this, element, tag); });
     }
 }
 

@@ -2,6 +2,7 @@
 // the dialog through its menu item on the real main window.
 #include "authoring/frames_dialog/frame_markup.h"
 #include "authoring/frames_dialog/tramki.h"
+#include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
 #include "shell/language/language_loader.h"
 #include "shell/settings/settings_record.h"
@@ -196,6 +197,34 @@ private slots:
         ramki(window)->trigger();
         QCOMPARE(podpisy, (QStringList{"Number of columns:", "Number of rows:", "Number of columns:"}));
         window.OpcZamknijWszystkieExecute(nullptr);
+    }
+
+    // A style editor that cannot be made shows message slot 4 and leaves the field alone.
+    void failingStyleEditorShowsSlotFour()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        authoring::fabrykaEdytoraStylu() = [](const authoring::KontekstWstawiania &, QWidget *, const QString &,
+                                              int) -> std::unique_ptr<TStyle> { throw std::bad_alloc(); };
+        const auto przywroc = qScopeGuard(
+            [fabryka = authoring::fabrykaEdytoraStylu()] { authoring::fabrykaEdytoraStylu() = fabryka; });
+        QStringList pola;
+        gdyPokazany([&](TRamki &okno) {
+            okno.Edit8->setText(QStringLiteral("color: red"));
+            QTest::mouseClick(okno.SpeedButton5, Qt::LeftButton);
+            okno.PageControl1->setCurrentWidget(okno.TabSheet3);
+            okno.Edit7->setText(QStringLiteral("k"));
+            QTest::mouseClick(okno.SpeedButton9, Qt::LeftButton);
+            pola << okno.Edit8->text() << okno.Edit7->text();
+        });
+        ramki(window)->trigger();
+        QCOMPARE(pola, (QStringList{"color: red", "k"}));
+        QCOMPARE(shown.dialogs()->calls.size(), 2);
+        for (const platform::DialogCall &c : shown.dialogs()->calls) {
+            QCOMPARE(c.kind, QStringLiteral("message"));
+            QCOMPARE(c.text, QStringLiteral("Za mało pamięci na otwarcie okna."));
+        }
     }
 
     void framePageThroughOk()

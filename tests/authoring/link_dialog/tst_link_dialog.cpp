@@ -326,6 +326,32 @@ private slots:
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(shown.dialogs()->count(QStringLiteral("open")), 1);
     }
+
+    // A style editor that cannot be made shows message slot 4 and leaves the field alone.
+    void failingStyleEditorShowsSlotFour()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        const authoring::FabrykaEdytoraStylu prawdziwa = authoring::fabrykaEdytoraStylu();
+        authoring::fabrykaEdytoraStylu() = [](const authoring::KontekstWstawiania &, QWidget *, const QString &, int) {
+            return std::unique_ptr<TStyle>();
+        };
+        const auto przywroc = qScopeGuard([prawdziwa] { authoring::fabrykaEdytoraStylu() = prawdziwa; });
+        QStringList pola;
+        gdyPokazany([&](TOdnosnik &okno) {
+            okno.Edit5->setText(QStringLiteral("color: red"));
+            okno.Edit6->setText(QStringLiteral("k"));
+            QTest::mouseClick(okno.SpeedButton3, Qt::LeftButton);
+            QTest::mouseClick(okno.SpeedButton5, Qt::LeftButton);
+            pola << okno.Edit5->text() << okno.Edit6->text();
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(pola, (QStringList{"color: red", "k"}));
+        QCOMPARE(shown.dialogs()->count(QStringLiteral("message")), 2);
+        QCOMPARE(shown.dialogs()->calls.last().text, window.Komunikat(4));
+        QCOMPARE(window.Komunikat(4), QStringLiteral("Za mało pamięci na otwarcie okna."));
+    }
 };
 
 VORNIK_TEST_MAIN(TestLinkDialog)
