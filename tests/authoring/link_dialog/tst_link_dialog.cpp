@@ -6,6 +6,8 @@
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/editor/synedit.h"
+#include "platform/registry/registry.h"
+#include "platform/system/program_folder.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -325,6 +328,44 @@ private slots:
         const QString folder = authoring::folderUlubionych();
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(shown.dialogs()->count(QStringLiteral("open")), 1);
+        QCOMPARE(shown.dialogs()->openRequests.first().folder, folder);
+    }
+
+    // The favourites button starts in the stored favourites folder and puts the browse
+    // dialog's folder back; a link file gives its address, a file of the program folder its
+    // path below it, any other file its full path.
+    void favouritesGiveAddressesAndPaths()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString ulubione = shown.env().file(QStringLiteral("ulubione"));
+        {
+            platform::Registry rejestr(platform::RegRoot::CurrentUser);
+            QVERIFY(rejestr.openKey(
+                QStringLiteral("\\Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"), true));
+            rejestr.writeString(QStringLiteral("Favorites"), ulubione);
+        }
+        const QString skrot = shown.env().write(QStringLiteral("ulubione/x.desktop"),
+                                                "[Desktop Entry]\nType=Link\nName=X\nURL=https://x.pl/a?b=1\n");
+        const QString wProgramie = QDir::fromNativeSeparators(platform::shippedFolder()) + "/Data/English.lng";
+        const QString poza = shown.env().write(QStringLiteral("inne/strona.htm"), "");
+        shown.dialogs()->openResults << QStringList{skrot} << QStringList{wProgramie} << QStringList{poza};
+        vtest::editorWith(window, "");
+        QStringList adresy;
+        gdyPokazany([&](TOdnosnik &okno) {
+            for (int i = 0; i < 3; ++i) {
+                QTest::mouseClick(okno.SpeedButton6, Qt::LeftButton);
+                adresy << okno.ComboBox1->currentText();
+            }
+            QTest::mouseClick(okno.SpeedButton4, Qt::LeftButton);  // cancelled: browse starts where it did
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(adresy, (QStringList{"https://x.pl/a?b=1", "Data/English.lng", poza}));
+        const QList<platform::FileDialogRequest> &zadania = shown.dialogs()->openRequests;
+        QCOMPARE(zadania.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(zadania[i].folder, ulubione);
+        QVERIFY(zadania[3].folder != ulubione);
     }
 
     // A style editor that cannot be made shows message slot 4 and leaves the field alone.
