@@ -84,6 +84,18 @@ private slots:
         QTest::newRow("ftp host alone") << "ftp.x.pl"
                                         << ""
                                         << "ftp.x.pl" << false;
+        QTest::newRow("web host holding ftp.") << "www.ftp.x.pl"
+                                               << "http://www.ftp.x.pl"
+                                               << "www.ftp.x.pl" << false;
+        QTest::newRow("web file named ftp.") << "www.x.pl/pliki/ftp.zip"
+                                             << "http://www.x.pl/pliki/ftp.zip"
+                                             << "www.x.pl/pliki/ftp.zip" << false;
+        QTest::newRow("ftp host holding www.") << "ftp.www.x.pl"
+                                               << "ftp://ftp.www.x.pl"
+                                               << "ftp.www.x.pl" << false;
+        QTest::newRow("scheme inside the text") << "Zobacz ftp://www.x.pl"
+                                                << "Zobacz ftp://www.x.pl"
+                                                << "Zobacz ftp://www.x.pl" << false;
         QTest::newRow("plain text") << "Strona"
                                     << ""
                                     << "Strona" << false;
