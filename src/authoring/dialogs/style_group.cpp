@@ -68,9 +68,9 @@ GrupaStylu::GrupaStylu(const KontekstWstawiania &kontekst, const QString &elemen
 
 void GrupaStylu::SpeedButton5Click()
 {
-    Edit8->setText(definiujStyl(m_kontekst, window(), m_element, 1, m_kod ? m_kod() : QString()));
+    stylDoPola(Edit8, m_kontekst, window(), m_element, 1, m_kod ? m_kod() : QString());
 }
 
-void GrupaStylu::SpeedButton6Click() { Edit9->setText(definiujStyl(m_kontekst, window(), m_element, 2)); }
+void GrupaStylu::SpeedButton6Click() { stylDoPola(Edit9, m_kontekst, window(), m_element, 2); }
 
 }  // namespace authoring

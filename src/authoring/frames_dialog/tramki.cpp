@@ -8,6 +8,7 @@
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
+#include "shell/language/own_messages.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QCheckBox>
@@ -237,16 +238,17 @@ TRamki::TRamki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         QLineEdit *cel = s.pole;
         const QString element = QLatin1String(s.element);
         const int tag = s.tag;
-        connect(s.przycisk, &QToolButton::clicked, this, [this, cel, element, tag] {
-            cel->setText(authoring::definiujStyl(this->kontekst(), this, element, tag));
-        });
+        connect(s.przycisk, &QToolButton::clicked, this,
+                [this, cel, element, tag] { authoring::stylDoPola(cel, this->kontekst(), this, element, tag); });
     }
 }
 
 void TRamki::ComboBox1Change()
 {
-    Label2->setText(ComboBox1->currentText() == QLatin1String("ROWS") ? QStringLiteral("Ilość wierszy:")
-                                                                      : QStringLiteral("Ilość kolumn:"));
+    const int slot = ComboBox1->currentText() == QLatin1String("ROWS") ? shell::SlotRamkiWiersze
+                                                                       : shell::SlotRamkiKolumny;
+    const QString tekst = kontekst().tekst(slot);
+    Label2->setText(tekst.isEmpty() ? shell::domyslnyWlasny(slot) : tekst);
 }
 
 QString TRamki::Sciezka()

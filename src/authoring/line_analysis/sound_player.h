@@ -19,6 +19,8 @@ public:
 
     // Called when the opened file cannot be played (now or later, from the event loop).
     void przyBledzie(std::function<void()> reakcja) { m_blad = std::move(reakcja); }
+    // Called when the sound has played to its end.
+    void przyKoncu(std::function<void()> reakcja) { m_koniec = std::move(reakcja); }
 
 protected:
     void zglosBlad()
@@ -26,9 +28,15 @@ protected:
         if (m_blad)
             m_blad();
     }
+    void zglosKoniec()
+    {
+        if (m_koniec)
+            m_koniec();
+    }
 
 private:
     std::function<void()> m_blad;
+    std::function<void()> m_koniec;
 };
 
 // Qt Multimedia's player with its audio output, made when the first sound opens.

@@ -18,6 +18,21 @@ bool maSchemat(const QString &s)
     return schemat.match(s).hasMatch() || s.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
+// A host without its scheme gets one, never a second: the marker that comes first decides
+// ("www.x.pl/ftp.zip" is a web address, "ftp.www.x.pl" a file server).
+QString zeSchematem(const QString &s)
+{
+    if (s.contains(QLatin1String("ftp://")) || s.contains(QLatin1String("http://")))
+        return s;
+    const qsizetype ftp = s.indexOf(QLatin1String("ftp."));
+    const qsizetype www = s.indexOf(QLatin1String("www."));
+    if (ftp >= 0 && (www < 0 || ftp < www))
+        return QStringLiteral("ftp://") + s;
+    if (www >= 0)
+        return QStringLiteral("http://") + s;
+    return s;
+}
+
 void atrybut(QString &kod, const char *nazwa, const QString &wartosc)
 {
     if (!wartosc.isEmpty())
@@ -55,12 +70,7 @@ WypelnienieOdnosnika wypelnijOdnosnik(const QString &s)
             }
             w.bezCelu = true;
         } else {
-            QString adres = s;
-            if (!adres.contains(QLatin1String("ftp://")) && adres.contains(QLatin1String("ftp.")))
-                adres.prepend(QStringLiteral("ftp://"));
-            if (!adres.contains(QLatin1String("http://")) && adres.contains(QLatin1String("www.")))
-                adres.prepend(QStringLiteral("http://"));
-            w.adres = adres;
+            w.adres = zeSchematem(s);
         }
     }
     if (w.adres.contains(QLatin1String("mailto"), Qt::CaseInsensitive))

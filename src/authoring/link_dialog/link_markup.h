@@ -15,7 +15,9 @@ struct WypelnienieOdnosnika {
 };
 
 // "#x" is an anchor reference; a text with a scheme ("https://", "mailto:") is an address as it
-// stands; an e-mail address gets "mailto:"; "www." and "ftp." hosts get their scheme.
+// stands; an e-mail address gets "mailto:"; a text holding "www." gets "http://", or "ftp://"
+// when "ftp." comes first, and never a second scheme. A text with none of "www.", "@",
+// "http://" and "ftp://" ("ftp.x.pl" too) gives no address.
 WypelnienieOdnosnika wypelnijOdnosnik(const QString &zaznaczenie);
 
 struct OpisOdnosnika {

@@ -250,15 +250,9 @@ void TOdnosnik::SpeedButton6Click()
     ComboBox1->setEditText(adres);
 }
 
-void TOdnosnik::SpeedButton3Click()
-{
-    Edit5->setText(authoring::definiujStyl(kontekst(), this, QStringLiteral("a"), 1));
-}
+void TOdnosnik::SpeedButton3Click() { authoring::stylDoPola(Edit5, kontekst(), this, QStringLiteral("a"), 1); }
 
-void TOdnosnik::SpeedButton5Click()
-{
-    Edit6->setText(authoring::definiujStyl(kontekst(), this, QStringLiteral("a"), 2));
-}
+void TOdnosnik::SpeedButton5Click() { authoring::stylDoPola(Edit6, kontekst(), this, QStringLiteral("a"), 2); }
 
 bool TOdnosnik::eventFilter(QObject *watched, QEvent *event)
 {

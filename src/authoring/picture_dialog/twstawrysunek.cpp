@@ -228,15 +228,9 @@ void TWstawRysunek::zatwierdz()
     accept();
 }
 
-void TWstawRysunek::SpeedButton5Click()
-{
-    Edit8->setText(authoring::definiujStyl(kontekst(), this, QStringLiteral("img"), 1));
-}
+void TWstawRysunek::SpeedButton5Click() { authoring::stylDoPola(Edit8, kontekst(), this, QStringLiteral("img"), 1); }
 
-void TWstawRysunek::SpeedButton6Click()
-{
-    Edit9->setText(authoring::definiujStyl(kontekst(), this, QStringLiteral("img"), 2));
-}
+void TWstawRysunek::SpeedButton6Click() { authoring::stylDoPola(Edit9, kontekst(), this, QStringLiteral("img"), 2); }
 
 void TWstawRysunek::SpeedButton3Click()
 {

@@ -10,12 +10,15 @@
 #include "shell/documents/tedytor.h"
 #include "shell/highlighting/editor_highlighter.h"
 #include "shell/language/component_roles.h"
+#include "shell/language/message_defaults.h"
+#include "shell/language/message_slots.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -595,14 +598,45 @@ namespace authoring {
 
 bool edytorStyluOtwarty() { return g_otwarte > 0; }
 
+FabrykaEdytoraStylu &fabrykaEdytoraStylu()
+{
+    static FabrykaEdytoraStylu fabryka = [](const KontekstWstawiania &kontekst, QWidget *wlasciciel,
+                                            const QString &element, int tag) {
+        return std::make_unique<TStyle>(kontekst, tag, element, wlasciciel);
+    };
+    return fabryka;
+}
+
+std::optional<QString> uruchomEdytorStylu(const KontekstWstawiania &kontekst, QWidget *wlasciciel,
+                                          const QString &element, int tag, const QString &kod)
+{
+    try {
+        if (std::unique_ptr<TStyle> okno = fabrykaEdytoraStylu()(kontekst, wlasciciel, element, tag)) {
+            if (!kod.isEmpty())
+                okno->ustawKod(kod);
+            okno->exec();
+            return okno->Wynik;
+        }
+    } catch (const std::exception &) {
+    }
+    const QString tekst = kontekst.tekst(shell::SlotBrakPamieci);
+    platform::dialogs().show(wlasciciel, QGuiApplication::applicationDisplayName(),
+                             tekst.isEmpty() ? shell::domyslnyKomunikat(shell::SlotBrakPamieci) : tekst,
+                             platform::MessageKind::Information);
+    return std::nullopt;
+}
+
 QString definiujStyl(const KontekstWstawiania &kontekst, QWidget *wlasciciel, const QString &element, int tag,
                      const QString &kod)
 {
-    TStyle okno(kontekst, tag, element, wlasciciel);
-    if (!kod.isEmpty())
-        okno.ustawKod(kod);
-    okno.exec();
-    return okno.Wynik;
+    return uruchomEdytorStylu(kontekst, wlasciciel, element, tag, kod).value_or(QString());
+}
+
+void stylDoPola(QLineEdit *pole, const KontekstWstawiania &kontekst, QWidget *wlasciciel, const QString &element,
+                int tag, const QString &kod)
+{
+    if (const std::optional<QString> wynik = uruchomEdytorStylu(kontekst, wlasciciel, element, tag, kod))
+        pole->setText(*wynik);
 }
 
 }  // namespace authoring

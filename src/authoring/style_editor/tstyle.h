@@ -7,9 +7,13 @@
 #include "authoring/style_editor/style_sheet.h"
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QComboBox;
 class QFrame;
+class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QToolButton;
@@ -91,8 +95,19 @@ bool edytorStyluOtwarty();
 
 // The style service of the dialogs: the editor in Tag 1 (an element's inline style) or 2 (a
 // new class) for element, the pane optionally starting with kod; its result, empty when
-// cancelled.
+// cancelled. An editor that cannot be made or fails shows message slot 4 and gives nothing.
+std::optional<QString> uruchomEdytorStylu(const KontekstWstawiania &kontekst, QWidget *wlasciciel,
+                                          const QString &element, int tag, const QString &kod = {});
+// The same, empty after a failure.
 QString definiujStyl(const KontekstWstawiania &kontekst, QWidget *wlasciciel, const QString &element, int tag,
                      const QString &kod = {});
+// The dialogs' style and class buttons: pole takes the result, and keeps its text after a failure.
+void stylDoPola(QLineEdit *pole, const KontekstWstawiania &kontekst, QWidget *wlasciciel, const QString &element,
+                int tag, const QString &kod = {});
+
+// What makes the style service's editor.
+using FabrykaEdytoraStylu =
+    std::function<std::unique_ptr<TStyle>(const KontekstWstawiania &, QWidget *wlasciciel, const QString &, int tag)>;
+FabrykaEdytoraStylu &fabrykaEdytoraStylu();
 
 }  // namespace authoring

@@ -97,6 +97,7 @@ public:
     QList<QColor> colorResults;  // an invalid colour answers Cancel
     QList<DialogCall> calls;
     QList<FileDialogRequest> saveRequests;  // every save dialog's request, in order
+    QList<FileDialogRequest> openRequests;  // every open dialog's request, in order
 
     Answer ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons,
                MessageKind kind) override;

@@ -37,6 +37,7 @@ QString ScriptedDialogs::input(QWidget *, const QString &caption, const QString 
 QStringList ScriptedDialogs::openFiles(QWidget *, FileDialogRequest &request)
 {
     calls.append({QStringLiteral("open"), request.caption, request.fileName});
+    openRequests.append(request);
     return takeFirstOr(openResults, QStringList());
 }
 

@@ -2,7 +2,9 @@
 // the dialog through its menu item on the real main window.
 #include "authoring/frames_dialog/frame_markup.h"
 #include "authoring/frames_dialog/tramki.h"
+#include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
+#include "shell/language/language_loader.h"
 #include "shell/settings/settings_record.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
@@ -13,10 +15,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -36,6 +40,27 @@ void gdyPokazany(std::function<void(TRamki &)> f)
 }
 
 QAction *ramki(TMGlowny &window) { return window.findChild<QAction *>(QStringLiteral("MPol3042")); }
+
+// What a style editor was opened with.
+struct Edytor {
+    int tag = 0;
+    QString selektor;  // the rule it edits
+};
+
+// Answers the style editor the next click opens: an inline style sets border-width 2, a new
+// class takes the name the scripted input box gives; both confirm.
+void wEdytorzeStylu(Edytor &widziany)
+{
+    QTimer::singleShot(0, [&widziany] {
+        auto *edytor = qobject_cast<TStyle *>(QApplication::activeModalWidget());
+        QVERIFY(edytor);
+        widziany.tag = edytor->Tag;
+        widziany.selektor = edytor->ListBox3->currentItem() ? edytor->ListBox3->currentItem()->text() : QString();
+        if (edytor->Tag == 1)
+            edytor->ComboBox(30)->setEditText(QStringLiteral("2"));
+        QTest::mouseClick(edytor->PrzyciskOK, Qt::LeftButton);
+    });
+}
 
 }  // namespace
 
@@ -172,6 +197,125 @@ private slots:
         QVERIFY(otwarte);
         QCOMPARE(editor->text(), QByteArray("<body><FRAMESET ROWS=\"25%,25%,25%, *\"></FRAMESET></body>"));
         QCOMPARE(editor->caretXY().column, int(qstrlen("<body><FRAMESET ROWS=\"25%,25%,25%, *\">")) + 1);
+    }
+
+    // The label of the count follows the direction in the interface language.
+    void countLabelFollowsTheDirectionInEnglish()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, QStringLiteral("Data\\English.lng")));
+        TMGlowny window({QStringLiteral("vornik")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        vtest::editorWith(window, "");
+        QStringList podpisy;
+        gdyPokazany([&](TRamki &okno) {
+            podpisy << okno.Label2->text();
+            okno.ComboBox1->setCurrentIndex(1);
+            podpisy << okno.Label2->text();
+            okno.ComboBox1->setCurrentIndex(0);
+            podpisy << okno.Label2->text();
+        });
+        ramki(window)->trigger();
+        QCOMPARE(podpisy, (QStringList{"Number of columns:", "Number of rows:", "Number of columns:"}));
+        window.OpcZamknijWszystkieExecute(nullptr);
+    }
+
+    // The style and class buttons of the three pages open the style editor for their element
+    // and fill their own field.
+    void styleAndClassButtonsFillTheirFields()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "<html><head></head><body></body></html>");
+        shown.dialogs()->inputs << QStringLiteral("k1") << QStringLiteral("k2") << QStringLiteral("k3");
+        QList<Edytor> edytory;
+        QStringList pola;
+        gdyPokazany([&](TRamki &okno) {
+            const struct {
+                QWidget *strona;
+                QToolButton *przycisk;
+                QLineEdit *pole;
+            } przyciski[] = {
+                {okno.TabSheet1, okno.SpeedButton5, okno.Edit8}, {okno.TabSheet1, okno.SpeedButton6, okno.Edit9},
+                {okno.TabSheet2, okno.SpeedButton3, okno.Edit3}, {okno.TabSheet2, okno.SpeedButton7, okno.Edit4},
+                {okno.TabSheet3, okno.SpeedButton8, okno.Edit6}, {okno.TabSheet3, okno.SpeedButton9, okno.Edit7}};
+            for (const auto &p : przyciski) {
+                okno.PageControl1->setCurrentWidget(p.strona);
+                Edytor e;
+                wEdytorzeStylu(e);
+                QTest::mouseClick(p.przycisk, Qt::LeftButton);
+                edytory << e;
+                pola << p.pole->text();
+            }
+        });
+        ramki(window)->trigger();
+        QCOMPARE(edytory.size(), 6);
+        const char *elementy[] = {"frameset", "frameset", "frame", "frame", "iframe", "iframe"};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(edytory[i].tag, i % 2 + 1);
+            if (i % 2 == 0)
+                QCOMPARE(edytory[i].selektor, QLatin1String(elementy[i]));
+        }
+        QCOMPARE(pola, (QStringList{"border-width: 2; ", "k1", "border-width: 2; ", "k2", "border-width: 2; ", "k3"}));
+    }
+
+    // A style editor that cannot be made shows message slot 4 and leaves the field alone.
+    void failingStyleEditorShowsSlotFour()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        authoring::fabrykaEdytoraStylu() = [](const authoring::KontekstWstawiania &, QWidget *, const QString &,
+                                              int) -> std::unique_ptr<TStyle> { throw std::bad_alloc(); };
+        const auto przywroc = qScopeGuard(
+            [fabryka = authoring::fabrykaEdytoraStylu()] { authoring::fabrykaEdytoraStylu() = fabryka; });
+        QStringList pola;
+        gdyPokazany([&](TRamki &okno) {
+            okno.Edit8->setText(QStringLiteral("color: red"));
+            QTest::mouseClick(okno.SpeedButton5, Qt::LeftButton);
+            okno.PageControl1->setCurrentWidget(okno.TabSheet3);
+            okno.Edit7->setText(QStringLiteral("k"));
+            QTest::mouseClick(okno.SpeedButton9, Qt::LeftButton);
+            pola << okno.Edit8->text() << okno.Edit7->text();
+        });
+        ramki(window)->trigger();
+        QCOMPARE(pola, (QStringList{"color: red", "k"}));
+        QCOMPARE(shown.dialogs()->calls.size(), 2);
+        for (const platform::DialogCall &c : shown.dialogs()->calls) {
+            QCOMPARE(c.kind, QStringLiteral("message"));
+            QCOMPARE(c.text, QStringLiteral("Za mało pamięci na otwarcie okna."));
+        }
+    }
+
+    // The browse buttons put the chosen file's path from the document into their src field;
+    // a cancelled file dialog changes nothing.
+    void browseButtonsGiveThePathFromTheDocument()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString strona = shown.env().write(QStringLiteral("site/strona.htm"), "");
+        const QString ramka = shown.env().write(QStringLiteral("site/ramki/gora.htm"), "");
+        const QString wewnetrzna = shown.env().write(QStringLiteral("site/ramki/obok.htm"), "");
+        window.OtworzDokument(strona);
+        shown.dialogs()->openResults << QStringList{ramka} << QStringList{wewnetrzna};
+        QStringList pola;
+        gdyPokazany([&](TRamki &okno) {
+            okno.PageControl1->setCurrentWidget(okno.TabSheet2);
+            QTest::mouseClick(okno.SpeedButton4, Qt::LeftButton);
+            okno.PageControl1->setCurrentWidget(okno.TabSheet3);
+            QTest::mouseClick(okno.SpeedButton10, Qt::LeftButton);
+            pola << okno.Edit2->text() << okno.Edit12->text();
+            QTest::mouseClick(okno.SpeedButton10, Qt::LeftButton);  // cancelled
+            pola << okno.Edit12->text();
+            QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+        });
+        ramki(window)->trigger();
+        QCOMPARE(pola, (QStringList{"ramki/gora.htm", "ramki/obok.htm", "ramki/obok.htm"}));
+        QCOMPARE(shown.dialogs()->count(QStringLiteral("open")), 3);
+        QVERIFY2(window.AktualnyEdytor()->text().startsWith("<IFRAME SRC=\"ramki/obok.htm\""),
+                 window.AktualnyEdytor()->text());
     }
 
     void framePageThroughOk()

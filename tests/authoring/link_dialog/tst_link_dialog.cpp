@@ -6,6 +6,8 @@
 #include "authoring/style_editor/tstyle.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/editor/synedit.h"
+#include "platform/registry/registry.h"
+#include "platform/system/program_folder.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -81,6 +84,18 @@ private slots:
         QTest::newRow("ftp host alone") << "ftp.x.pl"
                                         << ""
                                         << "ftp.x.pl" << false;
+        QTest::newRow("web host holding ftp.") << "www.ftp.x.pl"
+                                               << "http://www.ftp.x.pl"
+                                               << "www.ftp.x.pl" << false;
+        QTest::newRow("web file named ftp.") << "www.x.pl/pliki/ftp.zip"
+                                             << "http://www.x.pl/pliki/ftp.zip"
+                                             << "www.x.pl/pliki/ftp.zip" << false;
+        QTest::newRow("ftp host holding www.") << "ftp.www.x.pl"
+                                               << "ftp://ftp.www.x.pl"
+                                               << "ftp.www.x.pl" << false;
+        QTest::newRow("scheme inside the text") << "Zobacz ftp://www.x.pl"
+                                                << "Zobacz ftp://www.x.pl"
+                                                << "Zobacz ftp://www.x.pl" << false;
         QTest::newRow("plain text") << "Strona"
                                     << ""
                                     << "Strona" << false;
@@ -325,6 +340,70 @@ private slots:
         const QString folder = authoring::folderUlubionych();
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(shown.dialogs()->count(QStringLiteral("open")), 1);
+        QCOMPARE(shown.dialogs()->openRequests.first().folder, folder);
+    }
+
+    // The favourites button starts in the stored favourites folder and puts the browse
+    // dialog's folder back; a link file gives its address, a file of the program folder its
+    // path below it, any other file its full path.
+    void favouritesGiveAddressesAndPaths()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString ulubione = shown.env().file(QStringLiteral("ulubione"));
+        {
+            platform::Registry rejestr(platform::RegRoot::CurrentUser);
+            QVERIFY(rejestr.openKey(
+                QStringLiteral("\\Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"), true));
+            rejestr.writeString(QStringLiteral("Favorites"), ulubione);
+        }
+        const QString skrot = shown.env().write(QStringLiteral("ulubione/x.desktop"),
+                                                "[Desktop Entry]\nType=Link\nName=X\nURL=https://x.pl/a?b=1\n");
+        const QString wProgramie = QDir::fromNativeSeparators(platform::shippedFolder()) + "/Data/English.lng";
+        const QString poza = shown.env().write(QStringLiteral("inne/strona.htm"), "");
+        shown.dialogs()->openResults << QStringList{skrot} << QStringList{wProgramie} << QStringList{poza};
+        vtest::editorWith(window, "");
+        QStringList adresy;
+        gdyPokazany([&](TOdnosnik &okno) {
+            for (int i = 0; i < 3; ++i) {
+                QTest::mouseClick(okno.SpeedButton6, Qt::LeftButton);
+                adresy << okno.ComboBox1->currentText();
+            }
+            QTest::mouseClick(okno.SpeedButton4, Qt::LeftButton);  // cancelled: browse starts where it did
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(adresy, (QStringList{"https://x.pl/a?b=1", "Data/English.lng", poza}));
+        const QList<platform::FileDialogRequest> &zadania = shown.dialogs()->openRequests;
+        QCOMPARE(zadania.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(zadania[i].folder, ulubione);
+        QVERIFY(zadania[3].folder != ulubione);
+    }
+
+    // A style editor that cannot be made shows message slot 4 and leaves the field alone.
+    void failingStyleEditorShowsSlotFour()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "");
+        const authoring::FabrykaEdytoraStylu prawdziwa = authoring::fabrykaEdytoraStylu();
+        authoring::fabrykaEdytoraStylu() = [](const authoring::KontekstWstawiania &, QWidget *, const QString &, int) {
+            return std::unique_ptr<TStyle>();
+        };
+        const auto przywroc = qScopeGuard([prawdziwa] { authoring::fabrykaEdytoraStylu() = prawdziwa; });
+        QStringList pola;
+        gdyPokazany([&](TOdnosnik &okno) {
+            okno.Edit5->setText(QStringLiteral("color: red"));
+            okno.Edit6->setText(QStringLiteral("k"));
+            QTest::mouseClick(okno.SpeedButton3, Qt::LeftButton);
+            QTest::mouseClick(okno.SpeedButton5, Qt::LeftButton);
+            pola << okno.Edit5->text() << okno.Edit6->text();
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(pola, (QStringList{"color: red", "k"}));
+        QCOMPARE(shown.dialogs()->count(QStringLiteral("message")), 2);
+        QCOMPARE(shown.dialogs()->calls.last().text, window.Komunikat(4));
+        QCOMPARE(window.Komunikat(4), QStringLiteral("Za mało pamięci na otwarcie okna."));
     }
 };
 

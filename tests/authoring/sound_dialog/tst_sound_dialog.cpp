@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,6 +28,26 @@ QByteArray wav()
 {
     return QByteArray::fromHex("524946462500000057415645666d74201000000001000100401f0000401f0000010008006461746101"
                                "00000080");
+}
+
+// A quarter of a second of a 400 Hz tone, 8 kHz mono with 8-bit samples.
+QByteArray ton()
+{
+    const quint32 czestotliwosc = 8000, probki = czestotliwosc / 4;
+    QByteArray dane(int(probki), Qt::Uninitialized);
+    for (quint32 i = 0; i < probki; ++i)
+        dane[int(i)] = char((i / 10) % 2 ? 0xA0 : 0x60);
+    QByteArray plik;
+    QDataStream zapis(&plik, QIODevice::WriteOnly);
+    zapis.setByteOrder(QDataStream::LittleEndian);
+    zapis.writeRawData("RIFF", 4);
+    zapis << quint32(36 + probki);
+    zapis.writeRawData("WAVEfmt ", 8);
+    zapis << quint32(16) << quint16(1) << quint16(1) << czestotliwosc << czestotliwosc << quint16(1) << quint16(8);
+    zapis.writeRawData("data", 4);
+    zapis << probki;
+    zapis.writeRawData(dane.constData(), dane.size());
+    return plik;
 }
 
 // Presses the window's item; w works the dialog, which Enter in Edit1 then confirms.
@@ -140,6 +161,38 @@ private slots:
         QCOMPARE(editor->text(),
                  QByteArray("<EMBED SRC=\"brak.wav\" LOOP=\"true\" AUTOSTART=\"true\" HIDDEN=\"true\" WIDTH=\"1\" "
                             "HEIGHT=\"1\">"));
+    }
+
+    // The play button plays a sound through Qt Multimedia to its end.
+    void playButtonPlaysTheSoundToItsEnd()
+    {
+        vtest::TestEnvironment env;
+        authoring::OdtwarzaczDzwieku *gracz = nullptr;
+        authoring::fabrykaOdtwarzacza() = [&gracz] {
+            std::unique_ptr<authoring::OdtwarzaczDzwieku> prawdziwy = authoring::odtwarzaczMultimediow();
+            gracz = prawdziwy.get();
+            return prawdziwy;
+        };
+        const auto przywroc = qScopeGuard([] { authoring::fabrykaOdtwarzacza() = authoring::odtwarzaczMultimediow; });
+        env.write(QStringLiteral("site/ton.wav"), ton());
+        const QString strona = env.write(QStringLiteral("site/strona.htm"), "");
+        TMGlowny window({});
+        window.OtworzDokument(strona);
+        bool koniec = false, odrzucony = false;
+        dzwiek(window, [&](TDzwiek *okno) {
+            QVERIFY(gracz);
+            gracz->przyKoncu([&koniec] { koniec = true; });
+            okno->Edit1->setText(QStringLiteral("ton.wav"));
+            QCOMPARE(okno->Edit1->styleSheet(), QStringLiteral("color: black"));
+            QTest::mouseClick(okno->Graj, Qt::LeftButton);
+            const auto czerwony = [okno] { return okno->Edit1->styleSheet() == QLatin1String("color: red"); };
+            QTRY_VERIFY_WITH_TIMEOUT(koniec || czerwony(), 30000);
+            odrzucony = czerwony();
+        });
+        if (odrzucony)
+            QSKIP("Qt Multimedia cannot play a WAV file here (no media backend or audio output for it)");
+        QVERIFY(koniec);
+        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<BGSOUND SRC=\"ton.wav\" LOOP=\"1\">"));
     }
 };
 
