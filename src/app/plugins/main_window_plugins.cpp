@@ -4,10 +4,13 @@
 #include "app/main_window/window_parts.h"
 
 #include "authoring/insertion/insertion_controller.h"
+#include "authoring/window_commands/window_registry.h"
+#include "shell/highlighting/editor_highlighter.h"
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_record.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/plugins/plugins_host.h"
+#include "tools/plugins/script_window.h"
 #include "tools/runners/runners_controller.h"
 
 #include <QMenu>
@@ -83,4 +86,20 @@ void TMGlowny::zbudujWtyczki()
     m_k->wtyczki->zbuduj(menuBar(), MPomoc ? MPomoc->menuAction() : nullptr);
     tools::PluginsController *wtyczki = m_k->wtyczki;
     m_k->uruchamianie->InterpreterSkryptu = [wtyczki](TEdytor &dokument) { wtyczki->uruchomDokument(dokument); };
+}
+
+// The script window of command 3043.
+QWidget *oknoInterpretera(const authoring::WywolanieOkna &w)
+{
+    auto *glowny = qobject_cast<TMGlowny *>(w.wlasciciel);
+    if (!glowny)
+        return nullptr;
+    tools::KontekstInterpretera k;
+    k.okno = glowny;
+    k.wtyczki = glowny->findChild<tools::PluginsController *>();
+    k.kolorowaniePAS = [glowny](TSynEdit &edytor) {
+        shell::highlighting::UstawKolorowanie(edytor, shell::highlighting::Kolorowanie::PAS, false, false,
+                                              glowny->koloryKolorowania());
+    };
+    return new tools::TInterpreter(k, w.wlasciciel);
 }
