@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -33,6 +34,27 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
+
+// The shipped tree without its scripts, for one test: every entry but "Plug-ins" linked in.
+class ShippedWithoutScripts {
+public:
+    explicit ShippedWithoutScripts(const QString &real) : m_saved(qgetenv("VORNIK_SHIPPED"))
+    {
+        const QDir tree(real);
+        for (const QString &entry : tree.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry.compare("Plug-ins", Qt::CaseInsensitive) != 0)
+                QFile::link(tree.filePath(entry), m_dir.filePath(entry));
+        qputenv("VORNIK_SHIPPED", m_dir.path().toLocal8Bit());
+    }
+    ~ShippedWithoutScripts() { qputenv("VORNIK_SHIPPED", m_saved); }
+    ShippedWithoutScripts(const ShippedWithoutScripts &) = delete;
+    ShippedWithoutScripts &operator=(const ShippedWithoutScripts &) = delete;
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+};
 
 struct PluginWindow {
     vtest::TestEnvironment env;
@@ -103,6 +125,7 @@ private slots:
     void scriptsAreListedInReverseWithTheirShortcuts()
     {
         PluginWindow w;
+        ShippedWithoutScripts shipped(w.env.shippedFolder());
         for (const char *name : {"b", "c", "a"})
             w.script(name, "begin end.");
         w.start();
@@ -122,6 +145,7 @@ private slots:
     void aThirteenthScriptGetsNoShortcut()
     {
         PluginWindow w;
+        ShippedWithoutScripts shipped(w.env.shippedFolder());
         for (int i = 1; i <= 13; ++i)
             w.script(QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')), "begin end.");
         w.start();
@@ -145,19 +169,12 @@ private slots:
     void aScriptInBothLayersIsListedOnce()
     {
         PluginWindow w;
-        QTemporaryDir shipped;
-        const QDir real(w.env.shippedFolder());
-        for (const QString &entry : real.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            if (entry.compare("Plug-ins", Qt::CaseInsensitive) != 0)
-                QVERIFY(QFile::link(real.filePath(entry), shipped.filePath(entry)));
-        writeFile(shipped.filePath("Plug-ins/Wspolny.pa1"), "begin ShowMessage('dostarczony'); end.");
-        const QByteArray saved = qgetenv("VORNIK_SHIPPED");
-        qputenv("VORNIK_SHIPPED", shipped.path().toLocal8Bit());
+        ShippedWithoutScripts shipped(w.env.shippedFolder());
+        writeFile(shipped.path("Plug-ins/Wspolny.pa1"), "begin ShowMessage('dostarczony'); end.");
         w.script("wspolny", "begin ShowMessage('uzytkownika'); end.");
         w.start();
         QCOMPARE(w.items().size(), 1);
         w.items().first()->trigger();
-        qputenv("VORNIK_SHIPPED", saved);
         QCOMPARE(w.messages(), QStringList{"uzytkownika"});
     }
 
@@ -307,6 +324,85 @@ private slots:
         QCOMPARE(tools::ZnajdzPlikWSciezkach("y.pas", env.file("c")), QString());  // a folder
         QCOMPARE(tools::ZnajdzPlikWSciezkach("x.pas", ";" + env.file("b")), QString());  // stops at the empty part
         QCOMPARE(tools::ZnajdzPlikWSciezkach("../b/x.pas", env.file("a")), QString());
+    }
+
+    // The sample native plug-in: its command appears, runs and reaches the host; a second
+    // "Wykryj wtyczki" loads nothing again, a new file is shown by name before it loads.
+    void aNativePluginsCommand()
+    {
+        PluginWindow w;
+        const QString library = vtest::helperBinary("sample_plugin.so");
+        QVERIFY(QFile::copy(library, w.env.userFolder() + "/plug-ins/pierwsza.so")
+                || (QDir().mkpath(w.env.userFolder() + "/plug-ins")
+                    && QFile::copy(library, w.env.userFolder() + "/plug-ins/pierwsza.so")));
+        w.start();
+        QAction *command = w.item("Powitanie z wtyczki");
+        QVERIFY(command);
+        QCOMPARE(w.plugins->PlugInsMenu->actions().last(), command);
+        QCOMPARE(command->property("ImageIndex").toInt(), 134);
+        TEdytor &d = w.open("a.txt", "");
+        command->trigger();
+        QCOMPARE(d.Edytor->text(), QByteArray("Witaj 1"));
+        const int items = w.plugins->PlugInsMenu->actions().size();
+        w.plugins->Wykryjwtyczki1->trigger();
+        QCOMPARE(w.plugins->PlugInsMenu->actions().size(), items);
+        QStringList splash;
+        w.plugins->TekstWizytowki = [&](const QString &text) { splash << text; };
+        QVERIFY(QFile::copy(library, w.env.userFolder() + "/plug-ins/druga.so"));
+        w.plugins->Wykryjwtyczki1->trigger();
+        QCOMPARE(splash, QStringList{"Plugin: druga.so..."});
+        QCOMPARE(w.plugins->PlugInsMenu->actions().size(), items + 1);
+    }
+
+    void theShippedScripts_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("selected");
+        QTest::addColumn<QString>("expectedMessage");
+        QTest::addColumn<QByteArray>("expectedText");
+        QTest::newRow("statistics") << "Statystyka dokumentu" << QByteArray("raz dwa\ntrzy\n") << QByteArray()
+                                    << QString::fromUtf8("Linie: 2\r\nZnaki: 13\r\nSłowa: 3")
+                                    << QByteArray("raz dwa\ntrzy\n");
+        QTest::newRow("empty lines") << QString::fromUtf8("Usuń puste linie") << QByteArray("a\n\n  \nb\n\n")
+                                     << QByteArray() << QString() << QByteArray("a\nb\n");
+        QTest::newRow("upper case") << "Wielkie litery" << QByteArray("x abc y") << QByteArray("abc") << QString()
+                                    << QByteArray("x ABC y");
+        QTest::newRow("HTML comment") << "Komentarz HTML" << QByteArray("<p>a</p>") << QByteArray("<p>a</p>")
+                                      << QString() << QByteArray("<!-- <p>a</p> -->");
+    }
+
+    void theShippedScripts()
+    {
+        QFETCH(QString, script);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, selected);
+        QFETCH(QString, expectedMessage);
+        QFETCH(QByteArray, expectedText);
+        PluginWindow w;
+        w.start();
+        TEdytor &d = w.open("a.txt", text);
+        const qsizetype at = text.indexOf(selected);
+        if (!selected.isEmpty())
+            d.Edytor->setSelection(d.Edytor->coordOfOffset(text, at),
+                                   d.Edytor->coordOfOffset(text, at + selected.size()));
+        QAction *item = w.item(script);
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(w.messages(), expectedMessage.isEmpty() ? QStringList() : QStringList{expectedMessage});
+        QCOMPARE(d.Edytor->text(), expectedText);
+    }
+
+    void theShippedDateScript()
+    {
+        PluginWindow w;
+        w.start();
+        TEdytor &d = w.open("a.txt", "");
+        w.item("Data i czas")->trigger();
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$")
+                     .match(QString::fromLatin1(d.Edytor->text()))
+                     .hasMatch(),
+                 d.Edytor->text());
     }
 
     void theTableHoldsTheInterfaceNames()
