@@ -52,7 +52,6 @@ void PluginsController::Zaladuj_Plugins_1()
     for (int i = 0; i < pliki.size(); ++i) {
         const QString nazwa = pliki[i].chopped(4);
         auto *pozycja = new QAction(nazwa, PlugInsMenu);
-        pozycja->setObjectName(QStringLiteral("Plugin_") + nazwa);
         pozycja->setData(pliki[i]);
         pozycja->setProperty("ImageIndex", ObrazekWtyczki);
         if (i < OstatniSkrot)
