@@ -41,6 +41,7 @@ class WindowCommandsController;
 namespace tools {
 class AnalyserController;
 class PreviewController;
+class PluginsController;
 class RunnersController;
 class SidePanelController;
 }  // namespace tools

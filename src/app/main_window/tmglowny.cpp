@@ -45,6 +45,7 @@
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
+#include "tools/plugins/plugins_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -180,6 +181,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujAnalizator();
     zbudujPodglad();
     zbudujUruchamianie();
+    zbudujWtyczki();
     zbudujPanelNarzedzi();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
@@ -351,7 +353,8 @@ void TMGlowny::FormCreate()
         KodOperacji = shell::KodStartKomunikaty;
         DomyslneKomunikaty();
         krok(10);
-        KodOperacji = shell::KodStartWtyczki;  // the script plug-ins' menu comes with the plug-ins
+        KodOperacji = shell::KodStartWtyczki;
+        m_k->wtyczki->Zaladuj_Plugins_1();
         StartMaksymalizowany = true;
         krok(11);
         Domyslne_Ustawienia();
@@ -381,7 +384,8 @@ void TMGlowny::FormCreate()
         kodowania().ZnakiKodowan = shell::codepages::ZnakiKodowan();
         krok(21);
         Wczytaj_Ustawienia();
-        krok(22);  // the DLL plug-ins load here once they exist
+        krok(22);
+        m_k->wtyczki->zaladujWtyczki();
         WczytajTAGI();
         krok(23);
         krok(24);

@@ -47,6 +47,7 @@ struct CzesciOkna {
     tools::AnalyserController *analizator = nullptr;
     tools::PreviewController *podglad = nullptr;
     tools::RunnersController *uruchamianie = nullptr;
+    tools::PluginsController *wtyczki = nullptr;
     tools::SidePanelController *panelBoczny = nullptr;
     bool zamkniete = false;  // the window is gone for good
     int zajete = 0;  // depth of the commands that hold the window busy

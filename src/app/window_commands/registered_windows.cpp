@@ -20,6 +20,7 @@ VORNIK_OKNO(3015, oknoOdnosnika);
 VORNIK_OKNO(3016, oknoTabeli);
 VORNIK_OKNO(3022, oknoRysunku);
 VORNIK_OKNO(3042, oknoRamek);
+VORNIK_OKNO(3043, oknoInterpretera);
 VORNIK_OKNO(3044, oknoFlash);
 
 void oknaZarejestrowane() {}

@@ -12,6 +12,7 @@
 #include "support/live_processes.h"
 #include "support/runner_window.h"
 #include "support/test_environment.h"
+#include "tools/plugins/plugins_controller.h"
 #include "tools/runners/runners_controller.h"
 
 #include <QAction>
@@ -269,16 +270,22 @@ private slots:
     void vornikLineGoesToTheInterpreter()
     {
         Window w;
-        TEdytor &document = w.open("p.pas", "begin end.\n");
+        TEdytor &document = w.open("p.pas", "begin ShowMessage(Get_TypPliku(12)); end.\n");
         QCOMPARE(document.TypPliku, 12);
         w.run();
         QCOMPARE(w.dialogs->count("message"), 1);
+        QCOMPARE(w.dialogs->calls.last().text, QString("Pascal"));
+        QCOMPARE(w.window.findChild<tools::PluginsController *>()->SciezkaSkryptu, document.NazwaPliku);
         QVERIFY(!QFileInfo::exists(w.report()));
+        // The outside preview runs it through "Comp\12F.bat" the same way.
+        w.window.findChild<QAction *>("Przegldarkadomylna1")->trigger();
+        QCOMPARE(w.dialogs->count("message"), 2);
+        QCOMPARE(w.dialogs->calls.last().text, QString("Pascal"));
         TEdytor *given = nullptr;
         w.runner->InterpreterSkryptu = [&](TEdytor &d) { given = &d; };
         w.run();
         QCOMPARE(given, &document);
-        QCOMPARE(w.dialogs->count("message"), 1);
+        QCOMPARE(w.dialogs->count("message"), 2);
         QVERIFY(!QFileInfo::exists(w.report()));
     }
 

@@ -1,0 +1,2 @@
+# Pascal: podgląd dokumentu wykonuje interpreter skryptów programu (ostatnia linia "Vornik").
+Vornik

@@ -1,0 +1,141 @@
+#include "tools/plugins/plugins_controller.h"
+
+#include "platform/editor/synedit.h"
+#include "platform/pascal/interpreter.h"
+#include "platform/services/errors.h"
+#include "platform/system/program_folder.h"
+#include "shell/documents/tedytor.h"
+#include "shell/language/operation_codes.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/named_action.h"
+#include "tools/plugins/native_plugin_host.h"
+#include "tools/plugins/plugins_host.h"
+#include "tools/plugins/unit_search.h"
+#include "tools/plugins/value_requests.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tools {
+
+using platform::pascal::Value;
+
+PluginsController::PluginsController(shell::OknoGlowne &okno, std::unique_ptr<PluginsHost> host, QObject *parent)
+        : QObject(parent), m_okno(okno), m_host(std::move(host))
+{
+}
+
+PluginsController::~PluginsController() = default;
+
+void PluginsController::zbuduj(QMenuBar *pasek, QAction *przed)
+{
+    PlugInsMenu = new QMenu(QStringLiteral("Plug-ins"), pasek);
+    PlugInsMenu->setObjectName(QStringLiteral("PlugInsMenu"));
+    if (przed)
+        pasek->insertMenu(przed, PlugInsMenu);
+    else
+        pasek->addMenu(PlugInsMenu);
+    m_koniecSkryptow = PlugInsMenu->addSeparator();
+    Wykryjwtyczki1 = shell::nazwanaAkcja(m_okno.okno(), "Wykryjwtyczki1", "Wykryj wtyczki");
+    PlugInsMenu->addAction(Wykryjwtyczki1);
+    connect(Wykryjwtyczki1, &QAction::triggered, this, [this] { Wykryjwtyczki1Click(); });
+}
+
+void PluginsController::Zaladuj_Plugins_1()
+{
+    platform::OperationCode kod(m_okno.kodOperacji(), shell::KodZaladuj_Plugins_1);
+    const QStringList pliki = platform::listProgramFolder(QStringLiteral("Plug-ins\\*.pa1"));
+    QAction *gora = m_koniecSkryptow;
+    for (int i = 0; i < pliki.size(); ++i) {
+        const QString nazwa = pliki[i].chopped(4);
+        auto *pozycja = new QAction(nazwa, PlugInsMenu);
+        pozycja->setData(pliki[i]);
+        pozycja->setProperty("ImageIndex", ObrazekWtyczki);
+        if (i < OstatniSkrot)
+            pozycja->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | static_cast<Qt::Key>(Qt::Key_F1 + i)));
+        // Each above the one before: the menu lists the scripts in reverse.
+        PlugInsMenu->insertAction(gora, pozycja);
+        gora = pozycja;
+        connect(pozycja, &QAction::triggered, this, [this, pozycja] { UruchomPlugin(pozycja); });
+    }
+}
+
+void PluginsController::UruchomPlugin(QAction *pozycja)
+{
+    platform::OperationCode kod(m_okno.kodOperacji(), shell::KodUruchomPlugin);
+    if (!pozycja)
+        return;
+    const QString plik = platform::findInProgramFolder(QStringLiteral("Plug-ins\\") + pozycja->data().toString());
+    QFile f(plik);
+    if (plik.isEmpty() || !QFileInfo(plik).isFile() || !f.open(QIODevice::ReadOnly))
+        return;
+    BuforWatek = f.readAll();
+    uruchom(BuforWatek, plik);
+}
+
+bool PluginsController::uruchom(const QByteArray &zrodlo, const QString &sciezka)
+{
+    if (m_trwa)
+        return false;
+    m_trwa = true;
+    shell::ZajeteOkno zajete(m_okno);
+    SciezkaSkryptu = sciezka;
+    platform::pascal::Interpreter interpreter;
+    interpreter.setHost(this);
+    interpreter.setSource(zrodlo);
+    const bool udany = interpreter.run();
+    m_trwa = false;
+    return udany;
+}
+
+void PluginsController::uruchomDokument(TEdytor &dokument)
+{
+    if (dokument.Edytor)
+        uruchom(dokument.Edytor->text(), dokument.NazwaPliku);
+}
+
+bool PluginsController::PluginGetValue(const QByteArray &nazwa, const std::vector<Value> &argumenty, Value &wynik)
+{
+    platform::OperationCode kod(m_okno.kodOperacji(), shell::KodPluginGetValue);
+    KontekstZapytan kontekst{m_okno, *m_host, DokumentSkryptu};
+    return tools::PluginGetValue(kontekst, nazwa, argumenty, wynik);
+}
+
+bool PluginsController::PluginGetUnitSource(const QByteArray &modul, QByteArray &zrodlo)
+{
+    platform::OperationCode kod(m_okno.kodOperacji(), shell::KodPluginGetUnitSource);
+    const QString plik = ZnajdzPlikWSciezkach(QString::fromLatin1(modul) + QStringLiteral(".pas"),
+                                              sciezkaModulow(SciezkaSkryptu));
+    QFile f(plik);
+    if (plik.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return false;
+    zrodlo = f.readAll();
+    return true;
+}
+
+bool PluginsController::PluginGetDfmFileName(const QByteArray &modul, QString &plik)
+{
+    platform::OperationCode kod(m_okno.kodOperacji(), shell::KodPluginGetDfmFileName);
+    plik = ZnajdzPlikWSciezkach(QString::fromLatin1(modul) + QStringLiteral(".dfm"), sciezkaModulow(SciezkaSkryptu));
+    return !plik.isEmpty();
+}
+
+bool PluginsController::getValue(const QByteArray &name, const std::vector<Value> &args, Value &result)
+{
+    return PluginGetValue(name, args, result);
+}
+
+bool PluginsController::unitSource(const QByteArray &unit, QByteArray &source)
+{
+    return PluginGetUnitSource(unit, source);
+}
+
+bool PluginsController::dfmFileName(const QByteArray &unit, QString &fileName)
+{
+    return PluginGetDfmFileName(unit, fileName);
+}
+
+}  // namespace tools

@@ -1,0 +1,417 @@
+// The "Plug-ins" menu: one item per script "Plug-ins\*.pa1", run through the real menu items on
+// a real main window, and every name of the script interface; units found along the script's
+// search path; batch templates ending in "Vornik" run the document.
+#include "app/main_window/tmglowny.h"
+#include "authoring/table_dialog/ttabelao.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "platform/system/program_folder.h"
+#include "shell/documents/tedytor.h"
+#include "shell/settings/settings_record.h"
+#include "shell/timer/timer_controller.h"
+#include "support/test_environment.h"
+#include "tools/plugins/plugins_controller.h"
+#include "tools/plugins/unit_search.h"
+#include "tools/plugins/value_requests.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The shipped tree without its scripts, for one test: every entry but "Plug-ins" linked in.
+class ShippedWithoutScripts {
+public:
+    explicit ShippedWithoutScripts(const QString &real) : m_saved(qgetenv("VORNIK_SHIPPED"))
+    {
+        const QDir tree(real);
+        for (const QString &entry : tree.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry.compare("Plug-ins", Qt::CaseInsensitive) != 0)
+                QFile::link(tree.filePath(entry), m_dir.filePath(entry));
+        qputenv("VORNIK_SHIPPED", m_dir.path().toLocal8Bit());
+    }
+    ~ShippedWithoutScripts() { qputenv("VORNIK_SHIPPED", m_saved); }
+    ShippedWithoutScripts(const ShippedWithoutScripts &) = delete;
+    ShippedWithoutScripts &operator=(const ShippedWithoutScripts &) = delete;
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+};
+
+struct PluginWindow {
+    vtest::TestEnvironment env;
+    std::shared_ptr<platform::ScriptedDialogs> dialogs = std::make_shared<platform::ScriptedDialogs>();
+    std::unique_ptr<TMGlowny> window;
+    tools::PluginsController *plugins = nullptr;
+
+    PluginWindow() { platform::setDialogs(dialogs); }
+    ~PluginWindow()
+    {
+        window.reset();
+        platform::setDialogs(nullptr);
+    }
+    PluginWindow(const PluginWindow &) = delete;
+    PluginWindow &operator=(const PluginWindow &) = delete;
+
+    // A script of the user's own "Plug-ins" folder, before the window starts.
+    QString script(const QString &name, const QByteArray &text) const
+    {
+        const QString path = env.userFolder() + "/Plug-ins/" + name + ".pa1";
+        writeFile(path, text);
+        return path;
+    }
+    void start()
+    {
+        window = std::make_unique<TMGlowny>(QStringList{});
+        window->czas().RozneCzas->stop();
+        plugins = window->findChild<tools::PluginsController *>();
+    }
+    TEdytor &open(const QString &name, const QByteArray &text)
+    {
+        window->PrzejdzDoDokumentu(env.write(name, text), true);
+        return *window->AktualnyDokument();
+    }
+    // The script items of the menu, top down.
+    QList<QAction *> items() const
+    {
+        QList<QAction *> found;
+        for (QAction *a : plugins->PlugInsMenu->actions()) {
+            if (a->isSeparator())
+                break;
+            found << a;
+        }
+        return found;
+    }
+    QAction *item(const QString &caption) const
+    {
+        for (QAction *a : plugins->PlugInsMenu->actions())
+            if (a->text() == caption)
+                return a;
+        return nullptr;
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const platform::DialogCall &c : dialogs->calls)
+            if (c.kind == "message")
+                texts << c.text;
+        return texts;
+    }
+};
+
+}  // namespace
+
+class TestPlugins : public QObject {
+    Q_OBJECT
+private slots:
+    void scriptsAreListedInReverseWithTheirShortcuts()
+    {
+        PluginWindow w;
+        ShippedWithoutScripts shipped(w.env.shippedFolder());
+        for (const char *name : {"b", "c", "a"})
+            w.script(name, "begin end.");
+        w.start();
+        const QList<QAction *> items = w.items();
+        QCOMPARE(items.size(), 3);
+        QStringList captions;
+        QStringList keys;
+        for (QAction *a : items) {
+            captions << a->text();
+            keys << a->shortcut().toString();
+        }
+        QCOMPARE(captions, (QStringList{"c", "b", "a"}));
+        QCOMPARE(keys, (QStringList{"Ctrl+Alt+F3", "Ctrl+Alt+F2", "Ctrl+Alt+F1"}));
+        QCOMPARE(items.first()->property("ImageIndex").toInt(), 134);
+    }
+
+    void aThirteenthScriptGetsNoShortcut()
+    {
+        PluginWindow w;
+        ShippedWithoutScripts shipped(w.env.shippedFolder());
+        for (int i = 1; i <= 13; ++i)
+            w.script(QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')), "begin end.");
+        w.start();
+        QCOMPARE(w.item("s12")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12));
+        QCOMPARE(w.item("s13")->shortcut(), QKeySequence());
+        QCOMPARE(w.items().size(), 13);
+    }
+
+    void aVanishedScriptDoesNothing()
+    {
+        PluginWindow w;
+        const QString path = w.script("znika", "begin ShowMessage('jest'); end.");
+        w.start();
+        QVERIFY(QFile::remove(path));
+        w.item("znika")->trigger();
+        QVERIFY(w.dialogs->calls.isEmpty());
+        QVERIFY(w.plugins->SciezkaSkryptu.isEmpty());
+    }
+
+    // The user's copy of a script shipped too is listed once, and runs.
+    void aScriptInBothLayersIsListedOnce()
+    {
+        PluginWindow w;
+        ShippedWithoutScripts shipped(w.env.shippedFolder());
+        writeFile(shipped.path("Plug-ins/Wspolny.pa1"), "begin ShowMessage('dostarczony'); end.");
+        w.script("wspolny", "begin ShowMessage('uzytkownika'); end.");
+        w.start();
+        QCOMPARE(w.items().size(), 1);
+        w.items().first()->trigger();
+        QCOMPARE(w.messages(), QStringList{"uzytkownika"});
+    }
+
+    void theScriptInterface_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("answers");  // "no" answers a question No
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("get_ilosc in lower case")
+            << QByteArray("ShowMessage(IntToStr(get_ilosc));") << QStringList() << QStringList{"2"};
+        QTest::newRow("Get_TypPliku 1") << QByteArray("ShowMessage(Get_TypPliku(1));") << QStringList()
+                                        << QStringList{"HTML"};
+        QTest::newRow("Get_TypPliku out of range")
+            << QByteArray("if VarIsNull(Get_TypPliku(17)) then ShowMessage('null');") << QStringList()
+            << QStringList{"null"};
+        QTest::newRow("KomunikatYN answered No") << QByteArray("ShowMessage(IntToStr(KomunikatYN('Uwaga', 'Tak?')));")
+                                                 << QStringList{"no"} << QStringList{"2"};
+        QTest::newRow("KomunikatYNC answered Yes")
+            << QByteArray("ShowMessage(IntToStr(KomunikatYNC('Uwaga', 'Tak?')));") << QStringList{"yes"}
+            << QStringList{"3"};
+        QTest::newRow("ED_Get_Text of a closed document")
+            << QByteArray("ED_Aktualny(5); if VarIsNull(ED_Get_Text) then ShowMessage('null');") << QStringList()
+            << QStringList{"null"};
+        QTest::newRow("ED_ names on the second document")
+            << QByteArray(
+                   "ED_Aktualny(1); ED_Set_Add('trzecia'); ED_Set_LinesText(0, 'jeden');"
+                   "ED_Set_Insert(1, 'srodek'); ED_Set_Delete(9);"
+                   "ShowMessage(IntToStr(Get_LinesCount) + StringReplace(ED_Get_Text, #13, '', [rfReplaceAll]));")
+            << QStringList() << QStringList{"4jeden\nsrodek\ndwa\ntrzecia\n"};
+        QTest::newRow("document fields") << QByteArray(
+            "Set_Czas(0, 42); Set_Modyfikowany(1, True);"
+            "ShowMessage(IntToStr(Get_Czas(0)) + BoolToStr(Get_Modyfikowany(1), True)"
+            " + IntToStr(Get_Aktualny));"
+            "if VarIsNull(Get_NazwaPliku(2)) then ShowMessage('null');")
+                                         << QStringList() << QStringList{"42True1", "null"};
+        QTest::newRow("Konwertuj and KodZnacznik")
+            << QByteArray("ShowMessage(Get_NazwaKodowania(0)); ShowMessage(KodZnacznik('<B>x</B>'));") << QStringList()
+            << QStringList{"Bez polskich", "<b>x</b>"};
+        QTest::newRow("PI") << QByteArray("ShowMessage(FloatToStr(Round(PI * 1000)));") << QStringList()
+                            << QStringList{"3142"};
+    }
+
+    void theScriptInterface()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, expected);
+        PluginWindow w;
+        w.script("test", "begin\n" + body + "\nend.");
+        w.start();
+        w.window->ustawienia().Konf_ZNC_Wielkie = 2;
+        w.open("a.htm", "<p>a</p>\n");
+        w.open("b.txt", "raz\ndwa\n");
+        for (const QString &a : answers)
+            w.dialogs->answers << (a == "no" ? platform::Answer::No : platform::Answer::Yes);
+        w.item("test")->trigger();
+        QCOMPARE(w.messages(), expected);
+        QCOMPARE(w.plugins->SciezkaSkryptu, platform::findInProgramFolder("Plug-ins\\test.pa1"));
+    }
+
+    void setXHTMLEnabledTwiceStaysOn()
+    {
+        PluginWindow w;
+        w.script("x", "begin Set_XHTMLEnabled(True); Set_XHTMLEnabled(True);"
+                      " ShowMessage(BoolToStr(Get_XHTMLEnabled, True)); end.");
+        w.start();
+        w.open("a.htm", "<p>a</p>\n");
+        w.item("x")->trigger();
+        QCOMPARE(w.messages(), QStringList{"True"});
+        QVERIFY(w.window->ustawienia().XHTMLEnabled);
+        QCOMPARE(w.window->SufiksXHTML, QString(" /"));
+        QVERIFY(w.window->findChild<QAction *>("GMN97")->isChecked());
+    }
+
+    void closeAtOnce()
+    {
+        PluginWindow w;
+        w.script("zamknij", "begin ZamknijOknoNatychmiast; ZamknijOknoNatychmiast;"
+                            " ShowMessage(IntToStr(Get_Ilosc)); end.");
+        w.start();
+        w.item("zamknij")->trigger();  // nothing open: nothing happens
+        TEdytor &d = w.open("a.txt", "x\n");
+        d.Edytor->setText("zmieniony");
+        QVERIFY(d.Modyfikowany);
+        w.dialogs->calls.clear();
+        w.item("zamknij")->trigger();
+        QCOMPARE(w.messages(), (QStringList{"0"}));
+        QCOMPARE(w.dialogs->count("question"), 0);
+        QCOMPARE(w.window->IloscDokumentow(), 0);
+    }
+
+    void setNazwaPlikuCutsTheName()
+    {
+        PluginWindow w;
+        const QByteArray path = "/tmp/" + QByteArray(291, 'd') + ".txt";
+        w.script("nazwa", "begin Set_NazwaPliku(0, '" + path + "'); end.");
+        w.start();
+        TEdytor &d = w.open("a.txt", "x\n");
+        w.item("nazwa")->trigger();
+        QCOMPARE(d.NazwaPliku, QString::fromLatin1(path.left(250)));
+        QCOMPARE(w.window->Page->tabText(w.window->Page->indexOf(d.Zakladka)), QString("ddddddddddddd..."));
+        QCOMPARE(d.MenuOkna->text(), QString("ddddddddddddd..."));
+    }
+
+    void serwisRunsTheCommandOfItsTag()
+    {
+        PluginWindow w;
+        w.script("tabela", "begin Serwis(3016); end.");
+        w.start();
+        w.open("a.htm", "<p>a</p>\n");
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<TTabelaO *>(QApplication::activeModalWidget())) {
+                shown = dialog->objectName();
+                dialog->reject();
+            }
+        });
+        w.item("tabela")->trigger();
+        QCOMPARE(shown, QString("TabelaO"));
+    }
+
+    // A unit the script's folder lacks comes from "samples"; a form file is refused.
+    void unitsAlongTheSearchPath()
+    {
+        PluginWindow w;
+        writeFile(w.env.userFolder() + "/samples/Pomocnik.pas",
+                  "unit Pomocnik;\ninterface\nfunction Dwa: Integer;\nimplementation\n"
+                  "function Dwa: Integer;\nbegin\n  Result := 2;\nend;\nend.");
+        w.script("uzywa", "uses Pomocnik;\nbegin ShowMessage(IntToStr(Dwa)); end.");
+        w.start();
+        w.item("uzywa")->trigger();
+        QCOMPARE(w.messages(), QStringList{"2"});
+        writeFile(w.env.userFolder() + "/Plug-ins/Okno.dfm", "object Okno: TOkno end");
+        QString form;
+        QVERIFY(w.plugins->PluginGetDfmFileName("okno", form));
+        QCOMPARE(form, w.env.userFolder() + "/Plug-ins/Okno.dfm");
+    }
+
+    void findInPaths()
+    {
+        vtest::TestEnvironment env;
+        env.write("a/x.pas", "a");
+        env.write("b/x.pas", "b");
+        QDir().mkpath(env.file("c/y.pas"));
+        QCOMPARE(tools::ZnajdzPlikWSciezkach("X.PAS", env.file("a") + ";" + env.file("b")), env.file("a/x.pas"));
+        QCOMPARE(tools::ZnajdzPlikWSciezkach("x.pas", env.file("c") + ";" + env.file("b")), env.file("b/x.pas"));
+        QCOMPARE(tools::ZnajdzPlikWSciezkach("y.pas", env.file("c")), QString());  // a folder
+        QCOMPARE(tools::ZnajdzPlikWSciezkach("x.pas", ";" + env.file("b")), QString());  // stops at the empty part
+        QCOMPARE(tools::ZnajdzPlikWSciezkach("../b/x.pas", env.file("a")), QString());
+    }
+
+    // The sample native plug-in: its command appears, runs and reaches the host; a second
+    // "Wykryj wtyczki" loads nothing again, a new file is shown by name before it loads.
+    void aNativePluginsCommand()
+    {
+        PluginWindow w;
+        const QString library = vtest::helperBinary("sample_plugin.so");
+        QVERIFY(QFile::copy(library, w.env.userFolder() + "/plug-ins/pierwsza.so")
+                || (QDir().mkpath(w.env.userFolder() + "/plug-ins")
+                    && QFile::copy(library, w.env.userFolder() + "/plug-ins/pierwsza.so")));
+        w.start();
+        QAction *command = w.item("Powitanie z wtyczki");
+        QVERIFY(command);
+        QCOMPARE(w.plugins->PlugInsMenu->actions().last(), command);
+        QCOMPARE(command->property("ImageIndex").toInt(), 134);
+        TEdytor &d = w.open("a.txt", "");
+        command->trigger();
+        QCOMPARE(d.Edytor->text(), QByteArray("Witaj 1"));
+        const int items = w.plugins->PlugInsMenu->actions().size();
+        w.plugins->Wykryjwtyczki1->trigger();
+        QCOMPARE(w.plugins->PlugInsMenu->actions().size(), items);
+        QStringList splash;
+        w.plugins->TekstWizytowki = [&](const QString &text) { splash << text; };
+        QVERIFY(QFile::copy(library, w.env.userFolder() + "/plug-ins/druga.so"));
+        w.plugins->Wykryjwtyczki1->trigger();
+        QCOMPARE(splash, QStringList{"Plugin: druga.so..."});
+        QCOMPARE(w.plugins->PlugInsMenu->actions().size(), items + 1);
+    }
+
+    void theShippedScripts_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("selected");
+        QTest::addColumn<QString>("expectedMessage");
+        QTest::addColumn<QByteArray>("expectedText");
+        QTest::newRow("statistics") << "Statystyka dokumentu" << QByteArray("raz dwa\ntrzy\n") << QByteArray()
+                                    << QString::fromUtf8("Linie: 2\r\nZnaki: 13\r\nSłowa: 3")
+                                    << QByteArray("raz dwa\ntrzy\n");
+        QTest::newRow("empty lines") << QString::fromUtf8("Usuń puste linie") << QByteArray("a\n\n  \nb\n\n")
+                                     << QByteArray() << QString() << QByteArray("a\nb\n");
+        QTest::newRow("upper case") << "Wielkie litery" << QByteArray("x abc y") << QByteArray("abc") << QString()
+                                    << QByteArray("x ABC y");
+        QTest::newRow("HTML comment") << "Komentarz HTML" << QByteArray("<p>a</p>") << QByteArray("<p>a</p>")
+                                      << QString() << QByteArray("<!-- <p>a</p> -->");
+    }
+
+    void theShippedScripts()
+    {
+        QFETCH(QString, script);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, selected);
+        QFETCH(QString, expectedMessage);
+        QFETCH(QByteArray, expectedText);
+        PluginWindow w;
+        w.start();
+        TEdytor &d = w.open("a.txt", text);
+        const qsizetype at = text.indexOf(selected);
+        if (!selected.isEmpty())
+            d.Edytor->setSelection(d.Edytor->coordOfOffset(text, at),
+                                   d.Edytor->coordOfOffset(text, at + selected.size()));
+        QAction *item = w.item(script);
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(w.messages(), expectedMessage.isEmpty() ? QStringList() : QStringList{expectedMessage});
+        QCOMPARE(d.Edytor->text(), expectedText);
+    }
+
+    void theShippedDateScript()
+    {
+        PluginWindow w;
+        w.start();
+        TEdytor &d = w.open("a.txt", "");
+        w.item("Data i czas")->trigger();
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$")
+                     .match(QString::fromLatin1(d.Edytor->text()))
+                     .hasMatch(),
+                 d.Edytor->text());
+    }
+
+    void theTableHoldsTheInterfaceNames()
+    {
+        QCOMPARE(tools::nazwyZapytan().size(), std::size_t(72));
+        QCOMPARE(tools::nazwyZapytan().front(), QByteArray("_FindComponent"));
+        QCOMPARE(tools::nazwyZapytan().back(), QByteArray("PI"));
+    }
+};
+
+VORNIK_TEST_MAIN(TestPlugins)
+#include "tst_plugins.moc"
