@@ -41,6 +41,7 @@ class WindowCommandsController;
 namespace tools {
 class AnalyserController;
 class PreviewController;
+class ProjectsController;
 class RunnersController;
 class SidePanelController;
 }  // namespace tools

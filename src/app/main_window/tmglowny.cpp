@@ -1,4 +1,5 @@
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/startup_probe.h"
 #include "app/main_window/window_parts.h"
 
 #include "app/entry/program_entry.h"
@@ -45,6 +46,7 @@
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
+#include "tools/projects/projects_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -134,7 +136,7 @@ void zwolnijUchwyt(TMGlowny &w)
 
 }  // namespace
 
-std::function<void(int)> &TMGlowny::KrokStartuTest()
+std::function<void(int)> &KrokStartuTest()
 {
     static std::function<void(int)> probe;
     return probe;
@@ -181,6 +183,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujPodglad();
     zbudujUruchamianie();
     zbudujPanelNarzedzi();
+    zbudujProjekty();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -580,8 +583,8 @@ void TMGlowny::FormClose()
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
     schowki().zapiszSchowki();
-    // The project and the toolbar layout are saved here, and the FTP client disconnected, once
-    // they exist.
+    projekty().koniecProgramu();
+    // The toolbar layout is saved here, and the FTP client disconnected, once they exist.
     zwolnijUchwyt(*this);
 }
 
@@ -649,6 +652,7 @@ void TMGlowny::KoniecSesjiBezPytan()
             shell::writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), nullptr, QString(), open);
     }
     zapiszOtwartePliki(*this);
+    projekty().koniecProgramu();
     try {
         zapiszStanOkna();
     } catch (const std::exception &) {
