@@ -475,12 +475,22 @@ private slots:
         item(window, "OpcOtworz")->trigger();
         QCOMPARE(readAll(folder + "/dane.zip"), readAll(zip));
         QVERIFY(window.AktualnyEdytor()->text().startsWith("<A HREF=\"dane.zip\">dane.zip</A>\r\n"));
-        // Once more: the copy there is replaced only after a yes; a failed copy is told.
+        // Once more: the copy there is replaced only after a yes.
         dialogs()->answers << Answer::Yes << Answer::No;
         dialogs()->openResults << QStringList{zip};
         item(window, "OpcOtworz")->trigger();
         QVERIFY(dialogs()->calls.last().text.endsWith(window.Komunikat(shell::SlotNadpisac)));
         QVERIFY(!window.AktualnyEdytor()->text().startsWith("<A HREF=\"dane.zip\">dane.zip</A>\r\n<A"));
+        // A copy that fails is told, and no link is made.
+        QDir().mkpath(folder + "/zajete.zip/w");
+        const QString blocked = env.write("gdzies/zajete.zip", "PK\x03\x04");
+        dialogs()->answers << Answer::Yes << Answer::Yes;
+        dialogs()->openResults << QStringList{blocked};
+        const QByteArray before = window.AktualnyEdytor()->text();
+        item(window, "OpcOtworz")->trigger();
+        QCOMPARE(dialogs()->calls.last().kind, QString("message"));
+        QVERIFY(dialogs()->calls.last().text.contains(blocked));
+        QCOMPARE(window.AktualnyEdytor()->text(), before);
 
         // The picture dialog starts in the picture folder and offers the copy.
         QImage image(3, 2, QImage::Format_RGB32);
