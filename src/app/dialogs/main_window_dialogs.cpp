@@ -23,6 +23,7 @@
 #include "shell/language/message_slots.h"
 #include "shell/services/link_path.h"
 #include "shell/settings/settings_record.h"
+#include "tools/projects/projects_controller.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     if (!glowny)
         return k;
     k.projekt = glowny->wstawianie().StronaProjektu;
+    if (glowny->ProjektOtwarty()) {
+        k.katalogObrazkow = glowny->projekty().Projekt.KatalogObrazkow;
+        k.katalogStron = glowny->projekty().Projekt.KatalogStron;
+    }
     k.wielkosc = authoring::wielkoscZnacznikow(glowny->ustawienia().Konf_ZNC_Wielkie,
                                                glowny->ustawienia().XHTMLEnabled);
     k.sufiks = glowny->SufiksXHTML;

@@ -25,6 +25,7 @@
 #include "tools/analyser/analyser_controller.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_controller.h"
+#include "tools/projects/projects_controller.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -93,7 +94,7 @@ void TMGlowny::UstawieniaOkna(int index) { dokumenty().UstawieniaOkna(index); }
 
 void TMGlowny::OpcTylkoDoOdczytuExecute() { dokumenty().OpcTylkoDoOdczytuExecute(); }
 
-bool TMGlowny::ProjektOtwarty() const { return false; }
+bool TMGlowny::ProjektOtwarty() const { return m_k->projekty && m_k->projekty->ProjektOtwarty(); }
 
 QStringList TMGlowny::OtwarteDokumenty() const
 {
@@ -129,6 +130,9 @@ public:
     QMenu *menuEkranu() override { return m.PopupEkran; }
     bool zapiszDokument(TEdytor &dokument) override { return m.zapiszDokument(dokument); }
     bool projektOtwarty() const override { return m.ProjektOtwarty(); }
+    void dodajDoProjektu() override { m.projekty().PR2Click(); }
+    void dodajPlikDoProjektu(const QString &sciezka) override { m.projekty().dodajPlik(sciezka); }
+    void zamknijProjekt() override { m.projekty().ZAMPRJClick(); }
     bool testujPlik(const QString &sciezka) override { return m.TestujPlik(sciezka); }
     void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
     void usunTemp(TEdytor &dokument) override { m.UsunTemp(&dokument); }
@@ -244,4 +248,3 @@ void TMGlowny::HostDokumentow::brakDokumentow()
     shell::pokazObszarDokumentow(m.m_k->uklad, false);
     m.UstawEnabled(-1, false);
 }
-

@@ -13,6 +13,7 @@
 #include "authoring/line_analysis/line_analysis_controller.h"
 #include "shell/autocorrect/autocorrect_controller.h"
 #include "shell/opening/opening_controller.h"
+#include "tools/projects/projects_controller.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ public:
     QString nazwaJezyka() const override { return m.jezyk().NazwaJezyka; }
     QAction *pozycjaOdnosnika() override { return m.otwieranie().MNWSK; }
     QAction *separatorOdnosnika() override { return m.otwieranie().MNWSK1; }
+    void pozycjaProjektu(TEdytor &dokument) override { m.projekty().pokazPR22(dokument); }
 
 private:
     TMGlowny &m;

@@ -42,6 +42,7 @@ namespace tools {
 class AnalyserController;
 class PreviewController;
 class PluginsController;
+class ProjectsController;
 class RunnersController;
 class SidePanelController;
 }  // namespace tools

@@ -1,4 +1,5 @@
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/startup_probe.h"
 #include "app/main_window/window_parts.h"
 
 #include "app/entry/program_entry.h"
@@ -46,6 +47,7 @@
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "tools/plugins/plugins_controller.h"
+#include "tools/projects/projects_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -135,7 +137,7 @@ void zwolnijUchwyt(TMGlowny &w)
 
 }  // namespace
 
-std::function<void(int)> &TMGlowny::KrokStartuTest()
+std::function<void(int)> &KrokStartuTest()
 {
     static std::function<void(int)> probe;
     return probe;
@@ -183,6 +185,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujUruchamianie();
     zbudujWtyczki();
     zbudujPanelNarzedzi();
+    zbudujProjekty();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -584,8 +587,8 @@ void TMGlowny::FormClose()
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
     schowki().zapiszSchowki();
-    // The project and the toolbar layout are saved here, and the FTP client disconnected, once
-    // they exist.
+    projekty().koniecProgramu();
+    // The toolbar layout is saved here, and the FTP client disconnected, once they exist.
     zwolnijUchwyt(*this);
 }
 
@@ -653,6 +656,7 @@ void TMGlowny::KoniecSesjiBezPytan()
             shell::writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), nullptr, QString(), open);
     }
     zapiszOtwartePliki(*this);
+    projekty().koniecProgramu();
     try {
         zapiszStanOkna();
     } catch (const std::exception &) {

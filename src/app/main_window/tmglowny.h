@@ -194,6 +194,7 @@ public:
     void UstawieniaOkna(int index);
     void OpcTylkoDoOdczytuExecute();
     bool ProjektOtwarty() const;
+    tools::ProjectsController &projekty() const;
     TSynEdit *AktualnyEdytor() const;
     authoring::TypingController &pisanie() const;
     void SynEditKeyPress(TEdytor &dokument, char &key);
@@ -272,7 +273,6 @@ public:
     bool wysylanieTrwa() const;
     void blokadaAnalizy(bool blokada);
     void rozmiarDokumentu(const QString &rozmiar);
-    static std::function<void(int step)> &KrokStartuTest();
 
 signals:
     void programEnds();  // the window closed for good

@@ -3,6 +3,7 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 #include "tools/preview/preview_controller.h"
+#include "tools/projects/projects_controller.h"
 #include "tools/side_panel/folder_panel.h"
 #include "tools/side_panel/side_panel_controller.h"
 
@@ -34,6 +35,9 @@ public:
     QString &muzyka() override { return m.Muzyka; }
     QString sufiksXHTML() const override { return m.SufiksXHTML; }
     bool projektOtwarty() const override { return m.ProjektOtwarty(); }
+    void wczytajProjekt(const QString &sciezka) override { m.projekty().WczytajProjekt(sciezka); }
+    QString katalogProjektu() const override { return m.projekty().Projekt.Katalog; }
+    QString folderDialogow() const override { return m.projekty().katalogStartowy(); }
     QString sciezka(const QString &path) override { return m.Sciezka(path); }
     void dokumentyZmienione() override { emit m.dokumentyZmienione(); }
     void dokumentWczytany(TEdytor &dokument) override { emit m.dokumentWczytany(&dokument); }

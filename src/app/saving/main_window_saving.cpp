@@ -3,6 +3,7 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 #include "tools/preview/preview_controller.h"
+#include "tools/projects/projects_controller.h"
 
 #include "authoring/page_sections/meta_refresh.h"
 #include "shell/saving/saving_controller.h"
@@ -18,6 +19,7 @@ public:
     void dokumentyZmienione() override { emit m.dokumentyZmienione(); }
     QTabWidget *zakladki() override { return m.Page; }
     QLineEdit *adres() override { return m.podglad().Podglad ? m.podglad().Podglad->Adres : nullptr; }
+    QString folderProjektu() const override { return m.projekty().katalogStartowy(); }
 
 private:
     TMGlowny &m;

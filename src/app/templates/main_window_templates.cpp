@@ -5,6 +5,7 @@
 
 #include "authoring/templates/templates_controller.h"
 #include "authoring/templates/templates_host.h"
+#include "tools/projects/projects_controller.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ public:
     explicit HostSzablonow(TMGlowny &okno) : m(okno) {}
     QString sufiksXHTML() const override { return m.SufiksXHTML; }
     bool projektOtwarty() const override { return m.ProjektOtwarty(); }
+    QString nazwaProjektu() const override { return m.projekty().Projekt.Nazwa; }
+    QString autorProjektu() const override { return m.projekty().Projekt.Autor; }
     void zmienTypPliku(int typ) override { m.Zmien_TypPliku(typ); }
     bool zapiszDokument(TEdytor &dokument) override { return m.zapiszDokument(dokument); }
     void analizaDokumentu() override { m.AnalizaDokumentu(); }

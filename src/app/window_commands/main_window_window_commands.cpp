@@ -8,6 +8,7 @@
 #include "authoring/window_commands/window_commands_controller.h"
 #include "authoring/window_commands/window_commands_host.h"
 #include "shell/timer/timer_controller.h"
+#include "tools/projects/projects_controller.h"
 
 #include <QMenuBar>
 #include <QTabWidget>
@@ -33,6 +34,14 @@ public:
     }
     bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return m.Zapisz_plik(dokument, sciezka); }
     void ulozWkrotce() override { m.czas().StanCzasu.relayoutSoon(); }
+    authoring::ProjektOkien projekt() override
+    {
+        if (!m.ProjektOtwarty())
+            return {};
+        const tools::TProjekt &p = m.projekty().Projekt;
+        return {p.Nazwa, p.Katalog, p.KatalogStron};
+    }
+    void dodajDoProjektu() override { m.projekty().PR2Click(); }
 
 private:
     TMGlowny &m;

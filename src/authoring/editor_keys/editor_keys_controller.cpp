@@ -280,6 +280,7 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
         if (button != Qt::RightButton)
             return;
         IloscSugestii = 0;
+        m_host->pozycjaProjektu(dokument);
         const QByteArray linia = e->lineText();
         const int x = e->byteIndexOf(e->caretXY()) + 1;
         if (x > linia.size())

@@ -35,6 +35,8 @@ public:
     virtual QString nazwaJezyka() const = 0;  // NazwaJezyka
     virtual QAction *pozycjaOdnosnika() = 0;  // MNWSK: "Otwórz:" / "Utwórz:" of PopupEkran
     virtual QAction *separatorOdnosnika() = 0;  // MNWSK1
+    // PR22 ("Dodaj do projektu") shown for a saved document the open project does not list.
+    virtual void pozycjaProjektu(TEdytor &dokument) = 0;
 };
 
 }  // namespace authoring

@@ -72,6 +72,7 @@ void TemplatesController::zbudujMenuSzablonow(QMenu *plik, QAction *przed, QTool
     };
     auto *menuNowy = new QMenu(QStringLiteral("Nowy dokument"), plik);
     menuNowy->setObjectName(QStringLiteral("MNowyDokument"));
+    MNowyDokument = menuNowy;
     for (const PozycjaSzablonu &p : Pozycje)
         pozycja(menuNowy, QStringLiteral("NowySzablon%1").arg(p.numer), p.nowy, p.numer,
                 &TemplatesController::ProstySzablon);
@@ -113,9 +114,9 @@ RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, b
     const shell::Ustawienia &ust = okno.ustawienia();
     WypelnienieSzablonu w;
     w.kodowanie = utf8 ? QByteArray("UTF-8") : NazwaKodowaniaSzablonu(kodowanie);
-    // The project's name and author take these places once projects are built in.
-    w.tytul = platform::cp1250::encode(okno.komunikat(shell::SlotTytul));
-    w.autor = platform::cp1250::encode(okno.komunikat(shell::SlotAutor));
+    const bool projekt = m_host->projektOtwarty();
+    w.tytul = platform::cp1250::encode(projekt ? m_host->nazwaProjektu() : okno.komunikat(shell::SlotTytul));
+    w.autor = platform::cp1250::encode(projekt ? m_host->autorProjektu() : okno.komunikat(shell::SlotAutor));
     w.opis = platform::cp1250::encode(okno.komunikat(shell::SlotOpis));
     w.slowa = platform::cp1250::encode(okno.komunikat(shell::SlotSlowa));
     w.sufiksXHTML = platform::cp1250::encode(m_host->sufiksXHTML());

@@ -33,6 +33,7 @@ public:
     void Zszablonu();  // the template picker TSzablony, modal
     void ZapiszJakoSzablon();
 
+    QMenu *MNowyDokument = nullptr;  // "Nowy dokument" of "Plik"
     QAction *Zszablonu1 = nullptr;  // "Z szablonu"
     QAction *GMN83 = nullptr;  // "Zapisz jako szablon"
 

@@ -15,6 +15,8 @@ public:
     virtual ~TemplatesHost() = default;
     virtual QString sufiksXHTML() const = 0;  // SufiksXHTML
     virtual bool projektOtwarty() const = 0;  // ProjektOtwarty
+    virtual QString nazwaProjektu() const = 0;  // the open project's name
+    virtual QString autorProjektu() const = 0;  // the open project's author
     virtual void zmienTypPliku(int typ) = 0;  // Zmien_TypPliku
     virtual bool zapiszDokument(TEdytor &dokument) = 0;  // zapiszDokument
     virtual void analizaDokumentu() = 0;  // AnalizaDokumentu

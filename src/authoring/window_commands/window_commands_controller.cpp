@@ -42,13 +42,12 @@ public:
                 return;
             }
     }
-    // Projects come with their own commands; until then none is open.
-    ProjektOkien projekt() override { return {}; }
+    ProjektOkien projekt() override { return m_host.projekt(); }
     bool zapiszDokument(TEdytor &dokument, const QString &sciezka) override
     {
         return m_host.zapiszPlik(dokument, sciezka);
     }
-    void dodajDoProjektu() override {}
+    void dodajDoProjektu() override { m_host.dodajDoProjektu(); }
     void ulozWkrotce() override { m_host.ulozWkrotce(); }
 
 private:

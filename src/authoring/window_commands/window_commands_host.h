@@ -2,6 +2,8 @@
 // main window implements it; tests may use a fake.
 #pragma once
 
+#include "authoring/window_commands/window_commands.h"
+
 #include <QString>
 
 class QWidget;
@@ -19,6 +21,8 @@ public:
     virtual QWidget *stronaPodgladu() = 0;
     virtual bool zapiszPlik(TEdytor &dokument, const QString &sciezka) = 0;  // Zapisz_plik
     virtual void ulozWkrotce() = 0;  // StanCzasu.relayoutSoon()
+    virtual ProjektOkien projekt() = 0;  // the open project; an empty name without one
+    virtual void dodajDoProjektu() = 0;  // PR2Click: the current document joins it
 };
 
 }  // namespace authoring

@@ -1,5 +1,7 @@
 #include "platform/system/program_folder.h"
 
+#include "platform/system/file_mask.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -53,14 +55,6 @@ QString spelledBelow(const QString &base, const QString &relative)
 QString joined(const QString &base, const QString &relative)
 {
     return relative.isEmpty() ? base : base + u'/' + relative;
-}
-
-QRegularExpression maskPattern(QString pattern)
-{
-    if (pattern.isEmpty() || pattern == u"*.*")
-        pattern = QStringLiteral("*");
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                              QRegularExpression::CaseInsensitiveOption);
 }
 
 }  // namespace

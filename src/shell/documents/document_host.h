@@ -56,6 +56,7 @@ public:
     virtual bool zapiszDokument(TEdytor &) { return false; }  // OpcZapiszExecute on it
     virtual bool projektOtwarty() const { return false; }
     virtual void dodajDoProjektu() {}  // PR2Click
+    virtual void dodajPlikDoProjektu(const QString &) {}  // a file by its path joins the project
     virtual void zamknijProjekt() {}  // ZAMPRJClick
     virtual bool testujPlik(const QString &) { return false; }  // TestujPlik: taken over
     virtual void wczytajPlik(const QString &) {}  // Wczytaj_plik

@@ -13,9 +13,11 @@
 #include "shell/file_types/file_type_table.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
+#include "shell/services/file_name_part.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -113,10 +115,11 @@ bool Documents::OpcNowyExecute(bool zAkcji)
         m_page->show();
     if (QObject *ogolna = m_host.elementy().OgolnaZak)
         ustawWidocznosc(ogolna, true);
+    const QString pelnaNazwa = m_lista.NazwaNowego;
     m_lista.NazwaNowego.clear();
 
     if (m_host.projektOtwarty() && m_lista.TrybNowego != TrybNowyBezPytania)
-        pytanieOProjekt(dokument);
+        pytanieOProjekt(dokument, pelnaNazwa);
 
     m_lista.TrybNowego = TrybBezczynny;
     m_host.ustawFocus();
@@ -181,7 +184,7 @@ bool Documents::utworzDokument(const QString &nazwa)
     return true;
 }
 
-void Documents::pytanieOProjekt(TEdytor *dokument)
+void Documents::pytanieOProjekt(TEdytor *dokument, const QString &pelnaNazwa)
 {
     QWidget *okno = m_host.okno();
     const QString tytul = m_host.komunikat(SlotUwaga);
@@ -193,7 +196,12 @@ void Documents::pytanieOProjekt(TEdytor *dokument)
         if (!dokument || m_lista.indeks(dokument) < 0)
             return;
         if (!bezNazwy(dokument->NazwaPliku, m_host.komunikat(SlotBezNazwy))) {
-            m_host.dodajDoProjektu();
+            // A document made for a file holds only the file's name until it is loaded: the
+            // project gets the file's path.
+            if (QFileInfo(pelnaNazwa).isAbsolute() && NazwaZaUkosnikiem(pelnaNazwa) == dokument->NazwaPliku)
+                m_host.dodajPlikDoProjektu(pelnaNazwa);
+            else
+                m_host.dodajDoProjektu();
             return;
         }
         if (platform::dialogs().ask(okno, tytul, m_host.komunikat(SlotZapiszDlaProjektu), platform::Buttons::YesNo,

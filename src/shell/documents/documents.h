@@ -57,7 +57,8 @@ public:
 private:
     bool utworzDokument(const QString &nazwa);
     void zamknijWidzety(TEdytor &dokument);
-    void pytanieOProjekt(TEdytor *dokument);
+    // pelnaNazwa: the NazwaNowego the document was made with (the file it is made for).
+    void pytanieOProjekt(TEdytor *dokument, const QString &pelnaNazwa);
     void wlacz(QObject *element, bool wlaczony) const;
 
     DocumentHost &m_host;

@@ -79,8 +79,7 @@ void OpeningController::Wczytaj_plik(const QString &path)
     const QString sciezka = bezwzgledna(path);
     TEdytor *dokument = okno.aktualnyDokument();
     if (jestProjektem(sciezka)) {
-        // Project files are read by the projects, which this build does not have yet.
-        platform::showInfo(okno.okno(), okno.komunikat(SlotNieobslugiwany));
+        m_host->wczytajProjekt(sciezka);
         return;
     }
     if (!dokument)
@@ -238,9 +237,32 @@ void OpeningController::GrajMP3()
 
 bool OpeningController::kopiujDoProjektu(const QString &path)
 {
-    // The project's folder comes with the projects; the copy itself is shell::KopiujDoProjektu.
-    Q_UNUSED(path);
-    return false;
+    TEdytor *dokument = okno.aktualnyDokument();
+    const QString katalog = m_host->katalogProjektu();
+    if (!dokument || katalog.isEmpty())
+        return false;
+    const auto zastapic = [this](const QString &kopia) {
+        return platform::dialogs().ask(okno.okno(), okno.komunikat(SlotUwaga),
+                                       kopia + QLatin1Char(' ') + okno.komunikat(SlotNadpisac),
+                                       platform::Buttons::YesNo, platform::MessageKind::Question)
+               == platform::Answer::Yes;
+    };
+    QString kopia;
+    const WynikKopii wynik = KopiujDoProjektu(
+        path, katalog, [&] { return zastapic(QDir(katalog).absoluteFilePath(QFileInfo(path).fileName())); }, &kopia);
+    if (wynik == WynikKopii::Blad) {
+        platform::showError(okno.okno(), okno.komunikat(SlotKopiaDoProjektuNieudana).arg(path, katalog));
+        return false;
+    }
+    if (wynik == WynikKopii::Pominiety)
+        return false;
+    // The question ran the event loop: the link goes into the document only while it is current.
+    if (okno.aktualnyDokument() != dokument)
+        return false;
+    const QString odnosnik = QStringLiteral("<a href=\"") + m_host->sciezka(kopia) + QStringLiteral("\">")
+                             + QFileInfo(path).fileName() + QStringLiteral("</a>\r\n");
+    m_host->wstawTresc(m_host->kodZnacznik(platform::cp1250::encode(odnosnik)));
+    return true;
 }
 
 Otwarcie OpeningController::OtworzDokument(const QString &path)
@@ -254,6 +276,11 @@ Otwarcie OpeningController::OtworzDokument(const QString &path)
     }
     if (TestujPlik(path))
         return Otwarcie::Przejety;
+    // A project file is read as the project: no document is made for it.
+    if (jestProjektem(path)) {
+        Wczytaj_plik(path);
+        return Otwarcie::Przejety;
+    }
     // A file already open is shown, not opened a second time (two editors would overwrite
     // each other's saves).
     if (const int indeks = dokumenty.lista().znajdz(path); indeks >= 0) {
@@ -279,6 +306,7 @@ void OpeningController::OpcOtworzExecute()
     request.caption = QStringLiteral("Otwórz");
     request.multiple = true;
     request.filter = filtrQt(FiltrOtwierania());
+    request.folder = m_host->folderDialogow();
     for (const QString &file : platform::dialogs().openFiles(okno.okno(), request)) {
         if (jestProjektem(file)) {
             Wczytaj_plik(file);

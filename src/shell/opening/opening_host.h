@@ -21,6 +21,9 @@ public:
     virtual QString &muzyka() = 0;  // Muzyka
     virtual QString sufiksXHTML() const = 0;  // SufiksXHTML
     virtual bool projektOtwarty() const = 0;  // ProjektOtwarty
+    virtual void wczytajProjekt(const QString &sciezka) = 0;  // a ".prj" file read as the project
+    virtual QString katalogProjektu() const = 0;  // the open project's folder
+    virtual QString folderDialogow() const = 0;  // where the file dialogs start: its page folder
     virtual QString sciezka(const QString &path) = 0;  // Sciezka
     virtual void dokumentyZmienione() = 0;  // emits dokumentyZmienione
     virtual void dokumentWczytany(TEdytor &dokument) = 0;  // emits dokumentWczytany

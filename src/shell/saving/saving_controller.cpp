@@ -119,6 +119,7 @@ bool SavingController::Zapisz_plik(TEdytor &dokument, const QString &path)
     k.Konf_ZapiszDOSLinux = ust.Konf_ZapiszDOSLinux;
     k.tekstBezNazwy = okno.komunikat(SlotBezNazwy);
     k.rodzic = okno.okno();
+    k.folderStartowy = m_host->folderProjektu();
     k.pokazStatus = [this] {
         platform::TStatusBar *status = okno.pasekStatusu();
         if (status && PanelStanu < status->panelCount()) {

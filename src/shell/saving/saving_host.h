@@ -16,6 +16,7 @@ public:
     virtual void dokumentyZmienione() = 0;  // emits dokumentyZmienione
     virtual QTabWidget *zakladki() = 0;  // Page
     virtual QLineEdit *adres() = 0;  // the preview page's Adres
+    virtual QString folderProjektu() const = 0;  // the open project's page folder; empty without one
 };
 
 }  // namespace shell

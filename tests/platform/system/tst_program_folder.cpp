@@ -1,4 +1,5 @@
 // The program folder: the shipped tree overlaid by the user folder, paths in any case.
+#include "platform/system/file_mask.h"
 #include "platform/system/program_folder.h"
 #include "support/test_environment.h"
 
@@ -160,6 +161,38 @@ private slots:
         QCOMPARE(listProgramFolder("data\\"), listProgramFolder("Data\\*"));
         QCOMPARE(listProgramFolder("Data\\e*.LNG"), QStringList{"ENGLISH.LNG"});
         QVERIFY(listProgramFolder("Brak\\*.lng").isEmpty());
+    }
+
+    void maskTakesTheLongerExtension_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("htm takes html") << "*.htm"
+                                        << "Index.HTML" << true;
+        QTest::newRow("htm takes htm") << "*.htm"
+                                       << "a.htm" << true;
+        QTest::newRow("not another extension") << "*.htm"
+                                               << "a.xhtml" << false;
+        QTest::newRow("not a further dot") << "*.htm"
+                                           << "a.htm.bak" << false;
+        QTest::newRow("four letters exact") << "*.html"
+                                            << "a.htmlx" << false;
+        QTest::newRow("any name") << "*.*"
+                                  << "README" << true;
+        QTest::newRow("empty mask") << ""
+                                    << "x.y" << true;
+        QTest::newRow("prefix") << "e*.lng"
+                                << "English.lngx" << true;
+        QTest::newRow("prefix other") << "e*.lng"
+                                      << "Deutsch.lng" << false;
+    }
+    void maskTakesTheLongerExtension()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, name);
+        QFETCH(bool, matches);
+        QCOMPARE(platform::maskMatches(mask, name), matches);
     }
 };
 

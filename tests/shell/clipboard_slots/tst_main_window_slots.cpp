@@ -1,5 +1,6 @@
 // The slots in the main window: filled and pasted through their menu items and buttons, kept
 // across two windows through their files, and edited in the viewer.
+#include "app/main_window/startup_probe.h"
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
@@ -51,7 +52,7 @@ private slots:
     void init() { platform::setDialogs(std::make_shared<platform::ScriptedDialogs>()); }
     void cleanup()
     {
-        TMGlowny::KrokStartuTest() = nullptr;
+        KrokStartuTest() = nullptr;
         platform::setDialogs(nullptr);
     }
 
@@ -109,7 +110,7 @@ private slots:
         vtest::TestEnvironment env;
         const QString data = env.userFolder() + "/Data/";
         writeFile(data + "Schowek4.txt", "survives");
-        TMGlowny::KrokStartuTest() = [](int step) {
+        KrokStartuTest() = [](int step) {
             if (step == 20)
                 throw platform::Error(QStringLiteral("start failed"));
         };

@@ -1,5 +1,6 @@
 // The main window in this process: start-up, the close paths, the window state, the hand-over
 // receiver, the error log and the side panel's ASCII table.
+#include "app/main_window/startup_probe.h"
 #include "app/main_window/tmglowny.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "authoring/tokenizer/html_parser.h"
@@ -103,7 +104,7 @@ private slots:
     }
     void cleanup()
     {
-        TMGlowny::KrokStartuTest() = nullptr;
+        KrokStartuTest() = nullptr;
         platform::setDialogs(nullptr);
         platform::setClock(nullptr);
         platform::setLauncher(nullptr);
@@ -113,7 +114,7 @@ private slots:
     void startupWithFailingStepStillStartsTimer()
     {
         vtest::TestEnvironment env;
-        TMGlowny::KrokStartuTest() = [](int step) {
+        KrokStartuTest() = [](int step) {
             if (step == 13)
                 throw platform::Error(QStringLiteral("odczyt nieudany"));
         };

@@ -1,0 +1,263 @@
+#include "tools/projects/tmprojekt.h"
+
+#include "platform/services/dialogs.h"
+#include "shell/documents/documents.h"
+#include "shell/language/component_roles.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/message_slots.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/settings/settings_record.h"
+#include "tools/projects/project_notes.h"
+#include "tools/projects/projects_controller.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tools {
+
+namespace {
+
+QString czasPliku(const QDateTime &czas)
+{
+    return czas.isValid() ? czas.toLocalTime().toString(QStringLiteral("yyyy.MM.dd  hh:mm:ss")) : QString();
+}
+
+}  // namespace
+
+TMProjekt::TMProjekt(ProjectsController &projekty, shell::OknoGlowne &okno, QWidget *parent)
+        : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_projekty(projekty), m_okno(okno)
+{
+    setObjectName(QStringLiteral("MProjekt"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Projekt: "));
+    const TProjekt &p = m_projekty.Projekt;
+    auto *uklad = new QVBoxLayout(this);
+    auto *katalog = new QHBoxLayout;
+    auto *etykieta = new QLabel(QStringLiteral("Katalog:"), this);
+    etykieta->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setEnabled(false);
+    katalog->addWidget(etykieta);
+    katalog->addWidget(Edit1);
+    uklad->addLayout(katalog);
+
+    auto *grupaListy = new QGroupBox(QStringLiteral(" Lista plików: "), this);
+    grupaListy->setObjectName(QStringLiteral("GroupBox1"));
+    auto *ukladListy = new QVBoxLayout(grupaListy);
+    Lista = new QTreeWidget(grupaListy);
+    Lista->setObjectName(QStringLiteral("Lista"));
+    Lista->setRootIsDecorated(false);
+    Lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lista->setHeaderLabels({QStringLiteral("O"), QStringLiteral("Nazwa pliku"), QStringLiteral("Utworzony"),
+                            QStringLiteral("Modyfikowany")});
+    const int szerokosci[] = {24, 200, 120, 120};
+    for (int i = 0; i < 4; ++i)
+        Lista->setColumnWidth(i, szerokosci[i]);
+    Lista->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Usunzprojektu1 = new QAction(QStringLiteral("Usuń z projektu"), Lista);
+    Usunzprojektu1->setObjectName(QStringLiteral("Usunzprojektu1"));
+    Otworzplik1 = new QAction(QStringLiteral("Otwórz plik"), Lista);
+    Otworzplik1->setObjectName(QStringLiteral("Otworzplik1"));
+    Lista->addActions({Usunzprojektu1, Otworzplik1});
+    ukladListy->addWidget(Lista);
+    uklad->addWidget(grupaListy, 1);
+
+    auto *grupaInfo = new QGroupBox(QStringLiteral(" Informacje:"), this);
+    grupaInfo->setObjectName(QStringLiteral("GroupBox2"));
+    auto *formularz = new QFormLayout(grupaInfo);
+    Edit2 = new QLineEdit(p.Autor, grupaInfo);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit3 = new QLineEdit(p.DataUtworzenia, grupaInfo);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit4 = new QLineEdit(p.Email, grupaInfo);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    for (QLineEdit *e : {Edit2, Edit3, Edit4})
+        e->setReadOnly(true);  // editable from the first tick on
+    const char *etykiety[] = {"Autor:", "Utworzono:", "E-mail:"};
+    QLineEdit *const pola[] = {Edit2, Edit3, Edit4};
+    for (int i = 0; i < 3; ++i) {
+        auto *opis = new QLabel(QString::fromUtf8(etykiety[i]), grupaInfo);
+        opis->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+        formularz->addRow(opis, pola[i]);
+    }
+    uklad->addWidget(grupaInfo);
+
+    auto *etykietaNotatek = new QLabel(QStringLiteral("Notatki:"), this);
+    etykietaNotatek->setObjectName(QStringLiteral("Label5"));
+    Notatki = new QPlainTextEdit(this);
+    Notatki->setObjectName(QStringLiteral("Notatki"));
+    uklad->addWidget(etykietaNotatek);
+    uklad->addWidget(Notatki, 1);
+
+    auto *przyciski = new QHBoxLayout;
+    SpeedButton1 = new QPushButton(QStringLiteral("Dołącz pliki"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = new QPushButton(QStringLiteral("Generuj HTML"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setEnabled(p.Typ == SerwisSzablonow);
+    SpeedButton3 = new QPushButton(QStringLiteral("&OK"), this);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3}) {
+        b->setFlat(m_okno.ustawienia().Konf_PlaskieIkony);
+        shell::ustawKodKlasy(b, 'S');
+        przyciski->addWidget(b);
+    }
+    uklad->addLayout(przyciski);
+    resize(520, 560);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TMProjekt::dolaczPliki);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TMProjekt::generujHTML);
+    connect(SpeedButton3, &QPushButton::clicked, this, &QWidget::close);
+    connect(Usunzprojektu1, &QAction::triggered, this, &TMProjekt::usunZProjektu);
+    connect(Otworzplik1, &QAction::triggered, this, &TMProjekt::otworzPlik);
+    connect(Lista, &QTreeWidget::itemDoubleClicked, this, &TMProjekt::otworzPlik);
+    connect(Lista, &QTreeWidget::itemSelectionChanged, this, &TMProjekt::ListaClick);
+    connect(Lista, &QTreeWidget::itemChanged, this, [this] {
+        if (!m_wypelnianie)
+            ListaClick();
+    });
+    connect(Edit2, &QLineEdit::textEdited, this, [this](const QString &t) { m_projekty.Projekt.Autor = t; });
+    connect(Edit3, &QLineEdit::textEdited, this, [this](const QString &t) { m_projekty.Projekt.DataUtworzenia = t; });
+    connect(Edit4, &QLineEdit::textEdited, this, [this](const QString &t) { m_projekty.Projekt.Email = t; });
+
+    pokazNotatki(notatkiProjektu(p));
+    ODswiez();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(50);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TMProjekt::pierwszyTakt);
+    Timer1->start();
+}
+
+void TMProjekt::pierwszyTakt()
+{
+    for (QLineEdit *e : {Edit2, Edit3, Edit4})
+        e->setReadOnly(false);
+    ZaladujJezyk(this);
+    setWindowTitle(m_okno.komunikat(shell::SlotProjekt) + u' ' + m_projekty.Projekt.Nazwa);
+    QTreeWidgetItem *naglowek = Lista->headerItem();
+    naglowek->setText(1, m_okno.komunikat(shell::SlotNazwa));
+    naglowek->setText(2, m_okno.komunikat(shell::SlotUtworzony));
+    naglowek->setText(3, m_okno.komunikat(shell::SlotModyfikowany));
+}
+
+void TMProjekt::ODswiez()
+{
+    const TProjekt &p = m_projekty.Projekt;
+    setWindowTitle(m_okno.komunikat(shell::SlotProjekt) + u' ' + p.Nazwa);
+    Edit1->setText(p.Katalog);
+    m_wypelnianie = true;
+    Lista->clear();
+    for (const TPNazwaPliku &plik : p.Pliki) {
+        auto *wiersz = new QTreeWidgetItem(Lista);
+        wiersz->setFlags(wiersz->flags() | Qt::ItemIsUserCheckable);
+        wiersz->setText(0, QStringLiteral(" "));
+        wiersz->setCheckState(0, plik.Otwarty ? Qt::Checked : Qt::Unchecked);
+        const QFileInfo info(plik.Sciezka);
+        wiersz->setText(1, info.fileName());
+        if (info.exists()) {
+            wiersz->setText(2, czasPliku(info.birthTime()));  // empty where the file system keeps none
+            wiersz->setText(3, czasPliku(info.lastModified()));
+        }
+    }
+    m_wypelnianie = false;
+}
+
+int TMProjekt::wybranyWiersz() const
+{
+    const QList<QTreeWidgetItem *> wybrane = Lista->selectedItems();
+    return wybrane.isEmpty() ? -1 : Lista->indexOfTopLevelItem(wybrane.first());
+}
+
+void TMProjekt::ListaClick()
+{
+    if (m_wypelnianie)
+        return;
+    TProjekt &p = m_projekty.Projekt;
+    for (int i = 0; i < Lista->topLevelItemCount() && i < p.IloscPlikow(); ++i)
+        p.Pliki[i].Otwarty = Lista->topLevelItem(i)->checkState(0) == Qt::Checked;
+    zapiszNotatki();
+    const int wiersz = wybranyWiersz();
+    pokazNotatki(wiersz >= 0 && wiersz < p.IloscPlikow() ? notatkiPliku(p, p.Pliki.at(wiersz).Sciezka)
+                                                         : notatkiProjektu(p));
+}
+
+void TMProjekt::zapiszNotatki()
+{
+    if (!m_plikNotatek.isEmpty())
+        tools::zapiszNotatki(m_plikNotatek, Notatki->toPlainText());
+}
+
+void TMProjekt::pokazNotatki(const QString &plik)
+{
+    if (plik == m_plikNotatek)
+        return;
+    m_plikNotatek = plik;
+    Notatki->setPlainText(czytajNotatki(plik));
+}
+
+void TMProjekt::otworzPlik()
+{
+    const int wiersz = wybranyWiersz();
+    if (wiersz < 0 || wiersz >= m_projekty.Projekt.IloscPlikow())
+        return;
+    const QString sciezka = m_projekty.Projekt.Pliki.at(wiersz).Sciezka;
+    m_okno.dokumenty().PrzejdzDoDokumentu(sciezka, false);
+}
+
+void TMProjekt::dolaczPliki()
+{
+    if (!m_projekty.ProjektOtwarty())
+        return;
+    platform::FileDialogRequest request;
+    request.caption = QStringLiteral("Otwórz");
+    request.folder = m_projekty.Projekt.KatalogStron;
+    request.multiple = true;
+    for (const QString &plik : platform::dialogs().openFiles(this, request))
+        dolaczPlik(m_projekty.Projekt, QFileInfo(plik).absoluteFilePath());
+    ODswiez();
+}
+
+void TMProjekt::usunZProjektu()
+{
+    const int wiersz = wybranyWiersz();
+    TProjekt &p = m_projekty.Projekt;
+    if (wiersz < 0 || wiersz >= p.IloscPlikow())
+        return;
+    zapiszNotatki();
+    p.Pliki.removeAt(wiersz);
+    ODswiez();
+    pokazNotatki(notatkiProjektu(p));
+}
+
+void TMProjekt::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TMProjekt::closeEvent(QCloseEvent *event)
+{
+    zapiszNotatki();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace tools

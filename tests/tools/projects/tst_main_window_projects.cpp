@@ -1,0 +1,582 @@
+// Projects through the real main window and its items, with scripted dialogs and real files:
+// both kinds of new project, the cancelled choices, adding files, closing, the ".prj" opened
+// from the recent files, the open dialog and a drop, a file that does not read whole, a moved
+// project, the end on SIGTERM, the project window, and each place that uses the open project.
+#include "app/main_window/tmglowny.h"
+#include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/window_commands/window_registry.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+#include "platform/system/program_folder.h"
+#include "platform/text/text_lines.h"
+#include "shell/documents/document_list.h"
+#include "shell/documents/tedytor.h"
+#include "shell/language/component_roles.h"
+#include "shell/language/language_file.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/message_slots.h"
+#include "shell/language/own_messages.h"
+#include "shell/opening/opening_controller.h"
+#include "support/dialog_item.h"
+#include "support/test_environment.h"
+#include "tools/projects/project_file.h"
+#include "tools/projects/project_notes.h"
+#include "tools/projects/projects_controller.h"
+#include "tools/projects/tmprojekt.h"
+#include "tools/projects/tnowyprojekt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+using platform::Answer;
+
+// The scripted dialogs, keeping each open dialog's request too.
+class Dialogs : public platform::ScriptedDialogs {
+public:
+    QList<platform::FileDialogRequest> openRequests;
+    QStringList openFiles(QWidget *parent, platform::FileDialogRequest &request) override
+    {
+        openRequests.append(request);
+        return ScriptedDialogs::openFiles(parent, request);
+    }
+};
+using DialogsPtr = std::shared_ptr<Dialogs>;
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QAction *item(TMGlowny &w, const char *name)
+{
+    auto *a = w.findChild<QAction *>(QLatin1String(name));
+    if (!a)
+        qWarning("no item %s", name);
+    return a;
+}
+
+// Presses "Nowy projekt": the kind picked in its window with OK, then the folder, the three
+// boxes and the wizard question from the script.
+void pressNewProject(TMGlowny &w, const DialogsPtr &d, bool templates, const QString &folder, const QString &name,
+                     Answer wizard = Answer::No)
+{
+    if (!folder.isEmpty())
+        d->folderResults << folder;
+    d->inputs << name << QStringLiteral("Jan Autor") << QStringLiteral("jan@example.org");
+    d->answers << wizard;
+    QTimer::singleShot(0, [templates] {
+        auto *okno = qobject_cast<tools::TMNowyProjekt *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        (templates ? okno->W2 : okno->W1)->setChecked(true);
+        QTest::mouseClick(okno->BitBtn2, Qt::LeftButton);
+    });
+    item(w, "PR1")->trigger();
+}
+
+// A ".prj" with the given files and flags, written by hand.
+QString writeProject(const vtest::TestEnvironment &env, const QString &relative, const QString &folder,
+                     const QList<QPair<QString, QByteArray>> &files)
+{
+    QList<QByteArray> lines{"Wczytany",
+                            "Ala",
+                            "ala@example.org",
+                            folder.toUtf8(),
+                            (folder + "/public_html").toUtf8(),
+                            (folder + "/public_html/img").toUtf8(),
+                            "",
+                            "",
+                            "",
+                            "2026-12-01",
+                            "1",
+                            QByteArray::number(files.size())};
+    for (const auto &f : files)
+        lines << f.first.toUtf8() << f.second << "";
+    lines << "";
+    const QString path = env.file(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!platform::writeLines(path, lines))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void drop(QWidget *target, const QStringList &files)
+{
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString &f : files)
+        urls << QUrl::fromLocalFile(f);
+    mime.setUrls(urls);
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QStringList paths(const tools::TProjekt &p)
+{
+    QStringList out;
+    for (const tools::TPNazwaPliku &f : p.Pliki)
+        out << f.Sciezka;
+    return out;
+}
+
+// The wizard of command 3012 as a window that makes the new page and closes at once.
+QWidget *wizardStub(const authoring::WywolanieOkna &w)
+{
+    MGlowny->TrybNowego() = shell::TrybNowyBezPytania;
+    MGlowny->NazwaNowego() = MGlowny->Komunikat(shell::SlotBezNazwy);
+    MGlowny->OpcNowyExecute();
+    MGlowny->AktualnyEdytor()->loadText("<html><body>start</body></html>");
+    auto *okno = new QDialog(w.wlasciciel);
+    QTimer::singleShot(0, okno, &QDialog::accept);
+    return okno;
+}
+
+// The component names of a section of the shipped English file, lower-cased.
+QSet<QString> englishSection(const QString &section)
+{
+    QList<QByteArray> lines;
+    platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines, 1 << 24);
+    QSet<QString> names;
+    for (const shell::TElement &entry : shell::czytajSekcje(lines, section))
+        names.insert(entry.Nazwa);
+    return names;
+}
+
+// Every named component with a caption that the section leaves out (fields hold values).
+QStringList untranslated(QWidget *window)
+{
+    const QSet<QString> names = englishSection(window->objectName().toLower());
+    QStringList missing;
+    if (!names.contains(window->objectName().toLower()))
+        missing << window->objectName();
+    for (const QObject *c : shell::skladnikiOkna(window))
+        if (!c->objectName().isEmpty() && shell::kodKlasy(c) != u'E' && !shell::podpisSkladnika(c).isEmpty()
+            && !names.contains(c->objectName().toLower()))
+            missing << c->objectName();
+    return missing;
+}
+
+}  // namespace
+
+class TestMainWindowProjects : public QObject {
+    Q_OBJECT
+private:
+    DialogsPtr m_dialogs;
+    const DialogsPtr &dialogs() const { return m_dialogs; }
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_shared<Dialogs>();
+        platform::setDialogs(m_dialogs);
+    }
+    void cleanup()
+    {
+        platform::setDialogs(nullptr);
+        m_dialogs.reset();
+    }
+
+    void newSimpleProjectThenClose()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        tools::ProjectsController &p = window.projekty();
+        QVERIFY(!item(window, "PR2")->isEnabled() && !item(window, "PR3")->isEnabled());
+        QVERIFY(!item(window, "ZAMPRJ2")->isEnabled() && !item(window, "ZAMPRJ")->isVisible());
+        const QString folder = env.file("Strona");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), false, folder, QStringLiteral("Moja strona!"));
+        QCOMPARE(dialogs()->calls.value(0).kind, QString("folder"));
+        QCOMPARE(dialogs()->calls.value(0).text, platform::writePath(QStringLiteral("Projects")));
+        QCOMPARE(dialogs()->calls.value(1).text, window.Komunikat(shell::SlotPodajNazwe));
+        QVERIFY(window.ProjektOtwarty());
+        QCOMPARE(p.Projekt.Nazwa, QString("Moja strona!"));
+        QCOMPARE(p.Projekt.Autor, QString("Jan Autor"));
+        QCOMPARE(p.Projekt.Email, QString("jan@example.org"));
+        QCOMPARE(p.Projekt.Typ, 1);
+        QCOMPARE(p.Projekt.KatalogStron, folder + "/public_html");
+        QVERIFY(QFileInfo(folder + "/public_html/zip").isDir());
+        QVERIFY(!p.Projekt.DataUtworzenia.isEmpty());
+        QCOMPARE(window.windowTitle(), QString("Vornik v5.0 [Moja strona!]"));
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotProjektUtworzony));
+        QVERIFY(item(window, "PR2")->isEnabled() && item(window, "PR3")->isEnabled());
+        QVERIFY(item(window, "ZAMPRJ")->isVisible() && !item(window, "PR6")->isEnabled());
+
+        // Closing saves it under its sanitised name and clears the whole record.
+        item(window, "ZAMPRJ")->trigger();
+        const QString prj = folder + "/Moja_strona_.prj";
+        QVERIFY(QFileInfo::exists(prj));
+        QCOMPARE(platform::splitLines(readAll(prj)).value(0), QByteArray("Moja strona!"));
+        QVERIFY(!window.ProjektOtwarty());
+        QVERIFY(p.Projekt.KatalogStron.isEmpty() && p.Projekt.Katalog.isEmpty());
+        QCOMPARE(window.windowTitle(), QString("Vornik v5.0"));
+        QVERIFY(!item(window, "PR2")->isEnabled() && !item(window, "ZAMPRJ")->isVisible());
+    }
+
+    // A template site with the wizard: its page is saved as the project's index.html and listed.
+    void newTemplateProjectSavesTheWizardsPage()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const authoring::FabrykaOkna before = authoring::zarejestrujOkno(3012, &wizardStub);
+        const QString folder = env.file("Szablony");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), true, folder, QStringLiteral("Serwis"), Answer::Yes);
+        authoring::zarejestrujOkno(3012, before);
+        const tools::TProjekt &p = window.projekty().Projekt;
+        QCOMPARE(p.Typ, 2);
+        QCOMPARE(p.KatalogWWW, folder + "/public_html");
+        const QString index = folder + "/html/index.html";
+        QCOMPARE(readAll(index), QByteArray("<html><body>start</body></html>\r\n"));
+        QCOMPARE(paths(p), QStringList{index});
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, index);
+        QVERIFY(item(window, "PR6")->isEnabled());
+    }
+
+    void cancelledNewProjectLeavesTheOpenOne()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString folder = env.file("Pierwszy");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), false, folder, QStringLiteral("Pierwszy"));
+        dialogs()->calls.clear();
+        dialogs()->inputs.clear();
+        dialogs()->answers.clear();
+        // "Anuluj" in the kind window: no folder dialog.
+        QTimer::singleShot(0, [] {
+            auto *okno = qobject_cast<tools::TMNowyProjekt *>(QApplication::activeModalWidget());
+            QVERIFY(okno);
+            QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+        });
+        item(window, "Nowyprojekt1")->trigger();
+        QCOMPARE(dialogs()->count("folder"), 0);
+        // The folder dialog cancelled: no message, the project as it was, already saved.
+        QTimer::singleShot(0, [] {
+            auto *okno = qobject_cast<tools::TMNowyProjekt *>(QApplication::activeModalWidget());
+            QVERIFY(okno);
+            QTest::mouseClick(okno->BitBtn2, Qt::LeftButton);
+        });
+        item(window, "PR1")->trigger();
+        QCOMPARE(dialogs()->count("folder"), 1);
+        QCOMPARE(dialogs()->count("message"), 0);
+        QCOMPARE(dialogs()->count("input"), 0);
+        QCOMPARE(window.projekty().Projekt.Nazwa, QString("Pierwszy"));
+        QVERIFY(QFileInfo::exists(folder + "/Pierwszy.prj"));
+    }
+
+    void addingFiles()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString folder = env.file("P");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), false, folder, QStringLiteral("P"));
+        tools::TProjekt &p = window.projekty().Projekt;
+        // An untitled document answered No is not added.
+        dialogs()->answers << Answer::No;  // the new document's project question
+        item(window, "OpcNowy")->trigger();
+        dialogs()->answers << Answer::No;
+        item(window, "PR2")->trigger();
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotZapiszDlaProjektu));
+        QCOMPARE(p.IloscPlikow(), 0);
+        // Answered Yes: saved through the save dialog, then added.
+        const QString saved = folder + "/public_html/nowa.htm";
+        dialogs()->answers << Answer::Yes;
+        dialogs()->saveResults << saved;
+        item(window, "PR2")->trigger();
+        QCOMPARE(paths(p), QStringList{saved});
+        // The same file in another case of letters is listed once.
+        p.Pliki.first().Sciezka = saved.toUpper();
+        item(window, "PR22")->trigger();
+        QCOMPARE(p.IloscPlikow(), 1);
+        // With 200 files listed a 201st is refused.
+        p.Pliki.clear();
+        for (int i = 0; i < tools::MaksPlikowProjektu; ++i)
+            p.Pliki.append({QStringLiteral("/x/%1.htm").arg(i), false, QString()});
+        item(window, "PR2")->trigger();
+        QCOMPARE(p.IloscPlikow(), 200);
+        QVERIFY(!paths(p).contains(saved));
+        // A new document answered Yes to the project question joins it once saved.
+        p.Pliki.clear();
+        const QString other = env.write("P/public_html/inny.htm", "<p>x</p>");
+        dialogs()->answers << Answer::Yes;
+        window.OtworzDokument(other);
+        QCOMPARE(paths(p), QStringList{other});
+    }
+
+    void closingWithoutProjectWritesNothing()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.projekty().ZAMPRJClick();
+        window.projekty().ZapiszProjekt();
+        QCOMPARE(window.windowTitle(), QString("Vornik v5.0"));
+        QStringList found;
+        for (const QString &root : {env.root(), env.userFolder()})
+            for (const QFileInfo &f : QDir(root).entryInfoList({"*.prj"}, QDir::Files))
+                found << f.filePath();
+        QVERIFY(found.isEmpty());
+        QVERIFY(!item(window, "ZAMPRJ2")->isEnabled());
+    }
+
+    // From the recent files: no empty document, the flagged files opened, the others not; the
+    // project saved where it was read, not in the folder of its line 4.
+    void recentProjectOpensItsFlaggedFilesAndSavesWhereRead()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("moved/public_html/a.htm", "<p>a</p>");
+        const QString b = env.write("moved/public_html/b.htm", "<p>b</p>");
+        const QString old = env.file("old");
+        const QString prj = writeProject(env, "moved/m.prj", old, {{a, "true"}, {b, "FALSE"}});
+        TMGlowny window({});
+        window.Rejestruj(prj);
+        window.HistoriaUpdate();
+        window.otwieranie().HISA[0]->trigger();
+        QVERIFY(window.ProjektOtwarty());
+        QCOMPARE(window.windowTitle(), QString("Vornik v5.0 [Wczytany]"));
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(window.Dokumenty(0)->NazwaPliku, a);
+        QCOMPARE(dialogs()->count("question"), 0);  // opened without the project question
+        const QString c = env.write("moved/public_html/c.htm", "<p>c</p>");
+        window.OtworzDokument(c);  // the project question: Cancel
+        item(window, "PR2")->trigger();
+        item(window, "ZAMPRJ2")->trigger();
+        QVERIFY(!QFileInfo::exists(old));
+        const tools::OdczytProjektu r = tools::czytajPlikProjektu(prj);
+        QVERIFY(r.kompletny);
+        QCOMPARE(paths(r.projekt), (QStringList{a, b, c}));
+    }
+
+    void droppedProjectLeavesNoEmptyDocument()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("d/a.htm", "<p>a</p>");
+        const QString prj = writeProject(env, "d/d.prj", env.file("d"), {{a, "FALSE"}});
+        TMGlowny window({});
+        window.show();
+        drop(&window, {prj});
+        QVERIFY(window.ProjektOtwarty());
+        QCOMPARE(window.IloscDokumentow(), 0);
+        // The open dialog too.
+        item(window, "ZAMPRJ2")->trigger();
+        dialogs()->openResults << QStringList{prj};
+        item(window, "OpcOtworz")->trigger();
+        QVERIFY(window.ProjektOtwarty());
+        QCOMPARE(window.IloscDokumentow(), 0);
+    }
+
+    // A file that does not read whole is reported and never written over, at close or at exit.
+    void unreadableProjectIsNeverWrittenOver()
+    {
+        vtest::TestEnvironment env;
+        const QByteArray broken = "Zly\r\nA\r\nE\r\n/k\r\ns\r\no\r\nw\r\now\r\nz\r\nd\r\n1\r\n5\r\n/a.htm\r\nTRUE\r\n";
+        const QString prj = env.write("z/zly.prj", broken);
+        {
+            TMGlowny window({});
+            dialogs()->openResults << QStringList{prj};
+            item(window, "PR5")->trigger();
+            QCOMPARE(dialogs()->openRequests.last().filter, QString("Pliki projektu (*.prj)"));
+            QVERIFY(!dialogs()->openRequests.last().multiple);
+            QVERIFY(window.ProjektOtwarty());
+            QVERIFY(dialogs()->calls.last().text.startsWith(
+                window.Komunikat(shell::SlotProjektNiepelny).section(QLatin1Char('%'), 0, 0)));
+            item(window, "ZAMPRJ2")->trigger();
+            QCOMPARE(readAll(prj), broken);
+            dialogs()->openResults << QStringList{prj};
+            item(window, "PR5")->trigger();
+            window.close();
+            QVERIFY(window.Zakonczony());
+        }
+        QCOMPARE(readAll(prj), broken);
+    }
+
+    void sigtermWritesTheProject()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString folder = env.file("Sygnal");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), false, folder, QStringLiteral("Sygnal"));
+        QVERIFY(!QFileInfo::exists(folder + "/Sygnal.prj"));
+        std::raise(SIGTERM);
+        QTRY_VERIFY(window.Zakonczony());
+        QVERIFY(tools::czytajPlikProjektu(folder + "/Sygnal.prj").kompletny);
+    }
+
+    // Each place that waits for a project uses it.
+    void placesThatUseTheProject()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString folder = env.file("W");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), false, folder, QStringLiteral("Tytul projektu"));
+        const tools::TProjekt &p = window.projekty().Projekt;
+        dialogs()->calls.clear();
+
+        // A template takes the project's name and author and is saved into the project: the save
+        // dialog starts in the page folder.
+        dialogs()->answers << Answer::No;  // the project question of the new document
+        item(window, "NowySzablon1")->trigger();
+        const QByteArray text = window.AktualnyEdytor()->text();
+        QVERIFY(text.contains("Tytul projektu"));
+        QVERIFY(text.contains("Jan Autor"));
+        QCOMPARE(dialogs()->saveRequests.last().folder, p.KatalogStron);
+        // The open dialog starts there too.
+        item(window, "OpcOtworz")->trigger();
+        QCOMPARE(dialogs()->openRequests.last().folder, p.KatalogStron);
+
+        // PR22 shows for a saved document the project does not list.
+        const QString page = env.write("W/strona.htm", "<p>s</p>");
+        dialogs()->answers << Answer::No;
+        window.OtworzDokument(page);
+        TEdytor *doc = window.AktualnyDokument();
+        window.SynEditMouseUp(*doc, Qt::RightButton);
+        QVERIFY(item(window, "PR22")->isVisible());
+        item(window, "PR22")->trigger();
+        window.SynEditMouseUp(*doc, Qt::RightButton);
+        QVERIFY(!item(window, "PR22")->isVisible());
+        item(window, "OpcNowy")->trigger();  // the project question: Cancel
+        window.SynEditMouseUp(*window.AktualnyDokument(), Qt::RightButton);
+        QVERIFY(!item(window, "PR22")->isVisible());
+        item(window, "OpcZamknij")->trigger();
+
+        // A binary file: copied into the project folder and linked.
+        window.AktywneOkno(window.OtwarteDokumenty().indexOf(page));
+        const QString zip = env.write("gdzies/dane.zip", "PK\x03\x04");
+        dialogs()->answers << Answer::Yes;
+        dialogs()->openResults << QStringList{zip};
+        item(window, "OpcOtworz")->trigger();
+        QCOMPARE(readAll(folder + "/dane.zip"), readAll(zip));
+        QVERIFY(window.AktualnyEdytor()->text().startsWith("<A HREF=\"dane.zip\">dane.zip</A>\r\n"));
+        // Once more: the copy there is replaced only after a yes.
+        dialogs()->answers << Answer::Yes << Answer::No;
+        dialogs()->openResults << QStringList{zip};
+        item(window, "OpcOtworz")->trigger();
+        QVERIFY(dialogs()->calls.last().text.endsWith(window.Komunikat(shell::SlotNadpisac)));
+        QVERIFY(!window.AktualnyEdytor()->text().startsWith("<A HREF=\"dane.zip\">dane.zip</A>\r\n<A"));
+        // A copy that fails is told, and no link is made.
+        QDir().mkpath(folder + "/zajete.zip/w");
+        const QString blocked = env.write("gdzies/zajete.zip", "PK\x03\x04");
+        dialogs()->answers << Answer::Yes << Answer::Yes;
+        dialogs()->openResults << QStringList{blocked};
+        const QByteArray before = window.AktualnyEdytor()->text();
+        item(window, "OpcOtworz")->trigger();
+        QCOMPARE(dialogs()->calls.last().kind, QString("message"));
+        QVERIFY(dialogs()->calls.last().text.contains(blocked));
+        QCOMPARE(window.AktualnyEdytor()->text(), before);
+
+        // The picture dialog starts in the picture folder and offers the copy.
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString png = env.file("gdzies/obraz.png");
+        QVERIFY(image.save(png, "PNG"));
+        dialogs()->openResults << QStringList{png};
+        dialogs()->answers << Answer::Yes;
+        QString start;
+        vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&](TWstawRysunek *okno) {
+            QTest::mouseClick(okno->SpeedButton4, Qt::LeftButton);
+            start = dialogs()->openRequests.last().folder;
+        });
+        QCOMPARE(start, p.KatalogObrazkow);
+        QVERIFY(QFileInfo::exists(p.KatalogObrazkow + "/obraz.png"));
+    }
+
+    void bothWindowsHaveTheirEnglishSections()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        tools::TMNowyProjekt nowy(false, &window);
+        QCOMPARE(untranslated(&nowy), QStringList());
+        const QString prj = writeProject(env, "e/e.prj", env.file("e"), {});
+        window.Wczytaj_plik(prj);
+        item(window, "PR3")->trigger();
+        QVERIFY(window.projekty().MProjekt);
+        QCOMPARE(untranslated(window.projekty().MProjekt), QStringList());
+    }
+
+    void projectWindow()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("o/public_html/a.htm", "<p>a</p>");
+        const QString b = env.write("o/public_html/b.htm", "<p>b</p>");
+        const QString prj = writeProject(env, "o/o.prj", env.file("o"), {{a, "FALSE"}, {b, "FALSE"}});
+        env.write("o/Wczytany.kom", "notatki projektu");
+        env.write("o/b.htm.kom", "o pliku b");
+        TMGlowny window({});
+        window.show();
+        window.Wczytaj_plik(prj);
+        item(window, "PR3")->trigger();
+        tools::TMProjekt *okno = window.projekty().MProjekt;
+        QVERIFY(okno && okno->isVisible());
+        QCOMPARE(okno->windowTitle(), window.Komunikat(shell::SlotProjekt) + " Wczytany");
+        QCOMPARE(okno->Edit1->text(), env.file("o"));
+        QCOMPARE(okno->Lista->topLevelItemCount(), 2);
+        QCOMPARE(okno->Lista->topLevelItem(1)->text(1), QString("b.htm"));
+        QVERIFY(QRegularExpression("^\\d{4}\\.\\d\\d\\.\\d\\d  \\d\\d:\\d\\d:\\d\\d$")
+                    .match(okno->Lista->topLevelItem(0)->text(3))
+                    .hasMatch());
+        QCOMPARE(okno->Notatki->toPlainText(), QString("notatki projektu"));
+        QCOMPARE(okno->Edit2->text(), QString("Ala"));
+        // From the first tick on the fields write through.
+        QTRY_VERIFY(!okno->Edit2->isReadOnly());
+        QTest::keyClicks(okno->Edit2, "!");
+        QCOMPARE(window.projekty().Projekt.Autor, QString("Ala!"));
+        // A row change saves the notes shown and shows the row's.
+        okno->Notatki->setPlainText("nowe notatki");
+        okno->Lista->setCurrentItem(okno->Lista->topLevelItem(1));
+        QCOMPARE(readAll(env.file("o/Wczytany.kom")), QByteArray("nowe notatki"));
+        QCOMPARE(okno->Notatki->toPlainText(), QString("o pliku b"));
+        okno->Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        QVERIFY(window.projekty().Projekt.Pliki[1].Otwarty);
+        // "Otwórz plik" opens the selected file.
+        okno->Otworzplik1->trigger();
+        QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);
+        // "Usuń z projektu" drops the selected row.
+        okno->Usunzprojektu1->trigger();
+        QCOMPARE(paths(window.projekty().Projekt), QStringList{a});
+        // "Dołącz pliki" starts in the page folder and adds what is not listed.
+        const QString c = env.write("o/public_html/c.htm", "<p>c</p>");
+        dialogs()->openResults << QStringList{c, a.toUpper()};
+        QTest::mouseClick(okno->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(dialogs()->openRequests.last().folder, env.file("o/public_html"));
+        QCOMPARE(paths(window.projekty().Projekt), (QStringList{a, c}));
+        QCOMPARE(okno->Lista->topLevelItemCount(), 2);
+        QVERIFY(!okno->SpeedButton2->isEnabled());  // a simple site
+        // OK closes it and saves the notes shown.
+        okno->Lista->setCurrentItem(okno->Lista->topLevelItem(0));
+        okno->Notatki->setPlainText("o pliku a");
+        QTest::mouseClick(okno->SpeedButton3, Qt::LeftButton);
+        QTRY_VERIFY(!window.projekty().MProjekt);
+        QCOMPARE(readAll(env.file("o/a.htm.kom")), QByteArray("o pliku a"));
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindowProjects)
+#include "tst_main_window_projects.moc"
