@@ -45,6 +45,7 @@
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
+#include "tools/ftp/ftp_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -181,6 +182,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujPodglad();
     zbudujUruchamianie();
     zbudujPanelNarzedzi();
+    zbudujFtp();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -580,8 +582,9 @@ void TMGlowny::FormClose()
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
     schowki().zapiszSchowki();
-    // The project and the toolbar layout are saved here, and the FTP client disconnected, once
-    // they exist.
+    if (m_k->ftp)
+        m_k->ftp->FormClose();
+    // The project and the toolbar layout are saved here, once they exist.
     zwolnijUchwyt(*this);
 }
 

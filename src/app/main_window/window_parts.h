@@ -48,6 +48,7 @@ struct CzesciOkna {
     tools::PreviewController *podglad = nullptr;
     tools::RunnersController *uruchamianie = nullptr;
     tools::SidePanelController *panelBoczny = nullptr;
+    tools::FtpController *ftp = nullptr;
     bool zamkniete = false;  // the window is gone for good
     int zajete = 0;  // depth of the commands that hold the window busy
     QStringList oczekujace;  // hand-overs that wait for the window to be free
