@@ -4,6 +4,7 @@
 #include "platform/ftp/ftp_paths.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
 #include "shell/main_window/main_window_core.h"
@@ -116,6 +117,8 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton2 = new QPushButton(QStringLiteral("&Anuluj"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    shell::ustawKodKlasy(SpeedButton1, 'S');
+    shell::ustawKodKlasy(SpeedButton2, 'S');
     dol->addWidget(SpeedButton1);
     dol->addWidget(SpeedButton2);
     uklad->addLayout(dol);

@@ -5,9 +5,14 @@
 #include "platform/ftp/ftp_test_server.h"
 #include "platform/registry/registry.h"
 #include "platform/secrets/secret_store.h"
+#include "platform/system/program_folder.h"
+#include "platform/text/text_lines.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/component_roles.h"
+#include "shell/language/language_file.h"
+#include "shell/language/language_loader.h"
 #include "shell/saving/saving_controller.h"
 #include "support/shown_main_window.h"
 #include "tools/ftp/ftp_connect_dialog.h"
@@ -425,6 +430,50 @@ private slots:
         QCOMPARE(s.shown.dialogs()->count("message"), 1);
         QCOMPARE(regString("Pass"), QString());
         QVERIFY(s.browser->MFtp1.connected());
+    }
+
+    // Both windows have complete English sections and take them when shown.
+    void englishSections()
+    {
+        vtest::TestEnvironment env;
+        auto dialogs = std::make_shared<platform::ScriptedDialogs>();
+        platform::setDialogs(dialogs);
+        QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, QStringLiteral("Data\\English.lng")));
+        {
+            TMGlowny window({QStringLiteral("vornik")});
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto *ftp = window.findChild<tools::FtpController *>();
+            QVERIFY(ftp);
+            QTRY_COMPARE(ftp->Action12->text(), QString("Open from FTP"));
+            ftp->Action12->trigger();
+            tools::TOtwieranieFTP *browser = ftp->przegladarka();
+            QVERIFY(browser);
+            QTRY_COMPARE(browser->windowTitle(), QString("Opening from FTP"));
+            QCOMPARE(browser->ToolButton4->toolTip(), QString("Download..."));
+            QCOMPARE(browser->SpeedButton2->text(), QString("&Cancel"));
+            TMFtp client;
+            tools::TFTPPolaczZ connect(client, "anonymous@");
+            connect.show();
+            QCOMPARE(connect.windowTitle(), QString("Connecting..."));
+            QCOMPARE(connect.CheckBox3->text(), QString("Passive mode"));
+            QList<QByteArray> lines;
+            QVERIFY(platform::readLines(platform::readPath(QStringLiteral("Data\\English.lng")), lines, 1 << 24));
+            for (QWidget *w : {static_cast<QWidget *>(browser), static_cast<QWidget *>(&connect)}) {
+                QSet<QString> named;
+                for (const shell::TElement &e : shell::czytajSekcje(lines, w->objectName().toLower()))
+                    named.insert(e.Nazwa);
+                QStringList missing;
+                for (const QObject *o : shell::skladnikiOkna(w))
+                    if (!o->objectName().isEmpty() && !QStringLiteral("EMZ").contains(shell::kodKlasy(o))
+                        && !shell::podpisSkladnika(o).isEmpty() && !named.contains(o->objectName().toLower()))
+                        missing << o->objectName();
+                QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+            }
+            browser->close();
+            window.OpcZamknijWszystkieExecute(nullptr);
+        }
+        platform::setDialogs(nullptr);
     }
 };
 
