@@ -7,6 +7,7 @@
 #include "platform/secrets/secret_store.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
+#include "platform/widgets/status_bar.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
@@ -211,6 +212,8 @@ private slots:
         QVERIFY(doc->FTPSciezka.endsWith(":" + QString::number(s.server.port()) + "/sub/"));
         QCOMPARE(doc->Edytor->text(), QString("<p>sub</p>"));
         QVERIFY(!doc->Modyfikowany);
+        s.window().UstawStatus();
+        QVERIFY(s.window().pasekStatusu()->panelText(7).contains(doc->FTPSciezka + "index.htm"));
         doc->Edytor->setText("<p>new</p>");
         s.shown.dialogs()->answers = {platform::Answer::Yes};  // overwrite
         s.save();
