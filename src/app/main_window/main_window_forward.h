@@ -40,6 +40,7 @@ class WindowCommandsController;
 }  // namespace authoring
 namespace tools {
 class AnalyserController;
+class FtpController;
 class PreviewController;
 class PluginsController;
 class ProjectsController;

@@ -48,6 +48,7 @@
 #include "tools/analyser/document_analyser.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/projects/projects_controller.h"
+#include "tools/ftp/ftp_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -186,6 +187,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujWtyczki();
     zbudujPanelNarzedzi();
     zbudujProjekty();
+    zbudujFtp();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -588,7 +590,9 @@ void TMGlowny::FormClose()
     // Only slots changed in this run are written: a run whose start failed leaves the files.
     schowki().zapiszSchowki();
     projekty().koniecProgramu();
-    // The toolbar layout is saved here, and the FTP client disconnected, once they exist.
+    if (m_k->ftp)
+        m_k->ftp->FormClose();
+    // The toolbar layout is saved here, once it exists.
     zwolnijUchwyt(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/system/program_folder.h"
 
+#include <QCryptographicHash>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
@@ -114,12 +115,13 @@ QString safeLocalName(const QString &remoteName)
     return name;
 }
 
-QString localCopyPath(const QString &remoteName)
+QString localCopyPath(const QString &location, const QString &remoteName)
 {
     const QString name = safeLocalName(remoteName);
     if (name.isEmpty())
         return {};
-    return writePath("Temp\\") + "/" + name;
+    const QByteArray tag = QCryptographicHash::hash(location.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return writePath("Temp\\ftp-" + QString::fromLatin1(tag) + "\\") + "/" + name;
 }
 
 }  // namespace platform::ftp

@@ -33,8 +33,9 @@ QByteArray curlUrl(const QString &server, int port, const QList<QByteArray> &com
 // folder: control characters and "\" become "_"; empty when nothing usable is left ("", ".",
 // ".."), so a download never writes outside its folder.
 QString safeLocalName(const QString &remoteName);
-// The local copy of a remote file: "Temp\" + its safe name in the user's program folder;
-// empty when the name is unusable.
-QString localCopyPath(const QString &remoteName);
+// The local copy of a remote file of the folder at `location`: its safe name in a folder of
+// that location's own below "Temp\" in the user's program folder, so files of one name from
+// two folders never share a copy; empty when the name is unusable.
+QString localCopyPath(const QString &location, const QString &remoteName);
 
 }  // namespace platform::ftp

@@ -314,10 +314,15 @@ bool Documents::OpcZamknijExecute()
                 m_lista.TrybNowego = TrybAnulowano;
                 return false;
             }
-            if (dokument->zFTP())
-                czekajNaKoniec([this] { return m_host.wysylanieTrwa(); }, LimitWysylania);
+            const bool wyslane = !dokument->zFTP()
+                                 || czekajNaKoniec([this] { return m_host.wysylanieTrwa(); }, LimitWysylania);
             if (m_lista.indeks(dokument) < 0)
                 return false;
+            // An upload that failed or did not end leaves the server without the changes.
+            if (!wyslane || dokument->NieWyslany) {
+                m_lista.TrybNowego = TrybAnulowano;
+                return false;
+            }
         } else if (odp != platform::Answer::No) {
             m_lista.TrybNowego = TrybAnulowano;
             return false;

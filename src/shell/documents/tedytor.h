@@ -33,6 +33,7 @@ struct TEdytor {
     QString FTPHaslo;  // kept in memory only: never shown, logged or written
     QString FTPKonto;
     QString FTPSciezka;  // remote folder; not empty marks a document opened over FTP
+    bool NieWyslany = false;  // its last save did not reach the server
     QDateTime CzasPliku;  // last-write time after the last load or save
     TSynEdit *Edytor = nullptr;  // owned by the tab page
     QWidget *Zakladka = nullptr;  // page in the documents' tab widget

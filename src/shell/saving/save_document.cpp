@@ -1,6 +1,7 @@
 #include "shell/saving/save_document.h"
 
 #include "platform/editor/synedit.h"
+#include "platform/ftp/ftp_paths.h"
 #include "platform/system/program_folder.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/tedytor.h"
@@ -16,7 +17,7 @@ namespace shell {
 
 QString kopiaFTP(const TEdytor &dokument)
 {
-    return platform::writePath(QStringLiteral("Temp\\") + NazwaZaUkosnikiem(dokument.NazwaPliku));
+    return platform::ftp::localCopyPath(dokument.FTPSciezka, NazwaZaUkosnikiem(dokument.NazwaPliku));
 }
 
 QString nazwaZapisu(const TEdytor &dokument, const QString &sciezka, const KontekstZapisu &k)

@@ -109,6 +109,7 @@ struct Ustawienia {
     bool PasekCUT = false;
     bool Konf_MaleLitery = false;
     QString Konf_AdresWWW;  // the maker's web address, signed under mailed documents
+    QString Konf_HasloAnonymous;  // the password of anonymous FTP logins (an e-mail address)
     bool Konf_KursorKoniec = false;
     bool Konf_Zamykanie = false;
     bool Konf_XPStyle = false;

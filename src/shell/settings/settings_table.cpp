@@ -147,6 +147,7 @@ const OpisUstawienia kUstawienia[] = {
     FLAGA(PasekCUT, false).oznaczone(WedlugEkranu),
     FLAGA(Konf_MaleLitery, true),
     TEKST(Konf_AdresWWW, ""),
+    TEKST(Konf_HasloAnonymous, "anonymous@"),
     FLAGA(Konf_KursorKoniec, false),
     FLAGA(Konf_Zamykanie, false),
     FLAGA(Konf_XPStyle, false),

@@ -296,13 +296,13 @@ private slots:
         QFETCH(QString, remote);
         QFETCH(QString, name);
         vtest::TestEnvironment env;
-        const QString path = localCopyPath(remote);
+        const QString path = localCopyPath("ftp://example.org/pub/", remote);
         if (name.isEmpty()) {
             QVERIFY(path.isEmpty());
             return;
         }
         const QString temp = QDir(env.userFolder()).filePath("Temp");
-        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(temp).absoluteFilePath());
+        QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).absolutePath(), QFileInfo(temp).absoluteFilePath());
         QCOMPARE(QFileInfo(path).fileName(), name);
     }
 };

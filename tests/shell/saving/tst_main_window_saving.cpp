@@ -2,6 +2,7 @@
 // preview copy, failures that change nothing, save as, save all and the FTP hand-over.
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
+#include "platform/ftp/ftp_paths.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/own_messages.h"
@@ -436,7 +437,9 @@ private slots:
         QCOMPARE(uploads, QStringList{"index.htm|<p>remote</p>\r\n"});
         QCOMPARE(window.zapisywanie().NazwaFTP, QString("index.htm"));
         QVERIFY(window.wysylanieTrwa());
-        QVERIFY(QFileInfo(env().userFolder() + "/Temp/index.htm").isFile());
+        const QString copy = platform::ftp::localCopyPath(doc->FTPSciezka, "index.htm");
+        QVERIFY(copy.contains("/Temp/ftp-"));
+        QVERIFY(QFileInfo(copy).isFile());
         QVERIFY(!doc->Modyfikowany);
     }
 };

@@ -1,0 +1,147 @@
+#include "tools/ftp/ftp_connect_dialog.h"
+
+#include "platform/ftp/ftp_client.h"
+#include "shell/language/language_loader.h"
+#include "tools/ftp/ftp_login_record.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace tools {
+
+namespace {
+
+template <typename T>
+T *nazwany(T *widget, const char *nazwa)
+{
+    widget->setObjectName(QString::fromLatin1(nazwa));
+    return widget;
+}
+
+}  // namespace
+
+TFTPPolaczZ::TFTPPolaczZ(TMFtp &ftp, const QString &anonymousPassword, QWidget *parent)
+        : QDialog(parent), m_ftp(ftp), m_hasloAnonimowe(anonymousPassword)
+{
+    setObjectName(QStringLiteral("FTPPolaczZ"));
+    setWindowTitle(QStringLiteral("Łączenie..."));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto *uklad = new QGridLayout(this);
+    auto *Label1 = nazwany(new QLabel(QStringLiteral("Serwer:"), this), "Label1");
+    Edit1 = nazwany(new QLineEdit(this), "Edit1");
+    CheckBox1 = nazwany(new QCheckBox(QStringLiteral("Logowanie anonymous"), this), "CheckBox1");
+    CheckBox1->setChecked(true);
+    Label5 = nazwany(new QLabel(QStringLiteral("Użytkownik:"), this), "Label5");
+    Edit3 = nazwany(new QLineEdit(this), "Edit3");
+    Label6 = nazwany(new QLabel(QStringLiteral("Hasło:"), this), "Label6");
+    Edit4 = nazwany(new QLineEdit(this), "Edit4");
+    Edit4->setEchoMode(QLineEdit::Password);
+    Label7 = nazwany(new QLabel(QStringLiteral("Account:"), this), "Label7");
+    Edit5 = nazwany(new QLineEdit(this), "Edit5");
+    CheckBox2 = nazwany(new QCheckBox(QStringLiteral("Zapisz hasło"), this), "CheckBox2");
+    CheckBox2->setChecked(true);
+    CheckBox3 = nazwany(new QCheckBox(QStringLiteral("Tryb pasywny"), this), "CheckBox3");
+    Button1 = nazwany(new QPushButton(QStringLiteral("&Połącz"), this), "Button1");
+    Button1->setDefault(true);
+    Button2 = nazwany(new QPushButton(QStringLiteral("&Anuluj"), this), "Button2");
+    Label1->setBuddy(Edit1);
+    Label5->setBuddy(Edit3);
+    Label6->setBuddy(Edit4);
+    Label7->setBuddy(Edit5);
+    uklad->addWidget(Label1, 0, 0);
+    uklad->addWidget(Edit1, 0, 1);
+    uklad->addWidget(CheckBox1, 1, 0, 1, 2);
+    uklad->addWidget(Label5, 2, 0);
+    uklad->addWidget(Edit3, 2, 1);
+    uklad->addWidget(Label6, 3, 0);
+    uklad->addWidget(Edit4, 3, 1);
+    uklad->addWidget(Label7, 4, 0);
+    uklad->addWidget(Edit5, 4, 1);
+    uklad->addWidget(CheckBox2, 5, 0, 1, 2);
+    uklad->addWidget(CheckBox3, 6, 0, 1, 2);
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(Button1);
+    przyciski->addWidget(Button2);
+    uklad->addLayout(przyciski, 7, 0, 1, 2);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TFTPPolaczZ::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TFTPPolaczZ::CheckBox1Click);
+    connect(Button1, &QPushButton::clicked, this, &TFTPPolaczZ::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    CheckBox1Click();
+}
+
+void TFTPPolaczZ::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!property("pokazany").toBool()) {
+        setProperty("pokazany", true);
+        FormShow();
+    }
+}
+
+void TFTPPolaczZ::FormShow()
+{
+    ::ZaladujJezyk(this);
+    const OdczytLogowania odczyt = wczytajLogowanie();
+    if (!odczyt.istnieje)
+        return;
+    const LogowanieFTP &l = odczyt.logowanie;
+    Edit1->setText(l.serwer);
+    Edit3->setText(l.uzytkownik);
+    Edit4->setText(l.haslo);
+    Edit5->setText(l.konto);
+    CheckBox1->setChecked(l.anonimowe);
+    CheckBox2->setChecked(l.zapiszHaslo);
+    CheckBox3->setChecked(l.pasywny);
+    CheckBox1Click();
+}
+
+void TFTPPolaczZ::CheckBox1Click()
+{
+    const bool wlasne = !CheckBox1->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Label6), static_cast<QWidget *>(Label7),
+                       static_cast<QWidget *>(Edit3), static_cast<QWidget *>(Edit4), static_cast<QWidget *>(Edit5)})
+        w->setEnabled(wlasne);
+}
+
+void TFTPPolaczZ::Button1Click()
+{
+    // "host:port" reaches a server on another port than 21.
+    static const QRegularExpression zPortem(QStringLiteral("^\\s*([^:\\[\\]]+):(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch m = zPortem.match(Edit1->text());
+    m_ftp.setServer(m.hasMatch() ? m.captured(1) : Edit1->text());
+    m_ftp.setPort(m.hasMatch() ? m.captured(2).toInt() : 21);
+    if (CheckBox1->isChecked()) {
+        m_ftp.setUsername(QStringLiteral("anonymous"));
+        m_ftp.setPassword(m_hasloAnonimowe);
+        m_ftp.setAccount(QString());
+    } else {
+        m_ftp.setUsername(Edit3->text());
+        m_ftp.setPassword(Edit4->text());
+        m_ftp.setAccount(Edit5->text());
+    }
+    m_ftp.setPassive(CheckBox3->isChecked());
+    m_ftp.logIn();
+
+    LogowanieFTP l;
+    l.serwer = Edit1->text();
+    l.uzytkownik = Edit3->text();
+    l.haslo = Edit4->text();
+    l.konto = Edit5->text();
+    l.anonimowe = CheckBox1->isChecked();
+    l.zapiszHaslo = CheckBox2->isChecked();
+    l.pasywny = CheckBox3->isChecked();
+    const bool zapisane = zapiszLogowanie(l);
+    l.haslo.fill(QChar(0));
+    accept();
+    if (!zapisane)
+        emit hasloNiezapisane();
+}
+
+}  // namespace tools

@@ -1,0 +1,73 @@
+// The secret store over the desktop's Secret Service: a real gnome-keyring on a session bus of
+// the test's own, and no service at all.
+#include "platform/secrets/keychain_store.h"
+#include "support/test_environment.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestKeychainStore : public QObject {
+    Q_OBJECT
+
+    static bool child() { return qEnvironmentVariableIsSet("VORNIK_KEYRING_CHILD"); }
+
+private slots:
+    void noServiceStoresNothing()
+    {
+        if (child())
+            QSKIP("runs in the parent");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vornik-bus");
+        platform::KeychainStore store;
+        QVERIFY(!store.available());
+        QVERIFY(!store.write("FTP\\Pass", "secret"));
+        QCOMPARE(store.read("FTP\\Pass"), std::nullopt);
+    }
+
+    // Run again inside dbus-run-session, where it starts and unlocks a keyring of its own.
+    void roundTripInKeyring()
+    {
+        if (!child()) {
+            const QString bus = QStandardPaths::findExecutable("dbus-run-session");
+            const QString keyring = QStandardPaths::findExecutable("gnome-keyring-daemon");
+            if (bus.isEmpty() || keyring.isEmpty())
+                QSKIP("dbus-run-session or gnome-keyring-daemon is not installed");
+            QTemporaryDir home;
+            QVERIFY(home.isValid());
+            QDir().mkpath(home.filePath("run"));
+            QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QProcess run;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove("DBUS_SESSION_BUS_ADDRESS");
+            env.insert("VORNIK_KEYRING_CHILD", "1");
+            env.insert("HOME", home.path());
+            env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+            env.insert("XDG_DATA_HOME", home.filePath("data"));
+            run.setProcessEnvironment(env);
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            run.start(bus, {"--", QCoreApplication::applicationFilePath(), "roundTripInKeyring"});
+            QVERIFY(run.waitForFinished(120000));
+            QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(run.exitCode(), 0);
+            return;
+        }
+        QProcess daemon;
+        daemon.start("gnome-keyring-daemon", {"--unlock", "--components=secrets"});
+        QVERIFY(daemon.waitForStarted(10000));
+        daemon.write("test-keyring");
+        daemon.closeWriteChannel();
+        QVERIFY(daemon.waitForFinished(20000));
+
+        platform::KeychainStore store;
+        QVERIFY(store.available());
+        QCOMPARE(store.read("FTP\\Pass"), std::nullopt);
+        QVERIFY(store.write("FTP\\Pass", QString::fromUtf8("Tajne-hasło")));
+        QCOMPARE(store.read("FTP\\Pass"), std::optional<QString>(QString::fromUtf8("Tajne-hasło")));
+        QVERIFY(store.remove("FTP\\Pass"));
+        QCOMPARE(store.read("FTP\\Pass"), std::nullopt);
+    }
+};
+
+VORNIK_TEST_MAIN_APP(TestKeychainStore, QCoreApplication)
+#include "tst_keychain_store.moc"
