@@ -23,6 +23,7 @@
 #include "shell/text_blocks/text_blocks_controller.h"
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
+#include "tools/design/design_controller.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_controller.h"
 
@@ -56,6 +57,7 @@ void TMGlowny::OpcNowyExecute(QObject *sender)
 void TMGlowny::OpcZamknijExecute()
 {
     Zajete zajete(*this);
+    m_k->projekt->oddajKod();
     dokumenty().OpcZamknijExecute();
     emit dokumentyZmienione();
 }
@@ -63,6 +65,7 @@ void TMGlowny::OpcZamknijExecute()
 void TMGlowny::OpcZamknijWszystkieExecute(QObject *sender)
 {
     Zajete zajete(*this);
+    m_k->projekt->oddajKod();
     dokumenty().OpcZamknijWszystkieExecute(sender != nullptr);
     emit dokumentyZmienione();
 }
@@ -244,4 +247,3 @@ void TMGlowny::HostDokumentow::brakDokumentow()
     shell::pokazObszarDokumentow(m.m_k->uklad, false);
     m.UstawEnabled(-1, false);
 }
-

@@ -40,6 +40,7 @@ class WindowCommandsController;
 }  // namespace authoring
 namespace tools {
 class AnalyserController;
+class DesignController;
 class PreviewController;
 class RunnersController;
 class SidePanelController;
