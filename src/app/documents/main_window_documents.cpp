@@ -23,6 +23,7 @@
 #include "shell/text_blocks/text_blocks_controller.h"
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
+#include "tools/design/design_controller.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_controller.h"
 #include "tools/projects/projects_controller.h"
@@ -57,6 +58,7 @@ void TMGlowny::OpcNowyExecute(QObject *sender)
 void TMGlowny::OpcZamknijExecute()
 {
     Zajete zajete(*this);
+    m_k->projekt->oddajKod();
     dokumenty().OpcZamknijExecute();
     emit dokumentyZmienione();
 }
@@ -64,6 +66,7 @@ void TMGlowny::OpcZamknijExecute()
 void TMGlowny::OpcZamknijWszystkieExecute(QObject *sender)
 {
     Zajete zajete(*this);
+    m_k->projekt->oddajKod();
     dokumenty().OpcZamknijWszystkieExecute(sender != nullptr);
     emit dokumentyZmienione();
 }

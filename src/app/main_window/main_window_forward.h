@@ -41,6 +41,7 @@ class WindowCommandsController;
 namespace tools {
 class AnalyserController;
 class FtpController;
+class DesignController;
 class PreviewController;
 class PluginsController;
 class ProjectsController;

@@ -46,9 +46,10 @@
 #include "shell/timer/timer_controller.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
+#include "tools/design/design_controller.h"
+#include "tools/ftp/ftp_controller.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/projects/projects_controller.h"
-#include "tools/ftp/ftp_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -653,6 +654,8 @@ bool TMGlowny::Zakonczony() const { return m_k->zamkniete; }
 
 void TMGlowny::KoniecSesjiBezPytan()
 {
+    if (m_k->projekt)
+        m_k->projekt->oddajZmiany();  // the design page's edits go into the copies too
     const QStringList open = OtwarteDokumenty();
     for (int i = 0; i < IloscDokumentow(); ++i) {
         const TEdytor *dokument = Dokumenty(i);

@@ -46,6 +46,7 @@ struct CzesciOkna {
     authoring::PaletteController *paleta = nullptr;
     tools::AnalyserController *analizator = nullptr;
     tools::PreviewController *podglad = nullptr;
+    tools::DesignController *projekt = nullptr;
     tools::RunnersController *uruchamianie = nullptr;
     tools::PluginsController *wtyczki = nullptr;
     tools::SidePanelController *panelBoczny = nullptr;

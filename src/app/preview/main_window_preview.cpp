@@ -3,7 +3,11 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 
+#include "authoring/insertion/insertion_controller.h"
 #include "shell/documents/tedytor.h"
+#include "shell/saving/saving_controller.h"
+#include "tools/design/design_controller.h"
+#include "tools/design/design_host.h"
 #include "tools/preview/preview_controller.h"
 #include "tools/preview/preview_host.h"
 #include "tools/runners/runners_controller.h"
@@ -26,6 +30,16 @@ private:
     CzesciOkna &k;
 };
 
+class HostProjektu : public tools::DesignHost {
+public:
+    explicit HostProjektu(TMGlowny &okno) : m(okno) {}
+    void ustawDown(int tag, bool wcisniety) override { m.wstawianie().UstawDown(tag, wcisniety); }
+    bool &konfSzczegoly() override { return m.KonfSzczegoly; }
+
+private:
+    TMGlowny &m;
+};
+
 }  // namespace
 
 void TMGlowny::zbudujPodglad()
@@ -33,6 +47,11 @@ void TMGlowny::zbudujPodglad()
     OgolnaZak = m_k->uklad.OgolnaZak;
     m_k->podglad = new tools::PreviewController(*this, std::make_unique<HostPodgladu>(*this, *m_k), this);
     podglad().zbuduj({OgolnaZak, m_k->uklad.TabSheet2, Panel2, ObszarEdycji, MDokument, GMN57, PasekNarzedzi_Glowny});
+    m_k->projekt = new tools::DesignController(*this, std::make_unique<HostProjektu>(*this), this);
+    m_k->projekt->zbuduj({OgolnaZak, m_k->uklad.TabSheet13, MWidok});
+    podglad().Projekt = m_k->projekt;
+    wstawianie().StronaProjektu = m_k->projekt;
+    zapisywanie().OddajProjekt = [this] { m_k->projekt->oddajZmiany(); };
 }
 
 void TMGlowny::WebOpcje(QObject *sender) { podglad().WebOpcje(sender); }

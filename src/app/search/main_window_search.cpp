@@ -3,6 +3,7 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 #include "shell/language/language_controller.h"
+#include "tools/design/design_controller.h"
 
 #include "shell/editing/edit_controller.h"
 #include "shell/search/search_controller.h"
@@ -33,7 +34,11 @@ void TMGlowny::zbudujMenuSzukania()
 }
 
 void TMGlowny::OpcZnajdzExecute() { szukanie().OpcZnajdzExecute(); }
-void TMGlowny::OpcZastapExecute() { szukanie().OpcZastapExecute(); }
+void TMGlowny::OpcZastapExecute()
+{
+    m_k->projekt->oddajKod();  // the replace dialog works on the text
+    szukanie().OpcZastapExecute();
+}
 void TMGlowny::GMN64Click() { szukanie().GMN64Click(); }
 void TMGlowny::GMN100Click() { szukanie().GMN100Click(); }
 void TMGlowny::GMN66Click() { szukanie().GMN66Click(); }

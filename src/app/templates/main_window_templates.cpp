@@ -5,13 +5,14 @@
 
 #include "authoring/templates/templates_controller.h"
 #include "authoring/templates/templates_host.h"
+#include "tools/design/design_controller.h"
 #include "tools/projects/projects_controller.h"
 
 namespace {
 
 class HostSzablonow : public authoring::TemplatesHost {
 public:
-    explicit HostSzablonow(TMGlowny &okno) : m(okno) {}
+    HostSzablonow(TMGlowny &okno, CzesciOkna &czesci) : m(okno), k(czesci) {}
     QString sufiksXHTML() const override { return m.SufiksXHTML; }
     bool projektOtwarty() const override { return m.ProjektOtwarty(); }
     QString nazwaProjektu() const override { return m.projekty().Projekt.Nazwa; }
@@ -23,16 +24,18 @@ public:
     void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
     void zaladujJezyk(QWidget *okno) override { m.ZaladujJezyk(okno); }
     QTabWidget *zakladki() override { return m.Page; }
+    void oddajKodProjektu() override { k.projekt->oddajKod(); }
 
 private:
     TMGlowny &m;
+    CzesciOkna &k;
 };
 
 }  // namespace
 
 void TMGlowny::zbudujSzablony()
 {
-    m_k->szablony = new authoring::TemplatesController(*this, std::make_unique<HostSzablonow>(*this), this);
+    m_k->szablony = new authoring::TemplatesController(*this, std::make_unique<HostSzablonow>(*this, *m_k), this);
     szablony().zbudujMenuSzablonow(MPlik, Uruchomkopie1, PasekNarzedzi_Glowny, OpcNowy, PopupEkran);
 }
 

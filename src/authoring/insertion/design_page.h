@@ -1,5 +1,5 @@
 // What insertion needs of the visual design page: while it shows, text goes into its page
-// instead of the code editor. No design page exists yet; callers pass none.
+// instead of the code editor. The bytes in and out are Windows-1250.
 #pragma once
 
 #include <QByteArray>

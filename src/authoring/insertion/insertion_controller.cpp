@@ -52,8 +52,7 @@ public:
     {
         return m_wstawianie.StronaProjektu && m_wstawianie.StronaProjektu->widoczna() && dokument();
     }
-    // The design page's own editing commands come with the design page.
-    void polecenieProjektu(int) override {}
+    void polecenieProjektu(int numer) override { m_wstawianie.StronaProjektu->polecenie(numer); }
     shell::TekstySchowkow &schowki() override { return m_host.schowki(); }
     bool polecenieOkna(int tag) override { return m_host.polecenieOkna(tag, m_zNadawca); }
     void paleta() override { m_host.paleta(); }

@@ -83,12 +83,12 @@ bool wstawPolecenie(TEdytor *dokument, const Polecenie &p, WielkoscLiter wielkos
     TSynEdit *edytor = edytorDoWstawiania(dokument);
     if (!edytor)
         return false;
-    if (projekt && projekt->widoczna()) {
-        projekt->wklejHTML(p.otwarcie + projekt->zaznaczonyHTML() + p.zamkniecie);
-        return true;
-    }
     const QByteArray open = zastosujWielkosc(p.otwarcie, wielkosc);
     const QByteArray close = zastosujWielkosc(p.zamkniecie, wielkosc);
+    if (projekt && projekt->widoczna()) {
+        projekt->wklejHTML(open + projekt->zaznaczonyHTML() + close);
+        return true;
+    }
     if (edytor->selAvail() && blokKolumnowy(*edytor))
         return owinBlok(*edytor, open, close);
 

@@ -181,6 +181,7 @@ void TemplatesController::Zszablonu()
     g.komunikat = [this](int slot) { return okno.komunikat(slot); };
     g.otworzSzablon = [this](const QString &sciezka) { otworzSzablonJakoNowy(sciezka); };
     g.otworzStrone = [this](const QString &sciezka) { m_host->otworzDokument(sciezka); };
+    g.oddajProjekt = [this] { m_host->oddajKodProjektu(); };
     try {
         TSzablony dialog(okno.okno(), std::move(g));
         m_host->zaladujJezyk(&dialog);

@@ -24,6 +24,7 @@ public:
     virtual void wczytajPlik(const QString &sciezka) = 0;  // Wczytaj_plik
     virtual void zaladujJezyk(QWidget *okno) = 0;  // ZaladujJezyk
     virtual QTabWidget *zakladki() = 0;  // Page
+    virtual void oddajKodProjektu() = 0;  // leaves the design page, its HTML back in the editor
 };
 
 }  // namespace authoring

@@ -113,6 +113,8 @@ void TSzablony::showEvent(QShowEvent *event)
 
 void TSzablony::FormShow()
 {
+    if (m_gospodarz.oddajProjekt)
+        m_gospodarz.oddajProjekt();
     for (QListWidget *lista : {Lista, Lista2, Lista3}) {
         const QSignalBlocker blokada(lista);
         lista->clear();

@@ -19,6 +19,7 @@ struct GospodarzSzablonow {
     std::function<void(const QString &sciezka)> otworzSzablon;  // a ".thtm" as a new untitled document
     std::function<void(const QString &sciezka)> otworzStrone;  // a copied page as a document
     std::function<QString(int slot)> komunikat;
+    std::function<void()> oddajProjekt;  // the design page's HTML back into the editor first
     bool plaskieIkony = false;
 };
 

@@ -64,6 +64,8 @@ bool SavingController::ZapiszTemp(TEdytor *dokument, int lastLine, bool dropSlas
     if (!dokument)
         return false;
     platform::OperationCode code(okno.kodOperacji(), KodZapiszTemp);
+    if (OddajProjekt)
+        OddajProjekt();
     return zapiszTemp(*dokument, okno.komunikat(SlotBezNazwy), okno.ustawienia().Konf_ZapiszKonwertuj, lastLine,
                       dropSlash);
 }
@@ -109,6 +111,8 @@ bool SavingController::Zapisz_plik(TEdytor &dokument, const QString &path)
 {
     ZajeteOkno zajete(okno);
     platform::OperationCode code(okno.kodOperacji(), KodZapisz_plik);
+    if (OddajProjekt)
+        OddajProjekt();
     Documents &dokumenty = okno.dokumenty();
     const Ustawienia &ust = okno.ustawienia();
     const auto otwarty = [&] { return dokumenty.lista().indeks(&dokument) >= 0; };

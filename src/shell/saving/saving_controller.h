@@ -56,6 +56,8 @@ public:
     // The META refresh before saving an HTML or WML document with "Konf_UaktualniacMETA" on
     // (filled in by the META wizard).
     std::function<void(TEdytor &dokument)> OdswiezMETA;
+    // Takes the design page's edits into the document before it is written.
+    std::function<void()> OddajProjekt;
 
 private:
     // Saves through a dialog of the exporters' filter; format "rtf" or "htm".

@@ -9,6 +9,7 @@
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
+#include "tools/design/design_controller.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/outside_browser.h"
 #include "tools/preview/preview_address.h"
@@ -136,9 +137,12 @@ void PreviewController::WebOpcje(QObject *sender)
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodWebOpcje);
     if (!OgolnaZak || !Podglad)
         return;
+    if (OgolnaZak->currentIndex() != StronaDesign && Projekt)
+        Projekt->opusc();
     switch (OgolnaZak->currentIndex()) {
     case StronaDesign:
-        // The design page loads the editor's text once it exists.
+        if (Projekt && sender == OgolnaZak)
+            Projekt->pokaz();
         return;
     case StronaDokumentu:
         shell::setTag(OgolnaZak, 0);

@@ -22,6 +22,7 @@ class OknoGlowne;
 
 namespace tools {
 
+class DesignController;
 class PodgladDynamiczny;
 class PreviewHost;
 class StronaPodgladu;
@@ -65,6 +66,7 @@ public:
     QAction *GMN88 = nullptr;  // "Podgląd" (Ctrl+B)
     QToolButton *GMNT6 = nullptr;  // "Podgląd dokumentu", its menu PopupIE
     QMenu *PopupIE = nullptr;
+    DesignController *Projekt = nullptr;  // the design page, not owned
 
 private:
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path

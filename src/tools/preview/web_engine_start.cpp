@@ -1,5 +1,7 @@
 #include "tools/preview/web_engine_start.h"
 
+#include "tools/design/design_source.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLContext>
@@ -29,6 +31,7 @@ void odlozKontekstWebEngine()
 {
     if (QCoreApplication::instance() || QOpenGLContext::globalShareContext())
         return;
+    zarejestrujSchematProjektu();
     g_kontekst = new QOpenGLContext;
     qt_gl_set_global_share_context(g_kontekst);
     qAddPostRoutine(usunKontekst);
@@ -36,6 +39,7 @@ void odlozKontekstWebEngine()
 
 void przygotujWebEngine()
 {
+    zarejestrujSchematProjektu();
     if (!g_kontekst || g_zrobiony || QOpenGLContext::globalShareContext() != g_kontekst)
         return;
     g_zrobiony = true;

@@ -127,7 +127,8 @@ private slots:
         window.wstawianie().StronaProjektu = &strona;
         const auto odlacz = qScopeGuard([&window] { window.wstawianie().StronaProjektu = nullptr; });
         czcionka(window, [](TWstawCzcionka *okno) { okno->CheckBox[2]->setChecked(true); });
-        QCOMPARE(strona.wklejone, QList<QByteArray>{"<font><i>x<i>y</i></i></font>"});
+        // The dialog's parts take the tag case (upper by default) there too.
+        QCOMPARE(strona.wklejone, QList<QByteArray>{"<FONT><I>x<i>y</i></I></FONT>"});
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<p>a</p>"));
     }
 

@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(context.commands, (QList<int>{5000, 5030}));
         QVERIFY(context.page.pasted.isEmpty());
         QVERIFY(authoring::wykonajPolecenie(context, 1002, nullptr));  // other snippets go into the page
-        QCOMPARE(context.page.pasted, QByteArray("<p>sel</p>"));
+        QCOMPARE(context.page.pasted, QByteArray("<P>sel</P>"));  // in the tag case there too
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray());
     }
 

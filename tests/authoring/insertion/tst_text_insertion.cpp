@@ -204,7 +204,8 @@ private slots:
         QVERIFY(authoring::wstawTresc(&m_fixture->document(), "<hr>", &page));
         QVERIFY(
             authoring::wstawPolecenie(&m_fixture->document(), {"<b>", "</b>", 3, 0, 0}, WielkoscLiter::Wielkie, &page));
-        QCOMPARE(page.pasted, (QList<QByteArray>{"<hr>", "<b><i>s</i></b>"}));
+        // The open and close parts take the tag case there too; the selection stays as it is.
+        QCOMPARE(page.pasted, (QList<QByteArray>{"<hr>", "<B><i>s</i></B>"}));
         QCOMPARE(editor().text(), QByteArray("abc"));
         page.shown = false;
         QVERIFY(authoring::wstawTresc(&m_fixture->document(), "<hr>", &page));

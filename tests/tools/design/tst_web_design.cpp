@@ -1,0 +1,335 @@
+// The design page in a real main window: documents shown in Qt WebEngine, edited there and
+// taken back into the editor in their code page.
+#include "app/main_window/tmglowny.h"
+#include "authoring/font_dialog/twstawczcionke.h"
+#include "authoring/table_dialog/ttabelao.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/tedytor.h"
+#include "shell/settings/settings_record.h"
+#include "shell/timer/timer_controller.h"
+#include "support/dialog_item.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+#include "support/web_page_text.h"
+#include "tools/design/design_controller.h"
+#include "tools/design/design_editor.h"
+#include "tools/preview/preview_controller.h"
+#include "tools/preview/web_engine_start.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWebEngineFindTextResult>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+using vtest::readAll;
+
+const QByteArray kIso = "<html><head><title>T</title></head><body><p>\xb1\xe6\xea \xa1</p></body></html>\r\n";
+
+struct Okno {
+    vtest::DialogScript dialogs;
+    vtest::TestEnvironment env;
+    TMGlowny window{{}};
+    Okno()
+    {
+        window.czas().RozneCzas->stop();
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    ~Okno() { window.OpcZamknijWszystkieExecute(nullptr); }
+    TEdytor &otworz(const QString &relative, const QByteArray &bytes)
+    {
+        path = env.write(relative, bytes);
+        window.PrzejdzDoDokumentu(path, true);
+        return *window.AktualnyDokument();
+    }
+    // The ISO 8859-2 page in the editor, as loaded without conversion.
+    TEdytor &otworzIso()
+    {
+        TEdytor &d = otworz("iso.html", kIso);
+        d.Edytor->loadText(kIso);
+        d.Kodowanie = 1;
+        d.Modyfikowany = false;
+        return d;
+    }
+    tools::DesignController &projekt() { return *window.podglad().Projekt; }
+    bool pokaz()
+    {
+        window.OgolnaZak->setCurrentIndex(2);
+        return window.OgolnaZak->currentIndex() == 2 && projekt().widoczna();
+    }
+    void opusc() { window.OgolnaZak->setCurrentIndex(0); }
+    QVariant js(const QString &code) { return projekt().HTMLEdit->wykonaj(code); }
+    // Selects the contents of the first element matching the selector.
+    bool zaznacz(const QString &selektor)
+    {
+        return js(QStringLiteral("(function(){var e=document.querySelector('%1'); if(!e) return false;"
+                                 "var r=document.createRange(); r.selectNodeContents(e); var s=getSelection();"
+                                 "s.removeAllRanges(); s.addRange(r); return true;})()")
+                      .arg(selektor))
+            .toBool();
+    }
+    void trigger(const char *name)
+    {
+        auto *a = window.findChild<QAction *>(QLatin1String(name));
+        QVERIFY2(a, name);
+        window.OpcEdycjaUpdate();  // as the timer does at idle
+        QVERIFY2(a->isEnabled(), name);
+        a->trigger();
+    }
+    QString path;
+};
+
+}  // namespace
+
+class TestWebDesign : public QObject {
+    Q_OBJECT
+private slots:
+    void unchangedIsoPageKeepsItsBytes()
+    {
+        Okno o;
+        TEdytor &d = o.otworzIso();
+        QVERIFY(o.pokaz());
+        QCOMPARE(o.js("document.body.innerText").toString().trimmed(), QString::fromUtf8("ąćę Ą"));
+        o.opusc();
+        QCOMPARE(d.Edytor->text(), kIso);
+        QVERIFY(!d.Modyfikowany);
+        QCOMPARE(o.window.OgolnaZak->property("Tag").toInt(), 0);
+    }
+
+    void boldOverSelectionPressesItsButtonAndComesBackInIso()
+    {
+        Okno o;
+        TEdytor &d = o.otworzIso();
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.trigger("OPCJA19");  // 1008
+        auto *bold = o.window.findChild<QAction *>(QStringLiteral("OPCJA19"));
+        QVERIFY(QTest::qWaitFor([&] { return bold->isChecked(); }, vtest::kWebLoadWait));
+        o.opusc();
+        const QByteArray text = d.Edytor->text();
+        QVERIFY2(text.contains("<b>\xb1\xe6\xea \xa1</b>"), text.constData());
+        QVERIFY(d.Modyfikowany);
+        QVERIFY(!bold->isChecked());
+    }
+
+    void utf8PageEditedComesBackInUtf8()
+    {
+        Okno o;
+        const QByteArray page = "<html><body><p>za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 \xe2\x86\x92</p></body></html>";
+        TEdytor &d = o.otworz("utf.html", page);
+        QVERIFY(d.UTF8);
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.trigger("MWst1016");  // <em>
+        o.opusc();
+        const QByteArray text = d.Edytor->text();
+        QVERIFY2(text.contains("<em>za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 \xe2\x86\x92</em>"), text.constData());
+    }
+
+    void letterTheCodePageLacksBecomesAReference()
+    {
+        Okno o;
+        TEdytor &d = o.otworzIso();
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.window.WstawTresc("x");
+        o.js(QStringLiteral("(vornik.wklej('\\u2192'), true)"));
+        o.opusc();
+        QVERIFY2(d.Edytor->text().contains("x&#8594;"), d.Edytor->text().constData());
+    }
+
+    void doctypeAndServerBlocksSurviveAnEdit()
+    {
+        Okno o;
+        const QByteArray page =
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n<html><head><title><?php echo $t; ?>"
+            "</title></head><body><p>a</p><?php if ($x) { ?><p>b</p><% y %><?php } ?>"
+            "<a href=\"<?=$u?>\">l</a></body></html>\r\n<?php exit; ?>";
+        TEdytor &d = o.otworz("page.html", page);
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.trigger("OPCJA19");
+        o.opusc();
+        const QByteArray text = d.Edytor->text();
+        QVERIFY2(text.startsWith("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n<html>"), text.constData());
+        QVERIFY(text.contains("<title><?php echo $t; ?></title>"));
+        QVERIFY(text.contains("<?php if ($x) { ?>"));
+        QVERIFY(text.contains("<% y %><?php } ?>"));
+        QVERIFY(text.contains("href=\"<?=$u?>\""));
+        QVERIFY(text.endsWith("</html>\r\n<?php exit; ?>"));
+        QVERIFY(text.contains("<b>a</b>"));
+    }
+
+    void undoOnThePageUndoesThere()
+    {
+        Okno o;
+        TEdytor &d = o.otworz("iso.html", kIso);
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.trigger("OPCJA19");
+        QCOMPARE(o.js("document.querySelectorAll('b').length").toInt(), 1);
+        o.trigger("OpcCofnij");
+        QCOMPARE(o.js("document.querySelectorAll('b').length").toInt(), 0);
+        o.opusc();
+        QVERIFY(!d.Edytor->text().contains("<b>"));
+    }
+
+    void insertRowInATableGivesThreeRows()
+    {
+        Okno o;
+        TEdytor &d = o.otworz("t.html", "<html><body><p id=\"x\">x</p><table><tr><td id=\"c\">1</td><td>2</td></tr>"
+                                        "<tr><td>3</td><td>4</td></tr></table></body></html>");
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("#x"));
+        o.projekt().DesignMenuPopup();
+        auto *md1 = o.window.findChild<QAction *>(QStringLiteral("MD1"));
+        auto *dm10 = o.window.findChild<QAction *>(QStringLiteral("DM10"));
+        QVERIFY(md1 && dm10);
+        QVERIFY(!md1->isVisible());
+        QVERIFY(dm10->isVisible());
+        QVERIFY(o.zaznacz("#c"));
+        o.projekt().DesignMenuPopup();
+        QVERIFY(md1->isVisible());
+        md1->trigger();
+        QCOMPARE(o.js("document.querySelectorAll('tr').length").toInt(), 3);
+        o.opusc();
+        QCOMPARE(d.Edytor->text().count("<tr>"), 3);
+    }
+
+    void snippetAndTagCaseLandInThePage()
+    {
+        Okno o;
+        o.window.ustawienia().Konf_ZNC_Wielkie = 1;
+        o.otworz("s.html", "<html><body><p>abc</p></body></html>");
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.window.WstawPolecenie("<font color=\"red\">", "</font>", 0, 0, 0);
+        QCOMPARE(o.js("document.querySelector('font') ? document.querySelector('font').textContent : ''").toString(),
+                 QString("abc"));
+        o.trigger("MWst1011");
+        QCOMPARE(o.js("document.querySelectorAll('strike').length").toInt(), 1);
+    }
+
+    void tableAndFontDialogsInsertIntoThePage()
+    {
+        Okno o;
+        o.window.ustawienia().Konf_ZNC_Wielkie = 1;
+        o.otworz("d.html", "<html><body><p id=\"a\">abc</p></body></html>");
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("#a"));
+        vtest::wOknie<TWstawCzcionka>(o.window, "MPol3009",
+                                      [](TWstawCzcionka *okno) { okno->CheckBox[2]->setChecked(true); });
+        QCOMPARE(o.js("document.querySelector('#a i') ? document.querySelector('#a i').textContent : ''").toString(),
+                 QString("abc"));
+        vtest::wOknie<TTabelaO>(o.window, "MPol3016", [](TTabelaO *) {});
+        QCOMPARE(o.js("document.querySelectorAll('table').length").toInt(), 1);
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 2);
+    }
+
+    void templatePickerTakesTheEditsBackFirst()
+    {
+        Okno o;
+        TEdytor &d = o.otworz("tp.html", "<html><body><p>abc</p></body></html>");
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.trigger("OPCJA19");
+        // The picker is closed once it shows (its showing takes the page back first).
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&closer] {
+            if (QWidget *okno = QApplication::activeModalWidget(); okno && okno->isVisible()) {
+                okno->close();
+                closer.stop();
+            }
+        });
+        closer.start(50);
+        o.trigger("Zszablonu1");
+        QVERIFY(d.Edytor->text().contains("<b>abc</b>"));
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
+    }
+
+    void findAndCopyWorkOnThePage()
+    {
+        Okno o;
+        o.otworz("f.html", "<html><body><p>alfa beta</p><p>beta</p></body></html>");
+        QVERIFY(o.pokaz());
+        QSignalSpy found(o.projekt().HTMLEdit->widok()->page(), &QWebEnginePage::findTextFinished);
+        o.dialogs->inputs << "beta";
+        o.trigger("OpcZnajdz");
+        QCOMPARE(o.dialogs->count("input"), 1);
+        QVERIFY(found.wait(vtest::kWebLoadWait));
+        QCOMPARE(found.last().value(0).value<QWebEngineFindTextResult>().numberOfMatches(), 2);
+        QVERIFY(o.zaznacz("p"));
+        QApplication::clipboard()->clear();
+        o.trigger("OpcKopiuj");
+        QVERIFY(QTest::qWaitFor([] { return QApplication::clipboard()->text().contains("alfa beta"); },
+                                vtest::kWebLoadWait));
+    }
+
+    void aLargePageLoads()
+    {
+        Okno o;
+        QByteArray page = "<html><body>";
+        const QByteArray line = "<p>Lorem ipsum dolor sit amet, consectetur adipiscing elit.</p>\r\n";
+        while (page.size() < 3 * 1024 * 1024)
+            page += line;
+        page += "<p id=\"end\">koniec</p></body></html>";
+        o.otworz("big.html", page);
+        QVERIFY(o.pokaz());
+        QCOMPARE(o.js("document.getElementById('end').textContent").toString(), QString("koniec"));
+    }
+
+    void closingWithDesignEditsAsksAndSaves()
+    {
+        Okno o;
+        TEdytor &d = o.otworz("zamknij.html", "<html><body><p>abc</p></body></html>");
+        QVERIFY(!d.Modyfikowany);
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.trigger("OPCJA19");
+        o.dialogs->answers << platform::Answer::Yes;
+        o.trigger("OpcZamknij");
+        QCOMPARE(o.dialogs->count("question"), 1);
+        QVERIFY(readAll(o.path).contains("<b>abc</b>"));
+    }
+
+    void readOnlyDocumentIsNeverRewritten()
+    {
+        Okno o;
+        const QByteArray page = "<html><body><p>abc</p></body></html>";
+        TEdytor &d = o.otworz("ro.html", page);
+        d.TylkoDoOdczytu = true;
+        const QByteArray before = d.Edytor->text();
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("p"));
+        o.trigger("OPCJA19");
+        o.opusc();
+        QCOMPARE(d.Edytor->text(), before);
+    }
+
+    void otherDocumentsGoBackToTheDocumentPage()
+    {
+        Okno o;
+        o.otworz("no.html", "<p>no html tag</p>");
+        o.window.OgolnaZak->setCurrentIndex(2);
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    vtest::isolateProcess();
+    tools::odlozKontekstWebEngine();
+    QApplication app(argc, argv);
+    TestWebDesign tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_web_design.moc"
