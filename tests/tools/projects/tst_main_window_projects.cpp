@@ -246,8 +246,22 @@ private slots:
         const authoring::FabrykaOkna before = authoring::zarejestrujOkno(3012, &wizardStub);
         const QString folder = env.file("Szablony");
         QDir().mkpath(folder);
+        // The wizard goes on to the META and BODY dialogs: each is cancelled, leaving the page.
+        QStringList sekcje;
+        QTimer zamykanie;
+        connect(&zamykanie, &QTimer::timeout, [&sekcje] {
+            auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            const QString klasa = okno ? QString::fromLatin1(okno->metaObject()->className()) : QString();
+            if (klasa.endsWith(QLatin1String("TSekcjaMETA")) || klasa.endsWith(QLatin1String("TSekcjaBODY"))) {
+                sekcje << klasa.section(QLatin1String("::"), -1);
+                okno->reject();
+            }
+        });
+        zamykanie.start(10);
         pressNewProject(window, dialogs(), true, folder, QStringLiteral("Serwis"), Answer::Yes);
+        zamykanie.stop();
         authoring::zarejestrujOkno(3012, before);
+        QCOMPARE(sekcje, QStringList({"TSekcjaMETA", "TSekcjaBODY"}));
         const tools::TProjekt &p = window.projekty().Projekt;
         QCOMPARE(p.Typ, 2);
         QCOMPARE(p.KatalogWWW, folder + "/public_html");
