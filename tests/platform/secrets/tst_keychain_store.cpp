@@ -45,11 +45,14 @@ private slots:
             env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
             env.insert("XDG_DATA_HOME", home.filePath("data"));
             run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            // The child's output comes through a pipe of ours, so no daemon it leaves behind
+            // holds the test runner's own output open.
+            run.setProcessChannelMode(QProcess::MergedChannels);
             run.start(bus, {"--", QCoreApplication::applicationFilePath(), "roundTripInKeyring"});
-            QVERIFY(run.waitForFinished(120000));
-            QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(run.exitCode(), 0);
+            const bool finished = run.waitForFinished(120000);
+            const QByteArray output = run.readAll();
+            QVERIFY2(finished, output.constData());
+            QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
             return;
         }
         QProcess daemon;
