@@ -3,6 +3,7 @@
 #include "platform/secrets/keychain_store.h"
 #include "support/test_environment.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,7 +49,20 @@ private slots:
             // The child's output comes through a pipe of ours, so no daemon it leaves behind
             // holds the test runner's own output open.
             run.setProcessChannelMode(QProcess::MergedChannels);
-            run.start(bus, {"--", QCoreApplication::applicationFilePath(), "roundTripInKeyring"});
+            // A bus that starts no services of its own: only the keyring below answers, and no
+            // daemon outlives the test.
+            QFile config(home.filePath("bus.conf"));
+            QVERIFY(config.open(QIODevice::WriteOnly));
+            config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\"\n"
+                         " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                         "<busconfig><type>session</type><listen>unix:tmpdir=");
+            config.write(home.path().toUtf8());
+            config.write("</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                         "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                         "<allow own=\"*\"/></policy></busconfig>\n");
+            config.close();
+            run.start(bus, {"--config-file=" + config.fileName(), "--", QCoreApplication::applicationFilePath(),
+                            "roundTripInKeyring"});
             const bool finished = run.waitForFinished(120000);
             const QByteArray output = run.readAll();
             QVERIFY2(finished, output.constData());
