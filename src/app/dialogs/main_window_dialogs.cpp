@@ -1,6 +1,7 @@
 // The insertion dialogs made for the main window's current document.
 #include "app/main_window/tmglowny.h"
 
+#include "authoring/activex_dialog/tactivex.h"
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/filter_dialog/tfiltry.h"
 #include "authoring/flash_dialog/tflash.h"
@@ -12,6 +13,8 @@
 #include "authoring/page_sections/tsekcjabody.h"
 #include "authoring/page_sections/tsekcjameta.h"
 #include "authoring/page_sections/tszybkistart.h"
+#include "authoring/php_dialogs/tfphpdolacz.h"
+#include "authoring/php_dialogs/tfphppliki.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/rule_dialog/tpoziomalinia.h"
 #include "authoring/sound_dialog/tdzwiek.h"
@@ -94,6 +97,15 @@ QWidget *oknoLinii(const authoring::WywolanieOkna &w) { return new TPoziomaLinia
 QWidget *oknoDzwieku(const authoring::WywolanieOkna &w) { return new TDzwiek(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoFiltrow(const authoring::WywolanieOkna &w) { return new TFiltry(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoActiveX(const authoring::WywolanieOkna &w) { return new TActiveX(kontekstGlownego(w), w.wlasciciel); }
+
+QWidget *oknoDolaczeniaPHP(const authoring::WywolanieOkna &w)
+{
+    return new TFPHPDolacz(kontekstGlownego(w), w.wlasciciel);
+}
+
+QWidget *oknoPlikuPHP(const authoring::WywolanieOkna &w) { return new TFPHPPliki(kontekstGlownego(w), w.wlasciciel); }
 
 QWidget *oknoSekcjiBODY(const authoring::WywolanieOkna &w)
 {

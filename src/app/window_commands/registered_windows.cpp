@@ -6,8 +6,11 @@
 #include "authoring/window_commands/window_registry.h"
 
 VORNIK_KONWERTER_WBMP(authoring::BMPToWBMP);
+VORNIK_OKNO(3000, oknoActiveX);
 VORNIK_OKNO(3001, oknoFiltrow);
 VORNIK_OKNO(3002, oknoDzwieku);
+VORNIK_OKNO(3003, oknoDolaczeniaPHP);
+VORNIK_OKNO(3004, oknoPlikuPHP);
 VORNIK_OKNO(3005, oknoMapyRysunku);
 VORNIK_OKNO(3006, oknoLinii);
 VORNIK_OKNO(3007, oknoPodgladuSchowkow);

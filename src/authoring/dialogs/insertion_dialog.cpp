@@ -73,6 +73,19 @@ bool OknoWstawiania::wstawGotowe(const QByteArray &kod)
     return wstawiono;
 }
 
+bool OknoWstawiania::wstawKod(const QByteArray &kod)
+{
+    TEdytor *dokument = m_kontekst.dokument;
+    if (!dokument || !m_edytor || kod.isEmpty())
+        return false;
+    oddajStroneProjektu();
+    TSynEdit *edytor = dokument->Edytor;
+    edytor->beginUpdate();
+    const bool wstawiono = wstawTresc(dokument, kod);
+    edytor->endUpdate();
+    return wstawiono;
+}
+
 bool OknoWstawiania::owin(const QByteArray &otwarcie, const QByteArray &zamkniecie)
 {
     TEdytor *dokument = m_kontekst.dokument;

@@ -84,6 +84,8 @@ public:
     bool wstaw(const QByteArray &text);
     // The same for text whose tag case the caller applied.
     bool wstawGotowe(const QByteArray &kod);
+    // Code as it stands (no tag case) into the editor, after the design page gave its HTML back.
+    bool wstawKod(const QByteArray &kod);
     // Start and end text (Windows-1250, in the tag case) around the selection as one undo
     // step, the caret between them when nothing was selected and behind the end part
     // otherwise; on the design page around the selection's HTML. False when nothing went in.

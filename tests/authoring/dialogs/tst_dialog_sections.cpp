@@ -1,6 +1,7 @@
 // Every insertion dialog has a complete section in the shipped English language file, takes it
 // when shown, draws its buttons flat on request, and opens from its command.
 #include "app/main_window/tmglowny.h"
+#include "authoring/activex_dialog/tactivex.h"
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/filter_dialog/tfiltry.h"
 #include "authoring/flash_dialog/tflash.h"
@@ -14,6 +15,8 @@
 #include "authoring/page_sections/tsekcjabody.h"
 #include "authoring/page_sections/tsekcjameta.h"
 #include "authoring/page_sections/tszybkistart.h"
+#include "authoring/php_dialogs/tfphpdolacz.h"
+#include "authoring/php_dialogs/tfphppliki.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/rule_dialog/tpoziomalinia.h"
 #include "authoring/sound_dialog/tdzwiek.h"
@@ -111,6 +114,12 @@ private slots:
         QTest::newRow("TPoziomaLinia") << Fabryka(
             [] { return std::make_unique<TPoziomaLinia>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TDzwiek") << Fabryka([] { return std::make_unique<TDzwiek>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TActiveX") << Fabryka(
+            [] { return std::make_unique<TActiveX>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TFPHPDolacz") << Fabryka(
+            [] { return std::make_unique<TFPHPDolacz>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TFPHPPliki") << Fabryka(
+            [] { return std::make_unique<TFPHPPliki>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TFiltry") << Fabryka([] { return std::make_unique<TFiltry>(authoring::KontekstWstawiania{}); });
         QTest::newRow("TMapaRysunku") << Fabryka(
             [] { return std::make_unique<TMapaRysunku>(authoring::KontekstWstawiania{}); });
@@ -166,6 +175,9 @@ private slots:
             TWstawCzcionka czcionka(k);
             TPoziomaLinia linia(k);
             TDzwiek dzwiek(k);
+            TActiveX activex(k);
+            TFPHPDolacz dolacz(k);
+            TFPHPPliki pliki(k);
             TFiltry filtry(k);
             TSekcjaBODY body(k);
             TSekcjaMETA meta(k);
@@ -174,7 +186,7 @@ private slots:
             TForm1 parametry(k, {authoring::Prostokat, {{1, 2}, {3, 4}}});
             for (authoring::OknoWstawiania *okno : std::initializer_list<authoring::OknoWstawiania *>{
                      &tabela, &rysunek, &flash, &styl, &odnosnik, &ramki, &czcionka, &linia, &dzwiek, &filtry, &body,
-                     &meta, &kreator, &mapa, &parametry}) {
+                     &meta, &kreator, &mapa, &parametry, &activex, &dolacz, &pliki}) {
                 QCOMPARE(okno->PrzyciskOK->isFlat(), plaskie);
                 QCOMPARE(okno->PrzyciskAnuluj->isFlat(), plaskie);
             }

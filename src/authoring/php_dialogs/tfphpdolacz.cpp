@@ -1,0 +1,61 @@
+#include "authoring/php_dialogs/tfphpdolacz.h"
+
+#include "authoring/php_dialogs/browse_path.h"
+#include "authoring/php_dialogs/php_code.h"
+#include "platform/text/cp1250.h"
+#include "shell/services/dialog_filter.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFPHPDolacz::TFPHPDolacz(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
+        : OknoWstawiania(kontekst, QStringLiteral("FPHPDolacz"), QString::fromUtf8("Dołącz plik"),
+                         {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
+{
+    Edit1 = authoring::poleTekstu(this, "Edit1", 300);
+    SpeedButton4 = authoring::przyciskSzybki(this, "SpeedButton4", QStringLiteral("..."), kontekst.plaskie);
+    OpenDialog1 = new QObject(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setProperty("filter", shell::filtrQt(QStringLiteral(
+                                           "Pliki internetowe|*.php;*.php3;*.phtml;*.htm;*.html|Wszystkie pliki|*.*")));
+    RadioButton1 = new QRadioButton(QString::fromUtf8("Użyj INCLUDE"), this);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QString::fromUtf8("Użyj REQUIRE"), this);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, RadioButton1, RadioButton2})
+        enterEsc(w);
+
+    auto *l1 = new QLabel(QString::fromUtf8("Ścież&ka:"), this);
+    l1->setObjectName(QStringLiteral("Label1"));
+    l1->setBuddy(Edit1);
+    auto *siatka = new QGridLayout;
+    siatka->addWidget(l1, 0, 0);
+    siatka->addWidget(Edit1, 0, 1);
+    siatka->addWidget(SpeedButton4, 0, 2);
+    siatka->addWidget(RadioButton1, 1, 1);
+    siatka->addWidget(RadioButton2, 2, 1);
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addLayout(siatka);
+    uklad->addLayout(wierszPrzyciskow());
+    resize(400, sizeHint().height());
+
+    connect(SpeedButton4, &QToolButton::clicked, this, &TFPHPDolacz::SpeedButton4Click);
+}
+
+void TFPHPDolacz::SpeedButton4Click()
+{
+    authoring::wybierzSciezke(this, kontekst(), OpenDialog1->property("filter").toString(), Edit1);
+}
+
+QString TFPHPDolacz::kod() const { return authoring::dolaczeniePHP(Edit1->text(), RadioButton2->isChecked()); }
+
+void TFPHPDolacz::zatwierdz()
+{
+    wstawKod(platform::cp1250::encode(kod()));
+    accept();
+}
