@@ -126,6 +126,27 @@ private slots:
         QCOMPARE(window.AktualnyDokument()->Kodowanie, 1);
     }
 
+    void theChoicesStayForTheNextUse()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        vtest::editorWith(window, QByteArray("abc"));
+        QVERIFY(workWindow(window, [](TKonwerter &k) {
+            k.CheckBox4->setChecked(false);
+            k.CheckBox2->setChecked(true);
+            k.CheckBox1->setChecked(true);
+            k.SpeedButton1->click();
+        }));
+        QVERIFY(workWindow(window, [](TKonwerter &k) {
+            QVERIFY(!k.CheckBox4->isChecked());
+            QVERIFY(k.CheckBox2->isChecked());
+            QVERIFY(k.CheckBox1->isChecked());
+            QVERIFY(!k.CheckBox3->isChecked());
+            QVERIFY(!k.Edit1->isEnabled());
+        }));
+    }
+
     void withoutADocumentOnlyTheFolderIsOffered()
     {
         vtest::TestEnvironment env;
