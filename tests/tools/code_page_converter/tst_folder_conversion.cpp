@@ -99,13 +99,12 @@ private slots:
         const QString done = write(dir.path() + "/c.txt", kIso);
         for (const QString &p : {binary, text8, done})
             age(p);
-        const QDateTime before = modified(done);
+        const QList<QDateTime> before{modified(binary), modified(text8), modified(done)};
         const tools::WynikKatalogu w = walk(dir.path(), QStringLiteral("*.*"), 2, 1);
         QCOMPARE(read(binary), nul);
         QCOMPARE(read(text8), utf8);
         QCOMPARE(read(done), kIso);
-        for (const QString &p : {binary, text8, done})
-            QCOMPARE(modified(p), before);
+        QCOMPARE(QList<QDateTime>({modified(binary), modified(text8), modified(done)}), before);
         QCOMPARE(w.licznik, 3);
         QCOMPARE(w.utf8, 1);
     }
