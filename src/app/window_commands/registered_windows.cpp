@@ -18,7 +18,9 @@ VORNIK_OKNO(3012, oknoKreatoraDokumentu);
 VORNIK_OKNO(3008, oknoStylu);
 VORNIK_OKNO(3015, oknoOdnosnika);
 VORNIK_OKNO(3016, oknoTabeli);
+VORNIK_OKNO(3021, oknoFormatowania);
 VORNIK_OKNO(3022, oknoRysunku);
+VORNIK_OKNO(3025, oknoKompresora);
 VORNIK_OKNO(3042, oknoRamek);
 VORNIK_OKNO(3044, oknoFlash);
 

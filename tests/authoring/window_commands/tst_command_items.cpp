@@ -172,11 +172,12 @@ private slots:
         }
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
-        QCOMPARE(wlaczone, QStringList({"MPlikKreator", "MPol3001", "MPol3002", "MPol3005", "MPol3006",
-                                        "MPol3008",     "MPol3009", "MPol3010", "MPol3011", "MPol3012",
-                                        "MPol3015",     "MPol3016", "MPol3017", "MPol3018", "MPol3019",
-                                        "MPol3020",     "MPol3022", "MPol3023", "MPol3024", "MPol3042",
-                                        "MPol3044",     "OPCJA48",  "OPCJA93",  "OPCJA94",  "Zawartocschowkw1"}));
+        QCOMPARE(
+            wlaczone,
+            QStringList({"MPlikKreator", "MPol3001", "MPol3002", "MPol3005", "MPol3006", "MPol3008",        "MPol3009",
+                         "MPol3010",     "MPol3011", "MPol3012", "MPol3015", "MPol3016", "MPol3017",        "MPol3018",
+                         "MPol3019",     "MPol3020", "MPol3021", "MPol3022", "MPol3023", "MPol3024",        "MPol3025",
+                         "MPol3042",     "MPol3044", "OPCJA48",  "OPCJA93",  "OPCJA94",  "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
