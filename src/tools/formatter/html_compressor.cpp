@@ -3,6 +3,7 @@
 #include "tools/formatter/markup_text.h"
 
 #include <array>
+#include <string>
 
 namespace tools {
 
@@ -21,53 +22,52 @@ const std::array<Obszar, 6> kObszary = {{{"<script", "</script>"},
                                          {"<php?", "?>"},
                                          {"<%", "%>"}}};
 
-const std::array<const char *, 14> kKonce = {"html",  "head", "body",  "dd", "li",    "dt", "option",
-                                             "tbody", "td",   "tfoot", "th", "thead", "tr", "p"};
+const std::array<QByteArrayView, 14> kKonce = {"html",  "head", "body",  "dd", "li",    "dt", "option",
+                                               "tbody", "td",   "tfoot", "th", "thead", "tr", "p"};
 
 class Kompresja {
 public:
     Kompresja(const QByteArray &tekst, const OpcjeKompresji &opcje) : m_tekst(tekst), m_opcje(opcje)
     {
-        m_wynik.reserve(tekst.size());
+        m_wynik.reserve(size_t(tekst.size()));
     }
 
     void krok(qsizetype p);
-    QByteArray wynik() { return std::move(m_wynik); }
+    QByteArray wynik() const { return QByteArray(m_wynik.data(), qsizetype(m_wynik.size())); }
 
 private:
     void chroniony(char c)
     {
         m_wynik += c;
-        m_granica = m_wynik.size();
+        m_granica = qsizetype(m_wynik.size());
     }
     // "> <" becomes "><"; the blank must be free text, the ">" may end a kept comment.
     void bezSpacjiPrzedTagiem()
     {
-        const qsizetype n = m_wynik.size();
-        if (n - m_granica >= 1 && n >= 2 && m_wynik.at(n - 1) == ' ' && m_wynik.at(n - 2) == '>')
-            m_wynik.chop(1);
+        const qsizetype n = qsizetype(m_wynik.size());
+        if (n - m_granica >= 1 && n >= 2 && m_wynik[size_t(n - 1)] == ' ' && m_wynik[size_t(n - 2)] == '>')
+            m_wynik.pop_back();
     }
     void wolny(char c);
-    bool konczySieZnacznikiem(const char *nazwa, bool wielkie) const;
+    bool konczySieZnacznikiem(QByteArrayView nazwa, bool wielkie) const;
 
     const QByteArray &m_tekst;
     const OpcjeKompresji &m_opcje;
-    QByteArray m_wynik;
+    std::string m_wynik;  // appended to a character at a time
     qsizetype m_granica = 0;  // the output before it is protected text
     const Obszar *m_obszar = nullptr;
     bool m_komentarz = false;
     qsizetype m_komentarzDo = -1;  // the comment ends before this position
 };
 
-bool Kompresja::konczySieZnacznikiem(const char *nazwa, bool wielkie) const
+bool Kompresja::konczySieZnacznikiem(QByteArrayView nazwa, bool wielkie) const
 {
-    const qsizetype dlugosc = qsizetype(qstrlen(nazwa));
-    const qsizetype od = m_wynik.size() - dlugosc - 3;
-    if (od < m_granica || m_wynik.at(od) != '<' || m_wynik.at(od + 1) != '/')
+    const qsizetype od = qsizetype(m_wynik.size()) - nazwa.size() - 3;
+    if (od < m_granica || m_wynik[size_t(od)] != '<' || m_wynik[size_t(od + 1)] != '/')
         return false;
-    for (qsizetype i = 0; i < dlugosc; ++i) {
+    for (qsizetype i = 0; i < nazwa.size(); ++i) {
         const char z = wielkie ? char(nazwa[i] - 'a' + 'A') : nazwa[i];
-        if (m_wynik.at(od + 2 + i) != z)
+        if (m_wynik[size_t(od + 2 + i)] != z)
             return false;
     }
     return true;
@@ -79,17 +79,17 @@ void Kompresja::wolny(char c)
         c = ' ';
     if ((c == '\r' || c == '\n') && m_opcje.linia)
         c = ' ';
-    if (c == ' ' && m_opcje.spacje && m_wynik.size() > m_granica && m_wynik.back() == ' ')
+    if (c == ' ' && m_opcje.spacje && qsizetype(m_wynik.size()) > m_granica && m_wynik.back() == ' ')
         return;
     if (c == '<')
         bezSpacjiPrzedTagiem();
     m_wynik += c;
     if (c != '>' || !m_opcje.li)
         return;
-    for (const char *nazwa : kKonce)
+    for (QByteArrayView nazwa : kKonce)
         for (bool wielkie : {false, true})
             if (konczySieZnacznikiem(nazwa, wielkie)) {
-                m_wynik.chop(qsizetype(qstrlen(nazwa)) + 3);
+                m_wynik.resize(m_wynik.size() - size_t(nazwa.size()) - 3);
                 return;
             }
 }
@@ -97,25 +97,25 @@ void Kompresja::wolny(char c)
 void Kompresja::krok(qsizetype p)
 {
     const char c = m_tekst.at(p);
-    if (!m_obszar && !m_komentarz) {
+    if (!m_obszar && !m_komentarz && c == '<') {
         for (const Obszar &o : kObszary)
             if (zaczynaSieOd(m_tekst, p, o.poczatek)) {
                 m_obszar = &o;
                 bezSpacjiPrzedTagiem();
                 break;
             }
-    } else if (m_obszar && zaczynaSieOd(m_tekst, p, m_obszar->koniec)) {
+    } else if (m_obszar && c == m_obszar->koniec.front() && zaczynaSieOd(m_tekst, p, m_obszar->koniec)) {
         m_obszar = nullptr;
     }
     if (m_obszar) {
         chroniony(c);
         return;
     }
-    if (!m_komentarz && zaczynaSieOd(m_tekst, p, "<!--")) {
+    if (!m_komentarz && c == '<' && zaczynaSieOd(m_tekst, p, "<!--")) {
         m_komentarz = true;
         m_komentarzDo = -1;
         bezSpacjiPrzedTagiem();
-    } else if (m_komentarz && m_komentarzDo < 0 && zaczynaSieOd(m_tekst, p, "-->")) {
+    } else if (m_komentarz && m_komentarzDo < 0 && c == '-' && zaczynaSieOd(m_tekst, p, "-->")) {
         m_komentarzDo = p + 3;
     }
     if (m_komentarz) {

@@ -3,6 +3,7 @@
 #include "tools/formatter/markup_text.h"
 
 #include <array>
+#include <string>
 
 namespace tools {
 
@@ -12,15 +13,15 @@ enum class Blok { Brak, Skrypt, Styl, Pre, Serwer, Komentarz };
 
 bool koniecNazwy(char c) { return static_cast<unsigned char>(c) < '!' || c == '>'; }
 
-bool jednaZ(QByteArrayView nazwa, std::initializer_list<const char *> nazwy)
+bool jednaZ(QByteArrayView nazwa, std::initializer_list<QByteArrayView> nazwy)
 {
-    for (const char *n : nazwy)
-        if (nazwa.compare(QByteArrayView(n), Qt::CaseInsensitive) == 0)
+    for (QByteArrayView n : nazwy)
+        if (n.size() == nazwa.size() && nazwa.compare(n, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
 
-const std::initializer_list<const char *> kPrzerwaPo = {
+const std::initializer_list<QByteArrayView> kPrzerwaPo = {
     "html", "head",   "meta",  "link", "/head",    "body", "/body", "/html", "/div", "/p",  "/td",   "/tr",
     "tr",   "/table", "table", "/th",  "/caption", "ul",   "/ul",   "/ol",   "ol",   "/li", "/title"};
 const std::array<QByteArrayView, 5> kPrzerwaPrzed = {"</body", "<ul", "<ol", "<li", "<table"};
@@ -29,11 +30,11 @@ class Formatowanie {
 public:
     Formatowanie(const QByteArray &tekst, const OpcjeFormatowania &opcje) : m_tekst(tekst), m_opcje(opcje)
     {
-        m_wynik.reserve(tekst.size() + tekst.size() / 8);
+        m_wynik.reserve(size_t(tekst.size() + tekst.size() / 8));
     }
 
     void krok(qsizetype p);
-    QByteArray wynik() { return std::move(m_wynik); }
+    QByteArray wynik() const { return QByteArray(m_wynik.data(), qsizetype(m_wynik.size())); }
 
 private:
     QByteArrayView nazwa() const { return {m_tekst.constData() + m_nazwaOd, m_nazwaDo - m_nazwaOd}; }
@@ -48,7 +49,7 @@ private:
 
     const QByteArray &m_tekst;
     const OpcjeFormatowania &m_opcje;
-    QByteArray m_wynik;
+    std::string m_wynik;  // appended to a character at a time
     Blok m_blok = Blok::Brak;
     qsizetype m_blokOd = 0;
     bool m_wTagu = false;
@@ -128,7 +129,7 @@ void Formatowanie::krok(qsizetype p)
     }
 
     if (!pominiety) {
-        if (m_zaleglaSpacja && c != ' ' && !m_wynik.isEmpty() && m_wynik.back() != ' ' && m_wynik.back() != '\n')
+        if (m_zaleglaSpacja && c != ' ' && !m_wynik.empty() && m_wynik.back() != ' ' && m_wynik.back() != '\n')
             pisz(' ');
         m_zaleglaSpacja = false;
         pisz(c);
@@ -162,7 +163,7 @@ void Formatowanie::krok(qsizetype p)
                 koniec = nazwaZamknietaTu && jednaZ(nazwa(), {"/pre"});
                 break;
             case Blok::Serwer:
-                koniec = zaczynaSieOd(m_tekst, p, "?>") || zaczynaSieOd(m_tekst, p, "%>");
+                koniec = (c == '?' || c == '%') && m_tekst.size() > p + 1 && m_tekst.at(p + 1) == '>';
                 break;
             case Blok::Komentarz:
                 koniec = c == '>' && p >= m_blokOd + 6 && m_tekst.at(p - 1) == '-' && m_tekst.at(p - 2) == '-';
@@ -178,11 +179,11 @@ void Formatowanie::krok(qsizetype p)
     }
 
     if (m_blok == Blok::Brak && m_cytat == 0) {
-        if (m_poprzedni != '\r')
+        if (m_poprzedni != '\r' && p + 1 < m_tekst.size() && m_tekst.at(p + 1) == '<')
             for (QByteArrayView przed : kPrzerwaPrzed)
                 if (zaczynaSieOd(m_tekst, p + 1, przed)) {
                     nowaLinia();
-                    m_wynik.append(QByteArray(std::max(m_wciecie, 0), ' '));
+                    m_wynik.append(size_t(std::max(m_wciecie, 0)), ' ');
                     break;
                 }
         if (!m_wTagu && m_jestTag && jednaZ(nazwa(), kPrzerwaPo)) {
@@ -191,7 +192,7 @@ void Formatowanie::krok(qsizetype p)
                 m_wciecie += 2;
             if (jednaZ(nastepnyZnacznik(p), {"/head", "/tr", "/ul", "/ol"}))
                 m_wciecie -= 2;
-            m_wynik.append(QByteArray(std::max(m_wciecie, 0), ' '));
+            m_wynik.append(size_t(std::max(m_wciecie, 0)), ' ');
         }
     }
     m_poprzedni = pominiety ? ' ' : c;
