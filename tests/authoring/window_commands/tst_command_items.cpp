@@ -186,29 +186,30 @@ private slots:
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
         QCOMPARE(wlaczone,
-                 QStringList({"Interpreter1", "MPlikKreator", "MPol3000", "MPol3001", "MPol3002", "MPol3003",
-                              "MPol3004",     "MPol3005",     "MPol3006", "MPol3008", "MPol3009", "MPol3010",
-                              "MPol3011",     "MPol3012",     "MPol3014", "MPol3015", "MPol3016", "MPol3017",
-                              "MPol3018",     "MPol3019",     "MPol3020", "MPol3022", "MPol3023", "MPol3024",
-                              "MPol3042",     "MPol3044",     "OPCJA48",  "OPCJA93",  "OPCJA94",  "Zawartocschowkw1"}));
+                 QStringList({"Interpreter1", "MPlikKreator",    "MPol3000", "MPol3001", "MPol3002", "MPol3003",
+                              "MPol3004",     "MPol3005",        "MPol3006", "MPol3008", "MPol3009", "MPol3010",
+                              "MPol3011",     "MPol3012",        "MPol3014", "MPol3015", "MPol3016", "MPol3017",
+                              "MPol3018",     "MPol3019",        "MPol3020", "MPol3021", "MPol3022", "MPol3023",
+                              "MPol3024",     "MPol3025",        "MPol3042", "MPol3044", "OPCJA48",  "OPCJA93",
+                              "OPCJA94",      "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
     {
         vtest::TestEnvironment env;
-        QVERIFY(!authoring::fabrykaOkna(3021));
-        authoring::zarejestrujOkno(3021, &oknoMapy);
+        QVERIFY(!authoring::fabrykaOkna(3027));
+        authoring::zarejestrujOkno(3027, &oknoMapy);
         {
             TMGlowny window({});
             vtest::editorWith(window, "x");
-            auto *mapa = window.findChild<QAction *>(QStringLiteral("MPol3021"));
+            auto *mapa = window.findChild<QAction *>(QStringLiteral("MPol3027"));
             QVERIFY(mapa && mapa->isEnabled());
             wyzwol(mapa);
             QCOMPARE(g_mapy, 1);
         }
-        authoring::zarejestrujOkno(3021, nullptr);
+        authoring::zarejestrujOkno(3027, nullptr);
         TMGlowny window({});
-        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3021"))->isEnabled());
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3027"))->isEnabled());
     }
 
     void insertionButtonsOfMissingWindowsStayDisabled()
