@@ -16,13 +16,21 @@
 #include "shell/services/file_name_part.h"
 #include "shell/services/link_path.h"
 #include "shell/services/replace_all.h"
+#include "tools/ftp/ftp_controller.h"
+#include "tools/plugins/script_window.h"
+
+#include <QApplication>
 
 void TMGlowny::UstawFocus()
 {
     platform::OperationCode code(KodOperacji, shell::KodUstawFocus);
-    // The script window, reference list, FTP browser and help join the keepers as they come.
+    // The reference list and help join the keepers as they come.
     const authoring::TPoleHint *PoleHint = m_k->listaPodpowiedzi ? listaPodpowiedzi().PoleHint : nullptr;
-    shell::UstawFocus(AktualnyEdytor(), {.inspectorFocused = FokusInspektora,
+    const QWidget *fokus = QApplication::focusWidget();
+    const auto *skrypt = fokus ? qobject_cast<const tools::TInterpreter *>(fokus->window()) : nullptr;
+    shell::UstawFocus(AktualnyEdytor(), {.scriptEditorFocused = skrypt && fokus == skrypt->SynEdit1,
+                                         .inspectorFocused = FokusInspektora,
+                                         .ftpBrowserOpen = m_k->ftp && m_k->ftp->przegladarka(),
                                          .styleEditorOpen = authoring::edytorStyluOtwarty(),
                                          .paletteOpen = m_k->paleta && m_k->paleta->narzedzieOtwarte(),
                                          .hintListVisible = PoleHint && !PoleHint->isHidden()});

@@ -15,6 +15,7 @@
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
 #include "shell/saving/saving_controller.h"
+#include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 #include "tools/ftp/ftp_connect_dialog.h"
 #include "tools/ftp/ftp_controller.h"
@@ -189,6 +190,13 @@ private slots:
         tools::TOtwieranieFTP *first = s.browser;
         s.ftp->Action12->trigger();
         QCOMPARE(s.ftp->przegladarka(), first);
+        // While it is open, the main window does not take the focus back to its document.
+        {
+            TSynEdit *dokument = vtest::editorWith(s.window(), "x");
+            dokument->clearFocus();
+            s.window().UstawFocus();
+            QVERIFY(s.window().focusWidget() != dokument);
+        }
         // The choices are kept, the password not in the registry.
         QCOMPARE(regString("Passive").isEmpty(), true);
         platform::Registry reg(platform::RegRoot::LocalMachine);

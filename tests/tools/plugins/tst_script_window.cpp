@@ -5,6 +5,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/timer/timer_controller.h"
+#include "support/main_window_text.h"
 #include "support/test_environment.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/plugins/script_window.h"
@@ -68,6 +69,29 @@ private slots:
         QVERIFY(s->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(w.open(), s);
         QCOMPARE(w.window.findChildren<tools::TInterpreter *>().size(), 1);
+    }
+
+    // The main window gives the focus back to its document, but not out of the script's editor.
+    void theScriptEditorKeepsTheFocus()
+    {
+        ScriptWindow w;
+        TSynEdit *dokument = vtest::editorWith(w.window, "x");
+        w.window.show();
+        tools::TInterpreter *s = w.open();
+        QVERIFY(s);
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        s->SynEdit1->setFocus();
+        QTRY_VERIFY(s->SynEdit1->hasFocus());
+        dokument->clearFocus();
+        w.window.UstawFocus();
+        QVERIFY(s->SynEdit1->hasFocus());
+        QVERIFY(w.window.focusWidget() != dokument);  // not even the main window's own focus moved
+        s->close();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.window.UstawFocus();
+        QTRY_VERIFY(dokument->hasFocus());
     }
 
     void newWithAnEmptyNameLeavesTheEditor()
