@@ -14,6 +14,7 @@
 #include "tools/preview/silent_page.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -195,6 +196,37 @@ private slots:
         QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
         QCOMPARE(plainText(web), QString::fromUtf8(tresc));
         QCOMPARE(readAll(d.NazwaTemp), d.Edytor->text() + "\r\n");
+    }
+
+    // "Konwerter polskich znaków" while the preview page shows reloads the page and opens no window.
+    void converterItemReloadsThePreview()
+    {
+        Okno o;
+        o.otworz("site/konw.html", strona("Konwerter", "tekst"));
+        QWebEngineView *web = o.window.podglad().Podglad->Web();
+        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        auto *item = o.window.findChild<QAction *>(QStringLiteral("MPol3014"));
+        QVERIFY(item && item->isEnabled());
+        // Any window the item opens is noted and closed.
+        QString okno;
+        const auto zamknijOkno = [&okno] {
+            QTimer::singleShot(0, [&okno] {
+                if (QWidget *w = QApplication::activeModalWidget()) {
+                    okno = QString::fromLatin1(w->metaObject()->className());
+                    w->close();
+                }
+            });
+        };
+        zamknijOkno();
+        QVERIFY(loads(web, [&] { item->trigger(); }));
+        QCOMPARE(okno, QString());
+        QCOMPARE(web->title(), QString("Konwerter"));
+        // On the document page the same item opens the converter.
+        o.window.GMN88Click();
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
+        zamknijOkno();
+        item->trigger();
+        QCOMPARE(okno, QString("TKonwerter"));
     }
 
     void switchingThePageWithTheTabsShowsThePreview()
