@@ -3,6 +3,8 @@
 #include "platform/editor/synedit.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/language_loader.h"
+#include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
@@ -144,6 +146,50 @@ private slots:
             QVERIFY(k.CheckBox1->isChecked());
             QVERIFY(!k.CheckBox3->isChecked());
             QVERIFY(!k.Edit1->isEnabled());
+        }));
+    }
+
+    // The lists take no typing: a letter is swallowed, Esc closes without converting, Enter
+    // converts as OK does.
+    void theKeysOfTheLists()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, QByteArray("\xB9"));  // "ą" in Windows-1250
+        QVERIFY(workWindow(window, [](TKonwerter &k) {
+            choose(k, QStringLiteral("Windows 1250"), QStringLiteral("ISO 8859-2"));
+            k.CheckBox4->setChecked(true);
+            const int from = k.ComboBox1->currentIndex();
+            QTest::keyClick(k.ComboBox1, Qt::Key_I);
+            QCOMPARE(k.ComboBox1->currentIndex(), from);
+            QVERIFY(k.isVisible());
+            QTest::keyClick(k.ComboBox1, Qt::Key_Escape);
+            QVERIFY(!k.isVisible());
+        }));
+        QCOMPARE(editor->text(), QByteArray("\xB9"));
+        QVERIFY(workWindow(window, [](TKonwerter &k) {
+            choose(k, QStringLiteral("Windows 1250"), QStringLiteral("ISO 8859-2"));
+            k.CheckBox4->setChecked(true);
+            QTest::keyClick(k.ComboBox2, Qt::Key_Return);
+        }));
+        QCOMPARE(editor->text(), QByteArray("\xB1"));  // "ą" in ISO 8859-2
+    }
+
+    // In English, with flat icons set: the window's own section and flat buttons.
+    void englishAndFlat()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, QStringLiteral("Data\\English.lng")));
+        TMGlowny window({QStringLiteral("vornik")});
+        window.ustawienia().Konf_PlaskieIkony = true;
+        vtest::editorWith(window, QByteArray("abc"));
+        QVERIFY(workWindow(window, [](TKonwerter &k) {
+            QCOMPARE(k.windowTitle(), QString("Polish characters converter"));
+            QCOMPARE(k.CheckBox3->text(), QString("&Files in folder"));
+            QCOMPARE(k.SpeedButton2->text(), QString("&Cancel"));
+            QVERIFY(k.SpeedButton1->isFlat() && k.SpeedButton2->isFlat());
         }));
     }
 
