@@ -1,6 +1,5 @@
 #include "authoring/style_editor/tstyle.h"
 
-#include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_target.h"
 #include "authoring/insertion/text_insertion.h"
 #include "authoring/style_editor/style_block.h"
@@ -347,8 +346,7 @@ void TStyle::ustawKod(const QString &tekst) { SynEdit1->setText(SynEdit1->bytesO
 
 void TStyle::FormShow()
 {
-    if (authoring::StronaProjektu *strona = kontekst().projekt; strona && strona->widoczna())
-        strona->oddajKod();
+    oddajStroneProjektu();
     const TEdytor *dokument = kontekst().dokument;
     TSynEdit *edytor = dokument ? dokument->Edytor : nullptr;
     if (edytor) {
