@@ -1,4 +1,5 @@
 // The insertion dialogs made for the main window's current document.
+#include "app/dialogs/insertion_context.h"
 #include "app/main_window/tmglowny.h"
 
 #include "authoring/activex_dialog/tactivex.h"
@@ -27,8 +28,6 @@
 #include "shell/services/link_path.h"
 #include "shell/settings/settings_record.h"
 #include "tools/projects/projects_controller.h"
-
-namespace {
 
 authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w)
 {
@@ -67,8 +66,6 @@ authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w
     };
     return k;
 }
-
-}  // namespace
 
 QWidget *oknoStylu(const authoring::WywolanieOkna &w) { return new TStyle(kontekstGlownego(w), 0, {}, w.wlasciciel); }
 

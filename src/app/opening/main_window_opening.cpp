@@ -2,6 +2,7 @@
 // the recent files, the playlist and the context menu's "Wczytaj plik" and "Otwórz:" items.
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
+#include "app/picture_browser/picture_browser_window.h"
 #include "tools/preview/preview_controller.h"
 #include "tools/projects/projects_controller.h"
 #include "tools/side_panel/folder_panel.h"
@@ -56,6 +57,7 @@ public:
     QByteArray kodZnacznik(const QByteArray &tekst) override { return m.KodZnacznik(tekst); }
     void wstawTresc(const QByteArray &tekst) override { m.WstawTresc(tekst); }
     void maksymalizuj() override { m.Maksymalizuj2Click(); }
+    void pokazObraz(const QString &sciezka) override { pokazObrazWPrzegladarce(m, sciezka); }
     QAction *znajdzPom1() override { return m.klawisze().ZnajdzPom1; }
     QAction *znajdzPom2() override { return m.klawisze().ZnajdzPom2; }
     QAction *sep() override { return m.klawisze().Sep; }

@@ -213,8 +213,7 @@ bool OpeningController::TestujPlik(const QString &path)
         }
         return true;
     case RodzajPliku::Obraz:
-        // Pictures go to the picture browser once it is built in; until then they are refused.
-        platform::showInfo(okno.okno(), QStringLiteral("Plik obrazu nie może być edytowany jako tekst:\n%1").arg(path));
+        m_host->pokazObraz(path);
         return true;
     case RodzajPliku::Dzwiek: {
         shell::ListaOdtwarzania lista;

@@ -38,6 +38,7 @@ public:
     virtual QByteArray kodZnacznik(const QByteArray &tekst) = 0;  // KodZnacznik
     virtual void wstawTresc(const QByteArray &tekst) = 0;  // WstawTresc
     virtual void maksymalizuj() = 0;  // Maksymalizuj2Click
+    virtual void pokazObraz(const QString &sciezka) = 0;  // the picture shown in the picture browser
     virtual QAction *znajdzPom1() = 0;  // ZnajdzPom1
     virtual QAction *znajdzPom2() = 0;  // ZnajdzPom2
     virtual QAction *sep() = 0;  // Sep

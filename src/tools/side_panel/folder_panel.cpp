@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
@@ -68,8 +69,10 @@ bool PanelKatalogu::ustawKatalog(const QString &katalog)
         auto *pozycja = new QListWidgetItem(podkatalog.fileName(), ListaKatalogow);
         pozycja->setData(RolaSciezki, podkatalog.absoluteFilePath());
     }
+    // Refilled quietly: the old selection going is no choice of a file.
+    const QSignalBlocker cisza(ListaPlikow);
     ListaPlikow->clear();
-    for (const QFileInfo &plik : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+    for (const QFileInfo &plik : dir.entryInfoList(m_maska, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         auto *pozycja = new QListWidgetItem(plik.fileName(), ListaPlikow);
         pozycja->setData(RolaSciezki, plik.absoluteFilePath());
     }
@@ -81,6 +84,24 @@ QString PanelKatalogu::wybranyPlik() const
 {
     const QListWidgetItem *pozycja = ListaPlikow->currentItem();
     return pozycja ? pozycja->data(RolaSciezki).toString() : QString();
+}
+
+void PanelKatalogu::ustawMaske(const QStringList &wzorce)
+{
+    m_maska = wzorce;
+    if (!m_katalog.isEmpty())
+        ustawKatalog(m_katalog);
+}
+
+bool PanelKatalogu::wybierzPlik(const QString &plik)
+{
+    const QString sciezka = QFileInfo(plik).absoluteFilePath();
+    for (int i = 0; i < ListaPlikow->count(); ++i)
+        if (ListaPlikow->item(i)->data(RolaSciezki).toString() == sciezka) {
+            ListaPlikow->setCurrentRow(i);
+            return true;
+        }
+    return false;
 }
 
 void PanelKatalogu::katalogKliknieto(QListWidgetItem *pozycja)

@@ -2,6 +2,7 @@
 // list of its files. Each folder change is told, and a double click on a file names it.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -19,6 +20,11 @@ public:
     bool ustawKatalog(const QString &katalog);
     QString katalog() const { return m_katalog; }
     QString wybranyPlik() const;  // full path of the selected file, empty when none
+    // Lists only the files that match one of the patterns ("*.gif" ..., in any case); an empty
+    // list shows every file. The folder shown is listed anew.
+    void ustawMaske(const QStringList &wzorce);
+    // Selects the file in the list of its folder; false when it is not listed there.
+    bool wybierzPlik(const QString &plik);
 
     QComboBox *ListaDyskow;
     QListWidget *ListaKatalogow;
@@ -32,6 +38,7 @@ private:
     void wypelnijDyski();
     void katalogKliknieto(QListWidgetItem *pozycja);
     QString m_katalog;
+    QStringList m_maska;
 };
 
 }  // namespace tools

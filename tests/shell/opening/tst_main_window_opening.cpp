@@ -15,6 +15,8 @@
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "authoring/window_commands/window_registry.h"
+#include "tools/picture_browser/tprzegladarka.h"
 #include "tools/side_panel/folder_panel.h"
 #include "tools/side_panel/side_panel_controller.h"
 
@@ -147,8 +149,11 @@ private slots:
         window.OpcOtworzExecute();
         QCOMPARE(window.IloscDokumentow(), 1);
         QCOMPARE(window.Dokumenty(0)->NazwaPliku, a);
-        QCOMPARE(dialogs()->count("message"), 1);  // the picture is not opened as text
-        QVERIFY(dialogs()->calls.last().text.contains("b.png"));
+        // The picture is not opened as text: the picture browser shows it.
+        QCOMPARE(dialogs()->count("message"), 0);
+        auto *browser = qobject_cast<TPrzegladarka *>(authoring::instancjaOkna("TPrzegladarka").data());
+        QVERIFY(browser && browser->isVisible());
+        QCOMPARE(browser->BiezacyPlik, p);
     }
 
     void binaryFileWithoutProjectIsRefused()
