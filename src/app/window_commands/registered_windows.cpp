@@ -26,6 +26,7 @@ VORNIK_OKNO(3021, oknoFormatowania);
 VORNIK_OKNO(3022, oknoRysunku);
 VORNIK_OKNO(3025, oknoKompresora);
 VORNIK_OKNO(3026, oknoPrzegladarki);
+VORNIK_OKNO(3027, oknoAdministracjiMySQL);
 VORNIK_OKNO(3042, oknoRamek);
 VORNIK_OKNO(3043, oknoInterpretera);
 VORNIK_OKNO(3044, oknoFlash);

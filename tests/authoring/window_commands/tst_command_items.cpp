@@ -190,13 +190,15 @@ private slots:
                               "MPol3004",     "MPol3005",        "MPol3006", "MPol3008", "MPol3009", "MPol3010",
                               "MPol3011",     "MPol3012",        "MPol3014", "MPol3015", "MPol3016", "MPol3017",
                               "MPol3018",     "MPol3019",        "MPol3020", "MPol3021", "MPol3022", "MPol3023",
-                              "MPol3024",     "MPol3025",        "MPol3026", "MPol3042", "MPol3044", "OPCJA48",  "OPCJA93",
+                              "MPol3024",     "MPol3025",        "MPol3026", "MPol3027", "MPol3042", "MPol3044", "OPCJA48",  "OPCJA93",
                               "OPCJA94",      "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()
     {
         vtest::TestEnvironment env;
+        // The Tag's own window steps aside for the test's and comes back at the end.
+        const authoring::FabrykaOkna wlasne = authoring::zarejestrujOkno(3027, nullptr);
         QVERIFY(!authoring::fabrykaOkna(3027));
         authoring::zarejestrujOkno(3027, &oknoMapy);
         {
@@ -208,8 +210,11 @@ private slots:
             QCOMPARE(g_mapy, 1);
         }
         authoring::zarejestrujOkno(3027, nullptr);
-        TMGlowny window({});
-        QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3027"))->isEnabled());
+        {
+            TMGlowny window({});
+            QVERIFY(!window.findChild<QAction *>(QStringLiteral("MPol3027"))->isEnabled());
+        }
+        authoring::zarejestrujOkno(3027, wlasne);
     }
 
     void insertionButtonsOfMissingWindowsStayDisabled()
