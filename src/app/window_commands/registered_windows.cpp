@@ -27,6 +27,7 @@ VORNIK_OKNO(3022, oknoRysunku);
 VORNIK_OKNO(3025, oknoKompresora);
 VORNIK_OKNO(3042, oknoRamek);
 VORNIK_OKNO(3043, oknoInterpretera);
+VORNIK_OKNO(3041, oknoUwag);
 VORNIK_OKNO(3044, oknoFlash);
 
 void oknaZarejestrowane() {}
