@@ -1,5 +1,6 @@
 // Presses a main-window item that opens a modal insertion dialog: w works the dialog, which
-// is then confirmed with OK unless w closed it (also after a failed check).
+// is then confirmed with OK (or the button potwierdz names) unless w closed it (also after a
+// failed check).
 #pragma once
 
 #include "app/main_window/tmglowny.h"
@@ -16,9 +17,16 @@
 namespace vtest {
 
 template <class Okno>
-void wOknie(TMGlowny &window, const char *pozycja, const std::function<void(Okno *)> &w)
+QWidget *przyciskOK(Okno *okno)
 {
-    QTimer::singleShot(0, [w] {
+    return okno->PrzyciskOK;
+}
+
+template <class Okno>
+void wOknie(TMGlowny &window, const char *pozycja, const std::function<void(Okno *)> &w,
+            QWidget *(*potwierdz)(Okno *) = &przyciskOK<Okno>)
+{
+    QTimer::singleShot(0, [w, potwierdz] {
         auto *okno = qobject_cast<Okno *>(QApplication::activeModalWidget());
         QVERIFY(okno);
         const auto zamknij = qScopeGuard([okno] {
@@ -27,7 +35,7 @@ void wOknie(TMGlowny &window, const char *pozycja, const std::function<void(Okno
         });
         w(okno);
         if (okno->isVisible())
-            QTest::mouseClick(okno->PrzyciskOK, Qt::LeftButton);
+            QTest::mouseClick(potwierdz(okno), Qt::LeftButton);
     });
     auto *akcja = window.findChild<QAction *>(QLatin1String(pozycja));
     QVERIFY(akcja && akcja->isEnabled());

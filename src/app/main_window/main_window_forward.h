@@ -47,6 +47,7 @@ class PluginsController;
 class ProjectsController;
 class RunnersController;
 class SidePanelController;
+class VersionCheckController;
 }  // namespace tools
 namespace platform {
 class TStatusBar;

@@ -50,6 +50,7 @@
 #include "tools/ftp/ftp_controller.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/projects/projects_controller.h"
+#include "tools/version_check/version_check_controller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -189,6 +190,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujPanelNarzedzi();
     zbudujProjekty();
     zbudujFtp();
+    zbudujWersje();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -418,6 +420,7 @@ void TMGlowny::FormCreate()
         LogException(platform::exceptionMessage(std::current_exception()));
     }
     czas().RozneCzas->start();
+    wersje().Automat->start();
     TrayIkona->pokaz();
 }
 
@@ -593,6 +596,10 @@ void TMGlowny::FormClose()
     projekty().koniecProgramu();
     if (m_k->ftp)
         m_k->ftp->FormClose();
+    if (m_k->wersje) {
+        m_k->wersje->Automat->stop();
+        m_k->wersje->zatrzymaj();  // a running version check ends unapplied
+    }
     // The toolbar layout is saved here, once it exists.
     zwolnijUchwyt(*this);
 }

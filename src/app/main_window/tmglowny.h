@@ -119,6 +119,10 @@ public:
     void G01x2Click(QObject *sender);
     void ListaPlikowDblClick();
     shell::TimerController &czas() const;
+    tools::VersionCheckController &wersje() const;
+    void AutomatTimer();
+    void IsConnectTrue();
+    void IsConnectFalse();
     // ---- Start-up and shutdown
     void FormCreate();
     void FormShow();

@@ -9,6 +9,7 @@
 #include "tools/analyser/document_analyser.h"
 #include "tools/side_panel/side_panel_controller.h"
 #include "tools/side_panel/side_panel_host.h"
+#include "tools/version_check/version_check_controller.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ public:
         if (m.inspektor().Ramka)
             m.inspektor().Ramka->rozmiescWiersze();
     }
+    void pokazReklame() override { m.wersje().PokazReklame(); }
 
 private:
     TMGlowny &m;

@@ -29,6 +29,7 @@ VORNIK_OKNO(3026, oknoPrzegladarki);
 VORNIK_OKNO(3027, oknoAdministracjiMySQL);
 VORNIK_OKNO(3042, oknoRamek);
 VORNIK_OKNO(3043, oknoInterpretera);
+VORNIK_OKNO(3041, oknoUwag);
 VORNIK_OKNO(3044, oknoFlash);
 
 void oknaZarejestrowane() {}

@@ -16,6 +16,7 @@ struct TJvTipOfDay {
     QString Title;  // slot 152
     QString HeaderText;  // slot 151
     QString CheckBoxText;  // slot 150
+    int Tag = 0;  // 1 once the window was shown at start
 };
 
 // "Data\" + the language name + ".tip".

@@ -110,6 +110,8 @@ struct Ustawienia {
     bool Konf_MaleLitery = false;
     QString Konf_AdresWWW;  // the maker's web address, signed under mailed documents
     QString Konf_HasloAnonymous;  // the password of anonymous FTP logins (an e-mail address)
+    QString Konf_SerwerAktualizacji;  // the update server asked for new builds; empty: never asked
+    QString Konf_AdresUwag;  // where remarks to the author are mailed; empty: the user fills it in
     bool Konf_KursorKoniec = false;
     bool Konf_Zamykanie = false;
     bool Konf_XPStyle = false;

@@ -148,6 +148,8 @@ const OpisUstawienia kUstawienia[] = {
     FLAGA(Konf_MaleLitery, true),
     TEKST(Konf_AdresWWW, ""),
     TEKST(Konf_HasloAnonymous, "anonymous@"),
+    TEKST(Konf_SerwerAktualizacji, "").oznaczone(BezProfilu),
+    TEKST(Konf_AdresUwag, "").oznaczone(BezProfilu),
     FLAGA(Konf_KursorKoniec, false),
     FLAGA(Konf_Zamykanie, false),
     FLAGA(Konf_XPStyle, false),

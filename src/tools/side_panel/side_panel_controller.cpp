@@ -109,7 +109,7 @@ void SidePanelController::Timer1Timer(QObject *sender)
     if (!aktualny || lista.IloscDokumentow() == 0)
         return;
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodTimer1Timer);
-    // The notice of the version check comes with the version check.
+    m_host->pokazReklame();
     if (sender) {
         for (int i = 0; i < lista.IloscDokumentow(); ++i)
             ++lista.Dokument(i)->Czas;

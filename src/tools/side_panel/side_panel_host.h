@@ -20,6 +20,7 @@ public:
     virtual void analizaZaplanowana() = 0;  // the analyser's AnalizaZaplanowana
     virtual void analizaDokumentu() = 0;  // AnalizaDokumentu
     virtual void rozmiescWierszeInspektora() = 0;  // the tag inspector Ramka's rozmiescWiersze
+    virtual void pokazReklame() = 0;  // the version check's notice window, for an address it left
 };
 
 }  // namespace tools
