@@ -129,8 +129,10 @@ private slots:
         tools::TOPomoc *help = showHelp(QStringLiteral("<zzz>"));
         QVERIFY(help);
         QVERIFY(loaded(help, "VornPomoc/html/e/zzz.htm"));
-        QTRY_VERIFY_WITH_TIMEOUT(help->zapora().odrzucone() >= 1, kLoadWait);  // the refresh at least
         QVERIFY(!help->zapora().online());
+        // A link followed from a help page is a request like any other.
+        help->WebPomoc->setUrl(QUrl(QString::fromLatin1(address + "/link.html")));
+        QTRY_VERIFY_WITH_TIMEOUT(help->zapora().odrzucone() >= 1, kLoadWait);
         QVERIFY(!server.hasPendingConnections());
 
         QVERIFY(shell::pokazPomoc(QString::fromLatin1(address + "/")));
