@@ -5,6 +5,13 @@
 //
 //   php scripts/make-php-hints.php > data/Data/php4.dat
 //
+// With --help-pages it writes instead the help page of every php4.dat function, in Polish
+// ("data/VornPomoc/php/function.NAME.html", "_" written "-") and in English ("php/en/"):
+// prototype, parameters and extension from the reflection, and the description of
+// scripts/help/php-functions.txt where it has one.
+//
+//   php scripts/make-php-hints.php --help-pages
+//
 // Needs php-cli with php-mysql, php-mbstring, php-gd and php-curl (scripts/install-deps).
 
 const LIMIT = 1300;
@@ -68,6 +75,79 @@ function prototype(ReflectionFunction $f): string
         $params[] = str_replace(["\r", "\n"], ' ', $text);
     }
     return typeText($f->getReturnType()) . ' ' . $f->getName() . '(' . implode(', ', $params) . ')';
+}
+
+function h(string $s): string { return htmlspecialchars($s, ENT_QUOTES | ENT_HTML5, 'UTF-8'); }
+
+function helpPage(string $lang, string $name, string $extension, ?ReflectionFunction $f, string $line,
+                  ?string $text): string
+{
+    $pl = $lang === 'pl';
+    $body = '<h1>' . h($name) . "</h1>\n";
+    $body .= '<p class="prototyp">' . h($f ? prototype($f) : $line) . "</p>\n";
+    if ($text !== null)
+        $body .= '<p>' . h($text) . "</p>\n";
+    $params = $f ? $f->getParameters() : [];
+    if ($params) {
+        $body .= '<h2>' . ($pl ? 'Parametry' : 'Parameters') . "</h2>\n<table>\n";
+        foreach ($params as $p) {
+            $notes = [$p->hasType() ? (string)$p->getType() : 'mixed'];
+            if ($p->isPassedByReference())
+                $notes[] = $pl ? 'przez referencję' : 'by reference';
+            if ($p->isVariadic())
+                $notes[] = $pl ? 'dowolnie wiele' : 'any number';
+            elseif ($p->isOptional())
+                $notes[] = ($pl ? 'opcjonalny' : 'optional') . ($p->isDefaultValueAvailable()
+                    ? ', ' . ($pl ? 'domyślnie ' : 'default ') . ($p->isDefaultValueConstant()
+                        ? $p->getDefaultValueConstantName() : var_export($p->getDefaultValue(), true)) : '');
+            $body .= '<tr><td>$' . h($p->getName()) . '</td><td>' . h(implode(', ', $notes)) . "</td></tr>\n";
+        }
+        $body .= "</table>\n";
+    }
+    if ($f && $f->hasReturnType())
+        $body .= '<p>' . ($pl ? 'Zwraca: ' : 'Returns: ') . '<code>' . h((string)$f->getReturnType()) . "</code></p>\n";
+    $body .= '<p>' . ($pl ? 'Rozszerzenie: ' : 'Extension: ') . h($extension) . "</p>\n";
+    $css = $pl ? '../pomoc.css' : '../../pomoc.css';
+    return "<!DOCTYPE html>\n<html lang=\"$lang\">\n<head>\n<meta charset=\"utf-8\">\n<title>" . h($name)
+         . " - PHP</title>\n<link rel=\"stylesheet\" href=\"$css\">\n</head>\n<body>\n$body</body>\n</html>\n";
+}
+
+function helpPages(string $root): void
+{
+    $texts = [];
+    foreach (file(__DIR__ . '/help/php-functions.txt', FILE_IGNORE_NEW_LINES) as $row)
+        if ($row !== '' && $row[0] !== '#') {
+            [$name, $pl, $en] = explode('|', $row, 3);
+            $texts[$name] = ['pl' => $pl, 'en' => $en];
+        }
+    $dirs = ['pl' => "$root/data/VornPomoc/php", 'en' => "$root/data/VornPomoc/php/en"];
+    foreach ($dirs as $dir) {
+        @mkdir($dir, 0777, true);
+        foreach (glob("$dir/function.*.html") as $old)
+            unlink($old);
+    }
+    $extension = '';
+    foreach (file("$root/data/Data/php4.dat", FILE_IGNORE_NEW_LINES) as $line) {
+        $line = rtrim($line, "\r");
+        if ($line === '' || $line[0] === '#' || $line[0] === ';')
+            continue;
+        if ($line[0] === '!') {
+            $extension = substr($line, 1);
+            continue;
+        }
+        // The name: before "(", after the return type.
+        $head = trim(explode('(', $line, 2)[0]);
+        $name = str_contains($head, ' ') ? explode(' ', trim(substr($head, strpos($head, ' ') + 1)))[0] : $head;
+        $f = function_exists($name) ? new ReflectionFunction($name) : null;
+        $file = 'function.' . str_replace('_', '-', strtolower($name)) . '.html';
+        foreach ($dirs as $lang => $dir)
+            file_put_contents("$dir/$file", helpPage($lang, $name, $extension, $f, $line, $texts[$name][$lang] ?? null));
+    }
+}
+
+if (($argv[1] ?? '') === '--help-pages') {
+    helpPages(dirname(__DIR__));
+    exit(0);
 }
 
 $extensions = get_loaded_extensions();

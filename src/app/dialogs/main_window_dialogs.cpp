@@ -17,6 +17,8 @@
 #include "authoring/php_dialogs/tfphpdolacz.h"
 #include "authoring/php_dialogs/tfphppliki.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/references/tkreatorklas.h"
+#include "authoring/references/tskrypt.h"
 #include "authoring/rule_dialog/tpoziomalinia.h"
 #include "authoring/sound_dialog/tdzwiek.h"
 #include "authoring/style_editor/tstyle.h"
@@ -27,6 +29,7 @@
 #include "shell/language/message_slots.h"
 #include "shell/services/link_path.h"
 #include "shell/settings/settings_record.h"
+#include "tools/analyser/analyser_controller.h"
 #include "tools/projects/projects_controller.h"
 
 authoring::KontekstWstawiania kontekstGlownego(const authoring::WywolanieOkna &w)
@@ -129,3 +132,12 @@ QWidget *oknoKreatoraDokumentu(const authoring::WywolanieOkna &w)
     };
     return new TSzybkiStart(kontekstGlownego(w), nowy, w.wlasciciel);
 }
+
+QWidget *oknoKreatoraKlas(const authoring::WywolanieOkna &w)
+{
+    auto *glowny = qobject_cast<TMGlowny *>(w.wlasciciel);
+    const QStringList klasy = glowny ? glowny->analizator().ListaFunkcji : QStringList();
+    return new authoring::TKreatorKlas(kontekstGlownego(w), klasy, w.wlasciciel);
+}
+
+QWidget *oknoSkryptow(const authoring::WywolanieOkna &w) { return new authoring::TSkrypt(kontekstGlownego(w), w.wlasciciel); }

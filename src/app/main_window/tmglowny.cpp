@@ -3,6 +3,7 @@
 #include "app/main_window/window_parts.h"
 
 #include "app/entry/program_entry.h"
+#include "app/help/main_window_help.h"
 #include "app/window_commands/registered_windows.h"
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hints/hints_controller.h"
@@ -191,6 +192,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujProjekty();
     zbudujFtp();
     zbudujWersje();
+    zbudujPomoc(*this);
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {

@@ -6,6 +6,8 @@
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hint_list/hint_list_widget.h"
 #include "authoring/palette/palette_controller.h"
+#include "authoring/references/tfunkcjephp.h"
+#include "authoring/window_commands/window_registry.h"
 #include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/errors.h"
@@ -20,19 +22,22 @@
 #include "tools/plugins/script_window.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 
 void TMGlowny::UstawFocus()
 {
     platform::OperationCode code(KodOperacji, shell::KodUstawFocus);
-    // The reference list and help join the keepers as they come.
     const authoring::TPoleHint *PoleHint = m_k->listaPodpowiedzi ? listaPodpowiedzi().PoleHint : nullptr;
     const QWidget *fokus = QApplication::focusWidget();
     const auto *skrypt = fokus ? qobject_cast<const tools::TInterpreter *>(fokus->window()) : nullptr;
+    const auto *lista = fokus ? qobject_cast<const authoring::TFunkcjePHP *>(fokus->window()) : nullptr;
     shell::UstawFocus(AktualnyEdytor(), {.scriptEditorFocused = skrypt && fokus == skrypt->SynEdit1,
+                                         .referenceTreeFocused = lista && fokus == lista->Tree,
                                          .inspectorFocused = FokusInspektora,
                                          .ftpBrowserOpen = m_k->ftp && m_k->ftp->przegladarka(),
                                          .styleEditorOpen = authoring::edytorStyluOtwarty(),
                                          .paletteOpen = m_k->paleta && m_k->paleta->narzedzieOtwarte(),
+                                         .helpOpen = !authoring::instancjaOkna(QStringLiteral("TOPomoc")).isNull(),
                                          .hintListVisible = PoleHint && !PoleHint->isHidden()});
 }
 

@@ -182,13 +182,22 @@ QByteArray bezZnakowZnacznika(const QByteArray &slowo)
     return slowo.mid(i);
 }
 
+namespace {
+
+const QList<QByteArray> &sterujace()
+{
+    static const QList<QByteArray> slowa{"if",      "else",  "elseif",   "while",  "do",      "for",
+                                         "foreach", "break", "continue", "switch", "require", "include"};
+    return slowa;
+}
+
+}  // namespace
+
 QByteArray stronaPomocyPHP(const QByteArray &slowo)
 {
-    static const QList<QByteArray> sterujace{"if",      "else",  "elseif",   "while",  "do",      "for",
-                                             "foreach", "break", "continue", "switch", "require", "include"};
     QByteArray s = bezZnakowZnacznika(slowo);
     s.replace('_', '-');
-    if (sterujace.contains(s))
+    if (sterujace().contains(s))
         return "control-structures";
     return "function." + s;
 }
@@ -202,6 +211,15 @@ QByteArray nazwaZnacznikaPomocy(const QByteArray &slowo)
             s.remove(0, 1);
     }
     return s;
+}
+
+QString tematPomocy(int rodzaj, const QString &slowo)
+{
+    if (rodzaj == 2)
+        return u'<' + slowo + u'>';
+    if (sterujace().contains(slowo.toLatin1()))
+        return QStringLiteral("control-structures");
+    return slowo;
 }
 
 }  // namespace authoring

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QList>
 #include <optional>
 
@@ -68,5 +69,8 @@ QByteArray stronaPomocyPHP(const QByteArray &slowo);
 QByteArray bezZnakowZnacznika(const QByteArray &slowo);
 // The tag name of a help lookup: trimmed, and from "<x" or "</x" the name alone.
 QByteArray nazwaZnacznikaPomocy(const QByteArray &slowo);
+// The help window's keyword of the context menu's help item: for a PHP word (rodzaj 1)
+// "control-structures" or the word, for a tag (rodzaj 2) "<" + the word + ">".
+QString tematPomocy(int rodzaj, const QString &slowo);
 
 }  // namespace authoring

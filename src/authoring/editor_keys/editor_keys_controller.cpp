@@ -7,12 +7,12 @@
 #include "platform/editor/synedit.h"
 #include "platform/editor/virtual_keys.h"
 #include "platform/services/errors.h"
-#include "platform/services/launcher.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/cp1250.h"
 #include "shell/clipboard_slots/slot_form.h"
 #include "shell/clipboard_slots/slot_texts.h"
 #include "shell/documents/tedytor.h"
+#include "shell/help/help_window.h"
 #include "shell/language/message_slots.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
@@ -338,12 +338,11 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
 void EditorKeysController::ZnajdzPom1Click(QObject *sender)
 {
     auto *pozycja = qobject_cast<QAction *>(sender);
-    if (!pozycja || shell::tag(pozycja) == PomocPisowni)
-        return;
-    const QString strona = platform::findInProgramFolder(pozycja->data().toString());
-    // The help window comes with the help pages' viewer; until then the page opens outside.
-    if (!strona.isEmpty())
-        platform::launcher().open(strona);
+    const int rodzaj = shell::tag(pozycja);
+    if (!pozycja || (rodzaj != PomocPHP && rodzaj != PomocZnacznika))
+        return;  // the spelling result opens nothing
+    const QString slowo = pozycja->text().mid(QStringLiteral("Info: ").size());
+    shell::pokazPomoc(authoring::tematPomocy(rodzaj, slowo));
 }
 
 }  // namespace authoring

@@ -8,11 +8,15 @@
 #include "authoring/tag_database/tree_insertion.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
+#include "shell/help/help_window.h"
+#include "platform/system/program_folder.h"
 #include "shell/highlighting/editor_highlighter.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/services/dialog_filter.h"
 #include "shell/settings/settings_record.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace authoring {
@@ -45,6 +49,18 @@ void TagDatabaseController::WczytajTAGI()
             return;
         Tree = utworzDrzewoTagow(m_zakladka);
         connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDblClick(Tree); });
+        PopupTAG = new QMenu(Tree);
+        PopupTAG->setObjectName(QStringLiteral("PopupTAG"));
+        PomocTAG = PopupTAG->addAction(QStringLiteral("Pomoc"));
+        PomocTAG->setObjectName(QStringLiteral("PomocTAG"));
+        connect(PomocTAG, &QAction::triggered, this, [this] { PomocTAGClick(PomocTAG); });
+        Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(Tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+            if (QTreeWidgetItem *item = Tree->itemAt(p))
+                Tree->setCurrentItem(item);
+            PopupTAGPopup(PopupTAG);
+            PopupTAG->popup(Tree->viewport()->mapToGlobal(p));
+        });
     }
     wypelnijDrzewoTagow(Tree, baza);
 }
@@ -86,6 +102,23 @@ void TagDatabaseController::TreeDblClick(QObject *)
     uslugi.sciezka = [this](const QString &plik) { return m_host->sciezka(plik); };
     if (wstawZDrzewa(Tree->currentItem(), dokument->Edytor, dokument->TylkoDoOdczytu, uslugi))
         m_okno.ustawFocus();
+}
+
+void TagDatabaseController::PopupTAGPopup(QObject *)
+{
+    if (!PomocTAG)
+        return;
+    const QTreeWidgetItem *wezel = Tree ? Tree->currentItem() : nullptr;
+    const QString nazwa = wezel ? wezel->text(0) : QString();
+    PomocTAG->setEnabled(
+        wezel && (platform::programFileExists(QStringLiteral("VornPomoc\\html\\e\\") + nazwa + QStringLiteral(".htm"))
+                  || platform::programFileExists(QStringLiteral("VornPomoc\\html\\s\\") + nazwa + QStringLiteral(".htm"))));
+}
+
+void TagDatabaseController::PomocTAGClick(QObject *)
+{
+    if (const QTreeWidgetItem *wezel = Tree ? Tree->currentItem() : nullptr)
+        shell::pokazPomoc(u'<' + wezel->text(0) + u'>');
 }
 
 }  // namespace authoring

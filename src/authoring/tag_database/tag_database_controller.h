@@ -10,6 +10,8 @@
 #include <QObject>
 #include <memory>
 
+class QAction;
+class QMenu;
 class QTreeWidget;
 class QWidget;
 
@@ -40,6 +42,11 @@ public:
     void WczytajTAGI();
     void ZaladujHintPomoc(int typPliku);
     void TreeDblClick(QObject *sender = nullptr);
+    // The tree's pop-up menu PopupTAG: "Pomoc" (PomocTAG) opens the help on the selected tag.
+    void PopupTAGPopup(QObject *sender = nullptr);
+    void PomocTAGClick(QObject *sender = nullptr);
+    QMenu *PopupTAG = nullptr;
+    QAction *PomocTAG = nullptr;
 
 private:
     shell::OknoGlowne &m_okno;

@@ -18,6 +18,8 @@
 #include "authoring/php_dialogs/tfphpdolacz.h"
 #include "authoring/php_dialogs/tfphppliki.h"
 #include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/references/tkreatorklas.h"
+#include "authoring/references/tskrypt.h"
 #include "authoring/rule_dialog/tpoziomalinia.h"
 #include "authoring/sound_dialog/tdzwiek.h"
 #include "authoring/style_editor/tstyle.h"
@@ -135,6 +137,10 @@ private slots:
         QTest::newRow("TSzybkiStart") << Fabryka(
             [] { return std::make_unique<TSzybkiStart>(authoring::KontekstWstawiania{}, nullptr); });
         QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
+        QTest::newRow("TKreatorKlas") << Fabryka(
+            [] { return std::make_unique<authoring::TKreatorKlas>(authoring::KontekstWstawiania{}, QStringList()); });
+        QTest::newRow("TSkrypt") << Fabryka(
+            [] { return std::make_unique<authoring::TSkrypt>(authoring::KontekstWstawiania{}); });
     }
     void sectionIsComplete()
     {

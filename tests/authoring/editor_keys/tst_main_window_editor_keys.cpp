@@ -5,7 +5,7 @@
 #include "authoring/hint_list/hint_list_widget.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
-#include "platform/services/launcher.h"
+#include "shell/main_window/tag.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/documents/tedytor.h"
@@ -13,6 +13,7 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/recorded_help.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -215,32 +216,39 @@ private slots:
         QCOMPARE(menuFor(11), QStringLiteral("Utwórz: ") + absolute);
     }
 
+    // The help item names the word's page; choosing it opens the help window on its topic:
+    // "control-structures" for a PHP control word, the function itself, a tag in brackets.
+    // The spelling result opens nothing.
     void contextMenuOffersHelpPages()
     {
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
-        for (const char *page : {"/VornPomoc/html/e/table.htm", "/VornPomoc/php/en/control-structures.html"}) {
-            QDir().mkpath(QFileInfo(env.userFolder() + page).path());
-            QFile file(env.userFolder() + page);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        auto launcher = std::make_shared<platform::RecordingLauncher>();
-        platform::setLauncher(launcher);
+        for (const char *page : {"VornPomoc/html/e/table.htm", "VornPomoc/php/en/control-structures.html",
+                                 "VornPomoc/php/en/function.str-pad.html"})
+            QVERIFY(vtest::writeUserFile(env, page));
         TMGlowny window({});
-        TSynEdit *editor = vtest::editorWith(window, "<table> foreach");
+        vtest::RecordedHelp help;
+        const QStringList &topics = help.keywords;
+        TSynEdit *editor = vtest::editorWith(window, "<table> foreach str_pad");
         const auto itemFor = [&](int column) {
             editor->setCaretXY({1, column});
             emit editor->popupMenuRequested(editor->caretPixelPos());
             return window.klawisze().ZnajdzPom1->isVisible() ? window.klawisze().ZnajdzPom1->text() : QString();
         };
         QCOMPARE(itemFor(2), QStringLiteral("Info: TABLE"));
+        window.klawisze().ZnajdzPom1->trigger();
         QCOMPARE(itemFor(10), QStringLiteral("Info: foreach"));
         window.klawisze().ZnajdzPom1->trigger();
-        QCOMPARE(launcher->calls.size(), 1);
-        QVERIFY(launcher->calls[0].program.endsWith("control-structures.html")
-                || launcher->calls[0].arguments.join(' ').endsWith("control-structures.html"));
+        QCOMPARE(itemFor(19), QStringLiteral("Info: str_pad"));
+        window.klawisze().ZnajdzPom1->trigger();
+        QCOMPARE(topics, QStringList({"<TABLE>", "control-structures", "str_pad"}));
         QCOMPARE(itemFor(8), QString());  // the blank: no word
-        platform::setLauncher(nullptr);
+        for (const QString &spelling : {QStringLiteral("OK"), window.Komunikat(67)}) {
+            window.klawisze().ZnajdzPom1->setText(spelling);
+            shell::setTag(window.klawisze().ZnajdzPom1, 3);
+            window.klawisze().ZnajdzPom1->trigger();
+        }
+        QCOMPARE(topics.size(), 3);
     }
 };
 

@@ -1,16 +1,31 @@
-// The shipped tag, CSS, library and hint files: complete, well formed and within their limits.
+// The shipped tag, CSS, library and hint files: complete, well formed and within their limits;
+// the help pages of tags and PHP functions, and the JavaScript snippets.
+#include "authoring/references/reference_insertion.h"
+#include "authoring/references/snippet_scan.h"
 #include "authoring/tag_database/css_properties.h"
 #include "authoring/tag_database/hint_tables.h"
 #include "authoring/tag_database/line_reader.h"
 #include "authoring/tag_database/tag_database.h"
 #include "platform/system/program_folder.h"
+#include "platform/text/cp1250.h"
+#include "shell/help/help_pages.h"
 #include "support/test_environment.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 
 using namespace authoring;
 
 namespace {
+
+QByteArray shippedBytes(const QString &relative)
+{
+    QFile file(platform::findInProgramFolder(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QList<QByteArray> fileLines(const QString &relative)
 {
@@ -207,6 +222,76 @@ private slots:
         }
         QCOMPARE(depth, 0);
         QVERIFY(hints <= kMaksFunkcjiJS);
+    }
+
+
+    // Every HTML 4.01 element and every attribute tags.dat lists has its help page.
+    void everyElementAndAttributeHasItsHelpPage()
+    {
+        for (const char *element : kHtml401)
+            QVERIFY2(platform::programFileExists(QStringLiteral("VornPomoc\\html\\e\\%1.htm").arg(element)), element);
+        for (const TGrupa &tag : wczytajZnaczniki(platform::findInProgramFolder("data\\tags.dat")))
+            for (const TAtrybut &a : tag.Atrybuty)
+                QVERIFY2(platform::programFileExists("VornPomoc\\html\\a\\" + a.Nazwa + ".htm"), qPrintable(a.Nazwa));
+        const QByteArray table = shippedBytes("VornPomoc\\html\\e\\table.htm");
+        QVERIFY(table.contains("<title>&lt;table&gt; - znacznik HTML</title>"));
+        QVERIFY(table.contains("href=\"../a/border.htm\""));
+    }
+
+    // Every php4.dat function has its Polish and its English page, as the reference list and
+    // the help window name them; the control structures have theirs.
+    void everyPhpFunctionHasTwoPages()
+    {
+        int functions = 0;
+        for (const QByteArray &line : fileLines("Data\\php4.dat")) {
+            if (line.isEmpty() || line.startsWith('!') || line.startsWith('#') || line.startsWith(';'))
+                continue;
+            ++functions;
+            const QString page = shell::stronaFunkcjiPHP(funkcjaPomocy(QString::fromLatin1(line))) + ".html";
+            QVERIFY2(platform::programFileExists("VornPomoc\\php\\" + page), qPrintable(page));
+            QVERIFY2(platform::programFileExists("VornPomoc\\php\\en\\" + page), qPrintable(page));
+        }
+        QVERIFY(functions > 1000);
+        QVERIFY(platform::programFileExists("VornPomoc\\php\\control-structures.html"));
+        QVERIFY(platform::programFileExists("VornPomoc\\php\\en\\control-structures.html"));
+        const QByteArray strlen = shippedBytes("VornPomoc\\php\\function.strlen.html");
+        QVERIFY(strlen.contains("int strlen(string $string)"));
+        QVERIFY(strlen.contains("Rozszerzenie: Core"));
+        QVERIFY(shippedBytes("VornPomoc\\php\\en\\function.strlen.html").contains("Extension: Core"));
+    }
+
+    // At least 25 snippets in the topic folders, each with a title; the JavaScript of every
+    // one passes node --check.
+    void everySnippetIsJavaScriptThatParses()
+    {
+        const ListaSkryptow snippets = ScanScriptFolder({platform::shippedFolder()});
+        QVERIFY(snippets.sciezki.size() >= 25);
+        QStringList folders;
+        for (const WezelSkryptu &w : snippets.drzewo)
+            if (w.plik < 0)
+                folders << w.tytul;
+        for (const char *folder : {"Formularze", "Okna", "Data i czas", "Obrazki", "Nawigacja", "Ciasteczka"})
+            QVERIFY2(folders.contains(QLatin1String(folder)), folder);
+        const QString node = QStandardPaths::findExecutable("node").isEmpty() ? QStandardPaths::findExecutable("nodejs")
+                                                                               : QStandardPaths::findExecutable("node");
+        QVERIFY2(!node.isEmpty(), "node (nodejs) checks the snippets");
+        const QRegularExpression script(QStringLiteral("<script[^>]*>(.*?)</script>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+        for (const QString &path : snippets.sciezki) {
+            QByteArray text;
+            QVERIFY(trescSkryptu(path, &text));
+            const QString code = platform::cp1250::decode(text);
+            QString js;
+            for (auto it = script.globalMatch(code); it.hasNext();)
+                js += it.next().captured(1) + u'\n';
+            QVERIFY2(!js.trimmed().isEmpty(), qPrintable(path));
+            const QString file = m_env->write("snippet.js", js.toUtf8());
+            QProcess check;
+            check.start(node, {QStringLiteral("--check"), file});
+            QVERIFY(check.waitForFinished(60000));
+            QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+                     qPrintable(path + ": " + QString::fromLocal8Bit(check.readAllStandardError())));
+        }
     }
 
 private:

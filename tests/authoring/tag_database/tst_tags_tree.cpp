@@ -9,10 +9,12 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
+#include "support/recorded_help.h"
 #include "support/test_environment.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -208,6 +210,39 @@ private slots:
         whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
         window.TreeDblClick(window.bazaZnacznikow().Tree);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-sizefont-style: normal;"));
+    }
+
+    // The tree's "Pomoc": enabled for a node whose page is under e\\ or only under s\\, in any
+    // letter case; a node without one leaves it disabled. It opens the help on the tag.
+    void treeHelpItem()
+    {
+        vtest::TestEnvironment env;
+        platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
+        QVERIFY(vtest::writeUserFile(env, "VornPomoc/html/s/xyz.htm"));
+        TMGlowny window({});
+        vtest::RecordedHelp help;
+        authoring::TagDatabaseController &baza = window.bazaZnacznikow();
+        QTreeWidget *tree = baza.Tree;
+        QVERIFY(tree && baza.PomocTAG);
+        QTreeWidgetItem *html = tree->topLevelItem(0);
+        auto *xyz = new QTreeWidgetItem(html, {QStringLiteral("XYZ")});
+        auto *none = new QTreeWidgetItem(html, {QStringLiteral("NOPAGE")});
+        const auto menuOn = [&](QTreeWidgetItem *item) {
+            tree->setCurrentItem(item);
+            emit tree->customContextMenuRequested({-10, -10});  // on no item: the selected one counts
+            baza.PopupTAG->hide();
+            return baza.PomocTAG->isEnabled();
+        };
+        QVERIFY(menuOn(xyz));
+        baza.PomocTAG->trigger();
+        QVERIFY(!menuOn(none));
+        QTreeWidgetItem *table = nullptr;
+        for (int i = 0; i < html->childCount(); ++i)
+            if (html->child(i)->text(0) == QLatin1String("TABLE"))
+                table = html->child(i);
+        QVERIFY(table && menuOn(table));  // the shipped page
+        baza.PomocTAG->trigger();
+        QCOMPARE(help.keywords, QStringList({"<XYZ>", "<TABLE>"}));
     }
 
     void fileTypesFillTheirHintTables()

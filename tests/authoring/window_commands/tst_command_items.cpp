@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 
@@ -57,7 +58,7 @@ QString wyzwol(QAction *akcja)
     QObject::connect(&zamykanie, &QTimer::timeout, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             if (otwarte.isEmpty())
-                otwarte = QLatin1String(modal->metaObject()->className());
+                otwarte = QString::fromLatin1(modal->metaObject()->className()).section("::", -1);
             modal->close();
         }
     });
@@ -186,11 +187,13 @@ private slots:
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
         QCOMPARE(wlaczone,
-                 QStringList({"Interpreter1", "MPlikKreator",    "MPol3000", "MPol3001", "MPol3002", "MPol3003",
-                              "MPol3004",     "MPol3005",        "MPol3006", "MPol3008", "MPol3009", "MPol3010",
-                              "MPol3011",     "MPol3012",        "MPol3014", "MPol3015", "MPol3016", "MPol3017",
-                              "MPol3018",     "MPol3019",        "MPol3020", "MPol3021", "MPol3022", "MPol3023",
-                              "MPol3024",     "MPol3025",        "MPol3026", "MPol3027", "MPol3041", "MPol3042", "MPol3044", "OPCJA48",  "OPCJA93",
+                 QStringList({"Interpreter1", "MPlikKreator", "MPol3000", "MPol3001", "MPol3002", "MPol3003",
+                              "MPol3004", "MPol3005", "MPol3006", "MPol3008", "MPol3009", "MPol3010",
+                              "MPol3011", "MPol3012", "MPol3014", "MPol3015", "MPol3016", "MPol3017",
+                              "MPol3018", "MPol3019", "MPol3020", "MPol3021", "MPol3022", "MPol3023",
+                              "MPol3024", "MPol3025", "MPol3026", "MPol3027", "MPol3032", "MPol3033",
+                              "MPol30330", "MPol3034", "MPol3040", "MPol3041", "MPol3042", "MPol3044",
+                              "OPCJA48", "OPCJA61", "OPCJA93",
                               "OPCJA94",      "Zawartocschowkw1"}));
     }
 
@@ -220,8 +223,10 @@ private slots:
     void insertionButtonsOfMissingWindowsStayDisabled()
     {
         vtest::TestEnvironment env;
+        const authoring::FabrykaOkna skrypty = authoring::zarejestrujOkno(3040, nullptr);  // as if it were missing
+        const auto przywroc = qScopeGuard([skrypty] { authoring::zarejestrujOkno(3040, skrypty); });
         TMGlowny window({});
-        auto *filters = window.findChild<QAction *>(QStringLiteral("OPCJA61"));  // 3040: no scripts window yet
+        auto *filters = window.findChild<QAction *>(QStringLiteral("OPCJA61"));  // 3040: the scripts window
         auto *link = window.findChild<QAction *>(QStringLiteral("OPCJA93"));  // 30151: the link dialog
         auto *picture = window.findChild<QAction *>(QStringLiteral("OPCJA94"));  // 30221: the picture dialog
         QVERIFY(filters && link && picture);

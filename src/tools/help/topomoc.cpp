@@ -1,0 +1,108 @@
+#include "tools/help/topomoc.h"
+
+#include "platform/system/program_folder.h"
+#include "shell/help/help_pages.h"
+#include "shell/language/language_loader.h"
+#include "shell/language/component_roles.h"
+#include "tools/help/offline_requests.h"
+#include "tools/preview/web_engine_start.h"
+
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace tools {
+
+TOPomoc::TOPomoc(const KontekstPomocy &kontekst, QWidget *parent)
+        : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_kontekst(kontekst)
+{
+    setObjectName(QStringLiteral("OPomoc"));
+    setWindowTitle(QStringLiteral("Pomoc: Vornik"));
+    resize(760, 560);
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    auto *pasek = new QToolBar(this);
+    pasek->setObjectName(QStringLiteral("ToolBar1"));
+    const auto przycisk = [pasek](const char *nazwa, const QString &podpis) {
+        auto *b = new QToolButton(pasek);
+        b->setObjectName(QLatin1String(nazwa));
+        b->setText(podpis);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        shell::ustawKodKlasy(b, 'T');
+        pasek->addWidget(b);
+        return b;
+    };
+    ToolButton1 = przycisk("ToolButton1", QStringLiteral("WSTECZ"));
+    ToolButton2 = przycisk("ToolButton2", QStringLiteral("DALEJ"));
+    Edit1 = new QLineEdit(pasek);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    pasek->addWidget(Edit1);
+    uklad->addWidget(pasek);
+
+    przygotujWebEngine();
+    WebPomoc = new QWebEngineView(this);
+    WebPomoc->setObjectName(QStringLiteral("WebPomoc"));
+    // A profile of its own, kept in memory: its guard sees every request of this browser only.
+    m_profil = new QWebEngineProfile(this);
+    m_zapora = new ZaporaSieci(this);
+    m_profil->setUrlRequestInterceptor(m_zapora);
+    auto *strona = new QWebEnginePage(m_profil, WebPomoc);
+    strona->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    WebPomoc->setPage(strona);
+    uklad->addWidget(WebPomoc, 1);
+
+    connect(WebPomoc, &QWebEngineView::titleChanged, this, [this](const QString &tytul) {
+        if (!tytul.isEmpty())
+            Edit1->setText(tytul);
+    });
+    // No page to go to: nothing happens.
+    connect(ToolButton1, &QToolButton::clicked, this, [this] { WebPomoc->history()->back(); });
+    connect(ToolButton2, &QToolButton::clicked, this, [this] { WebPomoc->history()->forward(); });
+    connect(Edit1, &QLineEdit::returnPressed, this, &TOPomoc::Pokaz);
+}
+
+TOPomoc::~TOPomoc()
+{
+    // The page goes before its profile.
+    delete WebPomoc->page();
+}
+
+void TOPomoc::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_pokazany)
+        return;
+    m_pokazany = true;
+    ZaladujJezyk(this);
+    Pokaz();
+}
+
+void TOPomoc::Pokaz()
+{
+    const bool polski = m_kontekst.nazwaJezyka && m_kontekst.nazwaJezyka() == QLatin1String("polski");
+    const shell::StronaPomocy strona = shell::stronaPomocy(Edit1->text().trimmed(), polski);
+    if (strona.brak())
+        return;
+    m_zapora->ustawOnline(strona.online);
+    QUrl adres;
+    if (strona.online) {
+        adres = QUrl(strona.adres);
+    } else {
+        // A missing page still goes to the browser, which says so.
+        const QString plik = platform::findInProgramFolder(strona.plik);
+        adres = QUrl::fromLocalFile(plik.isEmpty() ? platform::readPath(strona.plik) : plik);
+    }
+    if (adres == WebPomoc->url())
+        return;  // already there: the caller asked once more for what the window shows
+    WebPomoc->setUrl(adres);
+}
+
+}  // namespace tools

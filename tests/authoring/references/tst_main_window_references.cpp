@@ -1,0 +1,279 @@
+// The reference list, the class wizard and the snippets through the main window's own menu
+// items, offscreen, over the shipped data; and the tags tree's help item.
+#include "app/main_window/tmglowny.h"
+#include "authoring/references/tfunkcjephp.h"
+#include "authoring/references/tkreatorklas.h"
+#include "authoring/references/tskrypt.h"
+#include "authoring/window_commands/window_registry.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/tedytor.h"
+#include "shell/main_window/tag.h"
+#include "shell/settings/settings_record.h"
+#include "support/dialog_script.h"
+#include "support/main_window_text.h"
+#include "support/recorded_help.h"
+#include "support/test_environment.h"
+#include "tools/analyser/analyser_controller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+void trigger(TMGlowny &window, const char *name)
+{
+    auto *item = window.findChild<QAction *>(QLatin1String(name));
+    QVERIFY2(item && item->isEnabled(), name);
+    item->trigger();
+}
+
+authoring::TFunkcjePHP *referenceList()
+{
+    return qobject_cast<authoring::TFunkcjePHP *>(authoring::instancjaOkna(QStringLiteral("TFunkcjePHP")).data());
+}
+
+QTreeWidgetItem *find(QTreeWidget *tree, const QString &text, QTreeWidgetItem *under = nullptr)
+{
+    const int n = under ? under->childCount() : tree->topLevelItemCount();
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem *item = under ? under->child(i) : tree->topLevelItem(i);
+        if (item->text(0) == text)
+            return item;
+    }
+    return nullptr;
+}
+
+// A real double click on a tree entry of a shown window.
+void doubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(tree->window()));
+    if (item->parent())
+        tree->expandItem(item->parent());
+    tree->scrollToItem(item);
+    tree->setCurrentItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);  // the view takes a double click on the pressed entry
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Runs w on the modal window of the item once it shows.
+template <class Okno>
+void inModal(TMGlowny &window, const char *item, const std::function<void(Okno *)> &w)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *okno = qobject_cast<Okno *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        seen = true;
+        const auto close = qScopeGuard([okno] {
+            if (okno->isVisible())
+                okno->reject();
+        });
+        w(okno);
+    });
+    trigger(window, item);
+    QVERIFY(seen);
+}
+
+QByteArray lf(QByteArray text) { return text.replace("\r\n", "\n"); }
+
+}  // namespace
+
+class TestMainWindowReferences : public QObject {
+    Q_OBJECT
+private slots:
+    // Opening the list again only changes its mode and rebuilds it; closing frees it.
+    void referenceListModes()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        trigger(window, "MPol3032");
+        authoring::TFunkcjePHP *list = referenceList();
+        QVERIFY(list);
+        QTRY_VERIFY(list->Edit1->isHidden());
+        QCOMPARE(list->windowTitle(), QStringLiteral("PHP"));
+        QTreeWidgetItem *standard = find(list->Tree, "standard");
+        QVERIFY(standard && standard->childCount() > 100);
+        QVERIFY(list->windowFlags() & Qt::WindowStaysOnTopHint);
+
+        trigger(window, "MPol3033");
+        QCOMPARE(referenceList(), list);
+        QTRY_VERIFY(find(list->Tree, "TABLE"));
+        QCOMPARE(list->windowTitle(), QStringLiteral("HTML"));
+        QVERIFY(find(list->Tree, "BORDER", find(list->Tree, "TABLE")));
+        QVERIFY(!find(list->Tree, "standard"));
+
+        trigger(window, "MPol30330");
+        QCOMPARE(referenceList(), list);
+        QTRY_VERIFY(find(list->Tree, "JavaScript"));
+        QCOMPARE(list->windowTitle(), QStringLiteral("JavaScript"));
+        QCOMPARE(shell::tag(list), 2);
+
+        QTest::keyClick(list->Tree, Qt::Key_Escape);
+        QTRY_VERIFY(!referenceList());
+    }
+
+    // An attribute inside a tag goes in alone with the caret between its quotes; outside, as
+    // a whole tag in the tag case (lower case in XHTML mode); a read-only document gets nothing.
+    void referenceListInserts()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, "<a >");
+        editor->setCaretXY({1, 4});
+        trigger(window, "MPol3033");
+        authoring::TFunkcjePHP *list = referenceList();
+        QTRY_VERIFY(list && find(list->Tree, "A"));
+        QTreeWidgetItem *href = find(list->Tree, "HREF", find(list->Tree, "A"));
+        QVERIFY(href);
+        doubleClick(list->Tree, href);
+        QCOMPARE(editor->text(), QByteArray("<a HREF=\"\">"));
+        QCOMPARE(editor->caretX(), 10);
+
+        editor->setText("");
+        window.ustawienia().XHTMLEnabled = true;
+        doubleClick(list->Tree, href);
+        QCOMPARE(editor->text(), QByteArray("<a href=\"\">"));
+        QCOMPARE(editor->caretX(), 10);
+        editor->setText("x ");
+        editor->setCaretXY({1, 3});
+        doubleClick(list->Tree, find(list->Tree, "TABLE"));
+        QCOMPARE(editor->text(), QByteArray("x <table>"));
+
+        window.AktualnyDokument()->TylkoDoOdczytu = true;
+        doubleClick(list->Tree, href);
+        QCOMPARE(editor->text(), QByteArray("x <table>"));
+        window.AktualnyDokument()->TylkoDoOdczytu = false;
+        list->close();
+    }
+
+    // A function before the first group inserts, a group never does; the help item follows
+    // the pages there are.
+    void referenceListFunctionsAndHelp()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QVERIFY(vtest::writeUserFile(env, "Data/php4.dat", "int first_one($x)\r\n!grupa\r\nint strlen(string $s)\r\n"));
+        TMGlowny window({});
+        vtest::RecordedHelp help;
+        TSynEdit *editor = vtest::editorWith(window, "");
+        trigger(window, "MPol3032");
+        authoring::TFunkcjePHP *list = referenceList();
+        QTRY_VERIFY(list && find(list->Tree, "grupa"));
+        doubleClick(list->Tree, find(list->Tree, "grupa"));
+        QCOMPARE(editor->text(), QByteArray());
+        doubleClick(list->Tree, find(list->Tree, "int first_one($x)"));
+        QCOMPARE(editor->text(), QByteArray("int first_one($x)"));
+
+        QTreeWidgetItem *strlen = find(list->Tree, "int strlen(string $s)", find(list->Tree, "grupa"));
+        list->Tree->setCurrentItem(strlen);
+        emit list->Tree->customContextMenuRequested({-10, -10});  // on no item: the selected one counts
+        QVERIFY(list->PomocTAG2->isEnabled());  // the shipped page
+        list->PomocTAG2->trigger();
+        list->Tree->setCurrentItem(find(list->Tree, "int first_one($x)"));
+        emit list->Tree->customContextMenuRequested({-10, -10});
+        QVERIFY(!list->PomocTAG2->isEnabled());
+        list->PopupMenu1->hide();
+        QCOMPARE(help.keywords, QStringList{"strlen"});
+        list->close();
+    }
+
+    // The Part's own case, and the class inserted at the start of the caret line in one undo
+    // step; a name the document's analysis lists is refused and nothing goes in.
+    void classWizard()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, "<?php\r\n  ?>");
+        editor->setCaretXY({2, 3});
+        inModal<authoring::TKreatorKlas>(window, "MPol3034", [](authoring::TKreatorKlas *w) {
+            QVERIFY(!w->BitBtn4->isEnabled());
+            QTest::keyClicks(w->Edit1, "Kosz yk!");
+            QCOMPARE(w->Edit1->text(), QStringLiteral("Koszyk"));
+            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+            w->Tabela1->setItem(0, 0, new QTableWidgetItem("ile"));
+            w->Tabela1->setItem(0, 1, new QTableWidgetItem("0"));
+            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+            QCOMPARE(w->PageControl2->currentIndex(), 2);
+            QCOMPARE(w->BitBtn5->text(), QStringLiteral("&ZAKOŃCZ"));
+            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        });
+        const QByteArray kod = "class Koszyk\r\n{\r\n//---------- deklaracja zmiennych ----------\r\n   var ile"
+                               + QByteArray(15, ' ') + " = 0;" + QByteArray(15, ' ') + "\r\n\r\n}";
+        QCOMPARE(lf(editor->text()), lf("<?php\r\n" + kod + "  ?>"));
+        editor->undo();
+        QCOMPARE(lf(editor->text()), QByteArray("<?php\n  ?>"));
+
+        window.analizator().ListaFunkcji = {"@Sklep::dodaj", "Sklep"};  // a class of the page
+        inModal<authoring::TKreatorKlas>(window, "MPol3034", [&dialogs](authoring::TKreatorKlas *w) {
+            QCOMPARE(w->ComboBox1->count(), 1);
+            QCOMPARE(w->ComboBox1->itemText(0), QStringLiteral("Sklep"));
+            w->PageControl2->setCurrentIndex(2);
+            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);  // no name
+            QVERIFY(w->isVisible());
+            QCOMPARE(dialogs->calls.last().text, QStringLiteral("Nie podałeś nazwy klasy."));
+            QCOMPARE(dialogs->calls.last().caption, QStringLiteral("Brak danych"));
+            w->Edit1->setText("sKLEP");
+            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+            QVERIFY(w->isVisible());
+            QCOMPARE(dialogs->calls.last().text, QStringLiteral("Klasa o Twojej nazwie już istnieje."));
+            QCOMPARE(dialogs->calls.last().caption, QStringLiteral("Błąd!"));
+        });
+        QCOMPARE(lf(editor->text()), QByteArray("<?php\n  ?>"));
+    }
+
+    // A snippet's code lines go in at the caret in one undo step, and the window closes; a
+    // folder node inserts nothing; a read-only document takes nothing.
+    void snippets()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QVERIFY(vtest::writeUserFile(env, "Scripts/Moje/s.txt", "M\xf3j skrypt\r\nalert(1);\r\nalert(2);\r\n"));
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, "<body></body>");
+        editor->setCaretXY({1, 7});
+        inModal<authoring::TSkrypt>(window, "MPol3040", [](authoring::TSkrypt *w) {
+            QTRY_VERIFY(w->Edit1->isHidden());
+            QTreeWidgetItem *folder = find(w->Tree, "Moje");
+            QVERIFY(folder && find(w->Tree, "Formularze"));  // the shipped ones too
+            doubleClick(w->Tree, folder);
+            QVERIFY(w->isVisible());
+            w->Tree->expandItem(folder);
+            doubleClick(w->Tree, find(w->Tree, QStringLiteral("Mój skrypt"), folder));
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(lf(editor->text()), QByteArray("<body>alert(1);\nalert(2);\n</body>"));
+        editor->undo();
+        QCOMPARE(editor->text(), QByteArray("<body></body>"));
+
+        window.AktualnyDokument()->TylkoDoOdczytu = true;
+        inModal<authoring::TSkrypt>(window, "OPCJA61", [](authoring::TSkrypt *w) {
+            QTRY_VERIFY(w->Edit1->isHidden());
+            QTreeWidgetItem *folder = find(w->Tree, "Moje");
+            w->Tree->expandItem(folder);
+            doubleClick(w->Tree, folder->child(0));
+        });
+        QCOMPARE(editor->text(), QByteArray("<body></body>"));
+    }
+};
+
+VORNIK_TEST_MAIN(TestMainWindowReferences)
+#include "tst_main_window_references.moc"

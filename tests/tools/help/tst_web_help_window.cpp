@@ -1,0 +1,154 @@
+// The help window in Qt WebEngine: the shipped pages of tags and PHP, the page's title in the
+// keyword box, history, one window at a time, and no request to the network unless the
+// keyword is a web address.
+#include "app/main_window/tmglowny.h"
+#include "authoring/editor_keys/editor_keys_controller.h"
+#include "authoring/window_commands/window_registry.h"
+#include "platform/editor/synedit.h"
+#include "shell/help/help_window.h"
+#include "support/dialog_script.h"
+#include "support/main_window_text.h"
+#include "support/recorded_help.h"
+#include "support/test_environment.h"
+#include "support/web_page_text.h"
+#include "tools/help/offline_requests.h"
+#include "tools/help/topomoc.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolButton>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+#include <QtTest>
+
+namespace {
+
+constexpr int kLoadWait = vtest::kWebLoadWait;
+
+tools::TOPomoc *helpWindow()
+{
+    return qobject_cast<tools::TOPomoc *>(authoring::instancjaOkna(QStringLiteral("TOPomoc")).data());
+}
+
+// Opens the help on a keyword and waits for its page.
+tools::TOPomoc *showHelp(const QString &keyword)
+{
+    if (!shell::pokazPomoc(keyword))
+        return nullptr;
+    tools::TOPomoc *help = helpWindow();
+    if (help && help->WebPomoc->url().isEmpty())
+        return nullptr;
+    return help;
+}
+
+bool loaded(tools::TOPomoc *help, const QString &endsWith)
+{
+    return QTest::qWaitFor(
+        [&] { return help->WebPomoc->url().toLocalFile().endsWith(endsWith) && !help->WebPomoc->title().isEmpty(); },
+        kLoadWait);
+}
+
+}  // namespace
+
+class TestWebHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    // A tag's shipped page with its title in the keyword box; another keyword in the same
+    // window; back and forward through the history; closing frees the window.
+    void showsShippedPages()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        tools::TOPomoc *help = showHelp(QStringLiteral("<table>"));
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(loaded(help, "VornPomoc/html/e/table.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("<table> - znacznik HTML"), kLoadWait);
+        QVERIFY(vtest::plainText(help->WebPomoc).contains(QStringLiteral("Atrybuty")));
+        QCOMPARE(help->windowTitle(), QStringLiteral("<table>"));
+
+        QCOMPARE(showHelp(QStringLiteral("str_replace")), help);
+        QVERIFY(loaded(help, "/function.str-replace.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("str_replace - PHP"), kLoadWait);
+        QTRY_VERIFY_WITH_TIMEOUT(help->WebPomoc->history()->canGoBack(), kLoadWait);
+        QTest::mouseClick(help->ToolButton1, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("<table> - znacznik HTML"), kLoadWait);
+        QTRY_VERIFY_WITH_TIMEOUT(help->WebPomoc->history()->canGoForward(), kLoadWait);
+        QTest::mouseClick(help->ToolButton2, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("str_replace - PHP"), kLoadWait);
+
+        help->close();
+        QTRY_VERIFY(!helpWindow());
+    }
+
+    // Right-clicking "foreach" in a PHP document and choosing the help item opens the help
+    // window on the page of the control structures.
+    void contextMenuOpensTheHelpWindow()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, "<?php foreach ($a as $b) {} ?>");
+        editor->setCaretXY({1, 9});
+        emit editor->popupMenuRequested(editor->caretPixelPos());
+        QAction *item = window.klawisze().ZnajdzPom1;
+        QVERIFY(item->isVisible());
+        QCOMPARE(item->text(), QStringLiteral("Info: foreach"));
+        item->trigger();
+        tools::TOPomoc *help = helpWindow();
+        QVERIFY(help);
+        QVERIFY(loaded(help, "VornPomoc/php/control-structures.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Struktury kontrolne - PHP"), kLoadWait);
+        help->close();
+        QTRY_VERIFY(!helpWindow());
+    }
+
+    // A local page's pictures and style sheets on a web server, and the page it sends the
+    // browser on to, are refused: the server sees no connection. A keyword that is a web
+    // address is fetched.
+    void staysOfflineButForWebAddresses()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QByteArray address = "http://127.0.0.1:" + QByteArray::number(server.serverPort());
+        QVERIFY(vtest::writeUserFile(env, "VornPomoc/html/e/zzz.htm",
+                                     "<html><head><title>Offline</title><link rel=\"stylesheet\" href=\"" + address
+                                         + "/s.css\"><meta http-equiv=\"refresh\" content=\"0; url=" + address
+                                         + "/next.html\"></head><body><img src=\"" + address
+                                         + "/x.png\"></body></html>"));
+        TMGlowny window({});
+        tools::TOPomoc *help = showHelp(QStringLiteral("<zzz>"));
+        QVERIFY(help);
+        QVERIFY(loaded(help, "VornPomoc/html/e/zzz.htm"));
+        QVERIFY(!help->zapora().online());
+        // A link followed from a help page is a request like any other.
+        help->WebPomoc->setUrl(QUrl(QString::fromLatin1(address + "/link.html")));
+        QTRY_VERIFY_WITH_TIMEOUT(help->zapora().odrzucone() >= 1, kLoadWait);
+        QVERIFY(!server.hasPendingConnections());
+
+        QVERIFY(shell::pokazPomoc(QString::fromLatin1(address + "/")));
+        QVERIFY(help->zapora().online());
+        // The event loop runs while waiting: the browser's requests pass its guard on this thread.
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), kLoadWait);
+        QTcpSocket *socket = server.nextPendingConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(socket->bytesAvailable() > 0, kLoadWait);
+        QVERIFY(socket->readAll().startsWith("GET / "));
+        socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<title>Online</title>ok");
+        socket->disconnectFromHost();
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Online"), kLoadWait);
+        help->close();
+        QTRY_VERIFY(!helpWindow());
+    }
+};
+
+VORNIK_TEST_MAIN(TestWebHelpWindow)
+#include "tst_web_help_window.moc"
