@@ -25,6 +25,8 @@ VORNIK_OKNO(3016, oknoTabeli);
 VORNIK_OKNO(3021, oknoFormatowania);
 VORNIK_OKNO(3022, oknoRysunku);
 VORNIK_OKNO(3025, oknoKompresora);
+VORNIK_OKNO(3028, oknoAnalizatora);
+VORNIK_OKNO(3029, oknoSortowania);
 VORNIK_OKNO(3042, oknoRamek);
 VORNIK_OKNO(3043, oknoInterpretera);
 VORNIK_OKNO(3044, oknoFlash);

@@ -54,6 +54,27 @@ QList<QByteArray> tekstyLinii(const QByteArray &tekst, const std::vector<LiniaSo
     return wynik;
 }
 
+QByteArray tekstLinii(const QByteArray &tekst, const std::vector<LiniaSortowania> &linie)
+{
+    QByteArray koniec = "\r\n";
+    const qsizetype pierwszy = tekst.indexOf('\n');
+    const qsizetype cr = tekst.indexOf('\r');
+    if (cr >= 0 && (pierwszy < 0 || cr < pierwszy))
+        koniec = cr + 1 < tekst.size() && tekst[cr + 1] == '\n' ? "\r\n" : "\r";
+    else if (pierwszy >= 0)
+        koniec = "\n";
+    QByteArray wynik;
+    wynik.reserve(tekst.size() + qsizetype(linie.size()) + 2);
+    for (size_t k = 0; k < linie.size(); ++k) {
+        if (k > 0)
+            wynik += koniec;
+        wynik.append(tekst.constData() + linie[k].od, linie[k].dlugosc);
+    }
+    if (!linie.empty() && (tekst.endsWith('\n') || tekst.endsWith('\r')))
+        wynik += koniec;
+    return wynik;
+}
+
 namespace {
 
 int porownajTeksty(const char *tekst, const LiniaSortowania &a, const LiniaSortowania &b)

@@ -31,6 +31,9 @@ struct LiniaSortowania {
 std::vector<LiniaSortowania> linieDoSortowania(const QByteArray &tekst);
 // The bytes of the lines, in their order.
 QList<QByteArray> tekstyLinii(const QByteArray &tekst, const std::vector<LiniaSortowania> &linie);
+// The text of the lines in their order, joined by the text's first line end (CR LF when it has
+// none), with a final line end when the text had one.
+QByteArray tekstLinii(const QByteArray &tekst, const std::vector<LiniaSortowania> &linie);
 
 // Negative, 0 or positive as a comes before, with or after b: as numbers when both are, else
 // byte by byte (unsigned, case matters), a shorter prefix first.
