@@ -30,6 +30,8 @@ VORNIK_OKNO(3027, oknoAdministracjiMySQL);
 VORNIK_OKNO(3032, oknoFunkcji);
 VORNIK_OKNO(3034, oknoKreatoraKlas);
 VORNIK_OKNO(3040, oknoSkryptow);
+VORNIK_OKNO(3028, oknoAnalizatora);
+VORNIK_OKNO(3029, oknoSortowania);
 VORNIK_OKNO(3042, oknoRamek);
 VORNIK_OKNO(3043, oknoInterpretera);
 VORNIK_OKNO(3041, oknoUwag);
