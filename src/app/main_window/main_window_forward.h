@@ -62,6 +62,7 @@ class FileTypesController;
 class HandOverServer;
 class LanguageController;
 class OpeningController;
+class ProfilesController;
 class SavingController;
 class SearchController;
 class SettingsController;

@@ -175,6 +175,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujTray();
     zbudujSchowki();
     zbudujMenuUstawien();
+    zbudujProfile();
     zbudujBlokiTekstu();
     zbudujPisanie();
     zbudujAnalizeLinii();

@@ -145,6 +145,9 @@ public:
     void Zatwierdz_Zmiany();
     void Uaktywnij1Click();
     void GMN97Click();
+    shell::ProfilesController &profile() const;
+    void ImportujUstawienia(QObject *sender);
+    void ExportujUstawienia(QObject *sender);
     // ---- Menu and tray commands
     void Koniec1Click();
     void Koniec3Click();

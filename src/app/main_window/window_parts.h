@@ -29,6 +29,7 @@ struct CzesciOkna {
     shell::CodePagesController *kodowania = nullptr;
     shell::FileTypesController *typyPlikow = nullptr;
     shell::SettingsController *konfiguracja = nullptr;
+    shell::ProfilesController *profile = nullptr;
     shell::TimerController *czas = nullptr;
     shell::OpeningController *otwieranie = nullptr;
     shell::SavingController *zapisywanie = nullptr;

@@ -8,27 +8,6 @@ namespace shell::highlighting {
 
 namespace {
 
-qint32 doRejestru(const QColor &kolor)
-{
-    if (!kolor.isValid())
-        return BrakKoloru;
-    return qint32(kolor.red() | (kolor.green() << 8) | (kolor.blue() << 16));
-}
-
-// System colours (0xFF0000nn) have no fixed value here: they leave the colour as it is.
-bool zRejestru(qint32 wartosc, QColor &kolor)
-{
-    const quint32 w = quint32(wartosc);
-    if (w == quint32(BrakKoloru)) {
-        kolor = QColor();
-        return true;
-    }
-    if (w > 0x00FFFFFF)
-        return false;
-    kolor = QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF);
-    return true;
-}
-
 bool liczba(const platform::RegKeyNode &klucz, const char *nazwa, qint32 &wynik)
 {
     const platform::RegEntry *e = klucz.entry(QLatin1String(nazwa));
@@ -48,6 +27,47 @@ platform::RegValue dword(qint32 w)
 
 }  // namespace
 
+qint32 KolorDoLiczby(const QColor &kolor)
+{
+    if (!kolor.isValid())
+        return BrakKoloru;
+    return qint32(kolor.red() | (kolor.green() << 8) | (kolor.blue() << 16));
+}
+
+bool KolorZLiczby(qint32 wartosc, QColor &kolor)
+{
+    const quint32 w = quint32(wartosc);
+    if (w == quint32(BrakKoloru)) {
+        kolor = QColor();
+        return true;
+    }
+    if (w > 0x00FFFFFF)
+        return false;
+    kolor = QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF);
+    return true;
+}
+
+void UstawLiczbeAtrybutu(AtrybutKoloru &a, int k, qint32 w)
+{
+    QColor kolor;
+    switch (k) {
+    case 0:
+        KolorZLiczby(w, a.Tlo);
+        break;
+    case 1:
+        if (KolorZLiczby(w, kolor) && kolor.isValid())
+            a.Przod = kolor;
+        break;
+    default:
+        a.Wyglad = w & (Pogrubiony | Kursywa | Podkreslony | Przekreslony);
+    }
+}
+
+qint32 LiczbaAtrybutu(const AtrybutKoloru &a, int k)
+{
+    return k == 0 ? KolorDoLiczby(a.Tlo) : k == 1 ? KolorDoLiczby(a.Przod) : qint32(a.Wyglad);
+}
+
 void WczytajKolory(platform::RegRoot korzen, const QString &kluczUstawien, ZestawKolorow &kolory)
 {
     // Read first, apply after: applying repaints editors, which must not happen inside the store.
@@ -65,14 +85,11 @@ void WczytajKolory(platform::RegRoot korzen, const QString &kluczUstawien, Zesta
                 const platform::RegKeyNode *klucz = podklucz->child(a.Nazwa);
                 if (!klucz)
                     continue;
-                qint32 w = 0;
-                if (liczba(*klucz, "Background", w))
-                    zRejestru(w, a.Tlo);
-                QColor przod;
-                if (liczba(*klucz, "Foreground", w) && zRejestru(w, przod) && przod.isValid())
-                    a.Przod = przod;
-                if (liczba(*klucz, "Style", w))
-                    a.Wyglad = w & (Pogrubiony | Kursywa | Podkreslony | Przekreslony);
+                for (int k = 0; k < IloscLiczbAtrybutu; ++k) {
+                    qint32 w = 0;
+                    if (liczba(*klucz, KluczeAtrybutu[k], w))
+                        UstawLiczbeAtrybutu(a, k, w);
+                }
                 wczytane[i].append(a);
             }
         }
@@ -85,19 +102,22 @@ void ZapiszKolory(platform::RegRoot korzen, const QString &kluczUstawien, const 
 {
     // One change of the root file for all of them.
     platform::registry_store::modify(korzen, [&](platform::RegKeyNode &drzewo) {
-        platform::RegKeyNode &ustawienia = platform::ensureKey(drzewo, kluczUstawien);
-        bool zmiana = false;
-        for (const OpisKolorowania &o : KolorowaniaZKolorami) {
-            platform::RegKeyNode &podklucz = ustawienia.ensureChild(QLatin1String(o.podklucz));
-            for (const AtrybutKoloru &a : kolory.atrybuty(o.rodzaj)) {
-                platform::RegKeyNode &klucz = podklucz.ensureChild(a.Nazwa);
-                zmiana |= klucz.setEntry(QStringLiteral("Background"), dword(doRejestru(a.Tlo)));
-                zmiana |= klucz.setEntry(QStringLiteral("Foreground"), dword(doRejestru(a.Przod)));
-                zmiana |= klucz.setEntry(QStringLiteral("Style"), dword(a.Wyglad));
-            }
-        }
-        return zmiana;
+        return ZapiszKoloryWKluczu(platform::ensureKey(drzewo, kluczUstawien), kolory);
     });
+}
+
+bool ZapiszKoloryWKluczu(platform::RegKeyNode &ustawienia, const ZestawKolorow &kolory)
+{
+    bool zmiana = false;
+    for (const OpisKolorowania &o : KolorowaniaZKolorami) {
+        platform::RegKeyNode &podklucz = ustawienia.ensureChild(QLatin1String(o.podklucz));
+        for (const AtrybutKoloru &a : kolory.atrybuty(o.rodzaj)) {
+            platform::RegKeyNode &klucz = podklucz.ensureChild(a.Nazwa);
+            for (int k = 0; k < IloscLiczbAtrybutu; ++k)
+                zmiana |= klucz.setEntry(QLatin1String(KluczeAtrybutu[k]), dword(LiczbaAtrybutu(a, k)));
+        }
+    }
+    return zmiana;
 }
 
 }  // namespace shell::highlighting

@@ -29,26 +29,27 @@ struct OpisKolorowania {
     Kolorowanie rodzaj;
     const char *komponent;  // the window's component name
     const char *podklucz;  // subkey of the settings key holding its colours
+    const char *sufiks;  // of its colour file in a profile; nullptr: profiles carry none
 };
 
 inline constexpr int IloscKolorowanZKolorami = 14;
 
 // The fourteen highlighters with colours of their own, in the settings' order.
 inline constexpr std::array<OpisKolorowania, IloscKolorowanZKolorami> KolorowaniaZKolorami = {{
-    {Kolorowanie::PHP, "KolorowaniePHP", "PHP"},
-    {Kolorowanie::PERL, "KolorowaniePERL", "PERL"},
-    {Kolorowanie::CPP, "KolorowanieCPP", "CPP"},
-    {Kolorowanie::JS, "KolorowanieJS", "JAVASCRIPT"},
-    {Kolorowanie::HTML, "KolorowanieHTML", "HTML"},
-    {Kolorowanie::CSS, "KolorowanieCSS", "CSS"},
-    {Kolorowanie::BAS, "KolorowanieBAS", "BASIC"},
-    {Kolorowanie::ASM, "KolorowanieASM", "ASMEMBLER"},
-    {Kolorowanie::PAS, "KolorowaniePAS", "PASCAL"},
-    {Kolorowanie::SQL, "KolorowanieSQL", "SQL"},
-    {Kolorowanie::INI, "KolorowanieINI", "INI"},
-    {Kolorowanie::JAVA, "KolorowanieJAVA", "JAVA"},
-    {Kolorowanie::VBS, "KolorowanieVBS", "VBS"},
-    {Kolorowanie::XML, "KolorowanieXML", "XML"},
+    {Kolorowanie::PHP, "KolorowaniePHP", "PHP", "_PHP"},
+    {Kolorowanie::PERL, "KolorowaniePERL", "PERL", "_PERL"},
+    {Kolorowanie::CPP, "KolorowanieCPP", "CPP", "_CPP"},
+    {Kolorowanie::JS, "KolorowanieJS", "JAVASCRIPT", "_JS"},
+    {Kolorowanie::HTML, "KolorowanieHTML", "HTML", "_HTML"},
+    {Kolorowanie::CSS, "KolorowanieCSS", "CSS", "_CSS"},
+    {Kolorowanie::BAS, "KolorowanieBAS", "BASIC", "_BAS"},
+    {Kolorowanie::ASM, "KolorowanieASM", "ASMEMBLER", nullptr},
+    {Kolorowanie::PAS, "KolorowaniePAS", "PASCAL", "_PAS"},
+    {Kolorowanie::SQL, "KolorowanieSQL", "SQL", "_SQL"},
+    {Kolorowanie::INI, "KolorowanieINI", "INI", "_INI"},
+    {Kolorowanie::JAVA, "KolorowanieJAVA", "JAVA", "_JAVA"},
+    {Kolorowanie::VBS, "KolorowanieVBS", "VBS", "_VBS"},
+    {Kolorowanie::XML, "KolorowanieXML", "XML", "_XML"},
 }};
 
 // The highlighter of a file type 0 to 16; kolorujI: HTML and WML get the multi-language one.

@@ -1,6 +1,8 @@
 #include "shell/settings/settings_controller.h"
 
 #include "platform/editor/synedit.h"
+#include "platform/registry/registry_store.h"
+#include "platform/registry/registry_tree.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
@@ -70,7 +72,9 @@ void SettingsController::zbudujPozycjeUstawien(const QString &jezyk)
 {
     if (!m_host->zbudujPozycjeJezykow(jezyk))
         return;
-    wstawPozycjePlikow(Profile1, platform::listProgramFolder(QStringLiteral("Data\\Export\\*.exp")));
+    for (QAction *pozycja :
+         wstawPozycjePlikow(Profile1, platform::listProgramFolder(QStringLiteral("Data\\Export\\*.exp"))))
+        emit pozycjaProfilu(pozycja);
 }
 
 void SettingsController::Domyslne_Ustawienia()
@@ -109,22 +113,29 @@ void SettingsController::Wczytaj_Ustawienia()
 bool SettingsController::Zapisz_Ustawienia()
 {
     platform::OperationCode code(m_okno.kodOperacji(), KodZapisz_Ustawienia);
-    const platform::RegRoot klucz = m_host->kluczGlowny();
-    QString failure;
-    try {
-        highlighting::ZapiszKolory(klucz, settingsKey(), m_host->koloryKolorowania());
-        platform::Registry registry(klucz);
-        if (registry.openKey(settingsKey(), true))
-            zapiszUstawienia(registry, m_okno.ustawienia());
-        else
-            failure = m_okno.komunikat(SlotBrakKluczaUstawien).arg(settingsKey());
-    } catch (const platform::RegistryError &error) {
-        failure = error.message();
-    }
+    const QString failure = zapiszUstawieniaIKolory();
     if (failure.isEmpty())
         return true;
     platform::dialogs().show(m_okno.okno(), m_okno.komunikat(SlotBlad), failure, platform::MessageKind::Error);
     return false;
+}
+
+QString SettingsController::zapiszUstawieniaIKolory()
+{
+    const auto wartosci = wartosciUstawien(m_okno.ustawienia());
+    const highlighting::ZestawKolorow &kolory = m_host->koloryKolorowania();
+    try {
+        platform::registry_store::modify(m_host->kluczGlowny(), [&](platform::RegKeyNode &drzewo) {
+            platform::RegKeyNode &klucz = platform::ensureKey(drzewo, settingsKey());
+            bool zmiana = highlighting::ZapiszKoloryWKluczu(klucz, kolory);
+            for (const auto &[nazwa, wartosc] : wartosci)
+                zmiana = klucz.setEntry(nazwa, wartosc) || zmiana;
+            return zmiana;
+        });
+    } catch (const platform::RegistryError &error) {
+        return error.message();
+    }
+    return {};
 }
 
 void SettingsController::Uaktywnij1Click()

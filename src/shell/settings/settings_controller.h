@@ -32,9 +32,16 @@ public:
     void Domyslne_Ustawienia();
     void Wczytaj_Ustawienia();
     bool Zapisz_Ustawienia();  // false (and reported) when the key cannot be opened or written
+    // The colours and every setting written in one change of the registry: all or nothing.
+    // Answers the failure's text, empty on success; reports nothing itself.
+    QString zapiszUstawieniaIKolory();
     void Zatwierdz_Zmiany();
     void Uaktywnij1Click();  // the hidden "Uaktywnij konfiguracje": load, then apply once more
     void GMN97Click();  // "Dokument XHTML": XHTML mode on or off
+
+signals:
+    // A profile file's item went into Profile1 (its data: the file name).
+    void pozycjaProfilu(QAction *pozycja);
 
 private:
     void zbudujPozycjeUstawien(const QString &jezyk);

@@ -26,19 +26,6 @@ void ustawDomyslna(const OpisUstawienia &o, int k, Ustawienia &u, int szerokoscE
         *o.tekst(u, k) = QString::fromUtf8(o.domyslnyTekst);
 }
 
-// True when the read value stands (below the range raised to its lower end where the row says
-// so); false when the setting takes its default.
-bool przyjmijLiczbe(const OpisUstawienia &o, qint32 &value)
-{
-    if (value >= o.min && value <= o.max)
-        return true;
-    if (value < o.min && (o.cechy & PonizejNaMinimum)) {
-        value = o.min;
-        return true;
-    }
-    return false;
-}
-
 bool wczytajJedna(const platform::Registry &registry, const OpisUstawienia &o, int k, Ustawienia &u)
 {
     const QString name = o.nazwaWartosci(k);
@@ -65,6 +52,17 @@ bool wczytajJedna(const platform::Registry &registry, const OpisUstawienia &o, i
 }
 
 }  // namespace
+
+bool przyjmijLiczbe(const OpisUstawienia &o, qint32 &value)
+{
+    if (value >= o.min && value <= o.max)
+        return true;
+    if (value < o.min && (o.cechy & PonizejNaMinimum)) {
+        value = o.min;
+        return true;
+    }
+    return false;
+}
 
 void ustawDomyslne(Ustawienia &u, int szerokoscEkranu)
 {
@@ -101,23 +99,33 @@ QStringList wczytajUstawienia(const platform::Registry &registry, Ustawienia &u,
     return notRead;
 }
 
-void zapiszUstawienia(platform::Registry &registry, const Ustawienia &u)
+QList<std::pair<QString, platform::RegValue>> wartosciUstawien(const Ustawienia &u)
 {
     Ustawienia &values = const_cast<Ustawienia &>(u);  // the accessors only read here
+    QList<std::pair<QString, platform::RegValue>> all;
+    for (const OpisUstawienia &o : opisyUstawien()) {
+        for (int k = 0; k < o.ile; ++k) {
+            platform::RegValue v;
+            if (o.tekst) {
+                v.type = platform::RegType::String;
+                v.text = *o.tekst(values, k);
+            } else {
+                v.type = platform::RegType::DWord;
+                v.dword = o.flaga ? quint32(*o.flaga(values, k) ? 1 : 0) : quint32(*o.liczba(values, k));
+            }
+            all.append({o.nazwaWartosci(k), v});
+        }
+    }
+    return all;
+}
+
+void zapiszUstawienia(platform::Registry &registry, const Ustawienia &u)
+{
     const bool own = !registry.inBatch();
     if (own)
         registry.beginBatch();
-    for (const OpisUstawienia &o : opisyUstawien()) {
-        for (int k = 0; k < o.ile; ++k) {
-            const QString name = o.nazwaWartosci(k);
-            if (o.flaga)
-                registry.writeBool(name, *o.flaga(values, k));
-            else if (o.liczba)
-                registry.writeInteger(name, *o.liczba(values, k));
-            else
-                registry.writeString(name, *o.tekst(values, k));
-        }
-    }
+    for (const auto &[name, value] : wartosciUstawien(u))
+        registry.writeValue(name, value);
     if (own)
         registry.commitBatch();
 }

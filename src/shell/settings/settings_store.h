@@ -1,14 +1,14 @@
 // Defaults, loading and saving of the settings record, each driven by the descriptor table.
 #pragma once
 
-#include <QStringList>
+#include "platform/registry/registry.h"
 
-namespace platform {
-class Registry;
-}
+#include <QStringList>
+#include <utility>
 
 namespace shell {
 
+struct OpisUstawienia;
 struct Ustawienia;
 
 // Screen widths above this make the screen-dependent settings default to on.
@@ -24,6 +24,12 @@ Ustawienia ustawieniaDomyslne(int szerokoscEkranu);
 // keeps what it holds); an explicit empty string stays empty. Answers the names not taken
 // from the key.
 QStringList wczytajUstawienia(const platform::Registry &registry, Ustawienia &u, int szerokoscEkranu);
+// True when an integer read for the row stands (below the range raised to its lower end where
+// the row says so); false when the setting takes its default instead.
+bool przyjmijLiczbe(const OpisUstawienia &o, qint32 &value);
+
+// Every setting as its registry value, in table order.
+QList<std::pair<QString, platform::RegValue>> wartosciUstawien(const Ustawienia &u);
 // Writes every setting into the open key in table order, as one batch (the caller's when one
 // is open). Throws platform::RegistryError.
 void zapiszUstawienia(platform::Registry &registry, const Ustawienia &u);
