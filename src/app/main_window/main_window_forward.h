@@ -47,6 +47,7 @@ class PluginsController;
 class ProjectsController;
 class RunnersController;
 class SidePanelController;
+class SlownikPisowni;
 }  // namespace tools
 namespace platform {
 class TStatusBar;
