@@ -12,8 +12,8 @@ inline constexpr int MaksLiterSlowa = 50;  // a longer word is cut
 // One record of the word under key klucz (at most 255 letters; the rest is dropped).
 QByteArray rekordSlowa(QByteArrayView slowo, unsigned char klucz);
 
-// Walks the records of d[0, n), decoding each word in place: its letters lose the key and its
-// length byte becomes the cut length. naSlowo(offset, length) gets the offset of the letters.
+// Walks the records of d[0, n), decoding each word in place: its first 50 letters lose the key.
+// naSlowo(offset, length) gets the offset of the letters and the cut length.
 // A last record that the buffer cuts short is dropped. Answers the bytes of whole records.
 template <typename NaSlowo>
 qsizetype odkodujRekordy(char *d, qsizetype n, NaSlowo naSlowo)
@@ -28,7 +28,6 @@ qsizetype odkodujRekordy(char *d, qsizetype n, NaSlowo naSlowo)
         char *litery = d + i + 2;
         for (qsizetype j = 0; j < cut; ++j)
             litery[j] = static_cast<char>(static_cast<unsigned char>(litery[j]) ^ klucz);
-        d[i + 1] = static_cast<char>(cut);
         naSlowo(i + 2, int(cut));
         i += 2 + dlugosc;
     }

@@ -1,7 +1,9 @@
 // The spelling checker's word table, one per program run, shared by the checker window and the
 // editor's context menu: 36 x 36 buckets addressed by the two codes of KodZnak, each keeping
 // its words in the order they came, over one byte arena; a hash of the words answers whether a
-// word is known. Words are ISO 8859-2 text.
+// word is known. Words are ISO 8859-2 text. The dictionary file's words lie in the arena bucket
+// after bucket, so that the walk of the suggestions reads it in order; words added later follow
+// them, each bucket listing its own.
 #pragma once
 
 #include <QByteArray>
@@ -53,16 +55,21 @@ public:
     QList<TSlowo> sugestie(QByteArrayView slowo, double prog) const;
 
 private:
+    static constexpr int Kubelkow = 36 * 36;
     QByteArrayView wSlowie(std::uint32_t offset) const
     {
-        return {m_arena.constData() + offset, static_cast<unsigned char>(m_arena[offset - 1])};
+        return {m_arena.constData() + offset, static_cast<unsigned char>(m_arena.constData()[offset - 1])};
     }
-    void dodajDoKubelka(std::uint32_t offset);
+    // Each word of bucket k in order: naSlowo(offset of its letters, length); false stops.
+    template <typename NaSlowo>
+    void slowaKubelka(int k, NaSlowo naSlowo) const;
     void wstawDoHasha(std::uint32_t offset);
     void powiekszHash(std::size_t minimum);
 
-    QByteArray m_arena;  // records: [length][letters], offsets point at the letters
-    std::array<std::vector<std::uint32_t>, 36 * 36> m_kubelki;
+    QByteArray m_arena;  // records [length][letters]; offsets point at the letters
+    std::array<std::uint32_t, Kubelkow + 1> m_zakres{};  // the file's words of bucket k: [k], [k + 1)
+    std::array<std::uint32_t, Kubelkow> m_ilePlikowych{};
+    std::array<std::vector<std::uint32_t>, Kubelkow> m_dodane;  // words added after the file
     std::vector<std::uint32_t> m_hash;  // offsets (0: free), a power of two long
     qsizetype m_ile = 0;  // words in the buckets
     qsizetype m_wHashu = 0;
