@@ -57,7 +57,7 @@ QString wyzwol(QAction *akcja)
     QObject::connect(&zamykanie, &QTimer::timeout, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             if (otwarte.isEmpty())
-                otwarte = QLatin1String(modal->metaObject()->className());
+                otwarte = QString::fromLatin1(modal->metaObject()->className()).section("::", -1);
             modal->close();
         }
     });
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(wlaczone,
                  QStringList({"Interpreter1", "MPlikKreator",    "MPol3000", "MPol3001", "MPol3002", "MPol3003",
                               "MPol3004",     "MPol3005",        "MPol3006", "MPol3008", "MPol3009", "MPol3010",
-                              "MPol3011",     "MPol3012",        "MPol3014", "MPol3015", "MPol3016", "MPol3017",
+                              "MPol3011",     "MPol3012",        "MPol3013", "MPol3014", "MPol3015", "MPol3016", "MPol3017",
                               "MPol3018",     "MPol3019",        "MPol3020", "MPol3021", "MPol3022", "MPol3023",
                               "MPol3024",     "MPol3025",        "MPol3042", "MPol3044", "OPCJA48",  "OPCJA93",
                               "OPCJA94",      "Zawartocschowkw1"}));
