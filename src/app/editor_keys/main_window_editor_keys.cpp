@@ -14,6 +14,9 @@
 #include "shell/autocorrect/autocorrect_controller.h"
 #include "shell/opening/opening_controller.h"
 #include "tools/projects/projects_controller.h"
+#include "tools/spelling/menu_check.h"
+#include "tools/spelling/spelling_dictionary.h"
+#include "tools/spelling/tsprawdzanie.h"
 
 namespace {
 
@@ -42,6 +45,16 @@ public:
     QAction *pozycjaOdnosnika() override { return m.otwieranie().MNWSK; }
     QAction *separatorOdnosnika() override { return m.otwieranie().MNWSK1; }
     void pozycjaProjektu(TEdytor &dokument) override { m.projekty().pokazPR22(dokument); }
+    bool slownikWczytany() const override { return m.slownik().IloscSlow > 0; }
+    void wczytajSlownik() override { tools::wczytajGdyTrzeba(m.slownik(), m.ustawienia().Konf_Slownik); }
+    std::optional<authoring::PisowniaSlowa> pisownia(const QByteArray &slowo, const QByteArray &male,
+                                                     bool utf8) override
+    {
+        if (m.slownik().IloscSlow <= 0)
+            return std::nullopt;
+        const tools::PisowniaMenu w = tools::sprawdzWMenu(m.slownik(), slowo, male, utf8);
+        return authoring::PisowniaSlowa{w.znane, w.sugestie};
+    }
 
 private:
     TMGlowny &m;

@@ -48,6 +48,7 @@ class ProjectsController;
 class RunnersController;
 class SidePanelController;
 class VersionCheckController;
+class SlownikPisowni;
 }  // namespace tools
 namespace platform {
 class TStatusBar;

@@ -2,6 +2,7 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 #include "shell/documents/document_host.h"
+#include "tools/spelling/spelling_dictionary.h"
 
 CzesciOkna::CzesciOkna() = default;
 CzesciOkna::~CzesciOkna() = default;
@@ -34,3 +35,9 @@ shell::LanguageController &TMGlowny::jezyk() const { return *m_k->jezyk; }
 shell::ClipboardSlotsController &TMGlowny::schowki() const { return *m_k->schowki; }
 shell::AutocorrectController &TMGlowny::autokorekta() const { return *m_k->autokorekta; }
 shell::TextBlocksController &TMGlowny::blokiTekstu() const { return *m_k->blokiTekstu; }
+tools::SlownikPisowni &TMGlowny::slownik() const
+{
+    if (!m_k->slownik)
+        m_k->slownik = std::make_unique<tools::SlownikPisowni>();
+    return *m_k->slownik;
+}

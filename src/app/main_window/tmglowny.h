@@ -90,6 +90,7 @@ public:
     void Zmien_Kodowanie(int kodowanie);
     void ZmianaKodowania(QObject *sender);
     shell::codepages::KodySlowa KodZnak(const QByteArray &word) const;
+    tools::SlownikPisowni &slownik() const;  // the spelling word table
     shell::FileTypesController &typyPlikow() const;
     shell::highlighting::ZestawKolorow &koloryKolorowania();
     shell::UstawieniaTypowPlikow ustawieniaTypow() const;

@@ -18,6 +18,7 @@ VORNIK_OKNO(3009, oknoCzcionki);
 VORNIK_OKNO(3010, oknoSekcjiBODY);
 VORNIK_OKNO(3011, oknoSekcjiMETA);
 VORNIK_OKNO(3012, oknoKreatoraDokumentu);
+VORNIK_OKNO(3013, oknoSprawdzania);
 VORNIK_OKNO(3014, oknoKonwertera);
 VORNIK_OKNO(3008, oknoStylu);
 VORNIK_OKNO(3015, oknoOdnosnika);

@@ -174,6 +174,25 @@ Slowo slowoIdentyfikatora(const QByteArray &linia, int kolumna)
     return s;
 }
 
+SlowoPisowni slowoPisowni(const QByteArray &identyfikator)
+{
+    QByteArray slowo = identyfikator;
+    const qsizetype pierwszy = slowo.indexOf('\'');
+    const qsizetype drugi = pierwszy < 0 ? -1 : slowo.indexOf('\'', pierwszy + 1);
+    if (drugi >= 0)
+        slowo = slowo.mid(pierwszy + 1, drugi - pierwszy - 1);
+    QByteArray male = slowo;
+    for (char &c : male)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (male.size() < 2 || male.size() > 25)
+        return {};
+    const auto pierwsza = static_cast<unsigned char>(male[0]);
+    if (pierwsza < 'A' || pierwsza > 245)
+        return {};
+    return {slowo, male};
+}
+
 QByteArray bezZnakowZnacznika(const QByteArray &slowo)
 {
     qsizetype i = 0;

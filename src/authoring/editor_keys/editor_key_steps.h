@@ -62,6 +62,39 @@ Slowo slowoPliku(const QByteArray &linia, int kolumna);
 // At most 30 characters.
 Slowo slowoIdentyfikatora(const QByteArray &linia, int kolumna);
 
+// The word the context menu checks for spelling, from the identifier under the caret: the text
+// between its first two apostrophes when it holds two, as it stands (slowo) and with "A" to "Z"
+// made small (male). Both empty when male is shorter than 2 or longer than 25 characters, or
+// its first character lies below "A" or above 245.
+struct SlowoPisowni {
+    QByteArray slowo;
+    QByteArray male;
+};
+SlowoPisowni slowoPisowni(const QByteArray &identyfikator);
+// The word ZamienPopup replaces: the run of "A" to "Z", "a" to "z", "_" and the given letters
+// around column kolumna (from 1) of a line of one byte a character; empty past the line's end.
+struct ZakresSlowa {
+    int od = 0;  // first column
+    int doKonca = 0;  // the column after the word
+};
+template <typename Litery>
+ZakresSlowa slowoZamiany(const QByteArray &linia, int kolumna, const Litery &litery)
+{
+    const auto nalezy = [&](qsizetype i) {
+        const auto c = static_cast<unsigned char>(linia[i]);
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || litery.test(c);
+    };
+    qsizetype a = kolumna - 1;
+    if (a < 0 || a > linia.size())
+        return {};
+    qsizetype b = a;
+    while (a > 0 && nalezy(a - 1))
+        --a;
+    while (b < linia.size() && nalezy(b))
+        ++b;
+    return {int(a) + 1, int(b) + 1};
+}
+
 // The PHP help page's name for a word ("control-structures", or "function." + the word with
 // "_" as "-"), after its leading "/" and "<" are dropped.
 QByteArray stronaPomocyPHP(const QByteArray &slowo);

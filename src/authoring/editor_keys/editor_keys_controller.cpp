@@ -9,7 +9,12 @@
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/cp1250.h"
+#include "platform/widgets/status_bar.h"
 #include "shell/clipboard_slots/slot_form.h"
+#include "shell/code_pages/code_page_conversion.h"
+#include "shell/code_pages/code_pages.h"
+#include "shell/documents/document_list.h"
+#include "shell/documents/documents.h"
 #include "shell/clipboard_slots/slot_texts.h"
 #include "shell/documents/tedytor.h"
 #include "shell/help/help_window.h"
@@ -33,6 +38,11 @@ namespace authoring {
 namespace {
 
 enum : int { PomocPHP = 1, PomocZnacznika = 2, PomocPisowni = 3 };
+constexpr int PanelStatusuOperacji = 7;
+constexpr qsizetype PokazaneSugestie = 6;
+constexpr qsizetype MaksPozycjiSugestii = 20;
+
+namespace cp = shell::codepages;
 
 bool enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -91,6 +101,7 @@ void EditorKeysController::zbudujPozycjeMenuEkranu(QMenu *menu)
 {
     if (!menu)
         return;
+    m_menu = menu;
     QAction *pierwsza = menu->actions().isEmpty() ? nullptr : menu->actions().first();
     ZnajdzPom1 = new QAction(menu);
     ZnajdzPom1->setObjectName(QStringLiteral("ZnajdzPom1"));
@@ -279,7 +290,7 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
             Sep->setVisible(true);
         if (button != Qt::RightButton)
             return;
-        IloscSugestii = 0;
+        usunSugestie();
         m_host->pozycjaProjektu(dokument);
         const QByteArray linia = e->lineText();
         const int x = e->byteIndexOf(e->caretXY()) + 1;
@@ -329,7 +340,83 @@ void EditorKeysController::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton but
             pokazPomoc(platform::cp1250::decode(znacznik).toUpper(), PomocZnacznika, html);
             return;
         }
-        // Spelling suggestions come with the spelling checker's dictionary.
+        sugestiePisowni(dokument, authoring::slowoIdentyfikatora(e->lineCharacters(e->caretY()), e->caretX()).tekst);
+    } catch (...) {
+        platform::logIgnoredException();
+    }
+}
+
+void EditorKeysController::usunSugestie()
+{
+    qDeleteAll(PozycjeSugestii);
+    PozycjeSugestii.clear();
+    IloscSugestii = 0;
+}
+
+void EditorKeysController::sugestiePisowni(TEdytor &dokument, const QByteArray &identyfikator)
+{
+    const SlowoPisowni slowo = slowoPisowni(identyfikator);
+    if (slowo.male.isEmpty() || !ZnajdzPom1)
+        return;
+    if (!m_host->slownikWczytany()) {
+        if (platform::TStatusBar *status = m_okno.pasekStatusu()) {
+            status->setPanelText(PanelStatusuOperacji, QStringLiteral("Wczytywanie słownika..."));
+            status->repaint();
+        }
+        m_host->wczytajSlownik();
+    }
+    const bool utf8 = dokument.Edytor && dokument.Edytor->byteForm() == TSynEdit::ByteForm::Utf8;
+    const std::optional<PisowniaSlowa> wynik = m_host->pisownia(slowo.slowo, slowo.male, utf8);
+    if (!wynik)
+        return;
+    const auto pokaz = [this](const QString &podpis) {
+        ZnajdzPom1->setText(podpis);
+        shell::setTag(ZnajdzPom1, PomocPisowni);
+        ZnajdzPom1->setData(QVariant());
+        ZnajdzPom1->setVisible(true);
+        ZnajdzPom2->setVisible(true);
+    };
+    if (wynik->znane) {
+        pokaz(QStringLiteral("OK"));
+        return;
+    }
+    if (wynik->sugestie.isEmpty()) {
+        pokaz(m_okno.komunikat(shell::SlotBrakSugestii));
+        return;
+    }
+    if (Sep)
+        Sep->setVisible(true);
+    if (!m_menu)
+        return;
+    QAction *pierwsza = m_menu->actions().isEmpty() ? nullptr : m_menu->actions().first();
+    for (const QString &s : wynik->sugestie.mid(0, std::min<qsizetype>(PokazaneSugestie, MaksPozycjiSugestii))) {
+        auto *pozycja = new QAction(s, m_menu);
+        pozycja->setObjectName(QStringLiteral("Sugestia%1").arg(PozycjeSugestii.size() + 1));
+        m_menu->insertAction(pierwsza, pozycja);
+        connect(pozycja, &QAction::triggered, this, [this, &dokument, pozycja] { ZamienPopup(dokument, pozycja); });
+        PozycjeSugestii << pozycja;
+    }
+    IloscSugestii = int(PozycjeSugestii.size());
+}
+
+void EditorKeysController::ZamienPopup(TEdytor &dokument, QAction *pozycja)
+{
+    TSynEdit *e = dokument.Edytor;
+    if (!e || !pozycja || dokument.TylkoDoOdczytu || e->readOnly()
+        || m_okno.dokumenty().lista().indeks(&dokument) < 0)
+        return;
+    try {
+        const bool utf8 = e->byteForm() == TSynEdit::ByteForm::Utf8;
+        const int kodowanie = utf8 ? cp::Windows1250 : cp::KodowanieWZakresie(dokument.Kodowanie);
+        const int y = e->caretY();
+        const ZakresSlowa zakres = slowoZamiany(e->lineCharacters(y), e->caretX(), cp::ZnakiKodowania(kodowanie));
+        if (zakres.od == 0)
+            return;
+        const QString slowo = pozycja->text().remove(u'&');
+        const QByteArray bajty = utf8 ? slowo.toUtf8()
+                                      : cp::Konwertuj(cp::Windows1250, kodowanie, platform::cp1250::encode(slowo));
+        e->replaceSpan({y, zakres.od}, {y, zakres.doKonca}, bajty);
+        e->setCaretXY({y, zakres.od + int(slowo.size())});
     } catch (...) {
         platform::logIgnoredException();
     }

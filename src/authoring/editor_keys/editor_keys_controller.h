@@ -3,6 +3,7 @@
 // open/create and help items for the word at the caret.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <Qt>
 #include <memory>
@@ -39,14 +40,21 @@ public:
     // Any button's release; the right button's runs when the context menu is about to show.
     void SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button);
     void ZnajdzPom1Click(QObject *sender);  // the help item: Tag 1 PHP, 2 HTML tag, 3 spelling
+    // A suggestion item: the word around the caret of the document becomes its caption.
+    void ZamienPopup(TEdytor &dokument, QAction *pozycja);
 
     QAction *ZnajdzPom1 = nullptr;  // help or spelling item at the top of PopupEkran
     QAction *ZnajdzPom2 = nullptr;  // its separator
     QAction *Sep = nullptr;
-    int IloscSugestii = 0;  // spelling suggestions shown (none until there is a dictionary)
+    QList<QAction *> PozycjeSugestii;  // the suggestion items at the top of PopupEkran, at most 20
+    int IloscSugestii = 0;
 
 private:
+    void sugestiePisowni(TEdytor &dokument, const QByteArray &identyfikator);
+    void usunSugestie();
+
     shell::OknoGlowne &m_okno;
+    QMenu *m_menu = nullptr;  // PopupEkran
     std::unique_ptr<EditorKeysHost> m_host;
 };
 

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <Qt>
+#include <optional>
 
 class QAction;
 class TSynEdit;
@@ -15,6 +17,12 @@ class TekstySchowkow;
 }
 
 namespace authoring {
+
+// What the spelling word table says of the context menu's word.
+struct PisowniaSlowa {
+    bool znane = false;
+    QStringList sugestie;  // best first
+};
 
 class EditorKeysHost {
 public:
@@ -37,6 +45,15 @@ public:
     virtual QAction *separatorOdnosnika() = 0;  // MNWSK1
     // PR22 ("Dodaj do projektu") shown for a saved document the open project does not list.
     virtual void pozycjaProjektu(TEdytor &dokument) = 0;
+    // The spelling checker's word table: whether it is loaded, loading it, and the check of a
+    // word (as it stands and with "A" to "Z" small; utf8: the bytes are Windows-1250 text of
+    // a UTF-8 document). None when no dictionary could be loaded.
+    virtual bool slownikWczytany() const { return false; }
+    virtual void wczytajSlownik() {}
+    virtual std::optional<PisowniaSlowa> pisownia(const QByteArray &slowo, const QByteArray &male, bool utf8)
+    {
+        return std::nullopt;
+    }
 };
 
 }  // namespace authoring

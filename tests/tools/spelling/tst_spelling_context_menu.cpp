@@ -1,0 +1,122 @@
+// The editor's context menu and the spelling word table: the menu's pre-show hook of a real
+// editor, the items it adds and what choosing one does.
+#include "app/main_window/tmglowny.h"
+#include "authoring/editor_keys/editor_keys_controller.h"
+#include "platform/editor/synedit.h"
+#include "shell/documents/tedytor.h"
+#include "support/dialog_script.h"
+#include "support/main_window_text.h"
+#include "support/spelling_words.h"
+#include "support/test_environment.h"
+#include "tools/spelling/spelling_dictionary.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace {
+
+// Right click at the column: the captions the menu then shows at its top.
+QStringList menuAt(TMGlowny &window, int column)
+{
+    TSynEdit *editor = window.AktualnyEdytor();
+    editor->setCaretXY({1, column});
+    emit editor->popupMenuRequested(editor->caretPixelPos());
+    QStringList captions;
+    for (QAction *a : window.klawisze().PozycjeSugestii)
+        captions << a->text();
+    if (window.klawisze().ZnajdzPom1->isVisible())
+        captions << "[" + window.klawisze().ZnajdzPom1->text() + "]";
+    return captions;
+}
+
+}  // namespace
+
+class TestSpellingContextMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void suggestionsReplaceTheWordAsOneStep()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        // Eight words score 6 / 7 against "kotkamx"; "kotkami" scores 5 / 8.
+        vtest::writeSpellingWords(env, {"kotkama", "kotkamb", "kotkamc", "kotkamd", "kotkame", "kotkamf", "kotkamg",
+                              "kotkamh", "kotkamii", "ala"});
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, "Ala ma kotkamx, ala");
+        const QStringList items = menuAt(window, 9);
+        QCOMPARE(items.size(), 6);  // the best six
+        QCOMPARE(window.klawisze().IloscSugestii, 6);
+        QVERIFY(!items.contains("kotkamii"));
+        QCOMPARE(window.PopupEkran->actions().first(), window.klawisze().PozycjeSugestii.first());
+        const QPointer<QAction> item = window.klawisze().PozycjeSugestii[2];
+        editor->setModified(false);
+        item->trigger();
+        QCOMPARE(editor->text(), "Ala ma " + items[2].toLatin1() + ", ala");
+        editor->undo();
+        QCOMPARE(editor->text(), QByteArray("Ala ma kotkamx, ala"));
+
+        // The next right click frees the last pop-up's items; a known word shows "OK".
+        QCOMPARE(menuAt(window, 2), QStringList{"[OK]"});
+        QVERIFY(item.isNull());
+        QCOMPARE(window.klawisze().IloscSugestii, 0);
+        QCOMPARE(menuAt(window, 17), QStringList{"[OK]"});
+    }
+
+    void wordsWithoutSuggestionsOrOutOfRange()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        vtest::writeSpellingWords(env, {"dom", "Warszawa"});
+        TMGlowny window({});
+        vtest::editorWith(window, "xyzzy Warszawa warszawa " + QByteArray(26, 'q') + " a");
+        QCOMPARE(menuAt(window, 2), QStringList{"[BRAK SUGESTII]"});
+        QCOMPARE(menuAt(window, 8), QStringList{"[OK]"});
+        QCOMPARE(menuAt(window, 17), QStringList{"Warszawa"});  // the capital form, first
+        QCOMPARE(menuAt(window, 28), QStringList());  // 26 letters: nothing added
+        QCOMPARE(menuAt(window, 52), QStringList());  // one letter
+    }
+
+    void helpWordsShowHelpNotSpelling()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        vtest::writeSpellingWords(env, {"dom"});
+        const QString page = env.userFolder() + "/VornPomoc/php/en/control-structures.html";
+        QDir().mkpath(QFileInfo(page).path());
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        TMGlowny window({});
+        vtest::editorWith(window, "foreach fooreach");
+        QCOMPARE(menuAt(window, 3), QStringList{"[Info: foreach]"});
+        QCOMPARE(menuAt(window, 11), QStringList{"[BRAK SUGESTII]"});
+    }
+
+    // A Windows-1250 document's Polish word is found and replaced in the document's letters; a
+    // read-only document is never changed.
+    void polishLettersAndReadOnlyDocuments()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        vtest::writeSpellingWords(env, {"żółw", "żółwie"});
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, QByteArray("\xbf\xf3\xb3wiv!"));
+        const QStringList items = menuAt(window, 2);
+        QCOMPARE(items, QStringList{QStringLiteral("żółwie")});
+        window.AktualnyDokument()->TylkoDoOdczytu = true;
+        window.klawisze().PozycjeSugestii[0]->trigger();
+        QCOMPARE(editor->text(), QByteArray("\xbf\xf3\xb3wiv!"));
+        window.AktualnyDokument()->TylkoDoOdczytu = false;
+        window.klawisze().PozycjeSugestii[0]->trigger();
+        QCOMPARE(editor->text(), QByteArray("\xbf\xf3\xb3wie!"));
+        // The one word table is what the checker window reads too.
+        QVERIFY(window.slownik().IloscSlow > 0);
+    }
+};
+
+VORNIK_TEST_MAIN(TestSpellingContextMenu)
+#include "tst_spelling_context_menu.moc"
