@@ -189,6 +189,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujPanelNarzedzi();
     zbudujProjekty();
     zbudujFtp();
+    zbudujProgramy();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -501,6 +502,7 @@ void TMGlowny::FormShow()
     ZaladujJezyk(this);
     shell::ustawTlumaczenieQt(jezyk().NazwaJezyka);
     UaktualnijMENU();
+    AktualizujMySQL();
     UstawTipsy();
     QTimer::singleShot(0, this, [this] { m_k->komunikatyStartu.oknoPokazane(this); });
 }

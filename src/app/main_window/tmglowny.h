@@ -148,6 +148,12 @@ public:
     void MinimalizujdoTraya1Click();
     void Uruchomkopie1Click();
     void MorlikClick();
+    tools::ProgramsController &programy() const;
+    void UruchomProgram(QObject *sender);
+    void MN_APACHEClick();
+    void MN_MYSQLClick();
+    void MN_MYSQLKClick();
+    void AktualizujMySQL();
     bool TrayDostepny() const;
     bool WTrayu() const;
     bool Zakonczony() const;  // the window is gone for good

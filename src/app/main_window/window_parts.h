@@ -52,6 +52,7 @@ struct CzesciOkna {
     tools::SidePanelController *panelBoczny = nullptr;
     tools::ProjectsController *projekty = nullptr;
     tools::FtpController *ftp = nullptr;
+    tools::ProgramsController *programy = nullptr;
     bool zamkniete = false;  // the window is gone for good
     int zajete = 0;  // depth of the commands that hold the window busy
     QStringList oczekujace;  // hand-overs that wait for the window to be free

@@ -216,7 +216,7 @@ void ProjectsController::PR1Click()
         ustawTytul();
         platform::showInfo(w, m_okno.komunikat(shell::SlotProjektUtworzony));
     }
-    AktualizujMySQL();
+    m_host->aktualizujMySQL();
 }
 
 void ProjectsController::ZAMPRJClick()
