@@ -201,6 +201,7 @@ public:
     void OpcTylkoDoOdczytuExecute();
     bool ProjektOtwarty() const;
     tools::ProjectsController &projekty() const;
+    void GenerujHTML();
     TSynEdit *AktualnyEdytor() const;
     authoring::TypingController &pisanie() const;
     void SynEditKeyPress(TEdytor &dokument, char &key);

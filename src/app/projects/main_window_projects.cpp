@@ -49,3 +49,5 @@ void TMGlowny::zbudujProjekty()
 }
 
 tools::ProjectsController &TMGlowny::projekty() const { return *m_k->projekty; }
+
+void TMGlowny::GenerujHTML() { projekty().GenerujHTML(); }
