@@ -44,6 +44,7 @@ class FtpController;
 class DesignController;
 class PreviewController;
 class PluginsController;
+class ProgramsController;
 class ProjectsController;
 class RunnersController;
 class SidePanelController;

@@ -194,6 +194,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujFtp();
     zbudujWersje();
     zbudujPomoc(*this);
+    zbudujProgramy();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -507,6 +508,7 @@ void TMGlowny::FormShow()
     ZaladujJezyk(this);
     shell::ustawTlumaczenieQt(jezyk().NazwaJezyka);
     UaktualnijMENU();
+    AktualizujMySQL();
     UstawTipsy();
     QTimer::singleShot(0, this, [this] { m_k->komunikatyStartu.oknoPokazane(this); });
 }

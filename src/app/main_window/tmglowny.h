@@ -156,6 +156,12 @@ public:
     void MinimalizujdoTraya1Click();
     void Uruchomkopie1Click();
     void MorlikClick();
+    tools::ProgramsController &programy() const;
+    void UruchomProgram(QObject *sender);
+    void MN_APACHEClick();
+    void MN_MYSQLClick();
+    void MN_MYSQLKClick();
+    void AktualizujMySQL();
     bool TrayDostepny() const;
     bool WTrayu() const;
     bool Zakonczony() const;  // the window is gone for good
@@ -203,6 +209,7 @@ public:
     void OpcTylkoDoOdczytuExecute();
     bool ProjektOtwarty() const;
     tools::ProjectsController &projekty() const;
+    void GenerujHTML();
     TSynEdit *AktualnyEdytor() const;
     authoring::TypingController &pisanie() const;
     void SynEditKeyPress(TEdytor &dokument, char &key);

@@ -55,6 +55,7 @@ struct CzesciOkna {
     tools::FtpController *ftp = nullptr;
     tools::VersionCheckController *wersje = nullptr;
     std::unique_ptr<tools::SlownikPisowni> slownik;  // the spelling word table, made on first use
+    tools::ProgramsController *programy = nullptr;
     bool zamkniete = false;  // the window is gone for good
     int zajete = 0;  // depth of the commands that hold the window busy
     QStringList oczekujace;  // hand-overs that wait for the window to be free

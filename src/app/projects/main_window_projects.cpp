@@ -25,6 +25,7 @@ public:
     }
     void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
     void rejestruj(const QString &sciezka) override { m.Rejestruj(sciezka); }
+    void aktualizujMySQL() override { m.AktualizujMySQL(); }
 
 private:
     TMGlowny &m;
@@ -48,3 +49,5 @@ void TMGlowny::zbudujProjekty()
 }
 
 tools::ProjectsController &TMGlowny::projekty() const { return *m_k->projekty; }
+
+void TMGlowny::GenerujHTML() { projekty().GenerujHTML(); }

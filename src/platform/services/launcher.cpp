@@ -1,5 +1,6 @@
 #include "platform/services/launcher.h"
 
+#include "platform/services/process_end_watch.h"
 #include "platform/services/service_slot.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -68,6 +70,17 @@ bool ProcessLauncher::start(const QString &program, const QStringList &arguments
     process.setWorkingDirectory(workingFolder);
     process.setProcessEnvironment(withEntries(environment));
     return process.startDetached();
+}
+
+bool ProcessLauncher::startWatched(const QString &program, const QStringList &arguments,
+                                   const QString &workingFolder, QObject *context, std::function<void()> ended)
+{
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, arguments, workingFolder, &pid))
+        return false;
+    if (context && pid > 0)
+        new ProcessEndWatch(pid, std::move(ended), context);
+    return true;
 }
 
 bool endProcessGroup(qint64 groupId)
@@ -272,6 +285,15 @@ bool RecordingLauncher::start(const QString &program, const QStringList &argumen
                               const QStringList &environment)
 {
     calls.append({QStringLiteral("start"), program, arguments, workingFolder, environment});
+    return startResult;
+}
+
+bool RecordingLauncher::startWatched(const QString &program, const QStringList &arguments,
+                                     const QString &workingFolder, QObject *context, std::function<void()> ended)
+{
+    calls.append({QStringLiteral("start"), program, arguments, workingFolder, {}});
+    if (startResult && context)
+        QTimer::singleShot(0, context, std::move(ended));
     return startResult;
 }
 

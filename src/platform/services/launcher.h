@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QUrl;
 
 namespace platform {
@@ -58,6 +59,10 @@ public:
     }
     virtual bool start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                        const QStringList &environment) = 0;
+    // Detached start as above; `ended` then runs on the main thread once the program has ended,
+    // unless `context` is gone by then. False (and no call) when it could not be started.
+    virtual bool startWatched(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                              QObject *context, std::function<void()> ended) = 0;
     // Runs hidden and waits, feeding `input` to its standard input; output and errors merged.
     RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
                   const QByteArray &input, int timeoutMs);
@@ -80,12 +85,15 @@ public:
     using Launcher::start;
     bool start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                const QStringList &environment) override;
+    bool startWatched(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                      QObject *context, std::function<void()> ended) override;
     RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
                   const RunOptions &options) override;
     bool open(const QString &fileOrUrl) override;
 };
 
-// Records calls; answers `startResult`, `runResult` and `openResult`.
+// Records calls; answers `startResult`, `runResult` and `openResult`. A watched start is
+// recorded as "start" and reports its end at once (queued).
 class RecordingLauncher : public Launcher {
 public:
     QList<LaunchCall> calls;
@@ -97,6 +105,8 @@ public:
     using Launcher::start;
     bool start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                const QStringList &environment) override;
+    bool startWatched(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                      QObject *context, std::function<void()> ended) override;
     RunResult run(const QString &program, const QStringList &arguments, const QString &workingFolder,
                   const RunOptions &options) override;
     bool open(const QString &fileOrUrl) override;

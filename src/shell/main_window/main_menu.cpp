@@ -82,6 +82,13 @@ void ustawPozycjePomocy(const QObject *root)
             action->setVisible(!existingHelpFile(item).isEmpty());
 }
 
+void odswiezPozycjePomocy(const QObject *root)
+{
+    for (const HelpItem &item : helpItems())
+        if (auto *action = item.refreshed ? root->findChild<QAction *>(item.name) : nullptr)
+            action->setEnabled(!existingHelpFile(item).isEmpty());
+}
+
 void ustawProgramyTowarzyszace(const QObject *root)
 {
     for (const CompanionProgram &program : companionPrograms()) {

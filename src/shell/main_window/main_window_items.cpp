@@ -6,16 +6,21 @@ namespace shell {
 
 const QList<HelpItem> &helpItems()
 {
+    // Each page under either name it has been published with.
     static const QList<HelpItem> items = {
         {"MNP1", "Tematy pomocy", "F1", {"VornPomoc/index.html"}},
-        {"MNP2", "Kurs HTML", "", {"VornPomoc/html_tutorial/index.htm"}},
-        {"MNP3", "Kurs WML", "", {"VornPomoc/kurswml/wml.htm"}},
-        {"MNP4", "Kurs PHP", "", {"VornPomoc/kursphp/php.htm"}},
-        {"MNP5", "Kurs JavaScript", "", {"VornPomoc/kursjs/js.htm"}},
+        {"MNP2", "Kurs HTML", "", {"VornPomoc/html_tutorial/index.htm"}, true},
+        {"MNP3", "Kurs WML", "", {"VornPomoc/kurswml/wml.htm", "VornPomoc/kurswml/wstep.htm"}, true},
+        {"MNP4", "Kurs PHP", "", {"VornPomoc/kursphp/php.htm"}, true},
+        {"MNP5", "Kurs JavaScript", "", {"VornPomoc/kursjs/js.htm"}, true},
+        {"MNP10", "Specyfikacja HTML 4.01", "", {"VornPomoc/html_4.01/cover.html"}, true},
+        {"MNP11", "Specyfikacja CSS 2.0", "", {"VornPomoc/css2/cover.html"}, true},
         {"MNP6",
          "Manual PHP",
          "",
-         {"VornPomoc/php/manual.html", "VornPomoc/php/en/manual.html", "VornPomoc/php/php_manual_pl.chm"}},
+         {"VornPomoc/php/manual.html", "VornPomoc/php/index.html", "VornPomoc/php/en/manual.html",
+          "VornPomoc/php/php_manual_pl.chm"},
+         true},
         {"MNP12", "Manual MySQL", "", {"VornPomoc/mysql/manual_toc.html", "VornPomoc/mysql/en/manual_toc.html"}},
     };
     return items;

@@ -13,6 +13,7 @@ struct HelpItem {
     QString caption;
     QString shortcut;
     QStringList files;  // any one of them makes the item visible
+    bool refreshed = false;  // the Tools refresh enables it by its files too
 };
 
 struct CompanionProgram {

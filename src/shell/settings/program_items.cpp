@@ -1,5 +1,6 @@
 #include "shell/settings/program_items.h"
 
+#include "shell/settings/server_commands.h"
 #include "shell/settings/settings_record.h"
 
 #include <QFileInfo>
@@ -40,9 +41,11 @@ QString podpisProgramu(const QString &path)
 QList<StanPozycji> pozycjeProgramow(const Ustawienia &u)
 {
     QList<StanPozycji> items;
-    items.append({QStringLiteral("MN_MYSQL"), true, !u.Konf_PathMYSQL.isEmpty(), {}});
-    items.append({QStringLiteral("MN_MYSQLK"), true, !u.Konf_PathMYSQL.isEmpty(), {}});
-    items.append({QStringLiteral("MN_APACHE"), true, !u.Konf_PathAPACHE.isEmpty(), {}});
+    // The server items are enabled when their program is found.
+    const auto znaleziony = [&u](PolecenieSerwera ktore) { return !polecenieSerwera(u, ktore).program.isEmpty(); };
+    items.append({QStringLiteral("MN_MYSQL"), true, znaleziony(PolecenieSerwera::MySQLStart), {}});
+    items.append({QStringLiteral("MN_MYSQLK"), true, znaleziony(PolecenieSerwera::KlientMySQL), {}});
+    items.append({QStringLiteral("MN_APACHE"), true, znaleziony(PolecenieSerwera::ApacheStart), {}});
     items.append({QStringLiteral("MDodatki"), false, u.Konf_PokazDodatki, {}});
     for (int n = 0; n < kIloscPRG; ++n) {
         for (const char *name : kPozycjePRGP[n]) {

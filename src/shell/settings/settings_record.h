@@ -82,6 +82,13 @@ struct Ustawienia {
     QString Konf_PathPERL;
     QString Konf_PathAPACHE;
     QString Konf_PathMYSQL;
+    // The local servers' commands: a program (looked up in the server's folder, or along PATH
+    // when that is empty) and its arguments, split as a command line and run without a shell.
+    QString Konf_ApacheStart;
+    QString Konf_ApacheStop;
+    QString Konf_MySQLStart;
+    QString Konf_MySQLStop;
+    QString Konf_MySQLKlient;  // run in the desktop's terminal
     QString Konf_WywolaniePodglad;
     bool Konf_PoAnalizeIE = false;
     bool Konf_PoAnalizieWew = false;

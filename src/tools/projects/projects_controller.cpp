@@ -4,6 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
+#include "platform/widgets/status_bar.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
@@ -13,6 +14,7 @@
 #include "shell/main_window/main_window_core.h"
 #include "shell/services/dialog_filter.h"
 #include "shell/settings/settings_record.h"
+#include "tools/projects/html_generation.h"
 #include "tools/projects/new_project_folders.h"
 #include "tools/projects/project_file.h"
 #include "tools/projects/projects_host.h"
@@ -31,6 +33,7 @@ namespace tools {
 namespace {
 
 const QString kTytul = QStringLiteral("Vornik v5.0");
+constexpr int PanelStanu = 7;
 
 QAction *pozycja(QObject *wlasciciel, const char *nazwa, const char *podpis)
 {
@@ -87,10 +90,7 @@ void ProjectsController::zbuduj(const MiejscaProjektow &m)
         connect(a, &QAction::triggered, this, &ProjectsController::PR2Click);
     connect(PR5, &QAction::triggered, this, &ProjectsController::PR5Click);
     connect(PR3, &QAction::triggered, this, &ProjectsController::PR3Click);
-    connect(PR6, &QAction::triggered, this, [this] {
-        if (ProjektOtwarty() && Projekt.Typ == SerwisSzablonow)
-            m_host->generujHTML();
-    });
+    connect(PR6, &QAction::triggered, this, &ProjectsController::GenerujHTML);
     AktualizujMySQL();
 }
 
@@ -216,7 +216,7 @@ void ProjectsController::PR1Click()
         ustawTytul();
         platform::showInfo(w, m_okno.komunikat(shell::SlotProjektUtworzony));
     }
-    AktualizujMySQL();
+    m_host->aktualizujMySQL();
 }
 
 void ProjectsController::ZAMPRJClick()
@@ -282,11 +282,60 @@ void ProjectsController::PR3Click()
         return;
     if (!MProjekt) {
         MProjekt = new TMProjekt(*this, m_okno, m_okno.okno());
-        connect(MProjekt, &TMProjekt::generujHTML, this, [this] { m_host->generujHTML(); });
+        connect(MProjekt, &TMProjekt::generujHTML, this, &ProjectsController::GenerujHTML);
     }
     MProjekt->show();
     MProjekt->raise();
     MProjekt->activateWindow();
+}
+
+namespace {
+
+// The generation's reports: the status bar's file, plain messages, the message table.
+class ZdarzeniaOkna : public ZdarzeniaGenerowania {
+public:
+    explicit ZdarzeniaOkna(shell::OknoGlowne &okno) : m_okno(okno) {}
+    void postep(const QString &nazwa) override
+    {
+        if (platform::TStatusBar *status = m_okno.pasekStatusu()) {
+            status->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotKopiowanieTytul) + QStringLiteral("...") + nazwa);
+            status->repaint();
+        }
+    }
+    void komunikat(const QString &tekst) override { platform::showInfo(m_okno.okno(), tekst); }
+    QString tekst(int slot) const override { return m_okno.komunikat(slot); }
+
+private:
+    shell::OknoGlowne &m_okno;
+};
+
+}  // namespace
+
+void ProjectsController::GenerujHTML()
+{
+    platform::OperationCode code(m_okno.kodOperacji(), shell::KodProjekty);
+    if (!ProjektOtwarty() || Projekt.Typ != SerwisSzablonow)
+        return;
+    m_host->zapiszBiezacy();
+    DaneGenerowania dane;
+    dane.projekt = Projekt;
+    dane.teraz = platform::clock().now();
+    dane.locale = Locale;
+    dane.koniecLinii = m_okno.ustawienia().Konf_ZapiszDOSLinux ? QByteArray("\r\n") : QByteArray("\n");
+    ZdarzeniaOkna zdarzenia(m_okno);
+    GeneratorHTML generator(dane, zdarzenia);
+    const QStringList nieskopiowane = generator.KopiujPliki(Projekt.KatalogObrazkow, Projekt.KatalogObrazkowWWW);
+    const bool dobrze = generator.KonwertujPliki(Projekt.KatalogStron, Projekt.KatalogWWW);
+    if (platform::TStatusBar *status = m_okno.pasekStatusu())
+        status->setPanelText(PanelStanu, QString());
+    if (!dobrze) {
+        platform::reportError(generator.blad());
+        return;
+    }
+    QString tekst = m_okno.komunikat(shell::SlotHTMLWygenerowane) + u'.';
+    if (!nieskopiowane.isEmpty())
+        tekst += u'\n' + m_okno.komunikat(shell::SlotKopieNieudane).arg(nieskopiowane.join(QStringLiteral(", ")));
+    platform::showInfo(m_okno.okno(), tekst);
 }
 
 void ProjectsController::pokazPR22(const TEdytor &dokument)

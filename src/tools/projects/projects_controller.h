@@ -4,6 +4,7 @@
 
 #include "tools/projects/project_record.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -46,6 +47,9 @@ public:
     void ZAMPRJClick();  // "Zamknij projekt"
     void PR2Click();  // "Dodaj plik do projektu": the current document
     void PR3Click();  // "Właściwości": the project window
+    // "Generuj HTML" of a template site: the current document saved, the pictures copied and
+    // the pages written to the public folders.
+    void GenerujHTML();
     void dodajPlik(const QString &sciezka);  // PR2Click's list step for a file by its path
     void ZapiszProjekt();
     // Program end: the project window's notes and the project saved.
@@ -62,6 +66,7 @@ public:
     QString PlikProjektu;  // where the ".prj" was read from or goes to
     bool BladOdczytu = false;  // the ".prj" did not read whole: it is never written over
     QPointer<TMProjekt> MProjekt;  // the project window, at most one
+    QLocale Locale;  // the date and time texts of the generated pages
 
     QMenu *Projekty = nullptr;
     QAction *PR1 = nullptr;

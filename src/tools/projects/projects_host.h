@@ -15,7 +15,7 @@ public:
     virtual void kreatorDokumentu() = 0;
     virtual void wczytajPlik(const QString &sciezka) = 0;  // Wczytaj_plik
     virtual void rejestruj(const QString &sciezka) = 0;  // Rejestruj
-    virtual void generujHTML() {}  // "Generuj HTML" of a template site
+    virtual void aktualizujMySQL() = 0;  // the main window's Tools refresh, after a new project
 };
 
 }  // namespace tools

@@ -9,6 +9,7 @@
 #include "platform/services/errors.h"
 #include "platform/services/launcher.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/program_search.h"
 #include "platform/text/text_lines.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
@@ -28,7 +29,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -39,17 +39,6 @@ namespace {
 constexpr int PanelStanu = 7;
 
 bool typPhp(int typ) { return typ == 1 || typ == 2 || typ == 6; }
-
-// The interpreter in the folder of the setting, or along PATH when it is empty.
-QString interpreter(QString folder, const QString &nazwa)
-{
-    while (folder.endsWith(u'\\') || folder.endsWith(u'/'))
-        folder.chop(1);
-    if (folder.isEmpty())
-        return QStandardPaths::findExecutable(nazwa);
-    const QFileInfo plik(folder + u'/' + nazwa);
-    return plik.isFile() && plik.isExecutable() ? plik.absoluteFilePath() : QString();
-}
 
 // Creates the file exclusively and writes it whole.
 bool utworzNowy(const QString &sciezka, const QByteArray &bajty)
@@ -164,7 +153,7 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
 {
     const shell::Ustawienia &u = m_okno.ustawienia();
     const QString nazwa = php ? QStringLiteral("php-cgi") : QStringLiteral("perl");
-    const QString program = interpreter(php ? u.Konf_PathPHP : u.Konf_PathPERL, nazwa);
+    const QString program = platform::findProgram(php ? u.Konf_PathPHP : u.Konf_PathPERL, nazwa);
     if (program.isEmpty()) {
         platform::dialogs().show(m_okno.okno(), m_okno.komunikat(shell::SlotBlad),
                                  m_okno.komunikat(shell::SlotNieZnalezionoPliku) + u' ' + nazwa + u'.',

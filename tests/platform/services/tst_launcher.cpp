@@ -1,8 +1,11 @@
 // Hidden runs: separate errors, environment, the process group's time limit, stopping, waiting
 // with the event loop running, and what the recording launcher keeps.
 #include "platform/services/launcher.h"
+#include "platform/services/process_end_watch.h"
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -95,6 +98,62 @@ private slots:
         QCOMPARE(recording->calls.size(), 1);
         QCOMPARE(recording->calls[0].environment, QStringList{"VORNIK_S=/a b.c"});
         QCOMPARE(seen, QByteArray("wyjscie"));
+    }
+
+    // A watched start reports the end of the program it started (here a script that waits for a
+    // file), not of the start itself; the report goes with its context.
+    void watchedStartReportsTheEnd()
+    {
+        QTemporaryDir dir;
+        const QString script = dir.filePath("serwer.sh");
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho $$ > \"$1/pid\"\nwhile [ ! -e \"$1/koniec\" ]; do sleep 0.05; done\n");
+        file.close();
+        QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
+        QObject context;
+        int ended = 0;
+        QVERIFY(ProcessLauncher().startWatched(script, {dir.path()}, {}, &context, [&ended] { ++ended; }));
+        QTRY_VERIFY(QFile::exists(dir.filePath("pid")));
+        QTest::qWait(200);  // the program runs on: nothing is reported yet
+        QCOMPARE(ended, 0);
+        QFile(dir.filePath("koniec")).open(QIODevice::WriteOnly);
+        QTRY_COMPARE(ended, 1);
+        QTest::qWait(100);
+        QCOMPARE(ended, 1);
+
+        auto *gone = new QObject;
+        int late = 0;
+        QVERIFY(ProcessLauncher().startWatched("/bin/sleep", {"0.2"}, {}, gone, [&late] { ++late; }));
+        delete gone;
+        QTest::qWait(400);
+        QCOMPARE(late, 0);
+        QVERIFY(!ProcessLauncher().startWatched(dir.filePath("brak"), {}, {}, &context, [&late] { ++late; }));
+        QTest::qWait(50);
+        QCOMPARE(late, 0);
+    }
+
+    // A process that has already gone is reported at once; the watch then deletes itself.
+    void endOfAProcessAlreadyGone()
+    {
+        QObject context;  // no process has this number: pid_max stays below it
+        bool ended = false;
+        QPointer<ProcessEndWatch> watch = new ProcessEndWatch(999999999, [&ended] { ended = true; }, &context);
+        QTRY_VERIFY(ended);
+        QTRY_VERIFY(watch.isNull());
+    }
+
+    void recordingReportsAWatchedStart()
+    {
+        auto recording = std::make_shared<RecordingLauncher>();
+        setLauncher(recording);
+        QObject context;
+        bool ended = false;
+        QVERIFY(launcher().startWatched("/usr/sbin/apache2ctl", {"start"}, {}, &context, [&ended] { ended = true; }));
+        QCOMPARE(recording->calls.size(), 1);
+        QCOMPARE(recording->calls[0].kind, QStringLiteral("start"));
+        QCOMPARE(recording->calls[0].arguments, QStringList{"start"});
+        QTRY_VERIFY(ended);
     }
 };
 

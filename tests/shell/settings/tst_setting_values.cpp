@@ -10,6 +10,8 @@
 #include "support/test_environment.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMainWindow>
@@ -96,7 +98,13 @@ private slots:
         u.Konf_PRGP[3] = "C:\\WINDOWS\\CMD.EXE";  // program 4 has no item
         u.Konf_PRGP[1] = "/usr/bin/netscape";
         u.Konf_PRGP[8] = "/opt/x3d";
-        u.Konf_PathMYSQL = "/usr/bin/";
+        vtest::TestEnvironment env;
+        const QString mysql = env.write("mysql/mysqld_safe", "#!/bin/sh\n");
+        const QString client = env.write("mysql/mariadb", "#!/bin/sh\n");
+        for (const QString &program : {mysql, client})
+            QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        u.Konf_PathMYSQL = env.file("mysql") + "/";
+        u.Konf_ApacheStart = "vornik-no-such-server start";
         u.Konf_Wlasne2Path = "c:\\narzedzia\\moj.exe";
         const QList<shell::StanPozycji> items = shell::pozycjeProgramow(u);
         QVERIFY(!item(items, "MN_O1")->on);
@@ -131,6 +139,7 @@ private slots:
         QAction *user = named("MN_USER1");
         QAction *mysql = named("MN_MYSQL");
         shell::Ustawienia u = shell::ustawieniaDomyslne(640);
+        u.Konf_MySQLStart = "vornik-no-such-server";
         u.Konf_PRGP[5] = "/usr/bin/mc";
         u.Konf_Wlasne1Path = "/home/u/bin/narzedzie";
         shell::zastosujPozycjeProgramow(window, u);
@@ -140,6 +149,56 @@ private slots:
         QCOMPARE(user->text(), QString("NARZEDZIE"));
         QVERIFY(!mysql->isEnabled());
         QVERIFY(!extras->menuAction()->isVisible());  // no "Dodatk&i" on a 640-pixel screen
+    }
+
+    // A server item is enabled when its program is found: in the server's folder when one is
+    // set, along PATH when it is empty.
+    void serverItemsFollowTheirPrograms_data()
+    {
+        QTest::addColumn<QString>("folder");  // "bin": the folder holding the programs
+        QTest::addColumn<bool>("onPath");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("empty folder, program on PATH") << "" << true << "vornik-serwer --tryb" << true;
+        QTest::newRow("empty folder, program not on PATH") << "" << false << "vornik-serwer" << false;
+        QTest::newRow("folder holds the program") << "bin" << false << "vornik-serwer -k start" << true;
+        QTest::newRow("folder without it, PATH not looked at") << "elsewhere" << true << "vornik-serwer" << false;
+        QTest::newRow("a full path") << "elsewhere" << false << "@/vornik-serwer" << true;
+        QTest::newRow("a name that is not executable") << "bin" << true << "plain.txt" << false;
+        QTest::newRow("no command") << "" << true << "" << false;
+    }
+
+    void serverItemsFollowTheirPrograms()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, onPath);
+        QFETCH(QString, command);
+        QFETCH(bool, enabled);
+        vtest::TestEnvironment env;
+        const QString program = env.write("bin/vornik-serwer", "#!/bin/sh\n");
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        env.write("bin/plain.txt", "text\n");
+        QDir().mkpath(env.file("elsewhere"));
+        command.replace("@", env.file("bin"));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", (onPath ? env.file("bin") : env.file("elsewhere")).toLocal8Bit());
+        shell::Ustawienia u = shell::ustawieniaDomyslne(1024);
+        const QString dir = folder.isEmpty() ? QString() : env.file(folder) + "/";
+        u.Konf_PathAPACHE = dir;
+        u.Konf_PathMYSQL = dir;
+        u.Konf_ApacheStart = command;
+        u.Konf_MySQLStart = command;
+        u.Konf_MySQLKlient = command;
+        const QList<shell::StanPozycji> items = shell::pozycjeProgramow(u);
+        qputenv("PATH", path);
+        for (const char *name : {"MN_APACHE", "MN_MYSQL", "MN_MYSQLK"}) {
+            QVERIFY(item(items, name)->wlaczanie);
+            QCOMPARE(item(items, name)->on, enabled);
+        }
+        // The stop command does not decide.
+        u.Konf_ApacheStart = "vornik-no-such-server";
+        u.Konf_ApacheStop = command;
+        QVERIFY(!item(shell::pozycjeProgramow(u), "MN_APACHE")->on);
     }
 };
 

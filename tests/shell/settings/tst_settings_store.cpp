@@ -86,8 +86,8 @@ private slots:
             }
         }
         QCOMPARE(names.size(), count);
-        // 126 single values and the families of 14, 20 and 20.
-        QCOMPARE(count, 126 + shell::kIloscPOM + 2 * shell::kIloscPRG);
+        // 133 single values and the families of 14, 20 and 20.
+        QCOMPARE(count, 133 + shell::kIloscPOM + 2 * shell::kIloscPRG);
         QVERIFY(names.contains("konf_pom_14"));
         QVERIFY(names.contains("konf_prgp_20"));
         QVERIFY(!names.contains("konf_pom_15"));

@@ -19,6 +19,7 @@
 #include "shell/opening/opening_controller.h"
 #include "support/dialog_item.h"
 #include "support/test_environment.h"
+#include "tools/projects/new_project_folders.h"
 #include "tools/projects/project_file.h"
 #include "tools/projects/project_notes.h"
 #include "tools/projects/projects_controller.h"
@@ -533,6 +534,55 @@ private slots:
         item(window, "PR3")->trigger();
         QVERIFY(window.projekty().MProjekt);
         QCOMPARE(untranslated(window.projekty().MProjekt), QStringList());
+    }
+
+    // "Generuj HTML" of an open template site, from PR6 and from the project window's button:
+    // the open page is saved first, every page is written, the pictures copied, and a second run
+    // over unchanged sources writes the same bytes.
+    void generateHtmlOfATemplateSite()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.show();
+        tools::ProjectsController &p = window.projekty();
+        tools::TProjekt site;
+        site.Typ = tools::SerwisSzablonow;
+        site.Nazwa = QStringLiteral("Serwis");
+        site.Autor = QStringLiteral("Ala");
+        tools::utworzKatalogiProjektu(site, env.file("s"));
+        p.Projekt = site;
+        p.Locale = QLocale::c();
+        window.AktualizujMySQL();
+        QVERIFY(item(window, "PR6")->isEnabled());
+        env.write("s/html/stopka.inc", "<p>#AUTHOR#, #FILENAME#</p>");
+        env.write("s/html/index.html", "<h1>#TITLE#</h1>#FILE_stopka.inc#");
+        env.write("s/html/o-nas.htm", "x");
+        env.write("s/html/TempKopia.htm", "preview copy");
+        env.write("s/html/img/logo.gif", "GIF89a");
+        QCOMPARE(window.OtworzDokument(env.file("s/html/o-nas.htm")), TMGlowny::Otwarcie::Otwarty);
+        window.AktualnyEdytor()->loadText("<p>o nas #FILE_stopka.inc#</p>");
+        window.SynEditChange(*window.AktualnyDokument());
+        dialogs()->calls.clear();
+
+        item(window, "PR6")->trigger();
+        QCOMPARE(readAll(env.file("s/html/o-nas.htm")), QByteArray("<p>o nas #FILE_stopka.inc#</p>\r\n"));
+        const QByteArray index = readAll(env.file("s/public_html/index.html"));
+        QCOMPARE(index, QByteArray("<h1>Serwis</h1><p>Ala, stopka.inc</p>\r\n\r\n"));
+        QCOMPARE(readAll(env.file("s/public_html/o-nas.htm")),
+                 QByteArray("<p>o nas <p>Ala, stopka.inc</p>\r\n</p>\r\n"));
+        QVERIFY(!QFileInfo::exists(env.file("s/public_html/TempKopia.htm")));
+        QVERIFY(!QFileInfo::exists(env.file("s/public_html/stopka.inc")));
+        QCOMPARE(readAll(env.file("s/public_html/img/logo.gif")), QByteArray("GIF89a"));
+        QCOMPARE(dialogs()->calls.size(), 1);
+        QCOMPARE(dialogs()->calls[0].text, window.Komunikat(shell::SlotHTMLWygenerowane) + ".");
+
+        item(window, "PR3")->trigger();
+        QVERIFY(p.MProjekt && p.MProjekt->SpeedButton2->isEnabled());
+        QTest::mouseClick(p.MProjekt->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(dialogs()->calls.size(), 2);
+        QCOMPARE(readAll(env.file("s/public_html/index.html")), index);
+        p.MProjekt->close();
+        window.OpcZamknijWszystkieExecute(nullptr);
     }
 
     void projectWindow()
