@@ -66,6 +66,7 @@ class SearchController;
 class SettingsController;
 class TextBlocksController;
 class TimerController;
+class ToolbarsController;
 class TrayIcon;
 struct Ustawienia;
 struct UstawieniaTypowPlikow;

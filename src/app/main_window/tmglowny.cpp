@@ -44,6 +44,7 @@
 #include "shell/saving/saving_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/timer/timer_controller.h"
+#include "shell/toolbars/toolbars_controller.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "tools/design/design_controller.h"
@@ -174,6 +175,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujSchowki();
     zbudujMenuUstawien();
     zbudujBlokiTekstu();
+    zbudujPaski();
     zbudujPisanie();
     zbudujAnalizeLinii();
     zbudujKlawisze();
@@ -423,18 +425,6 @@ void TMGlowny::FormCreate()
 
 namespace {
 
-// The screens' available areas, the primary screen's first.
-QList<QRect> availableScreenAreas()
-{
-    QList<QRect> areas;
-    if (QScreen *primary = QGuiApplication::primaryScreen())
-        areas << primary->availableGeometry();
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            areas << screen->availableGeometry();
-    return areas;
-}
-
 // The window state read at start; "Handle" is written first.
 void stanOknaStart(TMGlowny &w)
 {
@@ -475,7 +465,7 @@ void stanOknaStart(TMGlowny &w)
     w.Suwak2 = state.Suwak2;
     if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
         w.setGeometry(
-            shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height), availableScreenAreas()));
+            shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height), shell::availableScreenAreas()));
     else
         wysrodkuj(w);
     if (w.SzerokoscPaska > 0)
@@ -510,8 +500,8 @@ void TMGlowny::FormActivate()
     platform::OperationCode code(KodOperacji, shell::KodFormActivate);
     if (PaskiWczytane)
         return;
-    // The toolbar layout ("Data\paski.dat") is loaded here once it exists.
-    PaskiWczytane = true;
+    PaskiWczytane = true;  // a bad layout file is logged once, not read again
+    paski().przywrocUklad();
 }
 
 // ---- Errors
@@ -593,7 +583,7 @@ void TMGlowny::FormClose()
     projekty().koniecProgramu();
     if (m_k->ftp)
         m_k->ftp->FormClose();
-    // The toolbar layout is saved here, once it exists.
+    paski().zapiszUklad();
     zwolnijUchwyt(*this);
 }
 
@@ -668,6 +658,7 @@ void TMGlowny::KoniecSesjiBezPytan()
         zapiszStanOkna();
     } catch (const std::exception &) {
     }
+    paski().zapiszUklad();
 }
 
 void TMGlowny::ZakonczNaSygnal()

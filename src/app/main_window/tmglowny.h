@@ -248,6 +248,8 @@ public:
     void XZapisz(const QByteArray &text, const QString &plik);
     void StanSchowkow();
     void PodgladSchowkow();
+    shell::ToolbarsController &paski() const;
+    void StatusPaskow();
     shell::AutocorrectController &autokorekta() const;
     shell::TextBlocksController &blokiTekstu() const;
     int IloscKorekt() const;

@@ -33,6 +33,7 @@ struct CzesciOkna {
     shell::OpeningController *otwieranie = nullptr;
     shell::SavingController *zapisywanie = nullptr;
     shell::ClipboardSlotsController *schowki = nullptr;
+    shell::ToolbarsController *paski = nullptr;
     authoring::TemplatesController *szablony = nullptr;
     authoring::LineAnalysisController *analizaLinii = nullptr;
     authoring::EditorKeysController *klawisze = nullptr;

@@ -30,13 +30,6 @@ const Wlaczanie tabelaEdycji[] = {
      [](const StanEdycji &s) { return kopiowanie(s) && zapisywalny(s); }},
 };
 
-// Toolbar menu items and the toolbars whose visibility they show.
-const char *const paskiNarzedzi[][2] = {
-    {"G1", "PasekNarzedzi_Glowny"},  {"G2", "PasekNarzedzi_HTML"}, {"G3", "PasekNarzedzi_HTML2"},
-    {"G5", "PasekNarzedzi_JS"},      {"G6", "PasekNarzedzi_PHP"},  {"G7", "PasekNarzedzi_Tekst"},
-    {"G8", "PasekNarzedzi_Schowki"}, {"G9", "PasekNarzedzi_WML"},
-};
-
 constexpr int IloscSchowkow = 10;
 constexpr int StronaProjektu = 2;  // OgolnaZak's third page
 
@@ -69,8 +62,6 @@ void AkcjeEdycji::znajdz()
     QStringList nazwy{QStringLiteral("OgolnaZak")};
     for (const Wlaczanie &w : tabelaEdycji)
         nazwy += w.nazwy;
-    for (const auto &para : paskiNarzedzi)
-        nazwy << QLatin1String(para[0]) << QLatin1String(para[1]);
     for (int slot = 1; slot <= IloscSchowkow; ++slot)
         nazwy << nazwaSchowka("SS_W", slot) << nazwaSchowka("SS_A", slot);
     for (const QString &nazwa : nazwy)
@@ -90,12 +81,6 @@ void AkcjeEdycji::aktualizuj(const StanEdycji &stan, const std::function<bool(in
 {
     if (!m_znalezione)
         znajdz();
-    for (const auto &para : paskiNarzedzi) {
-        auto *item = qobject_cast<QAction *>(pozycja(QLatin1String(para[0])));
-        auto *pasek = qobject_cast<QWidget *>(pozycja(QLatin1String(para[1])));
-        if (item && pasek)
-            item->setChecked(!pasek->isHidden());
-    }
     for (const Wlaczanie &w : tabelaEdycji) {
         const bool wlaczony = w.warunek(stan);
         for (const QString &nazwa : w.nazwy)
