@@ -61,6 +61,7 @@ class FileTypesController;
 class HandOverServer;
 class LanguageController;
 class OpeningController;
+class PrintingController;
 class SavingController;
 class SearchController;
 class SettingsController;

@@ -275,6 +275,7 @@ void TMGlowny::zbudujMenu()
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
     zbudujZapisywanie();
+    zbudujDrukowanie();
     zbudujWstawianie();
     zbudujPalete();
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);

@@ -249,6 +249,7 @@ public:
     void StanSchowkow();
     void PodgladSchowkow();
     shell::ToolbarsController &paski() const;
+    shell::PrintingController &drukowanie() const;
     void StatusPaskow();
     shell::AutocorrectController &autokorekta() const;
     shell::TextBlocksController &blokiTekstu() const;

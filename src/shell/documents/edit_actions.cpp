@@ -18,7 +18,8 @@ bool kopiowanie(const StanEdycji &s) { return (s.dokument && s.zaznaczenie) || s
 bool zapisywalny(const StanEdycji &s) { return s.dokument && !s.tylkoDoOdczytu; }
 
 const Wlaczanie tabelaEdycji[] = {
-    {{"OpcZnajdz", "OpcZastap", "MN_Zakladka1"}, [](const StanEdycji &s) { return s.dokument; }},
+    {{"OpcZnajdz", "OpcZastap", "MN_Zakladka1", "OpcDrukuj", "OpcPodgladWydruku", "USTDrukarki", "Ustawieniastrony1"},
+     [](const StanEdycji &s) { return s.dokument; }},
     {{"OpcAnalizator"}, [](const StanEdycji &s) { return s.dokument && s.typ >= 1 && s.typ <= 6; }},
     {{"OpcPowtorz"}, [](const StanEdycji &s) { return (s.dokument && s.powtorz) || s.projekt; }},
     {{"OpcCofnij"}, [](const StanEdycji &s) { return (s.dokument && s.cofnij) || s.projekt; }},
