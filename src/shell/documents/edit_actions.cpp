@@ -31,6 +31,14 @@ const Wlaczanie tabelaEdycji[] = {
      [](const StanEdycji &s) { return kopiowanie(s) && zapisywalny(s); }},
 };
 
+// Toolbar menu items and the toolbars whose visibility they show (the toolbar layout keeps them
+// up to date as well; a window without it still gets its checks here).
+const char *const paskiNarzedzi[][2] = {
+    {"G1", "PasekNarzedzi_Glowny"},  {"G2", "PasekNarzedzi_HTML"}, {"G3", "PasekNarzedzi_HTML2"},
+    {"G5", "PasekNarzedzi_JS"},      {"G6", "PasekNarzedzi_PHP"},  {"G7", "PasekNarzedzi_Tekst"},
+    {"G8", "PasekNarzedzi_Schowki"}, {"G9", "PasekNarzedzi_WML"},
+};
+
 constexpr int IloscSchowkow = 10;
 constexpr int StronaProjektu = 2;  // OgolnaZak's third page
 
@@ -63,6 +71,8 @@ void AkcjeEdycji::znajdz()
     QStringList nazwy{QStringLiteral("OgolnaZak")};
     for (const Wlaczanie &w : tabelaEdycji)
         nazwy += w.nazwy;
+    for (const auto &para : paskiNarzedzi)
+        nazwy << QLatin1String(para[0]) << QLatin1String(para[1]);
     for (int slot = 1; slot <= IloscSchowkow; ++slot)
         nazwy << nazwaSchowka("SS_W", slot) << nazwaSchowka("SS_A", slot);
     for (const QString &nazwa : nazwy)
@@ -82,6 +92,12 @@ void AkcjeEdycji::aktualizuj(const StanEdycji &stan, const std::function<bool(in
 {
     if (!m_znalezione)
         znajdz();
+    for (const auto &para : paskiNarzedzi) {
+        auto *item = qobject_cast<QAction *>(pozycja(QLatin1String(para[0])));
+        auto *pasek = qobject_cast<QWidget *>(pozycja(QLatin1String(para[1])));
+        if (item && pasek)
+            item->setChecked(!pasek->isHidden());
+    }
     for (const Wlaczanie &w : tabelaEdycji) {
         const bool wlaczony = w.warunek(stan);
         for (const QString &nazwa : w.nazwy)
