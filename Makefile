@@ -90,8 +90,8 @@ fuzz-pascal-build: $(FUZZ_BUILD)/fuzz_pascal
 $(FUZZ_BUILD)/fuzz_pascal: $(PASCAL_FUZZ_SOURCES) $(wildcard src/platform/pascal/*.h)
 	mkdir -p $(FUZZ_BUILD)
 	$(FUZZ_CXX) -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
-		-fno-sanitize-recover=undefined -Wall -Wextra -Isrc $$(pkg-config --cflags Qt6Widgets) \
-		$(PASCAL_FUZZ_SOURCES) $$(pkg-config --libs Qt6Widgets) -o $@
+		-fno-sanitize-recover=undefined -Wall -Wextra -Isrc $$(pkg-config --cflags Qt6Widgets Qt6PrintSupport) \
+		$(PASCAL_FUZZ_SOURCES) $$(pkg-config --libs Qt6Widgets Qt6PrintSupport) -o $@
 
 fuzz-pascal: fuzz-pascal-build
 	mkdir -p $(FUZZ_BUILD)/pascal-corpus

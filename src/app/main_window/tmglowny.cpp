@@ -45,6 +45,7 @@
 #include "shell/saving/saving_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/timer/timer_controller.h"
+#include "shell/toolbars/toolbars_controller.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "tools/design/design_controller.h"
@@ -177,6 +178,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujMenuUstawien();
     zbudujProfile();
     zbudujBlokiTekstu();
+    zbudujPaski();
     zbudujPisanie();
     zbudujAnalizeLinii();
     zbudujKlawisze();
@@ -279,6 +281,7 @@ void TMGlowny::zbudujMenu()
     menuBar()->addMenu(MDokument);
     zbudujMenuEkranu();
     zbudujZapisywanie();
+    zbudujDrukowanie();
     zbudujWstawianie();
     zbudujPalete();
     const shell::MenuNarzedziIPomocy pomoc = shell::zbudujMenuNarzedziIPomocy(menuBar(), this);
@@ -430,18 +433,6 @@ void TMGlowny::FormCreate()
 
 namespace {
 
-// The screens' available areas, the primary screen's first.
-QList<QRect> availableScreenAreas()
-{
-    QList<QRect> areas;
-    if (QScreen *primary = QGuiApplication::primaryScreen())
-        areas << primary->availableGeometry();
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            areas << screen->availableGeometry();
-    return areas;
-}
-
 // The window state read at start; "Handle" is written first.
 void stanOknaStart(TMGlowny &w)
 {
@@ -482,7 +473,7 @@ void stanOknaStart(TMGlowny &w)
     w.Suwak2 = state.Suwak2;
     if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
         w.setGeometry(
-            shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height), availableScreenAreas()));
+            shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height), shell::availableScreenAreas()));
     else
         wysrodkuj(w);
     if (w.SzerokoscPaska > 0)
@@ -518,8 +509,8 @@ void TMGlowny::FormActivate()
     platform::OperationCode code(KodOperacji, shell::KodFormActivate);
     if (PaskiWczytane)
         return;
-    // The toolbar layout ("Data\paski.dat") is loaded here once it exists.
-    PaskiWczytane = true;
+    PaskiWczytane = true;  // a bad layout file is logged once, not read again
+    paski().przywrocUklad();
 }
 
 // ---- Errors
@@ -605,7 +596,7 @@ void TMGlowny::FormClose()
         m_k->wersje->Automat->stop();
         m_k->wersje->zatrzymaj();  // a running version check ends unapplied
     }
-    // The toolbar layout is saved here, once it exists.
+    paski().zapiszUklad();
     zwolnijUchwyt(*this);
 }
 
@@ -680,6 +671,7 @@ void TMGlowny::KoniecSesjiBezPytan()
         zapiszStanOkna();
     } catch (const std::exception &) {
     }
+    paski().zapiszUklad();
 }
 
 void TMGlowny::ZakonczNaSygnal()

@@ -263,6 +263,9 @@ public:
     void XZapisz(const QByteArray &text, const QString &plik);
     void StanSchowkow();
     void PodgladSchowkow();
+    shell::ToolbarsController &paski() const;
+    shell::PrintingController &drukowanie() const;
+    void StatusPaskow();
     shell::AutocorrectController &autokorekta() const;
     shell::TextBlocksController &blokiTekstu() const;
     int IloscKorekt() const;

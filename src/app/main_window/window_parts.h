@@ -34,6 +34,8 @@ struct CzesciOkna {
     shell::OpeningController *otwieranie = nullptr;
     shell::SavingController *zapisywanie = nullptr;
     shell::ClipboardSlotsController *schowki = nullptr;
+    shell::ToolbarsController *paski = nullptr;
+    shell::PrintingController *drukowanie = nullptr;
     authoring::TemplatesController *szablony = nullptr;
     authoring::LineAnalysisController *analizaLinii = nullptr;
     authoring::EditorKeysController *klawisze = nullptr;

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace platform {
 
@@ -209,6 +212,23 @@ QString QtDialogs::folder(QWidget *parent, const QString &caption, const QString
 QColor QtDialogs::color(QWidget *parent, const QString &caption, const QColor &initial)
 {
     return QColorDialog::getColor(initial, parent, caption);
+}
+
+bool QtDialogs::print(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QFont QtDialogs::font(QWidget *parent, const QString &caption, const QFont &initial, bool *ok)
+{
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, initial, parent, caption);
+    if (ok)
+        *ok = chosen;
+    return chosen ? font : initial;
 }
 
 }  // namespace platform

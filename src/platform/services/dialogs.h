@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -28,7 +30,7 @@ struct FileDialogRequest {
 };
 
 // One recorded call of the scripted service: kind ("question", "message", "input",
-// "open", "save", "folder", "color"), caption and text (the prompt of an input box, the proposed
+// "open", "save", "folder", "color", "print", "font"), caption and text (the prompt of an input box, the proposed
 // file name of a file dialog, the start folder of a folder dialog).
 struct DialogCall {
     QString kind;
@@ -53,6 +55,10 @@ public:
     virtual QString folder(QWidget *parent, const QString &caption, const QString &start) = 0;
     // The system colour dialog: an invalid colour when cancelled.
     virtual QColor color(QWidget *parent, const QString &caption, const QColor &initial) = 0;
+    // The system print dialog on the printer, which takes the choices; false when cancelled.
+    virtual bool print(QWidget *parent, QPrinter &printer) = 0;
+    // The system font dialog: ok false and initial back when cancelled.
+    virtual QFont font(QWidget *parent, const QString &caption, const QFont &initial, bool *ok) = 0;
 };
 
 // The service in use (the real Qt dialogs unless replaced).
@@ -83,6 +89,18 @@ public:
     QString saveFile(QWidget *parent, FileDialogRequest &request) override;
     QString folder(QWidget *parent, const QString &caption, const QString &start) override;
     QColor color(QWidget *parent, const QString &caption, const QColor &initial) override;
+    bool print(QWidget *parent, QPrinter &printer) override;
+    QFont font(QWidget *parent, const QString &caption, const QFont &initial, bool *ok) override;
+};
+
+// A scripted print dialog's choice.
+struct PrintChoice {
+    bool ok = true;
+    int fromPage = 0;  // with toPage: a page range; 0 prints all
+    int toPage = 0;
+    bool selection = false;
+    int copies = 1;
+    QString outputFile;  // the PDF file printed to; empty keeps the printer's
 };
 
 // Answers from queues the test fills; records every call. An empty queue answers
@@ -95,6 +113,8 @@ public:
     QStringList saveResults;
     QStringList folderResults;
     QList<QColor> colorResults;  // an invalid colour answers Cancel
+    QList<PrintChoice> printResults;  // an empty queue answers Cancel
+    QList<QFont> fontResults;  // an empty queue answers Cancel
     QList<DialogCall> calls;
     QList<FileDialogRequest> saveRequests;  // every save dialog's request, in order
     QList<FileDialogRequest> openRequests;  // every open dialog's request, in order
@@ -108,6 +128,8 @@ public:
     QString saveFile(QWidget *parent, FileDialogRequest &request) override;
     QString folder(QWidget *parent, const QString &caption, const QString &start) override;
     QColor color(QWidget *parent, const QString &caption, const QColor &initial) override;
+    bool print(QWidget *parent, QPrinter &printer) override;
+    QFont font(QWidget *parent, const QString &caption, const QFont &initial, bool *ok) override;
 
     int count(const QString &kind) const;
 };

@@ -1,5 +1,6 @@
 #include "platform/services/dialogs.h"
 
+#include <QPrinter>
 #include <QWidget>
 
 namespace platform {
@@ -64,6 +65,39 @@ int ScriptedDialogs::count(const QString &kind) const
 {
     return static_cast<int>(
         std::count_if(calls.begin(), calls.end(), [&](const DialogCall &c) { return c.kind == kind; }));
+}
+
+bool ScriptedDialogs::print(QWidget *, QPrinter &printer)
+{
+    calls.append({QStringLiteral("print"), QString(), printer.docName()});
+    if (printResults.isEmpty())
+        return false;
+    const PrintChoice choice = printResults.takeFirst();
+    if (!choice.ok)
+        return false;
+    if (choice.selection) {
+        printer.setPrintRange(QPrinter::Selection);
+    } else if (choice.fromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(choice.fromPage, choice.toPage);
+    } else {
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setFromTo(0, 0);
+    }
+    printer.setCopyCount(choice.copies);
+    if (!choice.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice.outputFile);
+    }
+    return true;
+}
+
+QFont ScriptedDialogs::font(QWidget *, const QString &caption, const QFont &initial, bool *ok)
+{
+    calls.append({QStringLiteral("font"), caption, initial.family()});
+    if (ok)
+        *ok = !fontResults.isEmpty();
+    return takeFirstOr(fontResults, initial);
 }
 
 }  // namespace platform

@@ -18,7 +18,8 @@ bool kopiowanie(const StanEdycji &s) { return (s.dokument && s.zaznaczenie) || s
 bool zapisywalny(const StanEdycji &s) { return s.dokument && !s.tylkoDoOdczytu; }
 
 const Wlaczanie tabelaEdycji[] = {
-    {{"OpcZnajdz", "OpcZastap", "MN_Zakladka1"}, [](const StanEdycji &s) { return s.dokument; }},
+    {{"OpcZnajdz", "OpcZastap", "MN_Zakladka1", "OpcDrukuj", "OpcPodgladWydruku", "USTDrukarki", "Ustawieniastrony1"},
+     [](const StanEdycji &s) { return s.dokument; }},
     {{"OpcAnalizator"}, [](const StanEdycji &s) { return s.dokument && s.typ >= 1 && s.typ <= 6; }},
     {{"OpcPowtorz"}, [](const StanEdycji &s) { return (s.dokument && s.powtorz) || s.projekt; }},
     {{"OpcCofnij"}, [](const StanEdycji &s) { return (s.dokument && s.cofnij) || s.projekt; }},
@@ -30,7 +31,8 @@ const Wlaczanie tabelaEdycji[] = {
      [](const StanEdycji &s) { return kopiowanie(s) && zapisywalny(s); }},
 };
 
-// Toolbar menu items and the toolbars whose visibility they show.
+// Toolbar menu items and the toolbars whose visibility they show (the toolbar layout keeps them
+// up to date as well; a window without it still gets its checks here).
 const char *const paskiNarzedzi[][2] = {
     {"G1", "PasekNarzedzi_Glowny"},  {"G2", "PasekNarzedzi_HTML"}, {"G3", "PasekNarzedzi_HTML2"},
     {"G5", "PasekNarzedzi_JS"},      {"G6", "PasekNarzedzi_PHP"},  {"G7", "PasekNarzedzi_Tekst"},

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace shell {
@@ -64,6 +65,8 @@ QString podpis(const QObject *o, QChar role)
         return static_cast<const QComboBox *>(o)->currentText();
     case 'V':
         return static_cast<const QGroupBox *>(o)->title();
+    case 'P':
+        return static_cast<const QWidget *>(o)->windowTitle();
     }
     return QString();
 }
@@ -111,6 +114,9 @@ void ustawPodpis(QObject *o, QChar role, const QString &text)
         break;
     case 'V':
         static_cast<QGroupBox *>(o)->setTitle(text);
+        break;
+    case 'P':
+        static_cast<QWidget *>(o)->setWindowTitle(text);
         break;
     }
 }
@@ -164,6 +170,8 @@ QChar rolaKlasy(const QObject *o)
         return QLatin1Char('Z');
     if (qobject_cast<const QGroupBox *>(o))
         return QLatin1Char('V');
+    if (qobject_cast<const QToolBar *>(o))
+        return QLatin1Char('P');
     return QChar();
 }
 

@@ -1,6 +1,7 @@
 // What a language-file entry code sets on a component. The first letter of the code names a
 // role (L label, B button, O flat button, S speed button, T tool button, E edit, M memo,
-// I menu item or action, X tab page, Z combo box, Y check box, V group box, R radio button),
+// I menu item or action, X tab page, Z combo box, Y check box, V group box, R radio button,
+// P toolbar),
 // the second what is set (C caption or text, H hint, shown as the tooltip). A widget whose role
 // no Qt class tells (a flat or speed button) carries its role letter as a marker.
 #pragma once

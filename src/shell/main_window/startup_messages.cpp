@@ -2,6 +2,7 @@
 
 #include "platform/services/dialogs.h"
 
+#include <QFont>
 #include <utility>
 
 namespace shell {
@@ -57,6 +58,11 @@ public:
     QColor color(QWidget *parent, const QString &caption, const QColor &initial) override
     {
         return wewnetrzna->color(parent, caption, initial);
+    }
+    bool print(QWidget *parent, QPrinter &printer) override { return wewnetrzna->print(parent, printer); }
+    QFont font(QWidget *parent, const QString &caption, const QFont &initial, bool *ok) override
+    {
+        return wewnetrzna->font(parent, caption, initial, ok);
     }
 };
 

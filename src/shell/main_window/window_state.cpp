@@ -2,6 +2,9 @@
 
 #include "platform/registry/registry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace shell {
 
 namespace {
@@ -123,6 +126,17 @@ QRect placeOnScreens(const QRect &stored, const QList<QRect> &available)
     return QRect(
         QPoint(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2),
         size);
+}
+
+QList<QRect> availableScreenAreas()
+{
+    QList<QRect> areas;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        areas << primary->availableGeometry();
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas << screen->availableGeometry();
+    return areas;
 }
 
 }  // namespace shell

@@ -55,5 +55,7 @@ void writeCloseState(platform::Registry &registry, const WindowState &state);
 // available areas (the first is the primary screen's), else centred on the first, no larger
 // than it.
 QRect placeOnScreens(const QRect &stored, const QList<QRect> &available);
+// The screens' available areas, the primary screen's first.
+QList<QRect> availableScreenAreas();
 
 }  // namespace shell

@@ -24,7 +24,9 @@ private slots:
             metody[k.numer].append(QString::fromLatin1(k.metoda));
         for (auto it = metody.cbegin(); it != metody.cend(); ++it) {
             if (it.key() == shell::KodFormActivate)
-                QCOMPARE(it.value(), (QStringList{"FormActivate", "SuwakMoved", "Projekty"}));
+                QCOMPARE(it.value(), (QStringList{"FormActivate", "SuwakMoved", "Projekty", "PaskiNarzedzi_Ustawienia",
+                                                   "WriteToolbarState", "ReadToolbarState", "WidocznoscPaskow",
+                                                   "StatusPaskow", "PaskiNarzedzi_Docking"}));
             else
                 QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(", ")));
         }

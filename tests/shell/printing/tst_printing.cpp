@@ -1,0 +1,314 @@
+// Printing on the real main window to PDF files, read back with pdftotext: pages, header macros,
+// Polish letters, line numbers, page ranges, the user's editor left alone, refused and forced
+// setups without room, an output that cannot be opened, a hand-over during the print dialog;
+// the preview, the page setup dialog and the File menu's items.
+#include "app/main_window/tmglowny.h"
+#include "platform/editor/synedit.h"
+#include "platform/text/cp1250.h"
+#include "shell/documents/tedytor.h"
+#include "shell/entry/hand_over.h"
+#include "shell/printing/printing_controller.h"
+#include "shell/printing/synedit_print.h"
+#include "shell/printing/tpagesetupdlg.h"
+#include "shell/printing/tpodglad.h"
+#include "shell/settings/settings_record.h"
+#include "support/shown_main_window.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int kLines = 150;  // three pages with the default setup
+
+// The fixture: numbered lines with Polish letters, in Windows-1250.
+QByteArray threePages()
+{
+    QString text;
+    for (int i = 1; i <= kLines; ++i)
+        text += QStringLiteral("Wiersz %1: zażółć gęślą jaźń\r\n").arg(i);
+    return platform::cp1250::encode(text);
+}
+
+// The PDF's text, pages split at form feeds.
+QStringList pdfPages(const QString &pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(30000))
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QAction *fileItem(TMGlowny &w, const char *name)
+{
+    for (QAction *a : w.MPlik->actions())
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+platform::PrintChoice toPdf(const QString &file, int from = 0, int to = 0)
+{
+    platform::PrintChoice c;
+    c.outputFile = file;
+    c.fromPage = from;
+    c.toPage = to;
+    return c;
+}
+
+// Runs f on the modal window the next command opens, then closes it.
+template <typename W>
+void onModal(std::function<void(W *)> f)
+{
+    QTimer::singleShot(0, [f] {
+        QWidget *modal = QApplication::activeModalWidget();
+        W *w = qobject_cast<W *>(modal);
+        if (!w) {
+            QTimer::singleShot(20, [f] { onModal<W>(f); });
+            return;
+        }
+        f(w);
+    });
+}
+
+}  // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<vtest::ShownMainWindow> m_shown;
+    QString m_doc;
+    TMGlowny &w() { return m_shown->window(); }
+    shell::PrintingController &printing() { return w().drukowanie(); }
+    platform::ScriptedDialogs *dialogs() { return m_shown->dialogs().operator->(); }
+
+private slots:
+    void init()
+    {
+        m_shown = std::make_unique<vtest::ShownMainWindow>();
+        m_doc = m_shown->env().write("folder/strona.txt", threePages());
+        w().PrzejdzDoDokumentu(m_doc, true);
+        QVERIFY(w().AktualnyDokument());
+        shell::printing::NaglowekStopka &header = printing().SynEditPrint().ustawienia.naglowekStrony;
+        header.pozycje = {{"Strona $PAGENUM$ z $PAGECOUNT$", header.domyslna, 1, shell::printing::Wyrownanie::Srodek}};
+        shell::printing::NaglowekStopka &footer = printing().SynEditPrint().ustawienia.stopkaStrony;
+        footer.pozycje = {{"$TITLE$", footer.domyslna, 1, shell::printing::Wyrownanie::Lewo}};
+    }
+    void cleanup() { m_shown.reset(); }
+
+    void threePagesToPdf()
+    {
+        TSynEdit *editor = w().AktualnyEdytor();
+        const QFont font = editor->editorFont();
+        QsciLexer *lexer = editor->lexer();
+        const int margin = editor->marginWidth(0);
+        w().ustawienia().KonfMargNumer = true;
+        const QString pdf = m_shown->env().file("out.pdf");
+        dialogs()->printResults << toPdf(pdf);
+        fileItem(w(), "OpcDrukuj")->trigger();
+        QVERIFY2(dialogs()->count("message") == 0, qPrintable(dialogs()->calls.last().text));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(pages.at(i).contains(QStringLiteral("Strona %1 z 3").arg(i + 1)), qPrintable(pages.at(i)));
+            QVERIFY(pages.at(i).contains(m_doc));
+        }
+        // Centred: the page number stands far right of where the text lines start.
+        const QString first = pages.at(0).split('\n').first();
+        QVERIFY2(first.indexOf("Strona 1 z 3") > 25, qPrintable(first));
+        QVERIFY(pages.at(0).contains(QStringLiteral("Wiersz 1: zażółć gęślą jaźń")));
+        QVERIFY(pages.at(2).contains(QStringLiteral("Wiersz %1:").arg(kLines)));
+        static const QRegularExpression numbered(QStringLiteral("(^|\\n)\\s*12\\s+Wiersz 12:"));
+        QVERIFY(pages.at(0).contains(numbered));
+        // The user's editor is as it was.
+        QCOMPARE(editor->editorFont(), font);
+        QCOMPARE(editor->lexer(), lexer);
+        QCOMPARE(editor->marginWidth(0), margin);
+        // Without line numbers, and pages 2 to 2 only.
+        w().ustawienia().KonfMargNumer = false;
+        dialogs()->printResults << toPdf(pdf, 2, 2);
+        fileItem(w(), "OpcDrukuj")->trigger();
+        const QStringList second = pdfPages(pdf);
+        QCOMPARE(second.size(), 1);
+        QVERIFY(second.at(0).contains("Strona 2 z 3"));
+        QVERIFY(!second.at(0).contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*\\d+\\s+Wiersz"))));
+    }
+
+    void cancelledDialogPrintsNothing()
+    {
+        const QString pdf = m_shown->env().file("none.pdf");
+        fileItem(w(), "OpcDrukuj")->trigger();  // the empty queue cancels
+        QCOMPARE(dialogs()->count("print"), 1);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void setupWithoutRoomIsRefusedAndAForcedOneEnds()
+    {
+        shell::printing::UstawieniaStrony before = printing().SynEditPrint().ustawienia;
+        bool checked = false;
+        onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
+            d->EditTop->setText("200");
+            d->EditBottom->setText("150");
+            d->OKBtn->click();
+            checked = d->isVisible() && dialogs()->count("message") == 1;
+            d->reject();
+        });
+        fileItem(w(), "Ustawieniastrony1")->trigger();
+        QVERIFY(checked);
+        QCOMPARE(printing().SynEditPrint().ustawienia, before);
+        // Forced past the dialog: printing stops with a message instead of asking for pages.
+        printing().SynEditPrint().ustawienia.gora = 200;
+        printing().SynEditPrint().ustawienia.dol = 150;
+        dialogs()->printResults << toPdf(m_shown->env().file("forced.pdf"));
+        fileItem(w(), "OpcDrukuj")->trigger();
+        QCOMPARE(dialogs()->count("message"), 2);
+        QVERIFY(pdfPages(m_shown->env().file("forced.pdf")).isEmpty());
+    }
+
+    void outputThatCannotBeOpenedIsTold()
+    {
+        const QString below = m_shown->env().write("plain.txt", "x") + "/out.pdf";
+        dialogs()->printResults << toPdf(below);
+        fileItem(w(), "OpcDrukuj")->trigger();
+        QCOMPARE(dialogs()->count("message"), 1);
+        QVERIFY(dialogs()->calls.last().text.contains("out.pdf"));
+    }
+
+    void handOverDuringThePrintDialogWaits()
+    {
+        struct Dialogs : platform::ScriptedDialogs {
+            std::function<void()> during;
+            bool print(QWidget *parent, QPrinter &printer) override
+            {
+                if (auto run = std::exchange(during, nullptr))
+                    run();
+                return ScriptedDialogs::print(parent, printer);
+            }
+        };
+        auto scripted = std::make_shared<Dialogs>();
+        platform::setDialogs(scripted);
+        const QString other = m_shown->env().write("other.txt", "Inny dokument\r\n");
+        const QString pdf = m_shown->env().file("first.pdf");
+        scripted->printResults << toPdf(pdf);
+        scripted->during = [&] { w().AppMessage(shell::kHandOverMessage, other); };
+        fileItem(w(), "OpcDrukuj")->trigger();
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 3);
+        QVERIFY(!pages.join("").contains("Inny dokument"));
+        QTRY_VERIFY(w().OtwarteDokumenty().contains(other));
+        platform::setDialogs(nullptr);
+    }
+
+    void previewCountsPagesAndMoves()
+    {
+        int pages = 0;
+        QString status;
+        QString afterLast;
+        onModal<shell::printing::TPodglad>([&](shell::printing::TPodglad *p) {
+            pages = p->SynEditPrintPreview->pageCount();
+            p->NextBtn->trigger();
+            status = p->StatusBar->text();
+            p->LastBtn->trigger();
+            p->NextBtn->trigger();  // stops at the last page
+            afterLast = p->StatusBar->text();
+            p->close();
+        });
+        fileItem(w(), "OpcPodgladWydruku")->trigger();
+        QCOMPARE(pages, 3);
+        QCOMPARE(status, QStringLiteral(" Strona: 2"));
+        QCOMPARE(afterLast, QStringLiteral(" Strona: 3"));
+    }
+
+    void pageSetupRoundTripLeavesTheEngine()
+    {
+        shell::printing::UstawieniaStrony &engine = printing().SynEditPrint().ustawienia;
+        engine.jednostki = shell::printing::Jednostki::Cm;
+        engine.stopkaStrony.ramkaLinia = true;
+        const shell::printing::UstawieniaStrony before = engine;
+        QString left;
+        onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
+            left = d->EditLeft->text();
+            d->OKBtn->click();
+        });
+        fileItem(w(), "Ustawieniastrony1")->trigger();
+        QCOMPARE(left, QLocale::system().toString(2.5));
+        QCOMPARE(engine.jednostki, before.jednostki);
+        QCOMPARE(engine.lewy, before.lewy);
+        QCOMPARE(engine.naglowekStrony.pozycje.size(), before.naglowekStrony.pozycje.size());
+        for (qsizetype i = 0; i < before.naglowekStrony.pozycje.size(); ++i) {
+            QCOMPARE(engine.naglowekStrony.pozycje.at(i).tekst, before.naglowekStrony.pozycje.at(i).tekst);
+            QCOMPARE(engine.naglowekStrony.pozycje.at(i).czcionka.family(),
+                     before.naglowekStrony.pozycje.at(i).czcionka.family());
+            QCOMPARE(engine.naglowekStrony.pozycje.at(i).wyrownanie, before.naglowekStrony.pozycje.at(i).wyrownanie);
+        }
+        QVERIFY(engine.stopkaStrony.ramkaLinia);
+    }
+
+    void unitSwitchInTheDialog()
+    {
+        shell::printing::UstawieniaStrony &engine = printing().SynEditPrint().ustawienia;
+        QString converted;
+        onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
+            d->CBUnits->setCurrentIndex(1);  // cm
+            converted = d->EditLeft->text();
+            d->OKBtn->click();
+        });
+        fileItem(w(), "Ustawieniastrony1")->trigger();
+        QCOMPARE(converted, QLocale::system().toString(2.5));
+        QCOMPARE(engine.jednostki, shell::printing::Jednostki::Cm);
+        QCOMPARE(engine.lewy, 25.0);
+    }
+
+    void badNumberKeepsTheDialogOpen()
+    {
+        const shell::printing::UstawieniaStrony before = printing().SynEditPrint().ustawienia;
+        bool open = false;
+        bool focused = false;
+        onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
+            d->EditRight->setText("9");
+            d->EditTop->setText("abc");
+            d->OKBtn->click();
+            open = d->isVisible();
+            focused = d->focusWidget() == d->EditTop;
+            d->CancelBtn->click();
+        });
+        fileItem(w(), "Ustawieniastrony1")->trigger();
+        QVERIFY(open);
+        QVERIFY(focused);
+        QCOMPARE(dialogs()->count("message"), 1);
+        QCOMPARE(dialogs()->calls.last().text, QStringLiteral("Invalid number!"));
+        QCOMPARE(printing().SynEditPrint().ustawienia, before);
+    }
+
+    void menuItemsFollowAnOpenDocument()
+    {
+        const char *const items[] = {"OpcDrukuj", "OpcPodgladWydruku", "USTDrukarki", "Ustawieniastrony1"};
+        emit w().MPlik->aboutToShow();
+        for (const char *name : items)
+            QVERIFY2(fileItem(w(), name)->isEnabled(), name);
+        QCOMPARE(fileItem(w(), "OpcDrukuj")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        w().OpcZamknijWszystkieExecute(nullptr);
+        emit w().MPlik->aboutToShow();
+        for (const char *name : items)
+            QVERIFY2(!fileItem(w(), name)->isEnabled(), name);
+    }
+};
+
+VORNIK_TEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
