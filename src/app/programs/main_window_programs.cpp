@@ -15,9 +15,7 @@ namespace {
 class HostProgramow : public tools::ProgramsHost {
 public:
     explicit HostProgramow(TMGlowny &okno) : m(okno) {}
-    // The toolbar menu's checks (StatusPaskow) are refreshed here once the window has its
-    // toolbar layout.
-    void statusPaskow() override {}
+    void statusPaskow() override { m.StatusPaskow(); }
     void pozycjeProjektu() override { m.projekty().AktualizujMySQL(); }
 
 private:

@@ -7,8 +7,7 @@ namespace tools {
 class ProgramsHost {
 public:
     virtual ~ProgramsHost() = default;
-    // The toolbar menu's check marks; nothing to do until the window has a toolbar layout.
-    virtual void statusPaskow() {}
+    virtual void statusPaskow() = 0;  // StatusPaskow: the toolbar menu's check marks
     virtual void pozycjeProjektu() = 0;  // the project items follow the open project
 };
 
