@@ -72,7 +72,7 @@ private slots:
         vtest::DialogScript dialogs;
         vtest::writeSpellingWords(env, {"dom", "Warszawa"});
         TMGlowny window({});
-        vtest::editorWith(window, "xyzzy Warszawa warszawa " + QByteArray(26, 'q') + " a");
+        vtest::editorWith(window, "xyzzy Warszawa warszawa " + QByteArray(26, 'q') + " z");  // no tag "z"
         QCOMPARE(menuAt(window, 2), QStringList{"[BRAK SUGESTII]"});
         QCOMPARE(menuAt(window, 8), QStringList{"[OK]"});
         QCOMPARE(menuAt(window, 17), QStringList{"Warszawa"});  // the capital form, first
