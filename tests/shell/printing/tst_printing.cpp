@@ -122,7 +122,8 @@ private slots:
         const QString pdf = m_shown->env().file("out.pdf");
         dialogs()->printResults << toPdf(pdf);
         fileItem(w(), "OpcDrukuj")->trigger();
-        QVERIFY2(dialogs()->count("message") == 0, qPrintable(dialogs()->calls.last().text));
+        QVERIFY2(dialogs()->count("message") == 0,
+                 qPrintable(dialogs()->calls.isEmpty() ? QString() : dialogs()->calls.last().text));
         const QStringList pages = pdfPages(pdf);
         QCOMPARE(pages.size(), 3);
         for (int i = 0; i < 3; ++i) {
