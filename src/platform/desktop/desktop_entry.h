@@ -1,5 +1,5 @@
 // Desktop entry files: the Exec line's quoting and the escapes of string values, as the
-// Desktop Entry Specification gives them.
+// freedesktop.org desktop-entry format gives them.
 #pragma once
 
 #include <QString>

@@ -44,7 +44,7 @@ MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner);
 // items are enabled only when their program is in the program folder. Items are found by name
 // below root.
 void ustawPozycjePomocy(const QObject *root);
-// The Tools refresh: the course, manual and specification items are enabled only while one of
+// The Tools refresh: the course, manual and HTML and CSS reference items are enabled only while one of
 // their files exists.
 void odswiezPozycjePomocy(const QObject *root);
 void ustawProgramyTowarzyszace(const QObject *root);

@@ -62,7 +62,7 @@ QString output(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// The arguments of an Exec value as the Desktop Entry Specification reads them: the string
+// The arguments of an Exec value as the freedesktop.org desktop-entry format reads them: the string
 // escapes first, then the quoting, then "%%".
 QStringList execArguments(const QByteArray &raw)
 {
@@ -196,7 +196,7 @@ private slots:
     }
 
     // The off entry of a copy of the program in a folder with blanks and "%": its Exec line,
-    // read as the specification says, starts that copy, which ends at once.
+    // read as the desktop-entry format says, starts that copy, which ends at once.
     void theOffEntryStartsTheProgramThatEndsAtOnce()
     {
         vtest::TestEnvironment env;
