@@ -234,9 +234,14 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
     connect(przyciski, &QDialogButtonBox::rejected, this, &TPageSetupDlg::reject);
     uklad->addWidget(przyciski);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *nowy) { focusZmieniony(nowy); });
+    m_focus = connect(qApp, &QApplication::focusChanged, this,
+                      [this](QWidget *, QWidget *nowy) { focusZmieniony(nowy); });
     focusZmieniony(nullptr);
 }
+
+// The children go after this body, and each one losing the focus would call back into the
+// half-destroyed dialog.
+TPageSetupDlg::~TPageSetupDlg() { disconnect(m_focus); }
 
 QList<QLineEdit *> TPageSetupDlg::liczby() const
 {

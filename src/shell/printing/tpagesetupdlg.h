@@ -36,6 +36,7 @@ class TPageSetupDlg : public QDialog {
 public:
     // odmowa: why a setup is refused (no room for a line of text), empty when it is fine.
     TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> odmowa, QWidget *wlasciciel);
+    ~TPageSetupDlg() override;
 
     void ustaw(const UstawieniaStrony &u);  // fills the dialog
     const UstawieniaStrony &wynik() const { return m_wynik; }  // the values OK gave back
@@ -75,6 +76,7 @@ private:
     UstawieniaStrony m_wynik;
     int m_jednostki = 0;
     QTextEdit *m_pole = nullptr;  // the box that had the focus last
+    QMetaObject::Connection m_focus;  // the application's focus changes, followed by the toolbar
 };
 
 }  // namespace shell::printing
