@@ -63,6 +63,17 @@ QAction *fileItem(TMGlowny &w, const char *name)
     return nullptr;
 }
 
+// Opens the File menu, as the user does, so the items follow the document, and presses one.
+bool pressFileItem(TMGlowny &w, const char *name)
+{
+    emit w.MPlik->aboutToShow();
+    QAction *item = fileItem(w, name);
+    if (!item || !item->isEnabled())
+        return false;
+    item->trigger();
+    return true;
+}
+
 platform::PrintChoice toPdf(const QString &file, int from = 0, int to = 0)
 {
     platform::PrintChoice c;
@@ -72,19 +83,22 @@ platform::PrintChoice toPdf(const QString &file, int from = 0, int to = 0)
     return c;
 }
 
-// Runs f on the modal window the next command opens, then closes it.
+// Runs f once on the modal window of type W that the next command opens. The wait ends with
+// the returned guard, so f never runs after the test that it refers to has gone.
 template <typename W>
-void onModal(std::function<void(W *)> f)
+[[nodiscard]] std::unique_ptr<QObject> onModal(std::function<void(W *)> f)
 {
-    QTimer::singleShot(0, [f] {
-        QWidget *modal = QApplication::activeModalWidget();
-        W *w = qobject_cast<W *>(modal);
-        if (!w) {
-            QTimer::singleShot(20, [f] { onModal<W>(f); });
-            return;
+    auto guard = std::make_unique<QObject>();
+    auto *timer = new QTimer(guard.get());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
+        if (W *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            f(w);
         }
-        f(w);
     });
+    timer->start();
+    return guard;
 }
 
 }  // namespace
@@ -121,7 +135,7 @@ private slots:
         w().ustawienia().KonfMargNumer = true;
         const QString pdf = m_shown->env().file("out.pdf");
         dialogs()->printResults << toPdf(pdf);
-        fileItem(w(), "OpcDrukuj")->trigger();
+        QVERIFY(pressFileItem(w(), "OpcDrukuj"));
         QVERIFY2(dialogs()->count("message") == 0,
                  qPrintable(dialogs()->calls.isEmpty() ? QString() : dialogs()->calls.last().text));
         const QStringList pages = pdfPages(pdf);
@@ -144,7 +158,7 @@ private slots:
         // Without line numbers, and pages 2 to 2 only.
         w().ustawienia().KonfMargNumer = false;
         dialogs()->printResults << toPdf(pdf, 2, 2);
-        fileItem(w(), "OpcDrukuj")->trigger();
+        QVERIFY(pressFileItem(w(), "OpcDrukuj"));
         const QStringList second = pdfPages(pdf);
         QCOMPARE(second.size(), 1);
         QVERIFY(second.at(0).contains("Strona 2 z 3"));
@@ -154,7 +168,7 @@ private slots:
     void cancelledDialogPrintsNothing()
     {
         const QString pdf = m_shown->env().file("none.pdf");
-        fileItem(w(), "OpcDrukuj")->trigger();  // the empty queue cancels
+        QVERIFY(pressFileItem(w(), "OpcDrukuj"));  // the empty queue cancels
         QCOMPARE(dialogs()->count("print"), 1);
         QVERIFY(!QFile::exists(pdf));
     }
@@ -163,21 +177,21 @@ private slots:
     {
         shell::printing::UstawieniaStrony before = printing().SynEditPrint().ustawienia;
         bool checked = false;
-        onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
+        const auto waiting = onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
             d->EditTop->setText("200");
             d->EditBottom->setText("150");
             d->OKBtn->click();
             checked = d->isVisible() && dialogs()->count("message") == 1;
             d->reject();
         });
-        fileItem(w(), "Ustawieniastrony1")->trigger();
+        QVERIFY(pressFileItem(w(), "Ustawieniastrony1"));
         QVERIFY(checked);
         QCOMPARE(printing().SynEditPrint().ustawienia, before);
         // Forced past the dialog: printing stops with a message instead of asking for pages.
         printing().SynEditPrint().ustawienia.gora = 200;
         printing().SynEditPrint().ustawienia.dol = 150;
         dialogs()->printResults << toPdf(m_shown->env().file("forced.pdf"));
-        fileItem(w(), "OpcDrukuj")->trigger();
+        QVERIFY(pressFileItem(w(), "OpcDrukuj"));
         QCOMPARE(dialogs()->count("message"), 2);
         QVERIFY(pdfPages(m_shown->env().file("forced.pdf")).isEmpty());
     }
@@ -186,7 +200,7 @@ private slots:
     {
         const QString below = m_shown->env().write("plain.txt", "x") + "/out.pdf";
         dialogs()->printResults << toPdf(below);
-        fileItem(w(), "OpcDrukuj")->trigger();
+        QVERIFY(pressFileItem(w(), "OpcDrukuj"));
         QCOMPARE(dialogs()->count("message"), 1);
         QVERIFY(dialogs()->calls.last().text.contains("out.pdf"));
     }
@@ -208,7 +222,7 @@ private slots:
         const QString pdf = m_shown->env().file("first.pdf");
         scripted->printResults << toPdf(pdf);
         scripted->during = [&] { w().AppMessage(shell::kHandOverMessage, other); };
-        fileItem(w(), "OpcDrukuj")->trigger();
+        QVERIFY(pressFileItem(w(), "OpcDrukuj"));
         const QStringList pages = pdfPages(pdf);
         QCOMPARE(pages.size(), 3);
         QVERIFY(!pages.join("").contains("Inny dokument"));
@@ -221,7 +235,7 @@ private slots:
         int pages = 0;
         QString status;
         QString afterLast;
-        onModal<shell::printing::TPodglad>([&](shell::printing::TPodglad *p) {
+        const auto waiting = onModal<shell::printing::TPodglad>([&](shell::printing::TPodglad *p) {
             pages = p->SynEditPrintPreview->pageCount();
             p->NextBtn->trigger();
             status = p->StatusBar->text();
@@ -230,7 +244,7 @@ private slots:
             afterLast = p->StatusBar->text();
             p->close();
         });
-        fileItem(w(), "OpcPodgladWydruku")->trigger();
+        QVERIFY(pressFileItem(w(), "OpcPodgladWydruku"));
         QCOMPARE(pages, 3);
         QCOMPARE(status, QStringLiteral(" Strona: 2"));
         QCOMPARE(afterLast, QStringLiteral(" Strona: 3"));
@@ -243,11 +257,11 @@ private slots:
         engine.stopkaStrony.ramkaLinia = true;
         const shell::printing::UstawieniaStrony before = engine;
         QString left;
-        onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
+        const auto waiting = onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
             left = d->EditLeft->text();
             d->OKBtn->click();
         });
-        fileItem(w(), "Ustawieniastrony1")->trigger();
+        QVERIFY(pressFileItem(w(), "Ustawieniastrony1"));
         QCOMPARE(left, QLocale::system().toString(2.5));
         QCOMPARE(engine.jednostki, before.jednostki);
         QCOMPARE(engine.lewy, before.lewy);
@@ -265,12 +279,12 @@ private slots:
     {
         shell::printing::UstawieniaStrony &engine = printing().SynEditPrint().ustawienia;
         QString converted;
-        onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
+        const auto waiting = onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
             d->CBUnits->setCurrentIndex(1);  // cm
             converted = d->EditLeft->text();
             d->OKBtn->click();
         });
-        fileItem(w(), "Ustawieniastrony1")->trigger();
+        QVERIFY(pressFileItem(w(), "Ustawieniastrony1"));
         QCOMPARE(converted, QLocale::system().toString(2.5));
         QCOMPARE(engine.jednostki, shell::printing::Jednostki::Cm);
         QCOMPARE(engine.lewy, 25.0);
@@ -281,7 +295,7 @@ private slots:
         const shell::printing::UstawieniaStrony before = printing().SynEditPrint().ustawienia;
         bool open = false;
         bool focused = false;
-        onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
+        const auto waiting = onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
             d->EditRight->setText("9");
             d->EditTop->setText("abc");
             d->OKBtn->click();
@@ -289,7 +303,7 @@ private slots:
             focused = d->focusWidget() == d->EditTop;
             d->CancelBtn->click();
         });
-        fileItem(w(), "Ustawieniastrony1")->trigger();
+        QVERIFY(pressFileItem(w(), "Ustawieniastrony1"));
         QVERIFY(open);
         QVERIFY(focused);
         QCOMPARE(dialogs()->count("message"), 1);

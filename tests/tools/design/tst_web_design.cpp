@@ -178,7 +178,8 @@ private slots:
         o.trigger("OPCJA19");
         QCOMPARE(o.js("document.querySelectorAll('b').length").toInt(), 1);
         o.trigger("OpcCofnij");
-        QCOMPARE(o.js("document.querySelectorAll('b').length").toInt(), 0);
+        // The page's own undo reaches the renderer apart from scripts: wait for it.
+        QTRY_COMPARE(o.js("document.querySelectorAll('b').length").toInt(), 0);
         o.opusc();
         QVERIFY(!d.Edytor->text().contains("<b>"));
     }
