@@ -71,7 +71,8 @@ private slots:
         QVERIFY(help->isVisible());
         QVERIFY(loaded(help, "VornPomoc/html/e/table.htm"));
         QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("<table> - znacznik HTML"), kLoadWait);
-        QVERIFY(vtest::plainText(help->WebPomoc).contains(QStringLiteral("Atrybuty")));
+        // The title arrives while the body may still be parsing.
+        QVERIFY(QTest::qWaitFor([&] { return vtest::plainText(help->WebPomoc).contains(QStringLiteral("Atrybuty")); }, kLoadWait));
         QCOMPARE(help->windowTitle(), QStringLiteral("<table>"));
 
         QCOMPARE(showHelp(QStringLiteral("str_replace")), help);
