@@ -401,9 +401,11 @@ void EditorKeysController::sugestiePisowni(TEdytor &dokument, const QByteArray &
 
 void EditorKeysController::ZamienPopup(TEdytor &dokument, QAction *pozycja)
 {
+    // The document may have closed while its menu was open: check it before reading it.
+    if (!pozycja || m_okno.dokumenty().lista().indeks(&dokument) < 0)
+        return;
     TSynEdit *e = dokument.Edytor;
-    if (!e || !pozycja || dokument.TylkoDoOdczytu || e->readOnly()
-        || m_okno.dokumenty().lista().indeks(&dokument) < 0)
+    if (!e || dokument.TylkoDoOdczytu || e->readOnly())
         return;
     try {
         const bool utf8 = e->byteForm() == TSynEdit::ByteForm::Utf8;
