@@ -33,6 +33,16 @@ QString czasLokalny(const QLocale &locale, const QTime &czas)
     return locale.toString(czas, format.trimmed());
 }
 
+// An include's name as the page spells it: UTF-8 where the bytes are UTF-8, else the
+// interface's Windows-1250, so a Polish name in either kind of page finds its file.
+QString nazwaPliku(const QByteArray &bajty)
+{
+    const QString utf8 = QString::fromUtf8(bajty);
+    if (!utf8.contains(QChar::ReplacementCharacter) && utf8.toUtf8() == bajty)
+        return utf8;
+    return platform::cp1250::decode(bajty);
+}
+
 }  // namespace
 
 GeneratorHTML::GeneratorHTML(DaneGenerowania dane, ZdarzeniaGenerowania &zdarzenia)
@@ -148,7 +158,7 @@ bool GeneratorHTML::ZapiszPlik(QByteArray &wyjscie, const QString &sciezka, int 
             const qsizetype koniec = linia.indexOf('#', start);
             const QByteArray nazwa = linia.mid(start, koniec < 0 ? -1 : koniec - start);
             linia = koniec < 0 ? QByteArray() : linia.mid(koniec + 1);
-            const QString plik = QString::fromUtf8(nazwa);
+            const QString plik = nazwaPliku(nazwa);
             const QString znaleziony = znajdzDolaczenie(plik, sciezka);
             if (znaleziony.isEmpty()) {
                 m_zdarzenia.komunikat(u'[' + sciezka + QStringLiteral("]\n") + m_zdarzenia.tekst(shell::SlotNieZnalezionoPliku2)

@@ -135,6 +135,21 @@ private slots:
         QVERIFY(r.messages[0].endsWith(": cwd.inc"));
     }
 
+    // A Polish include name is found from a Windows-1250 page and from a UTF-8 one.
+    void polishIncludeNamesInEitherEncoding()
+    {
+        Site site;
+        site.page(QStringLiteral("st\u00F3pka.inc"), "foot");
+        site.page("cp1250.htm", "#FILE_st\xF3pka.inc#\n");
+        site.page("utf8.htm", "#FILE_st\xC3\xB3pka.inc#\n");
+        Recorder r;
+        tools::GeneratorHTML generator(site.data(), r);
+        QVERIFY(generator.KonwertujPliki(site.project.KatalogStron, site.project.KatalogWWW));
+        QCOMPARE(site.out("cp1250.htm"), QByteArray("foot\r\n\r\n"));
+        QCOMPARE(site.out("utf8.htm"), QByteArray("foot\r\n\r\n"));
+        QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join(u'|')));
+    }
+
     // The chain goes 99 deep: the page at depth 2 and 97 includes below it are followed, the
     // next is reported and left out.
     void depthCutOffIsReported()
