@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageSetupDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -309,6 +310,22 @@ private slots:
         QCOMPARE(dialogs()->count("message"), 1);
         QCOMPARE(dialogs()->calls.last().text, QStringLiteral("Invalid number!"));
         QCOMPARE(printing().SynEditPrint().ustawienia, before);
+    }
+
+    void printerSetupWorksOnTheProgramsPrinter()
+    {
+        QPrinter *seen = nullptr;
+        QWidget *owner = nullptr;
+        const auto waiting = onModal<QPageSetupDialog>([&](QPageSetupDialog *d) {
+            seen = d->printer();
+            owner = d->parentWidget();
+            d->printer()->setPageOrientation(QPageLayout::Landscape);
+            d->reject();
+        });
+        QVERIFY(pressFileItem(w(), "USTDrukarki"));
+        QCOMPARE(seen, static_cast<QPrinter *>(&printing().drukarka()));
+        QCOMPARE(owner, static_cast<QWidget *>(&w()));
+        QCOMPARE(printing().drukarka().pageLayout().orientation(), QPageLayout::Landscape);
     }
 
     void menuItemsFollowAnOpenDocument()
