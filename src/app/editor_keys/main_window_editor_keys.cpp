@@ -89,3 +89,5 @@ void TMGlowny::SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button)
 }
 
 void TMGlowny::ZnajdzPom1Click(QObject *sender) { klawisze().ZnajdzPom1Click(sender); }
+void TMGlowny::ZamienPopup(TEdytor &dokument, QAction *pozycja) { klawisze().ZamienPopup(dokument, pozycja); }
+QList<QAction *> &TMGlowny::PozycjeSugestii() const { return klawisze().PozycjeSugestii; }

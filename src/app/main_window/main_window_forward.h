@@ -73,6 +73,9 @@ class TextBlocksController;
 class TimerController;
 class ToolbarsController;
 class TrayIcon;
+struct Pasmo;
+struct RekordPaska;
+struct Umieszczenie;
 struct Ustawienia;
 struct UstawieniaTypowPlikow;
 namespace codepages {

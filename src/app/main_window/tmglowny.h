@@ -33,6 +33,8 @@ public:
     void WczytajTAGI();
     void ZaladujHintPomoc(int typPliku);
     void TreeDblClick(QObject *sender = nullptr);
+    void PopupTAGPopup(QObject *sender = nullptr);
+    void PomocTAGClick(QObject *sender = nullptr);
     authoring::InspectorController &inspektor() const;
     authoring::HintListController &listaPodpowiedzi() const;
     void AnalizaTAG();
@@ -55,6 +57,8 @@ public:
     void SynEditMouseDown(TEdytor &dokument, Qt::MouseButton button);
     void SynEditMouseUp(TEdytor &dokument, Qt::MouseButton button);
     void ZnajdzPom1Click(QObject *sender);
+    void ZamienPopup(TEdytor &dokument, QAction *pozycja);
+    QList<QAction *> &PozycjeSugestii() const;
     authoring::HintsController &podpowiedzi() const;
     void KrokPodpowiedzi(TSynEdit *edytor);
     void AutoPodpowiedzi(const QByteArray &word, bool bracket);
@@ -265,7 +269,16 @@ public:
     void PodgladSchowkow();
     shell::ToolbarsController &paski() const;
     shell::PrintingController &drukowanie() const;
+    void OpcDrukujExecute();
+    void OpcPodgladWydrukuExecute();
+    void USTDrukarkiClick();
+    void Ustawieniastrony1Click();
     void StatusPaskow();
+    bool PaskiNarzedzi_Ustawienia(const QString &tryb, const QString &plik);
+    shell::RekordPaska WriteToolbarState(QToolBar *pasek, const shell::Pasmo &pasmo) const;
+    void ReadToolbarState(QToolBar *pasek, const shell::Umieszczenie &umieszczenie);
+    void WidocznoscPaskow(QObject *sender);
+    void PaskiNarzedzi_Docking(QToolBar *pasek, QWidget *cel);
     shell::AutocorrectController &autokorekta() const;
     shell::TextBlocksController &blokiTekstu() const;
     int IloscKorekt() const;

@@ -12,3 +12,7 @@ void TMGlowny::zbudujDrukowanie()
 }
 
 shell::PrintingController &TMGlowny::drukowanie() const { return *m_k->drukowanie; }
+void TMGlowny::OpcDrukujExecute() { m_k->drukowanie->OpcDrukujExecute(); }
+void TMGlowny::OpcPodgladWydrukuExecute() { m_k->drukowanie->OpcPodgladWydrukuExecute(); }
+void TMGlowny::USTDrukarkiClick() { m_k->drukowanie->USTDrukarkiClick(); }
+void TMGlowny::Ustawieniastrony1Click() { m_k->drukowanie->Ustawieniastrony1Click(); }

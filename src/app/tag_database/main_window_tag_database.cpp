@@ -34,3 +34,5 @@ void TMGlowny::zbudujBazeZnacznikow()
 void TMGlowny::WczytajTAGI() { bazaZnacznikow().WczytajTAGI(); }
 void TMGlowny::ZaladujHintPomoc(int typPliku) { bazaZnacznikow().ZaladujHintPomoc(typPliku); }
 void TMGlowny::TreeDblClick(QObject *sender) { bazaZnacznikow().TreeDblClick(sender); }
+void TMGlowny::PopupTAGPopup(QObject *sender) { bazaZnacznikow().PopupTAGPopup(sender); }
+void TMGlowny::PomocTAGClick(QObject *sender) { bazaZnacznikow().PomocTAGClick(sender); }

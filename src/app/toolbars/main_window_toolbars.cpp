@@ -13,3 +13,17 @@ void TMGlowny::zbudujPaski()
 
 shell::ToolbarsController &TMGlowny::paski() const { return *m_k->paski; }
 void TMGlowny::StatusPaskow() { m_k->paski->StatusPaskow(); }
+bool TMGlowny::PaskiNarzedzi_Ustawienia(const QString &tryb, const QString &plik)
+{
+    return m_k->paski->PaskiNarzedzi_Ustawienia(tryb, plik);
+}
+shell::RekordPaska TMGlowny::WriteToolbarState(QToolBar *pasek, const shell::Pasmo &pasmo) const
+{
+    return m_k->paski->WriteToolbarState(pasek, pasmo);
+}
+void TMGlowny::ReadToolbarState(QToolBar *pasek, const shell::Umieszczenie &umieszczenie)
+{
+    m_k->paski->ReadToolbarState(pasek, umieszczenie);
+}
+void TMGlowny::WidocznoscPaskow(QObject *sender) { m_k->paski->WidocznoscPaskow(sender); }
+void TMGlowny::PaskiNarzedzi_Docking(QToolBar *pasek, QWidget *cel) { m_k->paski->PaskiNarzedzi_Docking(pasek, cel); }
