@@ -12,7 +12,10 @@ namespace shell {
 
 class FiltrKlawiszy : public QObject {
 public:
-    enum Rodzaj { Cyfry, Brak };
+    enum Rodzaj {
+        Cyfry,  // PisanieCyfr
+        Brak,  // PisanieBrak
+    };
     FiltrKlawiszy(Rodzaj rodzaj, std::function<void()> esc, QObject *parent);
     // Filters the box and, when it has one, its edit line.
     void filtruj(QWidget *kontrolka);

@@ -598,6 +598,22 @@ private slots:
         QVERIFY(QFile::exists(platform::desktop::XdgDesktop::autostartFile()));  // the off entry stays
     }
 
+    // A dialog that cannot be filled (the associations cannot be read) is not shown: the
+    // window says it could not open it.
+    void aDialogThatCannotBeFilledIsTold()
+    {
+        vtest::DesktopHome home;
+        QVERIFY(QDir().mkpath(platform::desktop::XdgDesktop::mimeappsFile()));  // a folder for the file
+        vtest::ShownMainWindow shown;
+        shown.dialogs()->calls.clear();
+        QVERIFY(!vtest::wUstawieniach(shown.window(), "Vornik1", [](TMUstawienia *) {}));
+        QCOMPARE(shown.dialogs()->calls.size(), 1);
+        QCOMPARE(shown.dialogs()->calls[0].text, shown.window().Komunikat(shell::SlotBrakPamieci));
+        QVERIFY(!shown.window().findChild<TMUstawienia *>());
+        QVERIFY(!shown.window().zajete());
+        QVERIFY(!shown.window().oknoUstawien().otwarte());
+    }
+
     // "Tipsy" and "SoundStart" each on its own: missing "Tipsy" is off, missing "SoundStart" on.
     void tipsAndStartSoundAreReadEachOnItsOwn()
     {
