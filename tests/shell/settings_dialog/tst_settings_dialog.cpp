@@ -598,6 +598,30 @@ private slots:
         QVERIFY(QFile::exists(platform::desktop::XdgDesktop::autostartFile()));  // the off entry stays
     }
 
+    // A removal that fails ends OK with the error after the settings were saved; the dialog
+    // stays open.
+    void aFailedRemovalKeepsTheDialogOpen()
+    {
+        vtest::DesktopHome home;
+        vtest::ShownMainWindow shown;
+        const QString mimeapps = platform::desktop::XdgDesktop::mimeappsFile();
+        bool otwarte = false;
+        QVERIFY(vtest::wUstawieniach(shown.window(), "Vornik1", [&](TMUstawienia *okno) {
+            QFile::remove(mimeapps);
+            QVERIFY(QDir().mkpath(mimeapps));  // the associations can no longer be read
+            shown.dialogs()->calls.clear();
+            kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
+            kliknij(okno->SpeedButton1);
+            otwarte = okno->isVisible();
+        }));
+        QVERIFY(otwarte);
+        QCOMPARE(shown.dialogs()->calls.size(), 1);
+        QVERIFY(shown.dialogs()->calls[0].text.startsWith("Błąd! Wystąpił błąd przy rejestracji plików!"));
+        platform::Registry r;
+        QVERIFY(r.openKeyReadOnly(shell::settingsKey()));
+        QCOMPARE(r.readInteger("Konf_NaWierzchu"), 1);
+    }
+
     // A dialog that cannot be filled (the associations cannot be read) is not shown: the
     // window says it could not open it.
     void aDialogThatCannotBeFilledIsTold()
