@@ -47,6 +47,7 @@ QComboBox *lista(const char *nazwa, bool edytowalna = false)
     if (edytowalna)
         c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumContentsLength(8);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
@@ -139,6 +140,7 @@ QHBoxLayout *wierszGrupy(QGroupBox *g)
 void TMUstawienia::zbudujStrony()
 {
     PageControl1 = nazwany(new QTabWidget(this), "PageControl1");
+    PageControl1->setUsesScrollButtons(false);  // every page's tab in sight
     {
         Strona s(PageControl1, "TabSheet1", "Vornik");
         s.pola({
