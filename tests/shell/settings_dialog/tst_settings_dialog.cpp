@@ -636,6 +636,10 @@ private slots:
         QVERIFY(!shown.window().findChild<TMUstawienia *>());
         QVERIFY(!shown.window().zajete());
         QVERIFY(!shown.window().oknoUstawien().otwarte());
+        // So is a call from anything but a menu item.
+        shown.window().Ustawienia1Click(nullptr);
+        QCOMPARE(shown.dialogs()->calls.size(), 2);
+        QCOMPARE(shown.dialogs()->calls[1].text, shown.window().Komunikat(shell::SlotBrakPamieci));
     }
 
     // "Tipsy" and "SoundStart" each on its own: missing "Tipsy" is off, missing "SoundStart" on.
