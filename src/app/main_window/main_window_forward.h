@@ -69,6 +69,7 @@ class PrintingController;
 class SavingController;
 class SearchController;
 class SettingsController;
+class SettingsDialogController;
 class TextBlocksController;
 class TimerController;
 class ToolbarsController;

@@ -177,6 +177,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujSchowki();
     zbudujMenuUstawien();
     zbudujProfile();
+    zbudujOknoUstawien();
     zbudujBlokiTekstu();
     zbudujPaski();
     zbudujPisanie();

@@ -153,6 +153,8 @@ public:
     shell::ProfilesController &profile() const;
     void ImportujUstawienia(QObject *sender);
     void ExportujUstawienia(QObject *sender);
+    shell::SettingsDialogController &oknoUstawien() const;
+    void Ustawienia1Click(QObject *sender);
     // ---- Menu and tray commands
     void Koniec1Click();
     void Koniec3Click();

@@ -30,6 +30,7 @@ struct CzesciOkna {
     shell::FileTypesController *typyPlikow = nullptr;
     shell::SettingsController *konfiguracja = nullptr;
     shell::ProfilesController *profile = nullptr;
+    shell::SettingsDialogController *oknoUstawien = nullptr;
     shell::TimerController *czas = nullptr;
     shell::OpeningController *otwieranie = nullptr;
     shell::SavingController *zapisywanie = nullptr;

@@ -1,0 +1,229 @@
+#include "shell/settings_dialog/tmustawienia.h"
+
+#include "platform/desktop/association_groups.h"
+#include "platform/desktop/desktop_integration.h"
+#include "platform/registry/registry.h"
+#include "platform/services/errors.h"
+#include "platform/system/program_folder.h"
+#include "shell/code_pages/code_pages.h"
+#include "shell/language/language_loader.h"
+#include "shell/main_window/main_window_core.h"
+#include "shell/main_window/tag.h"
+#include "shell/settings/settings_key.h"
+#include "shell/settings/settings_record.h"
+#include "shell/settings/settings_table.h"
+#include "shell/settings_dialog/control_bindings.h"
+#include "shell/settings_dialog/dependent_controls.h"
+#include "shell/settings_dialog/key_filters.h"
+#include "shell/settings_dialog/settings_dialog_host.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace shell {
+
+namespace {
+
+constexpr const char *kFiltrCyfr[] = {"ComboBox4",  "ComboBox5",  "ComboBox6",  "ComboBox8", "ComboBox9",
+                                      "ComboBox15", "ComboBox18", "ComboBox19", "ComboBox20"};
+constexpr const char *kFiltrBrak[] = {"ComboBox1",  "ComboBox2",  "ComboBox10", "ComboBox11", "ComboBox12",
+                                      "ComboBox13", "ComboBox14", "ComboBox16", "ComboBox17", "DemoEdit"};
+constexpr const char *kPrzyciskiKolorow[] = {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
+                                             "SpeedButton7", "SpeedButton8", "SpeedButton19"};
+
+// "#RRGGBB" as the settings hold colours, 0x00BBGGRR.
+int kolorZTekstu(const QString &tekst)
+{
+    const QColor c(tekst);
+    return c.blue() << 16 | c.green() << 8 | c.red();
+}
+
+}  // namespace
+
+TMUstawienia::TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *parent)
+        : QDialog(parent), m_okno(okno), m_host(host)
+{
+    setObjectName(QStringLiteral("MUstawienia"));
+    setWindowTitle(QStringLiteral("Ustawienia..."));
+    zbudujStrony();
+    zbudujFiltry();
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, &TMUstawienia::SpeedButton2Click);
+    for (const char *nazwa : przelacznikiZaleznosci())
+        if (auto *pole = findChild<QCheckBox *>(QLatin1String(nazwa)))
+            connect(pole, &QCheckBox::clicked, this, &TMUstawienia::Klikniete);
+    for (const char *nazwa : kPrzyciskiKolorow) {
+        auto *przycisk = findChild<QPushButton *>(QLatin1String(nazwa));
+        connect(przycisk, &QPushButton::clicked, this, [this, przycisk] { SpeedButton3Click(przycisk); });
+    }
+    // Send To and favourites have no form on a Linux desktop.
+    for (const char *nazwa : {"CheckBox38", "CheckBox39"}) {
+        auto *pole = findChild<QCheckBox *>(QLatin1String(nazwa));
+        pole->setEnabled(false);
+        pole->setToolTip(nazwa == std::string_view("CheckBox38") ? platform::desktop::desktopTexts().noFavorites
+                                                                 : platform::desktop::desktopTexts().noSendTo);
+    }
+    Link.LinkName = QStringLiteral("Vornik");
+    FormCreate();
+}
+
+TMUstawienia::~TMUstawienia() = default;
+
+void TMUstawienia::zbudujFiltry()
+{
+    const auto esc = [this] { SpeedButton2Click(); };
+    auto *cyfry = new FiltrKlawiszy(FiltrKlawiszy::Cyfry, esc, this);
+    for (const char *nazwa : kFiltrCyfr)
+        cyfry->filtruj(findChild<QWidget *>(QLatin1String(nazwa)));
+    auto *brak = new FiltrKlawiszy(FiltrKlawiszy::Brak, esc, this);
+    for (const char *nazwa : kFiltrBrak)
+        brak->filtruj(findChild<QWidget *>(QLatin1String(nazwa)));
+}
+
+void TMUstawienia::FormCreate()
+{
+    if (m_utworzone)
+        return;
+    m_utworzone = true;
+    const Ustawienia &u = m_okno.ustawienia();
+    for (QPushButton *b : {SpeedButton1, SpeedButton2})
+        b->setFlat(u.Konf_PlaskieIkony);
+    for (const WiazanieKontrolki &w : wiazaniaKontrolek())
+        if (auto *lista = findChild<QComboBox *>(QLatin1String(w.kontrolka)))
+            lista->addItems(pozycjeWiazania(w));
+    auto *slowniki = findChild<QComboBox *>(QStringLiteral("ComboBox11"));
+    for (const QString &plik : platform::listProgramFolder(QStringLiteral("Data\\*.dic")))
+        slowniki->addItem(plik.left(plik.size() - 4).toUpper());
+    QStringList kodowania;
+    for (const char *nazwa : codepages::NazwyKodowan)
+        kodowania << QLatin1String(nazwa);
+    findChild<QComboBox *>(QStringLiteral("ComboBox3"))->addItems(kodowania);
+    findChild<QComboBox *>(QStringLiteral("ComboBox16"))
+        ->addItems(QStringList{QStringLiteral("[----------]"), QStringLiteral("[Oryginalny]")} + kodowania);
+    findChild<QComboBox *>(QStringLiteral("ComboBox17"))
+        ->addItems(QStringList{QStringLiteral("[----------]")} + kodowania);
+    for (const QString &znacznik : m_host.znacznikiOpcjonalne())
+        ComboBox10->addItem(znacznik.toUpper());
+    ComboBox10->setCurrentIndex(ComboBox10->count() > 0 ? 0 : -1);
+    CheckBox26->setChecked(u.Konf_POM[0]);
+    ComboBox12->addItems(QFontDatabase::families());
+    ComboBox13->addItem(QStringLiteral("(żaden)"));
+    ComboBox13->setCurrentIndex(0);
+}
+
+void TMUstawienia::czytajTipsy()
+{
+    auto *tipsy = findChild<QCheckBox *>(QStringLiteral("CheckBox71"));
+    auto *dzwiek = findChild<QCheckBox *>(QStringLiteral("CheckBox70"));
+    platform::Registry registry(m_host.kluczGlowny());
+    if (!registry.openKeyReadOnly(settingsKey())) {
+        tipsy->setChecked(false);
+        dzwiek->setChecked(false);
+        return;
+    }
+    // Each on its own: a missing "Tipsy" is off, a missing "SoundStart" on.
+    qint32 wartosc = 0;
+    tipsy->setChecked(registry.tryReadInteger(QStringLiteral("Tipsy"), wartosc) == platform::RegRead::Ok && wartosc);
+    wartosc = 1;
+    registry.tryReadInteger(QStringLiteral("SoundStart"), wartosc);
+    dzwiek->setChecked(wartosc != 0);
+}
+
+void TMUstawienia::FormShow()
+{
+    ZaladujJezyk(this);
+    czytajTipsy();
+    findChild<QCheckBox *>(QStringLiteral("CheckBox63"))->setChecked(platform::desktop::desktop().autostartIsOn());
+    Ustawienia &u = m_okno.ustawienia();
+    for (const OpisUstawienia &o : opisyUstawien())
+        if (o.kontrolka)
+            pokazUstawienie(this, o, u);
+    for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups()) {
+        bool wszystkie = true;
+        for (const platform::desktop::Extension &e : g.extensions)
+            wszystkie = platform::desktop::desktop().isAssociated(QLatin1String(e.name)) && wszystkie;
+        if (wszystkie)
+            findChild<QCheckBox *>(QLatin1String(g.box))->setChecked(true);
+    }
+    Klikniete();
+    PageControl1->setCurrentIndex(tag(PageControl1));
+}
+
+void TMUstawienia::zapiszTipsy()
+{
+    platform::Registry registry(m_host.kluczGlowny());
+    try {
+        if (!registry.openKey(settingsKey(), true))
+            return;
+        registry.writeBool(QStringLiteral("Tipsy"), findChild<QCheckBox *>(QStringLiteral("CheckBox71"))->isChecked());
+        registry.writeBool(QStringLiteral("SoundStart"),
+                           findChild<QCheckBox *>(QStringLiteral("CheckBox70"))->isChecked());
+    } catch (const platform::RegistryError &) {
+        platform::logIgnoredException();
+    }
+}
+
+// Checked groups become this program's, unchecked ones lose what is this program's. False when
+// an association could not be removed (reported).
+bool TMUstawienia::skojarz()
+{
+    platform::desktop::DesktopIntegration &pulpit = platform::desktop::desktop();
+    try {
+        for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups()) {
+            const bool zaznaczona = findChild<QCheckBox *>(QLatin1String(g.box))->isChecked();
+            for (const platform::desktop::Extension &e : g.extensions) {
+                if (zaznaczona)
+                    pulpit.associate(QLatin1String(e.name), e.icon);
+                else
+                    pulpit.restore(QLatin1String(e.name));
+            }
+        }
+    } catch (const platform::Error &error) {
+        platform::reportError(error.message());
+        return false;
+    }
+    return true;
+}
+
+bool TMUstawienia::SpeedButton1Click()
+{
+    zapiszTipsy();
+    platform::desktop::desktop().setAutostart(findChild<QCheckBox *>(QStringLiteral("CheckBox63"))->isChecked());
+    Ustawienia &u = m_okno.ustawienia();
+    for (const OpisUstawienia &o : opisyUstawien())
+        if (o.kontrolka)
+            przyjmijUstawienie(this, o, u);
+    if (!m_host.zapiszUstawienia())
+        return false;
+    m_host.wczytajUstawienia();
+    const auto zaznaczone = [this](const char *nazwa) {
+        return findChild<QCheckBox *>(QLatin1String(nazwa))->isChecked();
+    };
+    Link._Desktop = zaznaczone("CheckBox22");
+    Link._Favorites = zaznaczone("CheckBox38");
+    Link._MenuStart = zaznaczone("CheckBox37");
+    Link._SendTo = zaznaczone("CheckBox39");
+    Link.FileName = QCoreApplication::applicationFilePath();
+    Link.CreateLink(this);
+    if (!skojarz())
+        return false;
+    accept();
+    return true;
+}
+
+void TMUstawienia::SpeedButton2Click() { reject(); }
+
+void TMUstawienia::Klikniete() { zastosujZaleznosci(this); }
+
+void TMUstawienia::SpeedButton3Click(QPushButton *przycisk)
+{
+    const QString kolor = m_host.wybierzKolor();
+    if (!kolor.isEmpty())
+        ustawKolorPrzycisku(przycisk, kolorZTekstu(kolor));
+}
+
+}  // namespace shell

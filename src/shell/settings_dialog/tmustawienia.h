@@ -1,0 +1,74 @@
+// The settings dialog TMUstawienia ("Ustawienia..."): the settings on nine pages. Showing fills
+// every control from the settings, the registry and the desktop; OK takes them back, saves and
+// reloads them, and sets autostart, the shortcuts and the file associations.
+#pragma once
+
+#include "platform/desktop/tlink.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TSynEdit;
+
+namespace shell {
+
+class OknoGlowne;
+class SettingsDialogHost;
+
+class TMUstawienia : public QDialog {
+    Q_OBJECT
+public:
+    TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *parent);
+    ~TMUstawienia() override;
+
+    void FormCreate();  // fills the lists, once
+    // Fills every control; throws platform::Error when the associations cannot be read.
+    void FormShow();
+    // OK; false when saving the settings or removing an association failed (reported), the
+    // dialog then stays open.
+    bool SpeedButton1Click();
+    void SpeedButton2Click();  // Cancel
+    void Klikniete();  // enables the dependent controls
+    void SpeedButton3Click(QPushButton *przycisk);  // a colour button of the editor page
+
+    QTabWidget *PageControl1 = nullptr;  // its "Tag" names the page shown
+    QPushButton *SpeedButton1 = nullptr;  // OK
+    QPushButton *SpeedButton2 = nullptr;  // Cancel
+    // The controls other handlers work on.
+    QComboBox *ComboBox10 = nullptr;  // the optional closing tags
+    QCheckBox *CheckBox26 = nullptr;  // "ZAMYKAJ": the chosen tag's switch
+    QComboBox *ComboBox12 = nullptr, *ComboBox13 = nullptr, *ComboBox14 = nullptr, *ComboBox15 = nullptr;
+    QCheckBox *CheckBox40 = nullptr, *CheckBox41 = nullptr, *CheckBox46 = nullptr, *CheckBox47 = nullptr;
+    QPushButton *SpeedButton17 = nullptr, *SpeedButton18 = nullptr;
+    QLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr;
+    TSynEdit *DemoEdit = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
+    QLineEdit *Edit6 = nullptr, *Edit7 = nullptr;
+    QPushButton *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr;
+    QPushButton *SpeedButton12 = nullptr, *SpeedButton13 = nullptr, *SpeedButton14 = nullptr;
+    QPushButton *SpeedButton15 = nullptr, *SpeedButton16 = nullptr;
+    platform::desktop::TLink Link;  // the shortcuts, "Vornik"
+
+protected:
+    OknoGlowne &glowny() { return m_okno; }
+    SettingsDialogHost &host() { return m_host; }
+
+private:
+    void zbudujStrony();
+    void zbudujFiltry();
+    void czytajTipsy();
+    void zapiszTipsy();
+    bool skojarz();
+
+    OknoGlowne &m_okno;
+    SettingsDialogHost &m_host;
+    bool m_utworzone = false;
+};
+
+}  // namespace shell
