@@ -9,6 +9,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+bool secretServiceOnBus()
+{
+    QProcess ask;
+    ask.start(QStringLiteral("dbus-send"),
+              {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+               "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"});
+    return ask.waitForFinished(5000) && ask.readAllStandardOutput().contains("boolean true");
+}
+
+}  // namespace
+
 class TestKeychainStore : public QObject {
     Q_OBJECT
 
@@ -75,6 +88,9 @@ private slots:
         daemon.write("test-keyring");
         daemon.closeWriteChannel();
         QVERIFY(daemon.waitForFinished(20000));
+        // The launcher may return before the daemon owns its name on the bus; the store decides
+        // its backend once, so it is made only when the service answers.
+        QVERIFY(QTest::qWaitFor(secretServiceOnBus, 20000));
 
         platform::KeychainStore store;
         QVERIFY(store.available());
