@@ -24,6 +24,7 @@
 #include <QTcpSocket>
 #include <QToolButton>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -84,6 +85,45 @@ private slots:
         QTest::mouseClick(help->ToolButton2, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("str_replace - PHP"), kLoadWait);
 
+        help->close();
+        QTRY_VERIFY(!helpWindow());
+    }
+
+    // The Help menu's topics: "Tematy pomocy" opens the shipped topics with their title in the
+    // keyword box (the caption stays the window's own); the courses follow in the open window,
+    // and a course's link to its next page is followed.
+    void helpMenuTopics()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        window.findChild<QAction *>("MNP1")->trigger();
+        tools::TOPomoc *help = helpWindow();
+        QVERIFY(help);
+        QVERIFY(loaded(help, "VornPomoc/index.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Tematy pomocy - Vornik"), kLoadWait);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc: Vornik"));
+        const struct {
+            const char *item;
+            const char *page;
+            const char *title;
+        } courses[] = {
+            {"MNP2", "VornPomoc/html_tutorial/index.htm", "Kurs HTML"},
+            {"MNP4", "VornPomoc/kursphp/php.htm", "Kurs PHP"},
+            {"MNP5", "VornPomoc/kursjs/js.htm", "Kurs JavaScript"},
+            {"MNP3", "VornPomoc/kurswml/wml.htm", "Kurs WML"},
+        };
+        for (const auto &c : courses) {
+            window.findChild<QAction *>(c.item)->trigger();
+            QCOMPARE(helpWindow(), help);
+            QVERIFY2(loaded(help, QLatin1String(c.page)), c.item);
+            QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QString::fromUtf8(c.title), kLoadWait);
+        }
+        help->WebPomoc->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"wstep.htm\"]').click()"));
+        QVERIFY(loaded(help, "VornPomoc/kurswml/wstep.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Kurs WML - wstęp"), kLoadWait);
+        QTest::mouseClick(help->ToolButton1, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Kurs WML"), kLoadWait);
         help->close();
         QTRY_VERIFY(!helpWindow());
     }
