@@ -72,7 +72,8 @@ private slots:
         QVERIFY(help->isVisible());
         QVERIFY(loaded(help, "VornPomoc/html/e/table.htm"));
         QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("<table> - znacznik HTML"), kLoadWait);
-        QVERIFY(vtest::plainText(help->WebPomoc).contains(QStringLiteral("Atrybuty")));
+        // The title comes with the head: the body may still be on its way.
+        QTRY_VERIFY_WITH_TIMEOUT(vtest::plainText(help->WebPomoc).contains(QStringLiteral("Atrybuty")), kLoadWait);
         QCOMPARE(help->windowTitle(), QStringLiteral("<table>"));
 
         QCOMPARE(showHelp(QStringLiteral("str_replace")), help);
