@@ -25,8 +25,8 @@ struct RunnerWindow {
     {
         platform::setDialogs(dialogs);
         window.czas().RozneCzas->stop();
-        // A test that lets the 100 ms timer show the window would meet the start's tips in
-        // their modal window six seconds in; the tips' own tests show them.
+        // A test that lets the 100 ms timer show the window would meet the start's tips six
+        // seconds in, taking the focus; the tips' own tests show them.
         window.jezyk().JvTip.Tag = 1;
     }
     ~RunnerWindow() { platform::setDialogs(nullptr); }

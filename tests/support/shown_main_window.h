@@ -20,8 +20,8 @@ public:
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             qWarning("the main window was not exposed");
-        // The tips of the start (the 2 s timer's third tick) would stop a longer test in their
-        // modal window; the tips' own tests show them.
+        // The tips of the start (the 2 s timer's third tick) would take the focus in a longer
+        // test; the tips' own tests show them.
         m_window->jezyk().JvTip.Tag = 1;
     }
     ~ShownMainWindow() { m_window->OpcZamknijWszystkieExecute(nullptr); }

@@ -141,13 +141,30 @@ void HelpController::Pokaoknoztipsami1Click()
     tipsy.Tag = 1;
     if (m_host->kreatorOtwarty())
         return;
+    if (m_tipsy) {
+        m_tipsy->raise();
+        m_tipsy->activateWindow();
+        return;
+    }
+    // Not modal: the timer that shows it at start must not stop whatever the user is doing.
     const int pierwszy = tipsy.Tips.isEmpty() ? 0 : int(QRandomGenerator::global()->bounded(tipsy.Tips.size()));
-    TOknoTipsow okno(tipsy, tipsyWylaczone(), pierwszy, m_okno.okno());
-    okno.exec();
+    m_tipsy = new TOknoTipsow(tipsy, tipsyWylaczone(), pierwszy, m_okno.okno());
+    m_tipsy->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_tipsy, &QDialog::finished, this, [this] {
+        if (m_tipsy)
+            zapiszTipsy(m_tipsy->niePokazuj());
+    });
+    m_tipsy->show();
+}
+
+TOknoTipsow *HelpController::oknoTipsow() const { return m_tipsy; }
+
+void HelpController::zapiszTipsy(bool niePokazuj)
+{
     try {
         platform::Registry rejestr(m_host->kluczGlowny());
         if (rejestr.openKey(shell::settingsKey(), true))
-            rejestr.writeBool(QStringLiteral("Tipsy"), okno.niePokazuj());
+            rejestr.writeBool(QStringLiteral("Tipsy"), niePokazuj);
     } catch (const std::exception &) {
         // A value that cannot be written leaves the choice for this run only.
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -13,6 +14,7 @@ class OknoGlowne;
 namespace tools {
 
 class HelpHost;
+class TOknoTipsow;
 class TOPomoc;
 
 class HelpController : public QObject {
@@ -24,7 +26,10 @@ public:
     void PokazMenu(QObject *sender);  // MNP1 .. MNP12 by the sender's name
     void StronaVornika1Click(QObject *sender);  // the sender's Tag selects the address
     void Oprogramie1Click();
+    // The tips window, shown without holding the rest of the program; its check box is
+    // written to "Tipsy" when it closes.
     void Pokaoknoztipsami1Click();
+    TOknoTipsow *oknoTipsow() const;  // while it is open
 
     // The help window on a keyword (podpis: also in its caption); false when it cannot be made.
     bool pokazPomoc(const QString &slowo, bool podpis);
@@ -36,9 +41,11 @@ public:
 private:
     TOPomoc *oknoPomocy();  // the open one, or a new one; nullptr when it cannot be made
     void brakPamieci();
+    void zapiszTipsy(bool niePokazuj);
 
     shell::OknoGlowne &m_okno;
     std::unique_ptr<HelpHost> m_host;
+    QPointer<TOknoTipsow> m_tipsy;
 };
 
 }  // namespace tools

@@ -13,6 +13,7 @@
 #include "support/test_environment.h"
 #include "tools/about/credits_scroller.h"
 #include "tools/about/tabout.h"
+#include "tools/help/help_controller.h"
 #include "tools/help/tip_window.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -203,8 +205,8 @@ private slots:
         QVERIFY(!window.findChild<tools::TAbout *>());
     }
 
-    // "Pokaż okno z tipsami": its check box starts from "Tipsy", so closing the window
-    // unchanged keeps the setting; a change is written.
+    // "Pokaż okno z tipsami": the window shows without holding the program; its check box
+    // starts from "Tipsy", so closing it unchanged keeps the setting; a change is written.
     void tipsWindow()
     {
         vtest::TestEnvironment env;
@@ -215,51 +217,57 @@ private slots:
         QVERIFY(tips.size() > 2);
         QAction *item = window.findChild<QAction *>("Pokaoknoztipsami1");
         QVERIFY(item && window.MWidok->actions().contains(item));
-        onModal<tools::TOknoTipsow>(&window, [&](tools::TOknoTipsow *w) {
-            QCOMPARE(w->windowTitle(), QStringLiteral("Tipsy i Triki"));
-            QCOMPARE(w->Naglowek->text(), QStringLiteral("Czy wiesz, że..."));
-            QCOMPARE(w->NiePokazuj->text(), QStringLiteral("&Nie pokazuj tego okna"));
-            QVERIFY(!w->NiePokazuj->isChecked());
-            const int first = w->aktualny();
-            QCOMPARE(w->Tekst->toPlainText(), tips.at(first));
-            QTest::mouseClick(w->Nastepny, Qt::LeftButton);
-            QCOMPARE(w->Tekst->toPlainText(), tips.at((first + 1) % tips.size()));
-            QTest::mouseClick(w->Zamknij, Qt::LeftButton);
-        });
         item->trigger();
+        QPointer<tools::TOknoTipsow> w = window.pomoc().oknoTipsow();
+        QVERIFY(w && w->isVisible() && !w->isModal());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tipsy i Triki"));
+        QCOMPARE(w->Naglowek->text(), QStringLiteral("Czy wiesz, że..."));
+        QCOMPARE(w->NiePokazuj->text(), QStringLiteral("&Nie pokazuj tego okna"));
+        QVERIFY(!w->NiePokazuj->isChecked());
+        const int first = w->aktualny();
+        QCOMPARE(w->Tekst->toPlainText(), tips.at(first));
+        QTest::mouseClick(w->Nastepny, Qt::LeftButton);
+        QCOMPARE(w->Tekst->toPlainText(), tips.at((first + 1) % tips.size()));
+        item->trigger();  // the open one comes to the front
+        QCOMPARE(window.pomoc().oknoTipsow(), w.data());
+        QTest::mouseClick(w->Zamknij, Qt::LeftButton);
+        QTRY_VERIFY(!w);
         QCOMPARE(tipsy(), std::optional<bool>(false));
         QCOMPARE(window.jezyk().JvTip.Tag, 1);
 
         writeTipsy(true);
-        onModal<tools::TOknoTipsow>(&window, [](tools::TOknoTipsow *w) { QVERIFY(w->NiePokazuj->isChecked()); });
         item->trigger();
+        w = window.pomoc().oknoTipsow();
+        QVERIFY(w && w->NiePokazuj->isChecked());
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!w);
         QCOMPARE(tipsy(), std::optional<bool>(true));
 
-        onModal<tools::TOknoTipsow>(&window, [](tools::TOknoTipsow *w) {
-            w->NiePokazuj->setChecked(false);
-            QTest::mouseClick(w->Zamknij, Qt::LeftButton);
-        });
         item->trigger();
+        w = window.pomoc().oknoTipsow();
+        w->NiePokazuj->setChecked(false);
+        QTest::mouseClick(w->Zamknij, Qt::LeftButton);
+        QTRY_VERIFY(!w);
         QCOMPARE(tipsy(), std::optional<bool>(false));
     }
 
-    // The 2 s timer shows the tips once, from its third tick, when "Tipsy" is missing; not
-    // while the first-run wizard is open, and not when "Tipsy" is on.
+    // The 2 s timer shows the tips once, from its third tick, when "Tipsy" is missing or off;
+    // not while the first-run wizard is open, and not when "Tipsy" is on.
     void automatShowsTheTipsOnce_data()
     {
         QTest::addColumn<int>("stored");  // -1 missing
         QTest::addColumn<bool>("wizard");
-        QTest::addColumn<int>("shown");
-        QTest::newRow("missing") << -1 << false << 1;
-        QTest::newRow("off") << 0 << false << 1;
-        QTest::newRow("on") << 1 << false << 0;
-        QTest::newRow("wizard open") << -1 << true << 0;
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("missing") << -1 << false << true;
+        QTest::newRow("off") << 0 << false << true;
+        QTest::newRow("on") << 1 << false << false;
+        QTest::newRow("wizard open") << -1 << true << false;
     }
     void automatShowsTheTipsOnce()
     {
         QFETCH(int, stored);
         QFETCH(bool, wizard);
-        QFETCH(int, shown);
+        QFETCH(bool, shown);
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
@@ -267,29 +275,22 @@ private slots:
         if (stored >= 0)
             writeTipsy(stored == 1);
         window.KreatorOtwarty = wizard;
-        int seen = 0;
         window.AutomatTimer();
         window.AutomatTimer();
         QCOMPARE(window.jezyk().JvTip.Tag, 0);
-        // A modal window that should not come is closed all the same, and counted.
-        const auto closeAny = [&seen, &window] {
-            QTimer::singleShot(0, &window, [&seen] {
-                if (QWidget *m = QApplication::activeModalWidget()) {
-                    ++seen;
-                    QTest::keyClick(m, Qt::Key_Escape);
-                }
-            });
-        };
-        closeAny();
+        QVERIFY(!window.pomoc().oknoTipsow());
         window.AutomatTimer();
         QCOMPARE(window.jezyk().JvTip.Tag, 1);
-        closeAny();
+        QPointer<tools::TOknoTipsow> w = window.pomoc().oknoTipsow();
+        QCOMPARE(bool(w), shown);
+        if (w) {
+            w->close();
+            QTRY_VERIFY(!w);
+        }
         window.AutomatTimer();
-        closeAny();
         window.AutomatTimer();
-        QCoreApplication::processEvents();  // the waits that met no window
-        QCOMPARE(seen, shown);
-        QCOMPARE(tipsy().has_value(), stored >= 0 || shown > 0);
+        QVERIFY(!window.pomoc().oknoTipsow());
+        QCOMPARE(tipsy().has_value(), stored >= 0 || shown);
     }
 };
 
