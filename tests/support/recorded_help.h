@@ -15,7 +15,7 @@ namespace vtest {
 class RecordedHelp {
 public:
     RecordedHelp()
-            : m_before(shell::ustawOtwieraniePomocy([this](const QString &keyword) {
+            : m_before(shell::ustawOtwieraniePomocy([this](const QString &keyword, bool) {
                   keywords << keyword;
                   return true;
               }))

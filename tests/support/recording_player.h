@@ -1,11 +1,13 @@
 // A sound player that records its calls instead of playing (tests need no audio device), and
-// refuses the files it is told to.
+// refuses the files it is told to; the others are loaded at once.
 #pragma once
 
 #include "authoring/line_analysis/sound_player.h"
 
 #include <QFileInfo>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 namespace vtest {
 
@@ -19,11 +21,39 @@ struct RecordingPlayer : authoring::OdtwarzaczDzwieku {
         calls->append("open " + name);
         if (refused.contains(name))
             zglosBlad();
+        else
+            zglosZaladowanie();
     }
+    void end() { zglosKoniec(); }  // the sound played to its end
     void graj() override { calls->append("play"); }
     void pauza() override { calls->append("pause"); }
     void stop() override { calls->append("stop"); }
     void zamknij() override { calls->append("close"); }
+};
+
+// Every player the program makes is a recording one for the life of a scope; last() is the
+// one made last.
+class PlayerScope {
+public:
+    explicit PlayerScope(QStringList *calls, QStringList refused = {}) : m_before(authoring::fabrykaOdtwarzacza())
+    {
+        authoring::fabrykaOdtwarzacza() = [calls, refused] {
+            auto p = std::make_unique<RecordingPlayer>(calls, refused);
+            last() = p.get();
+            return p;
+        };
+    }
+    ~PlayerScope() { authoring::fabrykaOdtwarzacza() = m_before; }
+    PlayerScope(const PlayerScope &) = delete;
+    PlayerScope &operator=(const PlayerScope &) = delete;
+    static RecordingPlayer *&last()
+    {
+        static RecordingPlayer *p = nullptr;
+        return p;
+    }
+
+private:
+    std::function<std::unique_ptr<authoring::OdtwarzaczDzwieku>()> m_before;
 };
 
 }  // namespace vtest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/main_window/tmglowny.h"
+#include "shell/language/language_controller.h"
 #include "platform/services/dialogs.h"
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
@@ -24,6 +25,9 @@ struct RunnerWindow {
     {
         platform::setDialogs(dialogs);
         window.czas().RozneCzas->stop();
+        // A test that lets the 100 ms timer show the window would meet the start's tips six
+        // seconds in, taking the focus; the tips' own tests show them.
+        window.jezyk().JvTip.Tag = 1;
     }
     ~RunnerWindow() { platform::setDialogs(nullptr); }
     RunnerWindow(const RunnerWindow &) = delete;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/main_window/tmglowny.h"
+#include "shell/language/language_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
@@ -19,6 +20,9 @@ public:
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             qWarning("the main window was not exposed");
+        // The tips of the start (the 2 s timer's third tick) would take the focus in a longer
+        // test; the tips' own tests show them.
+        m_window->jezyk().JvTip.Tag = 1;
     }
     ~ShownMainWindow() { m_window->OpcZamknijWszystkieExecute(nullptr); }
     ShownMainWindow(const ShownMainWindow &) = delete;

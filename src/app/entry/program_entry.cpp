@@ -10,8 +10,10 @@
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_messages.h"
 #include "tools/preview/web_engine_start.h"
+#include "tools/splash/twizytowka.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QDir>
 #include <QThread>
 #include <QUrl>
@@ -202,8 +204,14 @@ int runProgram(int argc, char **argv)
     const platform::NamedMutex instance(instanceMutexName());
     if (!instance.acquired() && handOverToRunningInstance(root, arguments))
         return 0;
-    // The splash window is shown here once it exists.
-    (void)splashWanted(root);
+    // The splash belongs to the application; it closes itself, or goes with the program.
+    const auto splashGone = qScopeGuard([] { delete tools::wizytowka(); });
+    if (splashWanted(root)) {
+        auto *w = new tools::TWizytowka;
+        tools::ustawWizytowke(w);
+        w->show();
+        w->repaint();
+    }
 
     std::unique_ptr<TMGlowny> window;
     return runGuarded(

@@ -1,64 +1,66 @@
-// The main window's help window: one TOPomoc at a time, owned by the window, which every help
-// item reaches through shell::pokazPomoc.
-#include "app/help/main_window_help.h"
-
+// The main window's Help menu, about box and tips, handed to the help controller, which also
+// keeps the one help window every help item reaches through shell::pokazPomoc.
 #include "app/main_window/tmglowny.h"
+#include "app/main_window/window_parts.h"
 
-#include "authoring/window_commands/window_registry.h"
 #include "shell/help/help_window.h"
+#include "shell/help/web_links.h"
 #include "shell/language/language_controller.h"
-#include "shell/language/message_slots.h"
-#include "platform/services/dialogs.h"
-#include "tools/help/topomoc.h"
+#include "shell/main_window/main_window_items.h"
+#include "shell/main_window/named_action.h"
+#include "tools/help/help_controller.h"
+#include "tools/help/help_host.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
-#include <exception>
 
 namespace {
 
-tools::TOPomoc *oknoPomocy(TMGlowny &glowny)
-{
-    QPointer<QWidget> &otwarte = authoring::instancjaOkna(QStringLiteral("TOPomoc"));
-    if (auto *pomoc = qobject_cast<tools::TOPomoc *>(otwarte.data()))
-        return pomoc;
-    tools::KontekstPomocy k;
-    QPointer<TMGlowny> okno(&glowny);
-    k.nazwaJezyka = [okno] { return okno ? okno->jezyk().NazwaJezyka : QString(); };
-    tools::TOPomoc *pomoc = nullptr;
-    try {
-        pomoc = new tools::TOPomoc(k, &glowny);
-    } catch (const std::exception &) {
-        return nullptr;
-    }
-    pomoc->setAttribute(Qt::WA_DeleteOnClose);
-    otwarte = pomoc;
-    return pomoc;
-}
+class HostPomocy : public tools::HelpHost {
+public:
+    explicit HostPomocy(TMGlowny &okno) : m(okno) {}
+    QString nazwaJezyka() const override { return m.jezyk().NazwaJezyka; }
+    platform::RegRoot kluczGlowny() const override { return m.KluczGlowny; }
+    shell::TJvTipOfDay &tipsy() override { return m.jezyk().JvTip; }
+    bool kreatorOtwarty() const override { return m.KreatorOtwarty; }
+    bool plaskieIkony() const override { return m.ustawienia().Konf_PlaskieIkony; }
+
+private:
+    TMGlowny &m;
+};
 
 }  // namespace
 
-void zbudujPomoc(TMGlowny &glowny)
+void TMGlowny::zbudujPomoc()
 {
-    QPointer<TMGlowny> okno(&glowny);
-    shell::ustawOtwieraniePomocy([okno](const QString &slowo) {
-        if (!okno)
-            return false;
-        tools::TOPomoc *pomoc = oknoPomocy(*okno);
-        if (!pomoc) {
-            QApplication::beep();
-            platform::dialogs().show(okno, QGuiApplication::applicationDisplayName(),
-                                     okno->Komunikat(shell::SlotBrakPamieci), platform::MessageKind::Information);
-            return false;
-        }
-        pomoc->Edit1->setText(slowo);
-        pomoc->show();
-        pomoc->setWindowTitle(slowo);
-        pomoc->raise();
-        pomoc->activateWindow();
-        pomoc->Pokaz();
-        return true;
+    m_k->pomoc = new tools::HelpController(*this, std::make_unique<HostPomocy>(*this), this);
+    QPointer<TMGlowny> okno(this);
+    shell::ustawOtwieraniePomocy([okno](const QString &slowo, bool podpis) {
+        return okno && !okno->Zakonczony() && okno->pomoc().pokazPomoc(slowo, podpis);
     });
+    for (const shell::HelpItem &item : shell::helpItems())
+        if (QAction *a = findChild<QAction *>(item.name))
+            connect(a, &QAction::triggered, this, [this, a] { PokazMenu(a); });
+    for (const shell::LinkPomocy &link : shell::linkiPomocy())
+        if (QAction *a = findChild<QAction *>(QLatin1String(link.nazwa)))
+            connect(a, &QAction::triggered, this, [this, a] { StronaVornika1Click(a); });
+    Oprogramie1 = findChild<QAction *>(QStringLiteral("Oprogramie1"));
+    Oprogramie2 = shell::nazwanaAkcja(this, "Oprogramie2", "O programie");
+    MenuTry->insertAction(Koniec3, Oprogramie2);
+    for (QAction *a : {Oprogramie1, Oprogramie2})
+        if (a)
+            connect(a, &QAction::triggered, this, &TMGlowny::Oprogramie1Click);
+    Pokaoknoztipsami1 = shell::nazwanaAkcja(this, "Pokaoknoztipsami1", "Pokaż okno z tipsami");
+    MWidok->addAction(Pokaoknoztipsami1);
+    connect(Pokaoknoztipsami1, &QAction::triggered, this, &TMGlowny::Pokaoknoztipsami1Click);
 }
+
+tools::HelpController &TMGlowny::pomoc() const { return *m_k->pomoc; }
+
+void TMGlowny::PokazMenu(QObject *sender) { pomoc().PokazMenu(sender); }
+
+void TMGlowny::StronaVornika1Click(QObject *sender) { pomoc().StronaVornika1Click(sender); }
+
+void TMGlowny::Oprogramie1Click() { pomoc().Oprogramie1Click(); }
+
+void TMGlowny::Pokaoknoztipsami1Click() { pomoc().Pokaoknoztipsami1Click(); }

@@ -49,6 +49,8 @@ class ProjectsController;
 class RunnersController;
 class SidePanelController;
 class VersionCheckController;
+class HelpController;
+class MusicController;
 class SlownikPisowni;
 }  // namespace tools
 namespace platform {

@@ -3,7 +3,6 @@
 #include "app/main_window/window_parts.h"
 
 #include "app/entry/program_entry.h"
-#include "app/help/main_window_help.h"
 #include "app/window_commands/registered_windows.h"
 #include "authoring/hint_list/hint_list_controller.h"
 #include "authoring/hints/hints_controller.h"
@@ -52,6 +51,7 @@
 #include "tools/ftp/ftp_controller.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/projects/projects_controller.h"
+#include "tools/splash/twizytowka.h"
 #include "tools/version_check/version_check_controller.h"
 
 #include <QApplication>
@@ -196,7 +196,8 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujProjekty();
     zbudujFtp();
     zbudujWersje();
-    zbudujPomoc(*this);
+    zbudujPomoc();
+    zbudujMuzyke();
     zbudujProgramy();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
@@ -344,7 +345,8 @@ void TMGlowny::FormCreate()
     };
     KodOperacji = shell::KodStartParser;
     try {
-        krok(2);  // the splash's progress label ("Settings...") comes with the splash window
+        tools::postepStartu(QStringLiteral("Settings..."));
+        krok(2);
         krok(3);
         PaskiWczytane = false;
         AnalizaTrwa = true;
@@ -404,6 +406,7 @@ void TMGlowny::FormCreate()
         m_k->wtyczki->zaladujWtyczki();
         WczytajTAGI();
         krok(23);
+        tools::postepStartu(QStringLiteral("Finalize..."));
         krok(24);
         KodOperacji = shell::KodStartPrzyciski;
         UstawEnabled(-1, false);

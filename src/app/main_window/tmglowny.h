@@ -128,6 +128,15 @@ public:
     void AutomatTimer();
     void IsConnectTrue();
     void IsConnectFalse();
+    tools::HelpController &pomoc() const;
+    void PokazMenu(QObject *sender);
+    void StronaVornika1Click(QObject *sender);
+    void Oprogramie1Click();
+    void Pokaoknoztipsami1Click();
+    tools::MusicController &odtwarzaczMuzyki() const;
+    void MediaPlayerNotify(bool koniec);
+    void MediaPlayerPostClick(int przycisk);
+    void Image1DblClick(const QString &sciezka);
     // ---- Start-up and shutdown
     void FormCreate();
     void FormShow();

@@ -57,6 +57,8 @@ struct CzesciOkna {
     tools::ProjectsController *projekty = nullptr;
     tools::FtpController *ftp = nullptr;
     tools::VersionCheckController *wersje = nullptr;
+    tools::HelpController *pomoc = nullptr;
+    tools::MusicController *muzyka = nullptr;
     std::unique_ptr<tools::SlownikPisowni> slownik;  // the spelling word table, made on first use
     tools::ProgramsController *programy = nullptr;
     bool zamkniete = false;  // the window is gone for good

@@ -23,6 +23,7 @@ struct WartosciOkna {
     bool PaskiWczytane = false;
     bool AnalizaTrwa = false;
     bool SprawdzanieWersji = false;
+    bool KreatorOtwarty = false;  // the first-run wizard is open: no tips window meanwhile
     QStringList Argumenty;
     bool KonfSzczegoly = false;
     int PodgladDyn = 0;

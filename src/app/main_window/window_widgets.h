@@ -42,6 +42,9 @@ struct ElementyOkna {
     QAction *Maksymalizuj2 = nullptr;
     QAction *Koniec3 = nullptr;
     QMenu *PopupTray = nullptr;
+    QAction *Oprogramie1 = nullptr;  // "O programie" of the Help menu
+    QAction *Oprogramie2 = nullptr;  // the same in the tray menu
+    QAction *Pokaoknoztipsami1 = nullptr;  // "Pokaż okno z tipsami" of the View menu
     shell::TrayIcon *TrayIkona = nullptr;  // Tray, MenuTry and PopupTray
     QTimer *Timer1 = nullptr;  // the one-second timer, switched on by the re-layout
     shell::HandOverServer *Uchwyt = nullptr;  // this instance's hand-over address ("Handle")

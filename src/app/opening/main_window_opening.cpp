@@ -58,6 +58,7 @@ public:
     void wstawTresc(const QByteArray &tekst) override { m.WstawTresc(tekst); }
     void maksymalizuj() override { m.Maksymalizuj2Click(); }
     void pokazObraz(const QString &sciezka) override { pokazObrazWPrzegladarce(m, sciezka); }
+    void grajMP3() override { m.GrajMP3(); }
     QAction *znajdzPom1() override { return m.klawisze().ZnajdzPom1; }
     QAction *znajdzPom2() override { return m.klawisze().ZnajdzPom2; }
     QAction *sep() override { return m.klawisze().Sep; }
@@ -86,7 +87,6 @@ void TMGlowny::zbudujOtwieranie()
 bool TMGlowny::TestujPlik(const QString &path) { return otwieranie().TestujPlik(path); }
 TMGlowny::Otwarcie TMGlowny::OtworzDokument(const QString &path) { return otwieranie().OtworzDokument(path); }
 void TMGlowny::Wczytaj_plik(const QString &path) { otwieranie().Wczytaj_plik(path); }
-void TMGlowny::GrajMP3() { otwieranie().GrajMP3(); }
 void TMGlowny::OpcOtworzExecute() { otwieranie().OpcOtworzExecute(); }
 void TMGlowny::WczytajPlik2Click() { otwieranie().WczytajPlik2Click(); }
 void TMGlowny::Rejestruj(const QString &path) { otwieranie().Rejestruj(path); }

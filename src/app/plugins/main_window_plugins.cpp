@@ -9,6 +9,7 @@
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_record.h"
 #include "tools/plugins/plugins_controller.h"
+#include "tools/splash/twizytowka.h"
 #include "tools/plugins/plugins_host.h"
 #include "tools/plugins/script_window.h"
 #include "tools/runners/runners_controller.h"
@@ -83,6 +84,7 @@ private:
 void TMGlowny::zbudujWtyczki()
 {
     m_k->wtyczki = new tools::PluginsController(*this, std::make_unique<HostWtyczek>(*this), this);
+    m_k->wtyczki->TekstWizytowki = tools::postepStartu;  // the splash's progress while it shows
     m_k->wtyczki->zbuduj(menuBar(), MPomoc ? MPomoc->menuAction() : nullptr);
     tools::PluginsController *wtyczki = m_k->wtyczki;
     m_k->uruchamianie->InterpreterSkryptu = [wtyczki](TEdytor &dokument) { wtyczki->uruchomDokument(dokument); };

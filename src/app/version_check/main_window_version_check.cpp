@@ -19,7 +19,7 @@ public:
     int uruchomien() const override { return m.Uruchomien; }
     QString nazwaJezyka() const override { return m.jezyk().NazwaJezyka; }
     shell::TJvTipOfDay &tipsy() override { return m.jezyk().JvTip; }
-    void pokazTipsy() override {}  // the tips window comes with its own unit
+    void pokazTipsy() override { m.Pokaoknoztipsami1Click(); }
     bool tipsyWylaczone() const override
     {
         platform::Registry rejestr(m.KluczGlowny);

@@ -5,6 +5,7 @@
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/editor/synedit.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,7 @@ PodgladyWLinii::PodgladyWLinii(QWidget *okno)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->installEventFilter(this);
     RysunekSize = new QLabel(PanelRysunek);
     RysunekSize->setObjectName(QStringLiteral("RysunekSize"));
     QFont pogrubiona = RysunekSize->font();
@@ -56,6 +58,15 @@ PodgladyWLinii::PodgladyWLinii(QWidget *okno)
 }
 
 PodgladyWLinii::~PodgladyWLinii() = default;
+
+bool PodgladyWLinii::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+        emit Image1DblClick(Image1->toolTip());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 OdtwarzaczDzwieku &PodgladyWLinii::odtwarzacz()
 {

@@ -52,6 +52,13 @@ public:
     QToolButton *Pause = nullptr;
     const ObrazkiPodgladu &obrazki() const { return *m_obrazki; }
 
+signals:
+    // A double click on the picture; sciezka: the file it shows (its tooltip), empty for a swatch.
+    void Image1DblClick(const QString &sciezka);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void umiesc(TSynEdit &edytor);
     void przyciski(bool gra);

@@ -23,6 +23,8 @@ public:
             QObject::connect(m_gracz.get(), &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus s) {
                 if (s == QMediaPlayer::InvalidMedia)
                     zglosBlad();
+                else if (s == QMediaPlayer::LoadedMedia)
+                    zglosZaladowanie();
                 else if (s == QMediaPlayer::EndOfMedia)
                     zglosKoniec();
             });

@@ -1,4 +1,5 @@
-// The sound of the inline preview plays through this seam: Qt Multimedia in the program, a
+// Every sound of the program plays through this seam (the inline preview, the playlist, the
+// splash and the about box): Qt Multimedia in the program, a
 // recording fake in tests (which need no audio device).
 #pragma once
 
@@ -21,6 +22,8 @@ public:
     void przyBledzie(std::function<void()> reakcja) { m_blad = std::move(reakcja); }
     // Called when the sound has played to its end.
     void przyKoncu(std::function<void()> reakcja) { m_koniec = std::move(reakcja); }
+    // Called when the opened file is loaded and ready to play.
+    void przyZaladowaniu(std::function<void()> reakcja) { m_zaladowany = std::move(reakcja); }
 
 protected:
     void zglosBlad()
@@ -33,10 +36,16 @@ protected:
         if (m_koniec)
             m_koniec();
     }
+    void zglosZaladowanie()
+    {
+        if (m_zaladowany)
+            m_zaladowany();
+    }
 
 private:
     std::function<void()> m_blad;
     std::function<void()> m_koniec;
+    std::function<void()> m_zaladowany;
 };
 
 // Qt Multimedia's player with its audio output, made when the first sound opens.

@@ -30,6 +30,25 @@ constexpr int kDlugoscZnacznika = 30;
 
 bool wFolderze(const QString &plik) { return platform::programFileExists(plik); }
 
+// A name that may become part of a path: letters, digits, "_" and "-" only.
+bool bezpiecznaNazwa(QStringView nazwa)
+{
+    if (nazwa.isEmpty())
+        return false;
+    for (const QChar c : nazwa)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_' && c != u'-')
+            return false;
+    return true;
+}
+
+// "e/table" of "<e/table>": a one-letter folder and a safe name.
+bool bezpiecznyZnacznik(const QString &slowo)
+{
+    const QStringView srodek = QStringView(slowo).mid(1, slowo.size() - 2);
+    return srodek.size() > 2 && srodek[1] == u'/' && srodek[0].isLetter() && srodek[0].unicode() < 128
+           && bezpiecznaNazwa(srodek.mid(2));
+}
+
 // "<e/b>" -> "VornPomoc/html/e/b.htm".
 QString plikZnacznika(const QString &slowo)
 {
@@ -37,6 +56,12 @@ QString plikZnacznika(const QString &slowo)
 }
 
 }  // namespace
+
+bool jestAdresem(const QString &slowo)
+{
+    return slowo.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+           || slowo.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
 
 QString kandydatZnacznika(const QString &slowo, QChar folder)
 {
@@ -55,7 +80,7 @@ StronaPomocy stronaPomocy(const QString &slowo, bool polski, bool (*istnieje)(co
     if (!istnieje)
         istnieje = wFolderze;
     StronaPomocy strona;
-    if (slowo.startsWith(QLatin1String("http://"))) {
+    if (jestAdresem(slowo)) {
         strona.adres = slowo;
         strona.online = true;
         return strona;
@@ -67,16 +92,20 @@ StronaPomocy stronaPomocy(const QString &slowo, bool polski, bool (*istnieje)(co
         }
     if (slowo.startsWith(u'<')) {
         const bool przerobione = slowo.size() <= 2 || slowo[2] != u'/';
-        const QString pierwszy = plikZnacznika(kandydatZnacznika(slowo, u'e'));
-        if (istnieje(pierwszy))
+        const QString e = kandydatZnacznika(slowo, u'e');
+        const QString pierwszy = plikZnacznika(e);
+        if (bezpiecznyZnacznik(e) && istnieje(pierwszy))
             strona.plik = pierwszy;
         if (przerobione) {
-            const QString drugi = plikZnacznika(kandydatZnacznika(slowo, u's'));
-            if (istnieje(drugi))
+            const QString s = kandydatZnacznika(slowo, u's');
+            const QString drugi = plikZnacznika(s);
+            if (bezpiecznyZnacznik(s) && istnieje(drugi))
                 strona.plik = drugi;  // the last navigation wins
         }
         return strona;
     }
+    if (!bezpiecznaNazwa(slowo))
+        return strona;  // "../x" and the like lead nowhere
     const QString nazwa = stronaFunkcjiPHP(slowo) + QStringLiteral(".html");
     const QString polska = QStringLiteral("VornPomoc/php/") + nazwa;
     strona.plik = polski && istnieje(polska) ? polska : QStringLiteral("VornPomoc/php/en/") + nazwa;

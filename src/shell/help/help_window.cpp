@@ -14,10 +14,10 @@ OtwieraniePomocy &otwieranie()
 
 }  // namespace
 
-bool pokazPomoc(const QString &slowo)
+bool pokazPomoc(const QString &slowo, bool podpis)
 {
     const OtwieraniePomocy o = otwieranie();  // a copy: showing may set another
-    return o && o(slowo);
+    return o && o(slowo, podpis);
 }
 
 OtwieraniePomocy ustawOtwieraniePomocy(OtwieraniePomocy nowe) { return std::exchange(otwieranie(), std::move(nowe)); }

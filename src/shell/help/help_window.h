@@ -7,12 +7,12 @@
 
 namespace shell {
 
-// The window put on the keyword (in its edit field and caption), shown and asked to show the
-// keyword's page. False while no help window can be made.
-bool pokazPomoc(const QString &slowo);
+// The window put on the keyword (in its edit field and, with podpis, its caption), shown and
+// asked to show the keyword's page. False while no help window can be made.
+bool pokazPomoc(const QString &slowo, bool podpis = true);
 
 // Sets who opens the help window; returns the previous one. An empty function leaves none.
-using OtwieraniePomocy = std::function<bool(const QString &slowo)>;
+using OtwieraniePomocy = std::function<bool(const QString &slowo, bool podpis)>;
 OtwieraniePomocy ustawOtwieraniePomocy(OtwieraniePomocy otwieranie);
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include "platform/services/launcher.h"
 #include "platform/system/program_folder.h"
+#include "shell/help/web_links.h"
 #include "shell/main_window/main_window_items.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
@@ -58,13 +59,26 @@ MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner)
     for (const HelpItem &item : helpItems()) {
         QAction *action = nazwanaAkcja(owner, item.name, item.caption, QKeySequence(item.shortcut));
         m.MPomoc->addAction(action);
-        // Opens the page directly until the help viewer takes the items over.
-        QObject::connect(action, &QAction::triggered, action, [item] {
-            const QString file = existingHelpFile(item);
-            if (!file.isEmpty())
-                platform::launcher().open(file);
-        });
+        m.pomoc << action;
     }
+    m.MPomoc->addSeparator();
+    m.MNP9 = new QMenu(QStringLiteral("Pomoc OnLine"), m.MPomoc);
+    m.MNP9->setObjectName(QStringLiteral("MNP9"));
+    m.Sponsorzy1 = new QMenu(QStringLiteral("Sponsorzy"), m.MPomoc);
+    m.Sponsorzy1->setObjectName(QStringLiteral("Sponsorzy1"));
+    for (const LinkPomocy &link : linkiPomocy()) {
+        QAction *action = nazwanaAkcja(owner, QLatin1String(link.nazwa), QString::fromUtf8(link.podpis));
+        setTag(action, link.tag);
+        action->setEnabled(!adresLinku(link.tag).isEmpty());
+        QMenu *menu = link.miejsce == MiejsceLinku::PomocOnLine ? m.MNP9
+                      : link.miejsce == MiejsceLinku::Sponsorzy ? m.Sponsorzy1
+                                                                : m.MPomoc;
+        menu->addAction(action);
+        m.linki << action;
+    }
+    m.MPomoc->addMenu(m.MNP9);
+    m.MPomoc->addMenu(m.Sponsorzy1);
+    m.MPomoc->addSeparator();
     for (const CompanionProgram &program : companionPrograms()) {
         QAction *action = nazwanaAkcja(owner, program.name, program.caption, QKeySequence(program.shortcut));
         setTag(action, program.tag);
@@ -72,6 +86,9 @@ MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner)
         (program.inHelpMenu ? m.MPomoc : m.MNarzedzia)->addAction(action);
         m.programy << action;
     }
+    m.MPomoc->addSeparator();
+    m.Oprogramie1 = nazwanaAkcja(owner, "Oprogramie1", "O programie");
+    m.MPomoc->addAction(m.Oprogramie1);
     return m;
 }
 

@@ -32,12 +32,18 @@ struct MenuNarzedziIPomocy {
     QMenu *MNarzedzia = nullptr;
     QMenu *MPomoc = nullptr;
     QList<QAction *> programy;  // the companion programs' items; each Tag names its program
+    QList<QAction *> pomoc;  // the topic items MNP1 .. MNP12, in the menu's order
+    QList<QAction *> linki;  // the web links; each Tag selects its address
+    QMenu *MNP9 = nullptr;  // "Pomoc OnLine"
+    QMenu *Sponsorzy1 = nullptr;  // "Sponsorzy"
+    QAction *Oprogramie1 = nullptr;  // "O programie"
 };
 
 // The actions belong to owner; the menus go into the bar.
 MenuPlik zbudujMenuPliku(QMenuBar *bar, QObject *owner);
 MenuWidoku zbudujMenuWidoku(QMenuBar *bar, QObject *owner);
-// The help items open their page when one of its files exists.
+// The help topics, the web links (disabled while their Tag has no address), the companion
+// programs and "O programie"; their commands are connected by the window.
 MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner);
 
 // The help items are visible only when one of their files exists; the Tools menu's companion

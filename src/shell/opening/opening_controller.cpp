@@ -229,10 +229,7 @@ bool OpeningController::TestujPlik(const QString &path)
     return false;
 }
 
-void OpeningController::GrajMP3()
-{
-    // Playing comes with the music player; the playlist is ready for it.
-}
+void OpeningController::GrajMP3() { m_host->grajMP3(); }
 
 bool OpeningController::kopiujDoProjektu(const QString &path)
 {

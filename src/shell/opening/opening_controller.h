@@ -46,7 +46,7 @@ public:
     void WMDropFiles(const QStringList &files);
     void PageMouseUp(Qt::MouseButton button, const QPoint &pos);  // pos relative to the tabs
     void MNWSKClick(QObject *sender);  // sender: the "Otwórz:" / "Utwórz:" item
-    void GrajMP3();  // plays entry AktualnyUtwor + 1 (comes with the player)
+    void GrajMP3();  // the playlist's player plays the next playable entry
 
     QList<QAction *> HISA;  // the recent files, entry 1 first
     QList<QAction *> HIS;  // "Ostatnio otwarte" items, item n showing entry n

@@ -39,6 +39,7 @@ public:
     virtual void wstawTresc(const QByteArray &tekst) = 0;  // WstawTresc
     virtual void maksymalizuj() = 0;  // Maksymalizuj2Click
     virtual void pokazObraz(const QString &sciezka) = 0;  // the picture shown in the picture browser
+    virtual void grajMP3() = 0;  // GrajMP3: the playlist's player takes the next track
     virtual QAction *znajdzPom1() = 0;  // ZnajdzPom1
     virtual QAction *znajdzPom2() = 0;  // ZnajdzPom2
     virtual QAction *sep() = 0;  // Sep

@@ -43,4 +43,22 @@ bool WczytajListeOdtwarzania(const QString &sciezka, ListaOdtwarzania &lista)
     return plik.error() == QFileDevice::NoError;
 }
 
+KrokListy nastepnyUtwor(const QStringList &utwory, int aktualny, bool (*istnieje)(const QString &))
+{
+    constexpr int kProby = 20;
+    KrokListy krok;
+    krok.aktualny = aktualny;
+    if (utwory.isEmpty())
+        return krok;
+    for (int proba = 0; proba < kProby; ++proba) {
+        krok.aktualny = krok.aktualny >= utwory.size() ? 1 : krok.aktualny + 1;
+        const QString &plik = utwory.at(krok.aktualny - 1);
+        if (istnieje ? istnieje(plik) : QFileInfo(plik).isFile()) {
+            krok.znaleziony = true;
+            return krok;
+        }
+    }
+    return krok;
+}
+
 }  // namespace shell

@@ -15,6 +15,15 @@ struct ListaOdtwarzania {
     void dodaj(const QString &sciezka);
 };
 
+// GrajMP3's search: from entry aktualny (1-based, 0 before the first) on to the next entry
+// naming an existing file, wrapping after the last, at most 20 steps. znaleziony false: none
+// within them; aktualny is where the search stopped.
+struct KrokListy {
+    int aktualny = 0;
+    bool znaleziony = false;
+};
+KrokListy nastepnyUtwor(const QStringList &utwory, int aktualny, bool (*istnieje)(const QString &) = nullptr);
+
 // Makes the list from a sound file: a name without "m3u" is the only entry; a playlist gives each
 // line naming an existing ".wav", ".mp3" or ".mid" file (lines starting with "#" or ";" are
 // comments). Relative lines are taken from the playlist's folder; paths keep their case. A read

@@ -44,6 +44,14 @@ private slots:
                                             << "VornPomoc/php/control-structures.html";
         QTest::newRow("topic") << "spechtml" << true << QStringList() << "VornPomoc/html_4.01/cover.html";
         QTest::newRow("help topics") << "Vornik" << true << QStringList() << "VornPomoc/index.html";
+        const QStringList odd{"VornPomoc/php/en/function...-x.html", "VornPomoc/html/e/../x.htm",
+                              "VornPomoc/html/s/a b.htm", "VornPomoc/html/e/x.htm"};
+        QTest::newRow("../x: no page") << "../x" << false << odd << QString();
+        QTest::newRow("a function name with a blank") << "str pad" << true << odd << QString();
+        QTest::newRow("<../x>: no page") << "<../x>" << true << odd << QString();
+        QTest::newRow("<e/../x>: no page") << "<e/../x>" << true << odd << QString();
+        QTest::newRow("<a b>: no page") << "<a b>" << true << odd << QString();
+        QTest::newRow("<x> beside the odd ones") << "<x>" << true << odd << "VornPomoc/html/e/x.htm";
     }
     void pages()
     {
@@ -57,12 +65,21 @@ private slots:
         QVERIFY(!strona.online);
     }
 
+    void webAddressesGoOnline_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("http") << "http://127.0.0.1/x.html";
+        QTest::newRow("https") << "https://127.0.0.1/x.html";
+        QTest::newRow("upper case") << "HTTPS://127.0.0.1/";
+    }
     void webAddressesGoOnline()
     {
-        const shell::StronaPomocy strona = shell::stronaPomocy(QStringLiteral("http://127.0.0.1/x.html"), true, exists);
+        QFETCH(QString, keyword);
+        const shell::StronaPomocy strona = shell::stronaPomocy(keyword, true, exists);
         QVERIFY(strona.online);
-        QCOMPARE(strona.adres, QStringLiteral("http://127.0.0.1/x.html"));
+        QCOMPARE(strona.adres, keyword);
         QVERIFY(strona.plik.isEmpty());
+        QVERIFY(!shell::stronaPomocy(QStringLiteral("ftp://127.0.0.1/"), true, exists).online);
     }
 
     // A tag keyword keeps 30 characters of its name; one already naming its folder stays.

@@ -26,6 +26,7 @@
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/shown_main_window.h"
+#include "support/recorded_help.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -236,20 +237,20 @@ private slots:
         auto launcher = std::make_shared<platform::RecordingLauncher>();
         platform::setLauncher(launcher);
         TMGlowny window({});
+        vtest::RecordedHelp help;
         window.Uruchomkopie1->trigger();
         window.findChild<QAction *>("MNP4")->trigger();
+        QCOMPARE(help.keywords, QStringList{"kursphp"});  // the help window, not the desktop
         window.findChild<QAction *>("Morlik")->trigger();
         window.findChild<QAction *>("VornUpdate1")->trigger();
-        QCOMPARE(launcher->calls.size(), 4);
+        QCOMPARE(launcher->calls.size(), 3);
         QCOMPARE(launcher->calls[0].kind, QStringLiteral("start"));
         QCOMPARE(launcher->calls[0].program, QCoreApplication::applicationFilePath());
         QCOMPARE(launcher->calls[0].arguments, QStringList());
-        QCOMPARE(launcher->calls[1].kind, QStringLiteral("open"));
-        QCOMPARE(launcher->calls[1].program, platform::readPath("VornPomoc/kursphp/php.htm"));
-        QCOMPARE(launcher->calls[2].kind, QStringLiteral("start"));
-        QCOMPARE(launcher->calls[2].program, platform::readPath("Morlik.exe"));
-        QCOMPARE(launcher->calls[2].arguments, QStringList());
-        QCOMPARE(launcher->calls[3].program, platform::readPath("VornUpdate.exe"));
+        QCOMPARE(launcher->calls[1].kind, QStringLiteral("start"));
+        QCOMPARE(launcher->calls[1].program, platform::readPath("Morlik.exe"));
+        QCOMPARE(launcher->calls[1].arguments, QStringList());
+        QCOMPARE(launcher->calls[2].program, platform::readPath("VornUpdate.exe"));
     }
 
     void handOverDuringTheCloseQuestion_data()
@@ -637,7 +638,8 @@ private slots:
         const auto item = [&](const char *name) { return window.findChild<QAction *>(name); };
         QVERIFY(item("MNP4")->isVisible());
         QVERIFY(item("MNP6")->isVisible());
-        QVERIFY(!item("MNP1")->isVisible());
+        QVERIFY(item("MNP1")->isVisible());  // shipped
+        QVERIFY(!item("MNP10")->isVisible());
         QVERIFY(!item("MNP12")->isVisible());
         QVERIFY(item("Morlik")->isEnabled());
         QVERIFY(!item("Galerie")->isEnabled());

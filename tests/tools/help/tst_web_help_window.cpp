@@ -24,6 +24,7 @@
 #include <QTcpSocket>
 #include <QToolButton>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -89,6 +90,45 @@ private slots:
         QTRY_VERIFY(!helpWindow());
     }
 
+    // The Help menu's topics: "Tematy pomocy" opens the shipped topics with their title in the
+    // keyword box (the caption stays the window's own); the courses follow in the open window,
+    // and a course's link to its next page is followed.
+    void helpMenuTopics()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        window.findChild<QAction *>("MNP1")->trigger();
+        tools::TOPomoc *help = helpWindow();
+        QVERIFY(help);
+        QVERIFY(loaded(help, "VornPomoc/index.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Tematy pomocy - Vornik"), kLoadWait);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc: Vornik"));
+        const struct {
+            const char *item;
+            const char *page;
+            const char *title;
+        } courses[] = {
+            {"MNP2", "VornPomoc/html_tutorial/index.htm", "Kurs HTML"},
+            {"MNP4", "VornPomoc/kursphp/php.htm", "Kurs PHP"},
+            {"MNP5", "VornPomoc/kursjs/js.htm", "Kurs JavaScript"},
+            {"MNP3", "VornPomoc/kurswml/wml.htm", "Kurs WML"},
+        };
+        for (const auto &c : courses) {
+            window.findChild<QAction *>(c.item)->trigger();
+            QCOMPARE(helpWindow(), help);
+            QVERIFY2(loaded(help, QLatin1String(c.page)), c.item);
+            QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QString::fromUtf8(c.title), kLoadWait);
+        }
+        help->WebPomoc->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"wstep.htm\"]').click()"));
+        QVERIFY(loaded(help, "VornPomoc/kurswml/wstep.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Kurs WML - wstęp"), kLoadWait);
+        QTest::mouseClick(help->ToolButton1, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Kurs WML"), kLoadWait);
+        help->close();
+        QTRY_VERIFY(!helpWindow());
+    }
+
     // Right-clicking "foreach" in a PHP document and choosing the help item opens the help
     // window on the page of the control structures.
     void contextMenuOpensTheHelpWindow()
@@ -136,16 +176,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(help->zapora().odrzucone() >= 1, kLoadWait);
         QVERIFY(!server.hasPendingConnections());
 
+        // Every connection is answered: the browser may open a spare one or ask again.
+        int pageRequests = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [&pageRequests, socket] {
+                    if (!socket->peek(6).startsWith("GET / "))
+                        return;
+                    ++pageRequests;
+                    socket->readAll();
+                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<title>Online</title>ok");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
         QVERIFY(shell::pokazPomoc(QString::fromLatin1(address + "/")));
         QVERIFY(help->zapora().online());
         // The event loop runs while waiting: the browser's requests pass its guard on this thread.
-        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), kLoadWait);
-        QTcpSocket *socket = server.nextPendingConnection();
-        QTRY_VERIFY_WITH_TIMEOUT(socket->bytesAvailable() > 0, kLoadWait);
-        QVERIFY(socket->readAll().startsWith("GET / "));
-        socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<title>Online</title>ok");
-        socket->disconnectFromHost();
         QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Online"), kLoadWait);
+        QVERIFY(pageRequests >= 1);
         help->close();
         QTRY_VERIFY(!helpWindow());
     }

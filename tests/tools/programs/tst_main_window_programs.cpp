@@ -252,11 +252,11 @@ private slots:
     {
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
-        const QString page = env.userFolder() + "/VornPomoc/kurswml/wstep.htm";
+        const QString page = env.userFolder() + "/VornPomoc/html_4.01/cover.html";
         QVERIFY(QDir().mkpath(QFileInfo(page).absolutePath()));
         QFile(page).open(QIODevice::WriteOnly);
         TMGlowny w({});
-        QAction *course = item(w, "MNP3");
+        QAction *course = item(w, "MNP10");
         QVERIFY(course->isVisible() && course->isEnabled());
         QVERIFY(QFile::remove(page));
         w.show();

@@ -73,18 +73,16 @@ private slots:
         QCOMPARE(tools::sciezkaProgramu(u, tag), expected);
     }
 
-    // Each course or manual item is enabled while either name of its page exists.
+    // Each manual or reference item is enabled while either name of its page exists; the
+    // courses' pages are shipped, so theirs stay enabled.
     void helpItemsFollowTheirPages_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("page");
-        QTest::newRow("WML course, first name") << "MNP3" << "VornPomoc/kurswml/wml.htm";
-        QTest::newRow("WML course, second name") << "MNP3" << "VornPomoc/kurswml/wstep.htm";
         QTest::newRow("PHP manual, first name") << "MNP6" << "VornPomoc/php/manual.html";
         QTest::newRow("PHP manual, second name") << "MNP6" << "VornPomoc/php/index.html";
         QTest::newRow("HTML 4.01") << "MNP10" << "VornPomoc/html_4.01/cover.html";
         QTest::newRow("CSS 2") << "MNP11" << "VornPomoc/css2/cover.html";
-        QTest::newRow("HTML course") << "MNP2" << "VornPomoc/html_tutorial/index.htm";
     }
 
     void helpItemsFollowTheirPages()
@@ -99,8 +97,9 @@ private slots:
             action->setObjectName(name);
         }
         auto enabled = [&root](const QString &name) { return root.findChild<QAction *>(name)->isEnabled(); };
+        const QStringList shipped = {"MNP1", "MNP2", "MNP3", "MNP4", "MNP5"};
         shell::odswiezPozycjePomocy(&root);
-        for (const char *name : {"MNP2", "MNP3", "MNP4", "MNP5", "MNP6", "MNP10", "MNP11"})
+        for (const char *name : {"MNP6", "MNP10", "MNP11"})
             QVERIFY2(!enabled(name), qPrintable(name));
         QFile file(env.userFolder() + "/" + page);
         QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
@@ -108,12 +107,12 @@ private slots:
         file.close();
         shell::odswiezPozycjePomocy(&root);
         for (const QString &name : names)
-            QCOMPARE(enabled(name), name == item || name == "MNP1" || name == "MNP12");  // not the refresh's
+            QCOMPARE(enabled(name), name == item || shipped.contains(name) || name == "MNP12");  // MNP12: not the refresh's
         // At start-up the same table decides which items are shown.
         shell::ustawPozycjePomocy(&root);
         QVERIFY(root.findChild<QAction *>(item)->isVisible());
         for (const char *name : {"MNP2", "MNP3", "MNP4", "MNP5", "MNP6", "MNP10", "MNP11"})
-            QCOMPARE(root.findChild<QAction *>(name)->isVisible(), item == name);
+            QCOMPARE(root.findChild<QAction *>(name)->isVisible(), item == name || shipped.contains(name));
         for (QAction *action : root.findChildren<QAction *>())
             action->setVisible(true);
         QFile::remove(file.fileName());

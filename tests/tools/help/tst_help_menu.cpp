@@ -1,0 +1,298 @@
+// The Help menu's items: the topics handed to the help window, the Polish PHP manual's file
+// given to the desktop, the web links without addresses; the about box from the Help and tray
+// menus; the tips window from the View menu and once at start from the 2 s timer.
+#include "app/main_window/tmglowny.h"
+#include "platform/registry/registry.h"
+#include "platform/services/launcher.h"
+#include "platform/system/program_folder.h"
+#include "shell/language/language_controller.h"
+#include "shell/settings/settings_key.h"
+#include "support/dialog_script.h"
+#include "support/recorded_help.h"
+#include "support/recording_player.h"
+#include "support/test_environment.h"
+#include "tools/about/credits_scroller.h"
+#include "tools/about/tabout.h"
+#include "tools/help/help_controller.h"
+#include "tools/help/tip_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// Runs w on the modal window the next command opens (it must be a T) and closes it with Esc
+// unless w closed it;
+// context ends the wait when it goes.
+template <class T>
+void onModal(QObject *context, const std::function<void(T *)> &w)
+{
+    QTimer::singleShot(0, context, [w] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *okno = qobject_cast<T *>(modal);
+        QVERIFY(okno);
+        w(okno);
+        if (okno->isVisible())
+            QTest::keyClick(okno, Qt::Key_Escape);
+    });
+}
+
+std::optional<bool> tipsy(platform::RegRoot root = platform::RegRoot::CurrentUser)
+{
+    platform::Registry r(root);
+    if (!r.openKeyReadOnly(shell::settingsKey()) || !r.valueExists(QStringLiteral("Tipsy")))
+        return std::nullopt;
+    return r.readBool(QStringLiteral("Tipsy"));
+}
+
+void writeTipsy(bool value)
+{
+    platform::Registry r(platform::RegRoot::CurrentUser);
+    QVERIFY(r.openKey(shell::settingsKey(), true));
+    r.writeBool(QStringLiteral("Tipsy"), value);
+}
+
+}  // namespace
+
+class TestHelpMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { platform::setLauncher(nullptr); }
+
+    // Each topic item hands its keyword to the help window; with another language the
+    // manuals' English keywords when their pages exist; in Polish the PHP manual's ".chm"
+    // goes to the desktop.
+    void topicItems_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("keywords");
+        const QStringList all{"Vornik", "html", "kurswml", "kursphp", "kursjs", "spechtml", "speccss", "manual", "mysql"};
+        QTest::newRow("polski") << "polski" << QStringList() << all;
+        QStringList english = all;
+        english[7] = "manual-en";
+        english[8] = "mysql-en";
+        const QStringList en{"VornPomoc/php/en/manual.html", "VornPomoc/mysql/en/manual_toc.html"};
+        QTest::newRow("English with the English manuals") << "English" << en << english;
+        QTest::newRow("polski with the English manuals") << "polski" << en << all;
+        QStringList chm = all;
+        chm.removeAt(7);
+        QTest::newRow("polski with the .chm") << "polski" << QStringList{"VornPomoc/php/php_manual_pl.chm"} << chm;
+        QTest::newRow("English with the .chm") << "English" << QStringList{"VornPomoc/php/php_manual_pl.chm"} << all;
+    }
+    void topicItems()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, keywords);
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        // The references and manuals are not shipped: their items show with a page only.
+        for (const QString &f : files + QStringList{"VornPomoc/html_4.01/cover.html", "VornPomoc/css2/cover.html",
+                                                    "VornPomoc/php/manual.html", "VornPomoc/mysql/manual_toc.html"})
+            QVERIFY(vtest::writeUserFile(env, f, "x"));
+        auto launcher = std::make_shared<platform::RecordingLauncher>();
+        platform::setLauncher(launcher);
+        TMGlowny window({});
+        window.jezyk().NazwaJezyka = language;
+        vtest::RecordedHelp help;
+        for (const char *name : {"MNP1", "MNP2", "MNP3", "MNP4", "MNP5", "MNP10", "MNP11", "MNP6", "MNP12"}) {
+            QAction *item = window.findChild<QAction *>(name);
+            QVERIFY2(item && item->isEnabled() && window.MPomoc->actions().contains(item), name);
+            item->trigger();
+        }
+        QCOMPARE(help.keywords, keywords);
+        const bool chm = language == QLatin1String("polski") && files.value(0).endsWith(".chm");
+        QCOMPARE(launcher->calls.size(), chm ? 1 : 0);
+        if (chm)
+            QCOMPARE(launcher->calls[0].program, platform::readPath("VornPomoc/php/php_manual_pl.chm"));
+    }
+
+    // The shipped courses and topics are there, so their items show.
+    void shippedTopicsShow()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        for (const char *name : {"MNP1", "MNP2", "MNP3", "MNP4", "MNP5"})
+            QVERIFY2(window.findChild<QAction *>(name)->isVisible(), name);
+        for (const char *name : {"MNP10", "MNP11", "MNP6", "MNP12"})  // others' texts, not shipped
+            QVERIFY2(!window.findChild<QAction *>(name)->isVisible(), name);
+    }
+
+    // The link items sit where they belong and stay disabled while no address is set; the
+    // command opens nothing for them.
+    void linksWithoutAddresses()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        auto launcher = std::make_shared<platform::RecordingLauncher>();
+        platform::setLauncher(launcher);
+        TMGlowny window({});
+        auto *online = window.findChild<QMenu *>("MNP9");
+        auto *sponsors = window.findChild<QMenu *>("Sponsorzy1");
+        QVERIFY(online && sponsors);
+        QVERIFY(window.MPomoc->actions().contains(online->menuAction()));
+        QVERIFY(window.MPomoc->actions().contains(sponsors->menuAction()));
+        const auto in = [&](QMenu *menu, const char *name) {
+            QAction *a = window.findChild<QAction *>(name);
+            return a && menu->actions().contains(a) && !a->isEnabled();
+        };
+        QVERIFY(in(window.MPomoc, "StronaVornika1"));
+        QVERIFY(in(window.MPomoc, "StronaTKW1"));
+        for (const char *name : {"TKWPortalProgramisty1", "KursPHP1", "TKWKursFLASH1", "TKWKursMySQL1", "TKWKursJava1",
+                                 "TKWKursJavaScript1", "Kalvenet1", "Quorbel1"})
+            QVERIFY2(in(online, name), name);
+        QVERIFY(in(sponsors, "ZELVORA1"));
+        QVERIFY(in(sponsors, "WydawnictwoVESKOR1"));
+        window.StronaVornika1Click(window.findChild<QAction *>("KursPHP1"));
+        QVERIFY(launcher->calls.isEmpty());
+    }
+
+    // "O programie" of the Help menu: the picture, then the credits, whose first showing plays
+    // the jingle once; the credits scroll while they show. The tray menu opens the same box.
+    void aboutBox()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QStringList calls;
+        vtest::PlayerScope scope(&calls);
+        TMGlowny window({});
+        QAction *help = window.findChild<QAction *>("Oprogramie1");
+        QVERIFY(help && window.MPomoc->actions().contains(help));
+        bool worked = false;
+        onModal<tools::TAbout>(&window, [&](tools::TAbout *box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("O programie"));
+            QVERIFY(!box->Image1->pixmap().isNull());
+            QCOMPARE(box->Strony->currentWidget(), box->Image1);
+            QVERIFY(box->Autorzy->linie().contains(QStringLiteral("QScintilla: GNU GPL 3")));
+            QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+            QCOMPARE(box->Strony->currentWidget(), box->Autorzy);
+            QCOMPARE(calls, QStringList({"open vornik.mp3", "play"}));
+            QVERIFY(box->Autorzy->dziala());
+            const int before = box->Autorzy->przesuniecie();
+            QTRY_VERIFY(box->Autorzy->przesuniecie() > before);
+            QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+            QCOMPARE(box->Strony->currentWidget(), box->Image1);
+            QVERIFY(!box->Autorzy->dziala());
+            QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+            QCOMPARE(calls.size(), 2);  // the first press only
+            QTest::mouseClick(box->BitBtn1, Qt::LeftButton);
+            worked = true;
+        });
+        help->trigger();
+        QVERIFY(worked);
+        QCOMPARE(calls.last(), QStringLiteral("close"));  // the box closed its player
+        QVERIFY(!window.findChild<tools::TAbout *>());
+
+        QAction *tray = window.findChild<QAction *>("Oprogramie2");
+        QVERIFY(tray && window.MenuTry->actions().contains(tray));
+        QCOMPARE(window.MenuTry->actions().indexOf(tray), window.MenuTry->actions().indexOf(window.Koniec3) - 1);
+        worked = false;
+        onModal<tools::TAbout>(&window, [&](tools::TAbout *) { worked = true; });  // Esc closes it
+        tray->trigger();
+        QVERIFY(worked);
+        QVERIFY(!window.findChild<tools::TAbout *>());
+    }
+
+    // "Pokaż okno z tipsami": the window shows without holding the program; its check box
+    // starts from "Tipsy", so closing it unchanged keeps the setting; a change is written.
+    void tipsWindow()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        window.UstawTipsy();
+        const QStringList tips = window.jezyk().JvTip.Tips;
+        QVERIFY(tips.size() > 2);
+        QAction *item = window.findChild<QAction *>("Pokaoknoztipsami1");
+        QVERIFY(item && window.MWidok->actions().contains(item));
+        item->trigger();
+        QPointer<tools::TOknoTipsow> w = window.pomoc().oknoTipsow();
+        QVERIFY(w && w->isVisible() && !w->isModal());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tipsy i Triki"));
+        QCOMPARE(w->Naglowek->text(), QStringLiteral("Czy wiesz, że..."));
+        QCOMPARE(w->NiePokazuj->text(), QStringLiteral("&Nie pokazuj tego okna"));
+        QVERIFY(!w->NiePokazuj->isChecked());
+        const int first = w->aktualny();
+        QCOMPARE(w->Tekst->toPlainText(), tips.at(first));
+        QTest::mouseClick(w->Nastepny, Qt::LeftButton);
+        QCOMPARE(w->Tekst->toPlainText(), tips.at((first + 1) % tips.size()));
+        item->trigger();  // the open one comes to the front
+        QCOMPARE(window.pomoc().oknoTipsow(), w.data());
+        QTest::mouseClick(w->Zamknij, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QCOMPARE(tipsy(), std::optional<bool>(false));
+        QCOMPARE(window.jezyk().JvTip.Tag, 1);
+
+        writeTipsy(true);
+        item->trigger();
+        w = window.pomoc().oknoTipsow();
+        QVERIFY(w && w->NiePokazuj->isChecked());
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!w);
+        QCOMPARE(tipsy(), std::optional<bool>(true));
+
+        item->trigger();
+        w = window.pomoc().oknoTipsow();
+        w->NiePokazuj->setChecked(false);
+        QTest::mouseClick(w->Zamknij, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QCOMPARE(tipsy(), std::optional<bool>(false));
+    }
+
+    // The 2 s timer shows the tips once, from its third tick, when "Tipsy" is missing or off;
+    // not while the first-run wizard is open, and not when "Tipsy" is on.
+    void automatShowsTheTipsOnce_data()
+    {
+        QTest::addColumn<int>("stored");  // -1 missing
+        QTest::addColumn<bool>("wizard");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("missing") << -1 << false << true;
+        QTest::newRow("off") << 0 << false << true;
+        QTest::newRow("on") << 1 << false << false;
+        QTest::newRow("wizard open") << -1 << true << false;
+    }
+    void automatShowsTheTipsOnce()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, wizard);
+        QFETCH(bool, shown);
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        window.UstawTipsy();
+        if (stored >= 0)
+            writeTipsy(stored == 1);
+        window.KreatorOtwarty = wizard;
+        window.AutomatTimer();
+        window.AutomatTimer();
+        QCOMPARE(window.jezyk().JvTip.Tag, 0);
+        QVERIFY(!window.pomoc().oknoTipsow());
+        window.AutomatTimer();
+        QCOMPARE(window.jezyk().JvTip.Tag, 1);
+        QPointer<tools::TOknoTipsow> w = window.pomoc().oknoTipsow();
+        QCOMPARE(bool(w), shown);
+        if (w) {
+            w->close();
+            QTRY_VERIFY(!w);
+        }
+        window.AutomatTimer();
+        window.AutomatTimer();
+        QVERIFY(!window.pomoc().oknoTipsow());
+        QCOMPARE(tipsy().has_value(), stored >= 0 || shown);
+    }
+};
+
+VORNIK_TEST_MAIN(TestHelpMenu)
+#include "tst_help_menu.moc"

@@ -1,0 +1,232 @@
+// The playlist's player on the recording player: wrapping, "previous", removed files, playing
+// on from track to track, a track that cannot play; and the window's player bar pressed after
+// a sound file was opened.
+#include "app/main_window/tmglowny.h"
+#include "authoring/line_analysis/inline_previews.h"
+#include "authoring/line_analysis/line_analysis_controller.h"
+#include "authoring/window_commands/window_registry.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/language/own_messages.h"
+#include "shell/opening/opening_controller.h"
+#include "shell/opening/playlist.h"
+#include "support/dialog_script.h"
+#include "support/recording_player.h"
+#include "support/test_environment.h"
+#include "tools/music/music_controller.h"
+#include "tools/music/music_host.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+struct Host : tools::MusicHost {
+    QStringList utwory;
+    int aktualny = 0;
+    QString muzykaStart = QStringLiteral("x.m3u");
+    QString statusText;
+    int kod = 0;
+    QStringList &lista() override { return utwory; }
+    int &aktualnyUtwor() override { return aktualny; }
+    QString &muzyka() override { return muzykaStart; }
+    void status(const QString &tekst) override { statusText = tekst; }
+    QString komunikat(int slot) const override { return shell::domyslnyWlasny(slot); }
+    int &kodOperacji() override { return kod; }
+};
+
+struct Player {
+    QWidget page;
+    Host *host = nullptr;
+    std::unique_ptr<tools::MusicController> c;
+    explicit Player(const QStringList &files)
+    {
+        new QVBoxLayout(&page);
+        auto h = std::make_unique<Host>();
+        h->utwory = files;
+        host = h.get();
+        c = std::make_unique<tools::MusicController>(&page, std::move(h), nullptr);
+    }
+};
+
+QStringList tracks(const vtest::TestEnvironment &env, const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &n : names)
+        paths << env.write("music/" + n, "ID3");
+    return paths;
+}
+
+}  // namespace
+
+class TestMusicPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    // The search for the next entry: wrapping, skipping removed files, giving up after 20.
+    void nextTrack_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("existing");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("first") << 3 << QList<int>{1, 2, 3} << 0 << 1 << true;
+        QTest::newRow("wraps after the last") << 3 << QList<int>{1, 2, 3} << 3 << 1 << true;
+        QTest::newRow("skips a removed one") << 3 << QList<int>{1, 3} << 1 << 3 << true;
+        QTest::newRow("none: 20 steps") << 3 << QList<int>{} << 0 << 2 << false;  // 20 steps over 3
+        QTest::newRow("25 entries, only the last") << 25 << QList<int>{25} << 0 << 20 << false;
+    }
+    void nextTrack()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<int>, existing);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, found);
+        static QSet<QString> present;
+        present.clear();
+        QStringList list;
+        for (int i = 1; i <= count; ++i) {
+            list << QString::number(i);
+            if (existing.contains(i))
+                present.insert(QString::number(i));
+        }
+        const shell::KrokListy k = shell::nastepnyUtwor(list, from, [](const QString &f) { return present.contains(f); });
+        QCOMPARE(k.aktualny, to);
+        QCOMPARE(k.znaleziony, found);
+    }
+
+    // Play goes from track to track and wraps; stop ends it; "previous" on the first and
+    // second track plays the first.
+    void playsOnAndSteps()
+    {
+        vtest::TestEnvironment env;
+        QStringList calls;
+        vtest::PlayerScope scope(&calls);
+        Player p(tracks(env, {"a.mp3", "b.mp3", "c.wav"}));
+        p.c->GrajMP3();
+        QCOMPARE(calls, QStringList({"open a.mp3", "play"}));
+        QVERIFY(!p.c->MediaPlayer->isHidden());
+        QVERIFY(!p.c->Play->isEnabled());
+        QVERIFY(p.c->Stop->isEnabled() && p.c->Eject->isEnabled() && p.c->Next->isEnabled() && p.c->Prev->isEnabled());
+        calls.clear();
+        for (int i = 0; i < 3; ++i)
+            vtest::PlayerScope::last()->end();  // the tracks end one after another
+        QCOMPARE(calls, QStringList({"stop", "close", "open b.mp3", "play", "stop", "close", "open c.wav", "play",
+                                     "stop", "close", "open a.mp3", "play"}));
+        QCOMPARE(p.host->aktualny, 1);
+
+        calls.clear();
+        QTest::mouseClick(p.c->Prev, Qt::LeftButton);  // on the first: the first again
+        QCOMPARE(p.host->aktualny, 1);
+        QTest::mouseClick(p.c->Next, Qt::LeftButton);
+        QCOMPARE(p.host->aktualny, 2);
+        QTest::mouseClick(p.c->Prev, Qt::LeftButton);  // on the second: the first
+        QCOMPARE(p.host->aktualny, 1);
+        QCOMPARE(calls.filter("open"), QStringList({"open a.mp3", "open b.mp3", "open a.mp3"}));
+
+        calls.clear();
+        QTest::mouseClick(p.c->Stop, Qt::LeftButton);
+        QCOMPARE(calls, QStringList({"stop"}));
+        QCOMPARE(p.c->Tag, 0);
+        QVERIFY(p.c->Play->isEnabled() && !p.c->Stop->isEnabled());
+        vtest::PlayerScope::last()->end();  // stopped: nothing follows
+        QCOMPARE(calls, QStringList({"stop"}));
+        QTest::mouseClick(p.c->Play, Qt::LeftButton);
+        QCOMPARE(calls, QStringList({"stop", "stop", "play"}));
+        QCOMPARE(p.c->Tag, 1);
+
+        QTest::mouseClick(p.c->Eject, Qt::LeftButton);
+        QVERIFY(p.c->MediaPlayer->isHidden());
+        QVERIFY(p.host->muzykaStart.isEmpty());
+        QCOMPARE(calls.last(), QStringLiteral("close"));
+    }
+
+    // A playlist whose files were all removed: after 20 tries only next and previous stay.
+    void removedFilesDisableThePlayer()
+    {
+        vtest::TestEnvironment env;
+        QStringList calls;
+        vtest::PlayerScope scope(&calls);
+        QStringList files = tracks(env, {"a.mp3", "b.mp3"});
+        for (const QString &f : files)
+            QVERIFY(QFile::remove(f));
+        Player p(files);
+        p.c->GrajMP3();
+        QVERIFY(calls.isEmpty());
+        QCOMPARE(p.host->aktualny, 2);  // 20 steps over two entries
+        QVERIFY(!p.c->Play->isEnabled() && !p.c->Stop->isEnabled() && !p.c->Eject->isEnabled());
+        QVERIFY(p.c->Next->isEnabled() && p.c->Prev->isEnabled());
+        Player one(QStringList{files.first()});
+        one.c->GrajMP3();
+        QVERIFY(!one.c->Next->isEnabled() && !one.c->Prev->isEnabled());
+    }
+
+    // A track that cannot play is named in the status bar and stops the player.
+    void aFailedTrackStops()
+    {
+        vtest::TestEnvironment env;
+        QStringList calls;
+        vtest::PlayerScope scope(&calls, {"b.mid"});
+        Player p(tracks(env, {"a.mp3", "b.mid"}));
+        p.c->GrajMP3();
+        vtest::PlayerScope::last()->end();
+        QCOMPARE(calls, QStringList({"open a.mp3", "play", "stop", "close", "open b.mid", "stop"}));
+        QCOMPARE(p.host->statusText, QStringLiteral("Nie można odtworzyć: b.mid"));
+        QCOMPARE(p.c->Tag, 0);
+        QVERIFY(p.c->Play->isEnabled() && !p.c->Stop->isEnabled());
+    }
+
+    // A sound file opened in the window plays in the bar on the analysis page, whose buttons
+    // stop it and put it away.
+    void theWindowsPlayer()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QStringList calls;
+        vtest::PlayerScope scope(&calls);
+        const QString mp3 = env.write("song.mp3", "ID3");
+        TMGlowny window({});
+        QVERIFY(window.TestujPlik(mp3));
+        auto *bar = window.findChild<QWidget *>("MediaPlayer");
+        QVERIFY(bar);
+        QVERIFY(window.ZakladkaAnal->isAncestorOf(bar));
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(calls, QStringList({"open song.mp3", "play"}));
+        QTest::mouseClick(bar->findChild<QToolButton *>("btStop"), Qt::LeftButton);
+        QCOMPARE(calls.last(), QStringLiteral("stop"));
+        QTest::mouseClick(bar->findChild<QToolButton *>("btEject"), Qt::LeftButton);
+        QVERIFY(bar->isHidden());
+        QVERIFY(window.Muzyka.isEmpty());
+    }
+
+    // A double click on the inline picture hands its file to the file test, which opens it in
+    // the picture browser; a swatch (no file) opens nothing.
+    void doubleClickOnThePicture()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString png = env.file("red.png");
+        QVERIFY(picture.save(png));
+        TMGlowny window({});
+        QLabel *image = window.analizaLinii().Podglady().Image1;
+        image->setToolTip(QString());
+        QTest::mouseDClick(image, Qt::LeftButton);
+        QVERIFY(!authoring::instancjaOkna(QStringLiteral("TPrzegladarka")));
+        image->setToolTip(png);
+        QTest::mouseDClick(image, Qt::LeftButton);
+        QPointer<QWidget> browser = authoring::instancjaOkna(QStringLiteral("TPrzegladarka"));
+        QVERIFY(browser);
+        browser->close();
+        QTRY_VERIFY(!browser);
+    }
+};
+
+VORNIK_TEST_MAIN(TestMusicPlayer)
+#include "tst_music_player.moc"
