@@ -23,7 +23,10 @@ enum class Kolorowanie {
     ASM,
     BAS,
     INI,
+    BAT,  // batch files: offered by the settings dialog only, its colours kept for the run
 };
+
+inline constexpr int IloscKolorowan = static_cast<int>(Kolorowanie::BAT) + 1;
 
 struct OpisKolorowania {
     Kolorowanie rodzaj;
@@ -53,6 +56,10 @@ inline constexpr std::array<OpisKolorowania, IloscKolorowanZKolorami> Kolorowani
     {Kolorowanie::VBS, "KolorowanieVBS", "VBS", "_VBS", "VBScript", nullptr},
     {Kolorowanie::XML, "KolorowanieXML", "XML", "_XML", "XML", nullptr},
 }};
+
+// The batch-file highlighter: no file type has it and the settings keep no colours of it.
+inline constexpr OpisKolorowania KolorowanieWsadowe = {Kolorowanie::BAT, "KolorowanieBAT", nullptr, nullptr, "Batch",
+                                                      nullptr};
 
 // The highlighter of a file type 0 to 16; kolorujI: HTML and WML get the multi-language one.
 constexpr Kolorowanie KolorowanieTypu(int typ, bool kolorujI)
