@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/desktop/tlink.h"
+#include "shell/highlighting/highlighters.h"
 
 #include <QDialog>
 
@@ -37,6 +38,19 @@ public:
     void Klikniete();  // enables the dependent controls
     void SpeedButton3Click(QPushButton *przycisk);  // a colour button of the editor page
 
+    // The colouring page: each acts on the window at once, and Cancel does not undo it.
+    void ComboBox12Change();  // the font and size (ComboBox15) to the current document and DemoEdit
+    void ComboBox13Change();  // the highlighter chosen: its sample and attributes in DemoEdit
+    void ReloadAttributes();
+    void ComboBox14Change();  // the attribute chosen: its colours and style
+    void CheckBox40Click();  // the four style boxes
+    void SpeedButton17Click();  // the attribute's foreground
+    void SpeedButton18Click();  // the attribute's background
+
+    // The auto-close switch of the optional closing tag chosen, acting at once.
+    void ComboBox10Change();
+    void CheckBox26Click();
+
     QTabWidget *PageControl1 = nullptr;  // its "Tag" names the page shown
     QPushButton *SpeedButton1 = nullptr;  // OK
     QPushButton *SpeedButton2 = nullptr;  // Cancel
@@ -65,10 +79,16 @@ private:
     void czytajTipsy();
     void zapiszTipsy();
     bool skojarz();
+    void polaczKolorowanie();
+    void polaczZamykanie();
+    void wlaczAtrybuty(bool wlaczone);
+    void pokazKolorAtrybutu(QPushButton *przycisk, const QColor &kolor);
+    void zmienKolorAtrybutu(bool tlo);
 
     OknoGlowne &m_okno;
     SettingsDialogHost &m_host;
     bool m_utworzone = false;
+    highlighting::Kolorowanie m_kolorowanie = highlighting::Kolorowanie::Brak;  // shown in DemoEdit
 };
 
 }  // namespace shell
