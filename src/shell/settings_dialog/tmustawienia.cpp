@@ -72,6 +72,7 @@ TMUstawienia::TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *
     FormCreate();
     polaczKolorowanie();
     polaczZamykanie();
+    polaczSzukanie();
 }
 
 TMUstawienia::~TMUstawienia() = default;
@@ -200,6 +201,8 @@ bool TMUstawienia::skojarz()
 
 bool TMUstawienia::SpeedButton1Click()
 {
+    if (m_szukanie)
+        return false;
     zapiszTipsy();
     platform::desktop::desktop().setAutostart(findChild<QCheckBox *>(QStringLiteral("CheckBox63"))->isChecked());
     Ustawienia &u = m_okno.ustawienia();

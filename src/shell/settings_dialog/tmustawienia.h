@@ -5,10 +5,14 @@
 
 #include "platform/desktop/tlink.h"
 #include "shell/highlighting/highlighters.h"
+#include "shell/settings_dialog/program_search.h"
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -20,6 +24,7 @@ class TSynEdit;
 namespace shell {
 
 class OknoGlowne;
+class ObserwatorWyszukiwania;
 class SettingsDialogHost;
 
 class TMUstawienia : public QDialog {
@@ -51,6 +56,14 @@ public:
     void ComboBox10Change();
     void CheckBox26Click();
 
+    // The searches: each returns when it has ended. While one runs, OK, Cancel, Esc, the close
+    // box and the other search are refused.
+    void SpeedButton13Click();  // "Autolokalizacja": the interpreter and server folders
+    void SzukajPRG();
+    void SpeedButton14Click();  // "Wyszukaj narzędzia": the tools' files
+    void SzukajDOD();
+    bool szukanieTrwa() const { return m_szukanie; }
+
     QTabWidget *PageControl1 = nullptr;  // its "Tag" names the page shown
     QPushButton *SpeedButton1 = nullptr;  // OK
     QPushButton *SpeedButton2 = nullptr;  // Cancel
@@ -69,7 +82,16 @@ public:
     QPushButton *SpeedButton15 = nullptr, *SpeedButton16 = nullptr;
     platform::desktop::TLink Link;  // the shortcuts, "Vornik"
 
+    // Where the searches look; no roots: PATH's folders, then /usr and /opt.
+    QList<KorzenSzukania> KorzenieSzukania;
+    ListowanieFolderu ListowanieSzukania = listujFolder;
+    // The first-run wizard while it drives this dialog.
+    ObserwatorWyszukiwania *ObserwatorKreatora = nullptr;
+
 protected:
+    void done(int wynik) override;
+    void closeEvent(QCloseEvent *zdarzenie) override;
+
     OknoGlowne &glowny() { return m_okno; }
     SettingsDialogHost &host() { return m_host; }
 
@@ -81,14 +103,19 @@ private:
     bool skojarz();
     void polaczKolorowanie();
     void polaczZamykanie();
+    void polaczSzukanie();
     void wlaczAtrybuty(bool wlaczone);
     void pokazKolorAtrybutu(QPushButton *przycisk, const QColor &kolor);
     void zmienKolorAtrybutu(bool tlo);
+    // Runs a search in the frame both share; returns at its end.
+    void szukaj(const std::function<void()> &przygotuj, void (TMUstawienia::*wyszukiwanie)());
+    void przeszukaj(const std::function<void(int, const QString &)> &naZnalezisko, bool narzedzia);
 
     OknoGlowne &m_okno;
     SettingsDialogHost &m_host;
     bool m_utworzone = false;
     highlighting::Kolorowanie m_kolorowanie = highlighting::Kolorowanie::Brak;  // shown in DemoEdit
+    bool m_szukanie = false;
 };
 
 }  // namespace shell
