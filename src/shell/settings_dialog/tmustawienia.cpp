@@ -73,6 +73,7 @@ TMUstawienia::TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *
     polaczKolorowanie();
     polaczZamykanie();
     polaczSzukanie();
+    polaczProgramy();
 }
 
 TMUstawienia::~TMUstawienia() = default;

@@ -64,6 +64,14 @@ public:
     void SzukajDOD();
     bool szukanieTrwa() const { return m_szukanie; }
 
+    // The program buttons: a file from the open dialog, which must be executable.
+    void SpeedButton9Click();  // PHP
+    void SpeedButton10Click();  // Perl
+    void SpeedButton11Click();  // Apache
+    void SpeedButton12Click();  // MySQL
+    void SpeedButton15Click();  // own program 1
+    void SpeedButton16Click();  // own program 2
+
     QTabWidget *PageControl1 = nullptr;  // its "Tag" names the page shown
     QPushButton *SpeedButton1 = nullptr;  // OK
     QPushButton *SpeedButton2 = nullptr;  // Cancel
@@ -104,12 +112,16 @@ private:
     void polaczKolorowanie();
     void polaczZamykanie();
     void polaczSzukanie();
+    void polaczProgramy();
     void wlaczAtrybuty(bool wlaczone);
     void pokazKolorAtrybutu(QPushButton *przycisk, const QColor &kolor);
     void zmienKolorAtrybutu(bool tlo);
     // Runs a search in the frame both share; returns at its end.
     void szukaj(const std::function<void()> &przygotuj, void (TMUstawienia::*wyszukiwanie)());
     void przeszukaj(const std::function<void(int, const QString &)> &naZnalezisko, bool narzedzia);
+    void wybierzProgramSerwera(ProgramSerwera program);
+    void wybierzProgramWlasny(QString &sciezka, QLineEdit *pole);
+    QString wybierzProgram(const QString &obecny);
 
     OknoGlowne &m_okno;
     SettingsDialogHost &m_host;

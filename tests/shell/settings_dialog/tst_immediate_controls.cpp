@@ -1,5 +1,6 @@
 // The settings dialog's controls that act on the window at once: the colouring page on its
-// sample and on an open document, and the auto-close switches with the "</" completion.
+// sample and on an open document, the auto-close switches with the "</" completion, and the
+// program buttons with the open dialog.
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
 #include "platform/system/program_folder.h"
@@ -54,6 +55,14 @@ void paletaWybierze(TMGlowny &okno, const QString &kolor)
         if (auto *paleta = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             paleta->accept();
     });
+}
+
+QString plikWykonywalny(vtest::TestEnvironment &env, const QString &nazwa, bool wykonywalny = true)
+{
+    const QString plik = env.write(nazwa, "#!/bin/sh\n");
+    QFile::setPermissions(plik, wykonywalny ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                            : QFile::ReadOwner | QFile::WriteOwner);
+    return plik;
 }
 
 }  // namespace
@@ -253,6 +262,62 @@ private slots:
         e->setCaretXY({3, 1});
         vtest::typeKeys(e, "</");
         QCOMPARE(e->text(), QByteArray("<ul>\r\n<li>one\r\n</li>"));
+    }
+
+    // A program chosen in a folder without it is told with the name looked for; the setting
+    // takes the folder at once, and OK then stores the edit box's text. A file that cannot be
+    // executed is refused; the own programs keep the file itself.
+    void programButtonsTakeTheChosenFile()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        shell::Ustawienia &u = window.ustawienia();
+        u.Konf_PathPHP = "/stary/";
+        vtest::TestEnvironment &env = shown.env();
+        const QString bezPhp = plikWykonywalny(env, "inne/php8.2");
+        const QString php = plikWykonywalny(env, "php/bin/php");
+        const QString tekst = plikWykonywalny(env, "php/bin/notatka.txt", false);
+        const QString wlasny = plikWykonywalny(env, "moje/narzedzie");
+        platform::ScriptedDialogs &d = *shown.dialogs().operator->();
+        QVERIFY(vtest::wUstawieniach(window, "Programy1", [&](TMUstawienia *okno) {
+            d.calls.clear();
+            d.openResults = {{bezPhp}};
+            okno->SpeedButton9->click();
+            QCOMPARE(d.count("open"), 1);
+            QCOMPARE(d.openRequests.last().filter, QString("Wszystkie pliki (*)"));
+            QCOMPARE(d.calls.last().kind, QString("message"));
+            QCOMPARE(d.calls.last().caption, window.Komunikat(shell::SlotBlad));
+            QCOMPARE(d.calls.last().text, window.Komunikat(shell::SlotNieZnalezionoPliku) + ": php.");
+            QCOMPARE(okno->Edit1->text(), QString("/stary/"));
+            QCOMPARE(u.Konf_PathPHP, env.file("inne/"));
+
+            d.openResults = {{tekst}};
+            okno->SpeedButton9->click();
+            QVERIFY(d.calls.last().text.contains(tekst));
+            QCOMPARE(u.Konf_PathPHP, env.file("inne/"));  // refused: nothing changes
+
+            d.openResults = {{wlasny}};
+            okno->SpeedButton15->click();
+            QCOMPARE(u.Konf_Wlasne1Path, wlasny);
+            QCOMPARE(okno->Edit5->text(), wlasny);
+            d.openResults.clear();  // cancelled
+            okno->SpeedButton16->click();
+            QCOMPARE(okno->Edit6->text(), QString());
+            okno->SpeedButton1->click();
+        }));
+        QCOMPARE(u.Konf_PathPHP, QString("/stary/"));
+        QCOMPARE(u.Konf_Wlasne1Path, wlasny);
+
+        QVERIFY(vtest::wUstawieniach(window, "Programy1", [&](TMUstawienia *okno) {
+            d.calls.clear();
+            d.openResults = {{php}};
+            okno->SpeedButton9->click();
+            QCOMPARE(d.count("message"), 0);
+            QCOMPARE(okno->Edit1->text(), env.file("php/bin/"));
+            QCOMPARE(d.openRequests.last().folder, QString("/stary"));
+            okno->SpeedButton1->click();
+        }));
+        QCOMPARE(u.Konf_PathPHP, env.file("php/bin/"));
     }
 };
 
