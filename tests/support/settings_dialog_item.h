@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
@@ -23,9 +24,10 @@ inline bool wUstawieniach(TMGlowny &window, const char *pozycja, const std::func
         if (!okno)
             return;
         *otwarte = true;
-        const auto zamknij = qScopeGuard([okno] {
-            if (okno->isVisible())
-                okno->reject();
+        const QPointer<shell::TMUstawienia> zywe(okno);  // w may free it
+        const auto zamknij = qScopeGuard([zywe] {
+            if (zywe && zywe->isVisible())
+                zywe->reject();
         });
         w(okno);
     });

@@ -28,6 +28,7 @@ public:
             znaczniki << QLatin1String(z);
         return znaczniki;
     }
+    shell::highlighting::ZestawKolorow &koloryKolorowania() override { return m.koloryKolorowania(); }
 
 private:
     TMGlowny &m;

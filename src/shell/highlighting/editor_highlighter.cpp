@@ -31,6 +31,13 @@ Kolorowanie KolorowanieEdytora(const TSynEdit &edytor)
     return static_cast<Kolorowanie>(lekser->property(kRodzaj).toInt());
 }
 
+void PrzemalujKolorowanie(TSynEdit &edytor, const ZestawKolorow &kolory)
+{
+    QsciLexer *lekser = edytor.highlighter();
+    if (lekser && lekser->parent() == &edytor && lekser->property(kRodzaj).isValid())
+        pomaluj(edytor, *lekser, kolory);
+}
+
 void UstawKolorowanie(TSynEdit &edytor, Kolorowanie rodzaj, bool wml, bool zaznaczBledy, ZestawKolorow &kolory)
 {
     QsciLexer *stary = edytor.highlighter();

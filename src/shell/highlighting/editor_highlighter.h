@@ -15,6 +15,10 @@ class ZestawKolorow;
 // and the mark-errors choice are applied anew either way.
 void UstawKolorowanie(TSynEdit &edytor, Kolorowanie rodzaj, bool wml, bool zaznaczBledy, ZestawKolorow &kolory);
 
+// Paints the editor's own highlighter again, as after a change of its font, which takes the
+// styles' bold and italic; nothing when it has none of ours.
+void PrzemalujKolorowanie(TSynEdit &edytor, const ZestawKolorow &kolory);
+
 // The kind of the editor's highlighter (Brak when none of ours).
 Kolorowanie KolorowanieEdytora(const TSynEdit &edytor);
 

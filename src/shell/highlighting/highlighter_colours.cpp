@@ -3,6 +3,7 @@
 #include "shell/highlighting/html_lexer.h"
 #include "shell/highlighting/script_lexer.h"
 
+#include <Qsci/qscilexerbatch.h>
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qscilexerjava.h>
@@ -104,13 +105,15 @@ QsciLexer *UtworzLekser(Kolorowanie rodzaj, bool wml, QObject *parent)
         return new TLexerSkryptu(LekserVisualBasic(), parent);
     case Kolorowanie::INI:
         return new QsciLexerProperties(parent);
+    case Kolorowanie::BAT:
+        return new QsciLexerBatch(parent);
     }
     return nullptr;
 }
 
 QList<AtrybutKoloru> DomyslneAtrybuty(Kolorowanie rodzaj)
 {
-    if (!OpisKolorowaniaZKolorami(rodzaj))
+    if (!OpisKolorowaniaZKolorami(rodzaj) && rodzaj != Kolorowanie::BAT)
         return {};
     const std::unique_ptr<QsciLexer> lekser(UtworzLekser(rodzaj, false));
     QList<AtrybutKoloru> wynik;
@@ -152,6 +155,8 @@ void ZestawKolorow::przywrocDomyslne()
         m_atrybuty[indeks(o.rodzaj)] = DomyslneAtrybuty(o.rodzaj);
         emit zmieniono(o.rodzaj);
     }
+    m_atrybuty[indeks(Kolorowanie::BAT)] = DomyslneAtrybuty(Kolorowanie::BAT);
+    emit zmieniono(Kolorowanie::BAT);
 }
 
 const QList<AtrybutKoloru> &ZestawKolorow::atrybuty(Kolorowanie rodzaj) const { return m_atrybuty[indeks(rodzaj)]; }

@@ -31,7 +31,8 @@ struct AtrybutKoloru {
 // also know WML's tags.
 QsciLexer *UtworzLekser(Kolorowanie rodzaj, bool wml, QObject *parent = nullptr);
 
-// The attributes of one of the fourteen, with their default colours; empty for Brak and XHTML.
+// The attributes of one of the fourteen or of the batch highlighter, with their default
+// colours; empty for Brak and XHTML.
 QList<AtrybutKoloru> DomyslneAtrybuty(Kolorowanie rodzaj);
 
 class ZestawKolorow : public QObject {
@@ -53,7 +54,7 @@ signals:
 
 private:
     bool przyjmij(Kolorowanie rodzaj, const AtrybutKoloru &atrybut, bool &zmiana);
-    std::array<QList<AtrybutKoloru>, 16> m_atrybuty;
+    std::array<QList<AtrybutKoloru>, IloscKolorowan> m_atrybuty;
 };
 
 // Paints the lexer's styles from the colours: its own attributes, or for the multi-language

@@ -124,10 +124,11 @@ const DefinicjaLeksera &LekserAsemblera()
             {8, QStringLiteral("Register"), QColor(0x80, 0x00, 0x00)},
             {9, QStringLiteral("Directive"), kNiebieski, true},
             {10, QStringLiteral("Directive operand"), kNiebieski},
-            {11, QStringLiteral("Comment block"), kKomentarz, false, true},
             {12, QStringLiteral("Character"), kNapis},
             {13, QStringLiteral("Unclosed string"), kCzerwony},
             {14, QStringLiteral("Extended instruction"), QColor(0x00, 0x60, 0x60), true},
+            // The block of the "comment" directive (Scintilla's style 11 is never given).
+            {15, QStringLiteral("Comment block"), kKomentarz, false, true},
         },
         {
             "aaa aad aam aas adc add and arpl bound bsf bsr bswap bt btc btr bts call cbw cdq clc "

@@ -1,11 +1,16 @@
 // What the settings dialog needs of the main window beyond its core: the settings root, saving
-// and loading the settings, the palette's pick and the optional closing tags.
+// and loading the settings, the palette's pick, the optional closing tags and the highlighter
+// colours.
 #pragma once
 
 #include "platform/registry/registry.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace shell::highlighting {
+class ZestawKolorow;
+}
 
 namespace shell {
 
@@ -20,6 +25,7 @@ public:
     virtual QString wybierzKolor() = 0;
     // The optional closing tags with an auto-close switch, lower case, in Konf_POM order.
     virtual QStringList znacznikiOpcjonalne() const = 0;
+    virtual highlighting::ZestawKolorow &koloryKolorowania() = 0;  // koloryKolorowania
 };
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 #include "shell/settings/settings_table.h"
 #include "shell/settings_dialog/control_bindings.h"
 #include "shell/settings_dialog/dependent_controls.h"
+#include "shell/settings_dialog/highlighter_list.h"
 #include "shell/settings_dialog/key_filters.h"
 #include "shell/settings_dialog/settings_dialog_host.h"
 
@@ -69,6 +70,10 @@ TMUstawienia::TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *
     }
     Link.LinkName = QStringLiteral("Vornik");
     FormCreate();
+    polaczKolorowanie();
+    polaczZamykanie();
+    polaczSzukanie();
+    polaczProgramy();
 }
 
 TMUstawienia::~TMUstawienia() = default;
@@ -112,6 +117,8 @@ void TMUstawienia::FormCreate()
     CheckBox26->setChecked(u.Konf_POM[0]);
     ComboBox12->addItems(QFontDatabase::families());
     ComboBox13->addItem(QStringLiteral("(żaden)"));
+    for (const KolorowanieStrony &k : kolorowaniaStrony())
+        ComboBox13->addItem(k.jezyk);
     ComboBox13->setCurrentIndex(0);
 }
 
@@ -139,9 +146,13 @@ void TMUstawienia::FormShow()
     czytajTipsy();
     findChild<QCheckBox *>(QStringLiteral("CheckBox63"))->setChecked(platform::desktop::desktop().autostartIsOn());
     Ustawienia &u = m_okno.ustawienia();
-    for (const OpisUstawienia &o : opisyUstawien())
-        if (o.kontrolka)
-            pokazUstawienie(this, o, u);
+    {
+        // Showing the font is no choice of the user's: nothing is applied.
+        const QSignalBlocker czcionka(ComboBox12), rozmiar(ComboBox15);
+        for (const OpisUstawienia &o : opisyUstawien())
+            if (o.kontrolka)
+                pokazUstawienie(this, o, u);
+    }
     for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups()) {
         bool wszystkie = true;
         for (const platform::desktop::Extension &e : g.extensions)
@@ -191,6 +202,8 @@ bool TMUstawienia::skojarz()
 
 bool TMUstawienia::SpeedButton1Click()
 {
+    if (m_szukanie)
+        return false;
     zapiszTipsy();
     platform::desktop::desktop().setAutostart(findChild<QCheckBox *>(QStringLiteral("CheckBox63"))->isChecked());
     Ustawienia &u = m_okno.ustawienia();

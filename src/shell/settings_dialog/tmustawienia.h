@@ -4,10 +4,15 @@
 #pragma once
 
 #include "platform/desktop/tlink.h"
+#include "shell/highlighting/highlighters.h"
+#include "shell/settings_dialog/program_search.h"
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -19,6 +24,7 @@ class TSynEdit;
 namespace shell {
 
 class OknoGlowne;
+class ObserwatorWyszukiwania;
 class SettingsDialogHost;
 
 class TMUstawienia : public QDialog {
@@ -36,6 +42,35 @@ public:
     void SpeedButton2Click();  // Cancel
     void Klikniete();  // enables the dependent controls
     void SpeedButton3Click(QPushButton *przycisk);  // a colour button of the editor page
+
+    // The colouring page: each acts on the window at once, and Cancel does not undo it.
+    void ComboBox12Change();  // the font and size (ComboBox15) to the current document and DemoEdit
+    void ComboBox13Change();  // the highlighter chosen: its sample and attributes in DemoEdit
+    void ReloadAttributes();
+    void ComboBox14Change();  // the attribute chosen: its colours and style
+    void CheckBox40Click();  // the four style boxes
+    void SpeedButton17Click();  // the attribute's foreground
+    void SpeedButton18Click();  // the attribute's background
+
+    // The auto-close switch of the optional closing tag chosen, acting at once.
+    void ComboBox10Change();
+    void CheckBox26Click();
+
+    // The searches: each returns when it has ended. While one runs, OK, Cancel, Esc, the close
+    // box and the other search are refused.
+    void SpeedButton13Click();  // "Autolokalizacja": the interpreter and server folders
+    void SzukajPRG();
+    void SpeedButton14Click();  // "Wyszukaj narzędzia": the tools' files
+    void SzukajDOD();
+    bool szukanieTrwa() const { return m_szukanie; }
+
+    // The program buttons: a file from the open dialog, which must be executable.
+    void SpeedButton9Click();  // PHP
+    void SpeedButton10Click();  // Perl
+    void SpeedButton11Click();  // Apache
+    void SpeedButton12Click();  // MySQL
+    void SpeedButton15Click();  // own program 1
+    void SpeedButton16Click();  // own program 2
 
     QTabWidget *PageControl1 = nullptr;  // its "Tag" names the page shown
     QPushButton *SpeedButton1 = nullptr;  // OK
@@ -55,7 +90,16 @@ public:
     QPushButton *SpeedButton15 = nullptr, *SpeedButton16 = nullptr;
     platform::desktop::TLink Link;  // the shortcuts, "Vornik"
 
+    // Where the searches look; no roots: PATH's folders, then /usr and /opt.
+    QList<KorzenSzukania> KorzenieSzukania;
+    ListowanieFolderu ListowanieSzukania = listujFolder;
+    // The first-run wizard while it drives this dialog.
+    ObserwatorWyszukiwania *ObserwatorKreatora = nullptr;
+
 protected:
+    void done(int wynik) override;
+    void closeEvent(QCloseEvent *zdarzenie) override;
+
     OknoGlowne &glowny() { return m_okno; }
     SettingsDialogHost &host() { return m_host; }
 
@@ -65,10 +109,25 @@ private:
     void czytajTipsy();
     void zapiszTipsy();
     bool skojarz();
+    void polaczKolorowanie();
+    void polaczZamykanie();
+    void polaczSzukanie();
+    void polaczProgramy();
+    void wlaczAtrybuty(bool wlaczone);
+    void pokazKolorAtrybutu(QPushButton *przycisk, const QColor &kolor);
+    void zmienKolorAtrybutu(bool tlo);
+    // Runs a search in the frame both share; returns at its end.
+    void szukaj(const std::function<void()> &przygotuj, void (TMUstawienia::*wyszukiwanie)());
+    void przeszukaj(const std::function<void(int, const QString &)> &naZnalezisko, bool narzedzia);
+    void wybierzProgramSerwera(ProgramSerwera program);
+    void wybierzProgramWlasny(QString &sciezka, QLineEdit *pole);
+    QString wybierzProgram(const QString &obecny);
 
     OknoGlowne &m_okno;
     SettingsDialogHost &m_host;
     bool m_utworzone = false;
+    highlighting::Kolorowanie m_kolorowanie = highlighting::Kolorowanie::Brak;  // shown in DemoEdit
+    bool m_szukanie = false;
 };
 
 }  // namespace shell
