@@ -172,8 +172,11 @@ private slots:
         QVERIFY(loaded(help, "VornPomoc/html/e/zzz.htm"));
         QVERIFY(!help->zapora().online());
         // A link followed from a help page is a request like any other.
+        QSignalSpy refusedLoad(help->WebPomoc, &QWebEngineView::loadFinished);
         help->WebPomoc->setUrl(QUrl(QString::fromLatin1(address + "/link.html")));
         QTRY_VERIFY_WITH_TIMEOUT(help->zapora().odrzucone() >= 1, kLoadWait);
+        // Its error page ends before the next load starts, so it cannot land over that one.
+        QTRY_VERIFY_WITH_TIMEOUT(!refusedLoad.isEmpty(), kLoadWait);
         QVERIFY(!server.hasPendingConnections());
 
         // Every connection is answered: the browser may open a spare one or ask again.
