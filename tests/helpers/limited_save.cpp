@@ -3,6 +3,7 @@
 // 4096 bytes. Prints "saved=S modified=M errors=E" (the save's result and the document's
 // modified mark, 0 or 1, and the number of messages shown), then each message's text.
 #include "app/main_window/tmglowny.h"
+#include "closed_wizard.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/system/write_signals.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
         return 2;
     auto dialogs = std::make_shared<platform::ScriptedDialogs>();
     platform::setDialogs(dialogs);
+    zamknijKreatorBezOk();
     TMGlowny window({});
     window.PrzejdzDoDokumentu(QString::fromLocal8Bit(argv[1]), true);
     TEdytor *document = window.AktualnyDokument();

@@ -2,6 +2,7 @@
 // window, writes its preview copy, prints the copy's path on a line of its own and runs until it
 // is ended (SIGTERM ends it as the program does).
 #include "app/main_window/tmglowny.h"
+#include "closed_wizard.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     if (argc < 2)
         return 2;
     platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
+    zamknijKreatorBezOk();
     TMGlowny window({});
     QObject::connect(
         &window, &TMGlowny::programEnds, &app, [&app] { app.exit(0); }, Qt::QueuedConnection);

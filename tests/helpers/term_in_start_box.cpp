@@ -3,6 +3,7 @@
 // loop running until the window has ended, then closes; the process must then end by itself.
 #include "app/entry/program_entry.h"
 #include "app/main_window/tmglowny.h"
+#include "closed_wizard.h"
 #include "platform/services/dialogs.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ private:
 
 int main(int argc, char **argv)
 {
+    zamknijKreatorBezOk();
     platform::setDialogs(std::make_shared<TerminatedBox>());
     return shell::runProgram(argc, argv);
 }

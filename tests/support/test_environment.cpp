@@ -1,5 +1,8 @@
 #include "support/test_environment.h"
 
+#include "helpers/closed_wizard.h"
+#include "shell/language/language_loader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +25,12 @@ TestEnvironment::TestEnvironment()
     qputenv("VORNIK_HOME", userFolder().toLocal8Bit());
     qputenv("VORNIK_REGISTRY", registryFolder().toLocal8Bit());
     qputenv("VORNIK_SHIPPED", shippedFolder().toLocal8Bit());
+    zamknijKreatorBezOk();
+}
+
+void TestEnvironment::writeLanguageOnly() const
+{
+    QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, shell::wartoscJezyka(QString())));
 }
 
 TestEnvironment::~TestEnvironment()

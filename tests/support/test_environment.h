@@ -23,6 +23,9 @@ public:
     QString file(const QString &relative) const;  // root() + "/" + relative
     // Writes bytes to root()/relative, creating folders; returns the full path.
     QString write(const QString &relative, const QByteArray &bytes) const;
+    // A settings key holding only the built-in "Jezyk", as a first start closed without OK
+    // leaves it: the real program then starts without its wizard.
+    void writeLanguageOnly() const;
 
 private:
     QTemporaryDir m_dir;

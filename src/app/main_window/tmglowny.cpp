@@ -379,6 +379,8 @@ void TMGlowny::FormCreate()
         krok(12);
         if (!platform::Registry(KluczGlowny).keyExists(shell::settingsKey()))
             Napraw();
+        else
+            ZapiszNiezapisane();  // "Jezyk" alone: a wizard killed before its end
         krok(13);
         stanOknaStart(*this);
         krok(14);
@@ -485,17 +487,6 @@ void stanOknaStart(TMGlowny &w)
 }
 
 }  // namespace
-
-void TMGlowny::Napraw()
-{
-    platform::OperationCode code(KodOperacji, shell::KodNapraw);
-    czas().RozneCzas->stop();
-    KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    // The first-run wizard is shown here once it exists; until then the first start saves the
-    // defaults, so every later start finds them.
-    Zapisz_Ustawienia();
-    czas().RozneCzas->start();
-}
 
 void TMGlowny::FormShow()
 {

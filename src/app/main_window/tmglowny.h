@@ -144,6 +144,8 @@ public:
     bool FormCloseQuery();
     void FormClose();
     void Napraw();
+    // Saves the settings when the key holds none of them, so no start runs on unwritten values.
+    void ZapiszNiezapisane();
     void LogException(const QString &message);
     void AppMessage(int message, const QString &text);
     bool WMQueryEndSession();

@@ -47,7 +47,11 @@ private:
     }
 
 private slots:
-    void init() { m_env = std::make_unique<vtest::TestEnvironment>(); }
+    void init()
+    {
+        m_env = std::make_unique<vtest::TestEnvironment>();
+        m_env->writeLanguageOnly();
+    }
     void cleanup() { m_env.reset(); }
 
     void slotFilesSurviveTwoRuns()

@@ -36,6 +36,9 @@ private:
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(m_env->root());
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A first start would stop in the first-run wizard: start as after one closed without OK.
+        if (QDir(m_env->registryFolder()).isEmpty() && !arguments.value(0).contains("none", Qt::CaseInsensitive))
+            m_env->writeLanguageOnly();
         process->start(program.isEmpty() ? vtest::vornikBinary() : program, arguments);
         process->waitForStarted();
         m_running.push_back(std::move(process));
@@ -143,7 +146,7 @@ private slots:
         QVERIFY(QDir(runtimeFolder()).isEmpty());
     }
 
-    // From an empty registry: the first start writes the settings itself.
+    // From a key holding only "Jezyk": the first start writes the settings itself.
     void secondInstanceHandsItsFileOver()
     {
         QVERIFY(QDir(m_env->registryFolder()).isEmpty());

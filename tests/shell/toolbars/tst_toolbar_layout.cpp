@@ -343,6 +343,7 @@ private slots:
     void realRunEndedBySigtermWritesTheLayout()
     {
         vtest::TestEnvironment env;
+        env.writeLanguageOnly();
         QVERIFY(!QFile::exists(userLayout()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString runtime = env.file("runtime");

@@ -1,0 +1,259 @@
+// The first-run wizard: the language list, OK after and without the searches, the questions,
+// the close refused during a search, what OK stores and associates, and the starts that find
+// a key without settings.
+#include "app/main_window/startup_probe.h"
+#include "app/main_window/tmglowny.h"
+#include "platform/desktop/desktop_integration.h"
+#include "platform/registry/registry.h"
+#include "shell/first_run/language_choice.h"
+#include "shell/first_run/tinstall.h"
+#include "shell/first_run/unwritten_settings.h"
+#include "shell/settings/settings_key.h"
+#include "shell/settings/settings_record.h"
+#include "support/desktop_home.h"
+#include "support/dialog_script.h"
+#include "support/test_environment.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::Answer;
+using shell::TInstall;
+
+Q_DECLARE_METATYPE(QList<platform::Answer>)
+
+namespace {
+
+void program(vtest::TestEnvironment &env, const QString &nazwa)
+{
+    const QString plik = env.write(nazwa, "#!/bin/sh\n");
+    QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString zapisane(const QString &nazwa)
+{
+    platform::Registry registry(platform::RegRoot::CurrentUser);
+    QString wartosc;
+    if (registry.openKeyReadOnly(shell::settingsKey()))
+        registry.tryReadString(nazwa, wartosc);
+    return wartosc;
+}
+
+// One start of the window whose wizard the test drives; the window goes at once.
+struct Start {
+    vtest::TestEnvironment env;
+    vtest::DesktopHome home;
+    vtest::DialogScript dialogs;
+    std::unique_ptr<TMGlowny> okno;
+    bool przyjety = false;
+
+    void uruchom(const std::function<void(TInstall &)> &kreator)
+    {
+        KreatorTest() = [this, kreator](TInstall &k) {
+            k.ustawienia()->KorzenieSzukania = {{env.file("drzewo"), 3}};
+            kreator(k);
+            przyjety = k.result() == QDialog::Accepted;
+        };
+        okno = std::make_unique<TMGlowny>(QStringList());
+    }
+    ~Start()
+    {
+        if (okno)
+            okno->OpcZamknijWszystkieExecute(nullptr);
+    }
+};
+
+void programy(vtest::TestEnvironment &env)
+{
+    program(env, "drzewo/a/bin/php");
+    program(env, "drzewo/a/bin/gimp");
+}
+
+bool skojarzone(const char *rozszerzenie) { return platform::desktop::desktop().isAssociated(QLatin1String(rozszerzenie)); }
+
+}  // namespace
+
+class TestFirstRun : public QObject {
+    Q_OBJECT
+private slots:
+    void pickLanguage_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QStringList>("pliki");
+        QTest::addColumn<QString>("pozycja");
+        QTest::addColumn<QString>("jezyk");
+        QTest::newRow("Polish, no file") << true << QStringList() << "Polski" << "Data\\.lng";
+        QTest::newRow("Polish, one file") << true << QStringList{"English.lng"} << "Polski" << "Data\\.lng";
+        QTest::newRow("Polish, two files") << true << QStringList{"deutsch.lng", "English.lng"} << "Polski"
+                                           << "Data\\.lng";
+        QTest::newRow("other, no file") << false << QStringList() << "Polski" << "Data\\.lng";
+        QTest::newRow("other, one file") << false << QStringList{"English.lng"} << "English" << "Data\\English.lng";
+        QTest::newRow("other, two files") << false << QStringList{"deutsch.lng", "English.lng"} << "Deutsch"
+                                          << "Data\\Deutsch.lng";
+    }
+    void pickLanguage()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QStringList, pliki);
+        QFETCH(QString, pozycja);
+        QFETCH(QString, jezyk);
+        const QStringList pozycje = shell::pozycjeJezykow(pliki);
+        QCOMPARE(pozycje.size(), pliki.size() + 1);
+        QCOMPARE(pozycje.first(), QString("Polski"));
+        const int wybrana = shell::wybierzJezyk(pozycje, polski);
+        QCOMPARE(pozycje.value(wybrana), pozycja);
+        QCOMPARE(shell::jezykPozycji(pozycje.value(wybrana)), jezyk);
+    }
+
+    // The wizard's own list from a program folder of two language files, stored on the first tick.
+    void theListComesFromTheProgramFolder()
+    {
+        Start s;
+        s.env.write("../user/Data/deutsch.lng", "[install]\r\nFC: Install = Einrichtung\r\n");
+        QStringList lista;
+        s.uruchom([&](TInstall &k) {
+            for (int i = 0; i < k.ComboBox1->count(); ++i)
+                lista << k.ComboBox1->itemText(i);
+            k.ComboBox1->setCurrentIndex(int(lista.indexOf("Deutsch")));
+            k.Timer1Timer();
+        });
+        QCOMPARE(lista, QStringList({"Polski", "Deutsch", "English"}));
+        QCOMPARE(zapisane("Jezyk"), QString("Data\\Deutsch.lng"));
+        QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+    }
+
+    // Both searches clicked at once, before the first tick: OK asks nothing, keeps what they
+    // found, turns the tools menu on, stores the choices and associates as chosen.
+    void okAfterBothSearchesAsksNothing()
+    {
+        Start s;
+        programy(s.env);
+        QVERIFY(!skojarzone("HTML"));
+        s.uruchom([&](TInstall &k) {
+            k.SpeedButton13->click();
+            k.SpeedButton14->click();
+            QCOMPARE(k.windowTitle(), QString("Instalator"));
+            QVERIFY(k.SpeedButton1->isEnabled());
+            k.Timer1Timer();
+            k.CheckBox64->click();
+            k.W4->click();
+            k.SpeedButton1->click();
+        });
+        QVERIFY(s.przyjety);
+        QCOMPARE(s.dialogs->count("question"), 0);
+        QCOMPARE(s.dialogs->count("message"), 0);
+        shell::Ustawienia &u = s.okno->ustawienia();
+        QCOMPARE(u.Konf_PathPHP, s.env.file("drzewo/a/bin/"));
+        QCOMPARE(u.Konf_PRGP[6], s.env.file("drzewo/a/bin/gimp"));
+        QVERIFY(u.Konf_PokazDodatki);
+        QCOMPARE(zapisane("Konf_PathPHP"), s.env.file("drzewo/a/bin/"));
+        QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+        QVERIFY(skojarzone("PHP") && skojarzone("CGI") && skojarzone("SQL") && skojarzone("PRJ"));
+        QVERIFY(!skojarzone("CSS"));
+        QVERIFY(!skojarzone("HTML"));
+        QVERIFY(!platform::desktop::desktop().autostartIsOn());
+        const QString pulpit = platform::desktop::desktop().shortcutFolder(platform::desktop::ShortcutFolder::Desktop);
+        QVERIFY(!QFile::exists(pulpit + "/Vornik.desktop"));
+        QVERIFY(!QFile::exists(pulpit + "/vornik.desktop"));
+    }
+
+    // OK without the searches asks about each: Cancel keeps the wizard open, Yes runs the
+    // search, No leaves it out.
+    void okWithoutSearchesAsks_data()
+    {
+        QTest::addColumn<QList<Answer>>("odpowiedzi");
+        QTest::addColumn<bool>("przyjety");
+        QTest::addColumn<bool>("narzedzia");
+        QTest::newRow("Cancel") << QList<Answer>{Answer::Cancel} << false << false;
+        QTest::newRow("No, Cancel") << QList<Answer>{Answer::No, Answer::Cancel} << false << false;
+        QTest::newRow("No twice") << QList<Answer>{Answer::No, Answer::No} << true << false;
+        QTest::newRow("Yes twice") << QList<Answer>{Answer::Yes, Answer::Yes} << true << true;
+    }
+    void okWithoutSearchesAsks()
+    {
+        QFETCH(QList<Answer>, odpowiedzi);
+        QFETCH(bool, przyjety);
+        QFETCH(bool, narzedzia);
+        Start s;
+        programy(s.env);
+        s.dialogs->answers = odpowiedzi;
+        s.uruchom([&](TInstall &k) {
+            k.ComboBox1->setCurrentIndex(0);  // the built-in texts
+            k.Timer1Timer();
+            k.SpeedButton1->click();
+        });
+        QCOMPARE(s.przyjety, przyjety);
+        QCOMPARE(s.dialogs->count("question"), int(odpowiedzi.size()));
+        QCOMPARE(s.dialogs->calls.value(0).caption, QString("Uwaga!"));
+        QCOMPARE(s.dialogs->calls.value(0).text,
+                 QString::fromUtf8("Nie wyszukano serwerów i interpreterów. Czy dokonać teraz AUTOLOKALIZACJI?"));
+        if (!przyjety)
+            return;
+        QCOMPARE(s.dialogs->calls.value(1).text,
+                 QString::fromUtf8("Nie wyszukano narzędzi. Czy chcesz teraz dokonać wyszukiwania?"));
+        shell::Ustawienia &u = s.okno->ustawienia();
+        QCOMPARE(u.Konf_PokazDodatki, narzedzia);
+        QCOMPARE(u.Konf_PRGP[6], narzedzia ? s.env.file("drzewo/a/bin/gimp") : QString());
+        QCOMPARE(u.Konf_PathPHP, narzedzia ? s.env.file("drzewo/a/bin/") : QString());
+        QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+    }
+
+    // While a search runs the wizard refuses to close, and the three buttons are off.
+    void closingIsRefusedDuringASearch()
+    {
+        Start s;
+        programy(s.env);
+        QList<bool> odmowy;
+        s.uruchom([&](TInstall &k) {
+            k.ustawienia()->ListowanieSzukania = [&k, &odmowy](const QString &folder) {
+                QCloseEvent zamkniecie;
+                QCoreApplication::sendEvent(&k, &zamkniecie);
+                odmowy << (!zamkniecie.isAccepted() && !k.SpeedButton1->isEnabled() && k.Tag == 1
+                           && k.windowTitle() == "Instalator: Please wait");
+                return shell::listujFolder(folder);
+            };
+            k.SpeedButton13->click();
+            QCOMPARE(k.Tag, 0);
+            QCloseEvent zamkniecie;
+            QCoreApplication::sendEvent(&k, &zamkniecie);
+            QVERIFY(zamkniecie.isAccepted());
+        });
+        QVERIFY(!odmowy.isEmpty());
+        QVERIFY(!odmowy.contains(false));
+    }
+
+    // Closing without OK leaves "Jezyk", and start-up saves every default.
+    void closingWithoutOkStoresTheDefaults()
+    {
+        Start s;
+        s.uruchom([](TInstall &k) { k.Timer1Timer(); });
+        QVERIFY(!s.przyjety);
+        QVERIFY(!zapisane("Jezyk").isEmpty());
+        QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+        QVERIFY(!skojarzone("PHP"));
+    }
+
+    // A key holding only "Jezyk" shows no wizard and gets every default at the next start.
+    void aLanguageOnlyKeyGetsTheDefaults()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        env.writeLanguageOnly();
+        QVERIFY(shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+        bool pokazany = false;
+        KreatorTest() = [&pokazany](TInstall &) { pokazany = true; };
+        {
+            TMGlowny okno({});
+            okno.OpcZamknijWszystkieExecute(nullptr);
+        }
+        QVERIFY(!pokazany);
+        QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+    }
+};
+
+VORNIK_TEST_MAIN(TestFirstRun)
+#include "tst_first_run.moc"
