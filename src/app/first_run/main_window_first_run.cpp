@@ -54,6 +54,7 @@ void TMGlowny::Napraw()
     try {
         HostKreatora host(*this);
         shell::TInstall kreator(host, QLocale::system().language() == QLocale::Polish);
+        m_k->kreator = &kreator;
         if (KreatorTest())
             KreatorTest()(kreator);
         else
@@ -62,6 +63,7 @@ void TMGlowny::Napraw()
         platform::reportError(platform::exceptionMessage(std::current_exception()));
     }
     KreatorOtwarty = false;
+    m_k->kreator = nullptr;
     ZapiszNiezapisane();
     czas().RozneCzas->start();
 }

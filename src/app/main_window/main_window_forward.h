@@ -5,6 +5,7 @@
 
 class QAction;
 class QColor;
+class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;

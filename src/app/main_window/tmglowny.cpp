@@ -55,6 +55,7 @@
 #include "tools/version_check/version_check_controller.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -678,6 +679,9 @@ void TMGlowny::ZakonczNaSygnal()
         UsunTemp(Dokumenty(i));  // as a normal close does
     zwolnijUchwyt(*this);
     zakoncz();
+    // A first start's wizard holds the start-up in its own loop: it closes as if cancelled.
+    if (m_k->kreator)
+        m_k->kreator->reject();
 }
 
 bool TMGlowny::WMQueryEndSession()

@@ -7,6 +7,7 @@
 #include "shell/main_window/window_layout.h"
 #include "shell/settings/settings_record.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
@@ -62,6 +63,7 @@ struct CzesciOkna {
     std::unique_ptr<tools::SlownikPisowni> slownik;  // the spelling word table, made on first use
     tools::ProgramsController *programy = nullptr;
     bool zamkniete = false;  // the window is gone for good
+    QPointer<QDialog> kreator;  // the first-run wizard while it is open
     int zajete = 0;  // depth of the commands that hold the window busy
     QStringList oczekujace;  // hand-overs that wait for the window to be free
     shell::KomunikatyStartu komunikatyStartu;  // boxes of the start-up, shown once the window has

@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
 
 using platform::Answer;
 using shell::TInstall;
@@ -235,6 +238,25 @@ private slots:
         QVERIFY(!zapisane("Jezyk").isEmpty());
         QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
         QVERIFY(!skojarzone("PHP"));
+    }
+
+    // SIGTERM (a logout) while the wizard is open closes it as cancelled, and the start ends.
+    void terminationClosesTheWizard()
+    {
+        Start s;
+        bool fallback = false;
+        s.uruchom([&fallback](TInstall &k) {
+            QTimer::singleShot(0, &k, [] { std::raise(SIGTERM); });
+            QTimer::singleShot(30000, &k, [&k, &fallback] {
+                fallback = true;
+                k.QDialog::done(QDialog::Rejected);
+            });
+            k.exec();
+        });
+        QVERIFY(!fallback);
+        QVERIFY(!s.przyjety);
+        QVERIFY(s.okno->Zakonczony());
+        QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
     }
 
     // A key holding only "Jezyk" shows no wizard and gets every default at the next start.
