@@ -509,6 +509,12 @@ const Type *Parser::parseTypeName()
 
 namespace {
 
+// hi - lo + 1 would overflow for Int64's whole range: the span is taken unsigned.
+bool spanTooLarge(std::int64_t lo, std::int64_t hi, std::int64_t limit)
+{
+    return hi < lo || static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) >= std::uint64_t(limit);
+}
+
 std::int64_t staticItems(const Type *t)
 {
     if (t->kind == TKind::StaticArray)
@@ -541,7 +547,7 @@ const Type *Parser::parseType()
                 std::int64_t lo, hi;
                 if (at(Tok::Identifier) && peek().kind != Tok::DotDot) {
                     const Type *index = parseTypeName();
-                    if (!index->isOrdinal() || index->ordinalHigh() - index->ordinalLow() >= maxStaticItems)
+                    if (!index->isOrdinal() || spanTooLarge(index->ordinalLow(), index->ordinalHigh(), maxStaticItems))
                         failAt(scriptText("Niepoprawny typ indeksu"), where);
                     lo = index->ordinalLow();
                     hi = index->ordinalHigh();
@@ -550,7 +556,7 @@ const Type *Parser::parseType()
                     expect(Tok::DotDot);
                     hi = ordinalOf(parseConstExpression(), where);
                 }
-                if (hi < lo || hi - lo >= maxStaticItems)
+                if (spanTooLarge(lo, hi, maxStaticItems))
                     failAt(scriptText("Niepoprawny zakres tablicy"), where);
                 dims.emplace_back(lo, hi);
             } while (accept(Tok::Comma));
