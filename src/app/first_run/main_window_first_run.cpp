@@ -51,6 +51,7 @@ void TMGlowny::Napraw()
     czas().RozneCzas->stop();
     KatalogProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     KreatorOtwarty = true;
+    m_k->komunikatyStartu.przepuszczaj(true);  // the wizard's boxes show over it
     try {
         HostKreatora host(*this);
         shell::TInstall kreator(host, QLocale::system().language() == QLocale::Polish);
@@ -64,6 +65,7 @@ void TMGlowny::Napraw()
     }
     KreatorOtwarty = false;
     m_k->kreator = nullptr;
+    m_k->komunikatyStartu.przepuszczaj(false);
     ZapiszNiezapisane();
     czas().RozneCzas->start();
 }

@@ -98,6 +98,7 @@ TInstall::~TInstall()
 void TInstall::zbuduj()
 {
     auto *uklad = new QVBoxLayout(this);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);  // fixed, and fitted again to each language's texts
     QGroupBox *k1 = krok(this, "GroupBox1", "Krok 1");
     auto *jezyk = new QHBoxLayout;
     auto *etykieta = new QLabel(QString::fromUtf8("Język:"), k1);
@@ -201,7 +202,6 @@ void TInstall::FormShow()
 {
     ZaladujJezyk(this);
     adjustSize();
-    setFixedSize(size());
     if (QScreen *ekran = screen())
         move(ekran->availableGeometry().center() - rect().center());
 }

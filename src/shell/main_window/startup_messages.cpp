@@ -85,6 +85,18 @@ void KomunikatyStartu::koniecStartu()
         m_usluga->wstrzymane = false;
 }
 
+void KomunikatyStartu::przepuszczaj(bool tak)
+{
+    if (!m_usluga)
+        return;
+    if (tak) {
+        m_przedtem = m_usluga->wstrzymane;
+        m_usluga->wstrzymane = false;
+    } else {
+        m_usluga->wstrzymane = m_przedtem;
+    }
+}
+
 void KomunikatyStartu::pokaz(QWidget *okno, const QString &tekst)
 {
     if (m_usluga && m_usluga->wstrzymane) {

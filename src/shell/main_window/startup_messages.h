@@ -28,6 +28,9 @@ public:
     void wstrzymaj();
     // ... until it is built; those kept wait for the window to show.
     void koniecStartu();
+    // While a window of the start-up's own is up (the first-run wizard), boxes show at once
+    // over it; afterwards they wait again as before.
+    void przepuszczaj(bool tak);
     // Shows the message on the window, or keeps it while the start-up holds the boxes.
     void pokaz(QWidget *okno, const QString &tekst);
     // The window has shown: the kept messages show on it, and the boxes go straight again.
@@ -40,6 +43,7 @@ private:
     void zwolnij();
 
     std::shared_ptr<WstrzymaneKomunikaty> m_usluga;
+    bool m_przedtem = true;  // held before przepuszczaj(true)
 };
 
 }  // namespace shell

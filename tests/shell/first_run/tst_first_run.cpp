@@ -13,13 +13,17 @@
 #include "support/desktop_home.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "tools/splash/twizytowka.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
@@ -257,6 +261,139 @@ private slots:
         QVERIFY(!s.przyjety);
         QVERIFY(s.okno->Zakonczony());
         QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+    }
+
+    // The real first start: the wizard shows modally, fixed and centred, stores the language on
+    // its own first tick, and OK (No to both questions) builds and saves the configuration.
+    void theFirstStartShowsTheWizardModally()
+    {
+        vtest::TestEnvironment env;
+        vtest::DesktopHome home;
+        vtest::DialogScript dialogs;
+        dialogs->answers = {Answer::No, Answer::No};
+        KreatorTest() = {};
+        QPointer<TInstall> widziany;
+        bool modalny = false, staly = false, jezyk = false;
+        QTimer szukaj;
+        szukaj.setInterval(10);
+        connect(&szukaj, &QTimer::timeout, &szukaj, [&] {
+            auto *k = qobject_cast<TInstall *>(QApplication::activeModalWidget());
+            if (!k || !k->isVisible() || zapisane("Jezyk").isEmpty())
+                return;
+            szukaj.stop();
+            widziany = k;
+            modalny = k->isModal();
+            staly = k->minimumSize() == k->maximumSize() && k->size() == k->minimumSize();
+            jezyk = !k->Timer1->isActive();
+            k->ustawienia()->KorzenieSzukania = {{env.file("drzewo"), 3}};
+            k->SpeedButton1->click();
+        });
+        szukaj.start();
+        QTimer awaryjny;
+        awaryjny.setSingleShot(true);
+        connect(&awaryjny, &QTimer::timeout, &awaryjny, [] {
+            if (auto *k = qobject_cast<TInstall *>(QApplication::activeModalWidget()))
+                k->QDialog::done(QDialog::Rejected);
+        });
+        awaryjny.start(30000);
+        {
+            TMGlowny okno({});
+            QVERIFY(awaryjny.isActive());
+            QVERIFY(widziany.isNull());  // gone with Napraw
+            QVERIFY(modalny);
+            QVERIFY(staly);
+            QVERIFY(jezyk);
+            QCOMPARE(dialogs->count("question"), 2);
+            QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+            QVERIFY(skojarzone("PHP") && skojarzone("CSS"));
+            okno.OpcZamknijWszystkieExecute(nullptr);
+        }
+        KreatorTest() = {};
+    }
+
+    // OK leaves the HTML group as the wizard found it: associated when it was, else not.
+    void okKeepsTheHtmlGroupAsItWas_data()
+    {
+        QTest::addColumn<bool>("przedtem");
+        QTest::newRow("ours before") << true;
+        QTest::newRow("not ours") << false;
+    }
+    void okKeepsTheHtmlGroupAsItWas()
+    {
+        QFETCH(bool, przedtem);
+        Start s;
+        if (przedtem)
+            for (const char *e : {"htm", "html", "shtml"})
+                platform::desktop::desktop().associate(QLatin1String(e), 1);
+        QCOMPARE(skojarzone("shtml"), przedtem);
+        s.uruchom([](TInstall &k) {
+            k.SpeedButton13->click();
+            k.SpeedButton14->click();
+            k.SpeedButton1->click();
+        });
+        QVERIFY(s.przyjety);
+        for (const char *e : {"htm", "html", "shtml"})
+            QVERIFY2(skojarzone(e) == przedtem, e);
+        QVERIFY(skojarzone("php"));
+    }
+
+    // A save that fails on OK is told in an error box and the wizard still closes; start-up
+    // then writes the settings once the store works again.
+    void aFailedSaveIsToldAndTheWizardCloses()
+    {
+        Start s;
+        const QString blokada = s.env.write("plik", "not a folder");
+        QStringList bledy;
+        s.uruchom([&](TInstall &k) {
+            k.ComboBox1->setCurrentIndex(0);
+            k.Timer1Timer();
+            k.SpeedButton13->click();
+            k.SpeedButton14->click();
+            s.dialogs->calls.clear();
+            qputenv("VORNIK_REGISTRY", (blokada + "/registry").toLocal8Bit());
+            k.SpeedButton1->click();
+            qputenv("VORNIK_REGISTRY", s.env.registryFolder().toLocal8Bit());
+            for (const platform::DialogCall &c : std::as_const(s.dialogs->calls))
+                bledy << c.text;
+        });
+        QVERIFY(s.przyjety);
+        QVERIFY(!bledy.isEmpty());
+        QVERIFY2(bledy.first().startsWith(QString::fromUtf8("Nie można zapisać ustawień")), qPrintable(bledy.first()));
+        QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+        QVERIFY(s.okno->ustawienia().Konf_PokazDodatki);
+        platform::Registry r;
+        QVERIFY(r.openKeyReadOnly(shell::settingsKey()));
+        QCOMPARE(r.readInteger("Konf_PokazDodatki"), 1);  // the wizard's choices, not the defaults
+    }
+
+    // The splash goes on the wizard's second timer once it has faded, not before.
+    void theFadedSplashIsFreed()
+    {
+        Start s;
+        {
+            platform::Registry maszyna(platform::RegRoot::LocalMachine);  // the user has no key yet
+            QVERIFY(maszyna.openKey(shell::settingsKey(), true));
+            maszyna.writeBool(QStringLiteral("SoundStart"), false);
+        }
+        QPointer<tools::TWizytowka> w = new tools::TWizytowka;
+        tools::ustawWizytowke(w);
+        w->show();
+        w->Timer1->stop();
+        bool przedZanikiem = false;
+        s.uruchom([&](TInstall &k) {
+            QVERIFY(k.Timer2->isActive());
+            QCOMPARE(k.Timer2->interval(), 1000);
+            k.Timer2Timer();
+            przedZanikiem = !w.isNull();
+            while (w && w->Tag() != 1)
+                w->Timer1Timer();
+            QVERIFY(w);
+            QSignalSpy tik(k.Timer2, &QTimer::timeout);
+            QVERIFY(tik.wait(3000));
+        });
+        QVERIFY(przedZanikiem);
+        QVERIFY(w.isNull());
+        QVERIFY(!tools::wizytowka());
     }
 
     // A key holding only "Jezyk" shows no wizard and gets every default at the next start.

@@ -1,11 +1,15 @@
 // The pieces of start-up and shutdown that need no main window: switches, hand-over text,
-// close decision, window-state values and the guard around the whole program.
+// close decision, window-state values, the start-up's held boxes and the guard around the
+// whole program.
 #include "app/entry/program_entry.h"
 #include "platform/registry/registry.h"
 #include "platform/services/errors.h"
+#include "platform/services/dialogs.h"
 #include "shell/main_window/close_policy.h"
+#include "shell/main_window/startup_messages.h"
 #include "shell/main_window/window_state.h"
 #include "shell/settings/settings_key.h"
+#include "support/dialog_script.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -162,6 +166,40 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().endsWith(":start nieudany  UP_Ko_TKW: 87890\r\n"));
         QCOMPARE(shell::runGuarded([] { return 0; }, [] { return 0; }), 0);
+    }
+
+    // Boxes raised while the window is built wait for it; while the wizard is up they show at
+    // once, and afterwards wait again; once the window shows, the kept ones follow in order.
+    void startupBoxesWaitExceptOverTheWizard()
+    {
+        vtest::DialogScript dialogs;
+        QWidget okno;
+        const auto pokazane = [&] {
+            QStringList teksty;
+            for (const platform::DialogCall &c : std::as_const(dialogs->calls))
+                teksty << c.text;
+            return teksty;
+        };
+        {
+            shell::KomunikatyStartu boksy;
+            boksy.wstrzymaj();
+            platform::dialogs().show(&okno, "Vornik", "przed", platform::MessageKind::Error);
+            boksy.przepuszczaj(true);
+            platform::dialogs().show(&okno, "Vornik", "kreator", platform::MessageKind::Error);
+            QVERIFY(platform::dialogs().ask(&okno, "Vornik", "?", platform::Buttons::YesNo,
+                                            platform::MessageKind::Question)
+                    == platform::Answer::Cancel);
+            boksy.przepuszczaj(false);
+            platform::dialogs().show(&okno, "Vornik", "po", platform::MessageKind::Error);
+            QCOMPARE(pokazane(), QStringList({"kreator", "?"}));
+            QCOMPARE(boksy.czekajace(), QStringList({"przed", "po"}));
+            boksy.koniecStartu();
+            boksy.oknoPokazane(&okno);
+            QCOMPARE(pokazane(), QStringList({"kreator", "?", "przed", "po"}));
+            platform::dialogs().show(&okno, "Vornik", "potem", platform::MessageKind::Error);
+            QCOMPARE(pokazane().last(), QString("potem"));
+        }
+        QCOMPARE(&platform::dialogs(), static_cast<platform::DialogService *>(dialogs.operator->()));
     }
 };
 
