@@ -5,6 +5,7 @@
 #include "app/main_window/tmglowny.h"
 #include "platform/desktop/desktop_integration.h"
 #include "platform/registry/registry.h"
+#include "platform/system/program_folder.h"
 #include "shell/first_run/language_choice.h"
 #include "shell/first_run/tinstall.h"
 #include "shell/first_run/unwritten_settings.h"
@@ -309,6 +310,33 @@ private slots:
             okno.OpcZamknijWszystkieExecute(nullptr);
         }
         KreatorTest() = {};
+    }
+
+    // OK stores the standard profile over the defaults, then the wizard's choices over both.
+    void okStoresTheProfileThenTheChoices()
+    {
+        Start s;
+        const QString profil = QStringLiteral("Data\\Export\\Vornik v5.0 - STANDARD.exp");
+        QFile wysylany(platform::readPath(profil));
+        QVERIFY(wysylany.open(QIODevice::ReadOnly));
+        QByteArray tresc = wysylany.readAll();
+        QVERIFY(tresc.contains("KonfTab=8\r\n") && tresc.contains("KonfPMargVis=FALSE\r\n"));
+        tresc.replace("KonfTab=8\r\n", "KonfTab=3\r\n");
+        s.env.write("../user/Data/Export/Vornik v5.0 - STANDARD.exp", tresc);
+        s.uruchom([](TInstall &k) {
+            k.SpeedButton13->click();
+            k.SpeedButton14->click();
+            k.CheckBox14->click();  // the right margin, off in the profile
+            k.CheckBox10->click();  // no colouring, on in the profile
+            k.SpeedButton1->click();
+        });
+        QVERIFY(s.przyjety);
+        platform::Registry r;
+        QVERIFY(r.openKeyReadOnly(shell::settingsKey()));
+        QCOMPARE(r.readInteger("KonfTab"), 3);
+        QCOMPARE(r.readInteger("KonfPMargVis"), 1);
+        QCOMPARE(r.readInteger("Konf_Kolorowac"), 0);
+        QCOMPARE(s.okno->ustawienia().KonfTab, 3);
     }
 
     // OK leaves the HTML group as the wizard found it: associated when it was, else not.
