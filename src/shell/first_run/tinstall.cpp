@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -175,8 +174,7 @@ void TInstall::zbuduj()
 
 void TInstall::FormCreate(bool systemPolski)
 {
-    m_katalog = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    QDir().mkpath(platform::writePath(QStringLiteral("Temp")));
+    platform::writePath(QStringLiteral("Temp\\"));  // makes the folder
     SzukanoPRG = SzukanoDOD = false;
     const QStringList pozycje = pozycjeJezykow(platform::listProgramFolder(QStringLiteral("Data\\*.lng")));
     ComboBox1->addItems(pozycje);
@@ -324,15 +322,14 @@ void TInstall::SpeedButton1Click()
     if (!ja || !m_ustawienia)
         return;
     ustawPole("CheckBox20", SzukanoDOD);
-    bool zapisane = false;
+    // A failed save has shown its error; the wizard closes all the same.
     try {
-        zapisane = m_ustawienia->SpeedButton1Click();
+        m_ustawienia->SpeedButton1Click();
     } catch (const platform::Error &blad) {
         platform::showError(this, blad.message());
     }
     if (!ja)
         return;
-    (void)zapisane;  // a failed save has shown its error; the wizard closes all the same
     przyciski(true);
     accept();
 }

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -74,7 +73,6 @@ private:
     void ustawPole(const char *nazwa, bool zaznaczone);
 
     FirstRunHost &m_host;
-    QString m_katalog;  // the program folder
     QPointer<TMUstawienia> m_ustawienia;
     std::unique_ptr<Obserwator> m_obserwator;
     bool m_pokazane = false;
