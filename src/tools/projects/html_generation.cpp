@@ -6,6 +6,7 @@
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
 #include "shell/saving/document_file_write.h"
+#include "tools/projects/project_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,16 +32,6 @@ QString czasLokalny(const QLocale &locale, const QTime &czas)
     QString format = locale.timeFormat(QLocale::LongFormat);
     format.remove(u't');
     return locale.toString(czas, format.trimmed());
-}
-
-// An include's name as the page spells it: UTF-8 where the bytes are UTF-8, else the
-// interface's Windows-1250, so a Polish name in either kind of page finds its file.
-QString nazwaPliku(const QByteArray &bajty)
-{
-    const QString utf8 = QString::fromUtf8(bajty);
-    if (!utf8.contains(QChar::ReplacementCharacter) && utf8.toUtf8() == bajty)
-        return utf8;
-    return platform::cp1250::decode(bajty);
 }
 
 }  // namespace
@@ -158,7 +149,7 @@ bool GeneratorHTML::ZapiszPlik(QByteArray &wyjscie, const QString &sciezka, int 
             const qsizetype koniec = linia.indexOf('#', start);
             const QByteArray nazwa = linia.mid(start, koniec < 0 ? -1 : koniec - start);
             linia = koniec < 0 ? QByteArray() : linia.mid(koniec + 1);
-            const QString plik = nazwaPliku(nazwa);
+            const QString plik = tekstProjektu(nazwa);  // a Polish name in either kind of page
             const QString znaleziony = znajdzDolaczenie(plik, sciezka);
             if (znaleziony.isEmpty()) {
                 m_zdarzenia.komunikat(u'[' + sciezka + QStringLiteral("]\n") + m_zdarzenia.tekst(shell::SlotNieZnalezionoPliku2)
