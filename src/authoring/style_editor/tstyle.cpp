@@ -11,6 +11,7 @@
 #include "shell/language/component_roles.h"
 #include "shell/language/message_defaults.h"
 #include "shell/language/message_slots.h"
+#include "shell/main_window/named_widget.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -30,6 +31,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using shell::nazwany;
 
 int g_otwarte = 0;  // style editors that exist
 
@@ -173,13 +176,6 @@ QIcon obrazekObramowania(const QString &styl)
         p.drawLine(4, 8, 44, 8);
     }
     return QIcon(obraz);
-}
-
-template <class W>
-W *nazwany(W *w, const QString &nazwa)
-{
-    w->setObjectName(nazwa);
-    return w;
 }
 
 QString domyslny(const authoring::KontekstWstawiania &k, int slot, const char *tekst)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QString>
 
 namespace shell {
 
@@ -9,6 +10,13 @@ template <class W>
 W *nazwany(W *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+template <class W>
+W *nazwany(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
     return widget;
 }
 

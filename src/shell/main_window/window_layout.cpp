@@ -1,6 +1,7 @@
 #include "shell/main_window/window_layout.h"
 
 #include "platform/widgets/status_bar.h"
+#include "shell/main_window/named_widget.h"
 #include "shell/main_window/tag.h"
 
 #include <QLabel>
@@ -16,13 +17,6 @@
 namespace shell {
 
 namespace {
-
-template <typename W>
-W *nazwany(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 void zbudujPanelBoczny(UkladOkna &u)
 {
