@@ -4,9 +4,7 @@
 #include "app/main_window/window_parts.h"
 
 #include "shell/help/help_window.h"
-#include "shell/help/web_links.h"
 #include "shell/language/language_controller.h"
-#include "shell/main_window/main_window_items.h"
 #include "shell/main_window/named_action.h"
 #include "tools/help/help_controller.h"
 #include "tools/help/help_host.h"
@@ -38,18 +36,10 @@ void TMGlowny::zbudujPomoc()
     shell::ustawOtwieraniePomocy([okno](const QString &slowo, bool podpis) {
         return okno && !okno->Zakonczony() && okno->pomoc().pokazPomoc(slowo, podpis);
     });
-    for (const shell::HelpItem &item : shell::helpItems())
-        if (QAction *a = findChild<QAction *>(item.name))
-            connect(a, &QAction::triggered, this, [this, a] { PokazMenu(a); });
-    for (const shell::LinkPomocy &link : shell::linkiPomocy())
-        if (QAction *a = findChild<QAction *>(QLatin1String(link.nazwa)))
-            connect(a, &QAction::triggered, this, [this, a] { StronaVornika1Click(a); });
-    Oprogramie1 = findChild<QAction *>(QStringLiteral("Oprogramie1"));
     Oprogramie2 = shell::nazwanaAkcja(this, "Oprogramie2", "O programie");
     MenuTry->insertAction(Koniec3, Oprogramie2);
     for (QAction *a : {Oprogramie1, Oprogramie2})
-        if (a)
-            connect(a, &QAction::triggered, this, &TMGlowny::Oprogramie1Click);
+        connect(a, &QAction::triggered, this, &TMGlowny::Oprogramie1Click);
     Pokaoknoztipsami1 = shell::nazwanaAkcja(this, "Pokaoknoztipsami1", "Pokaż okno z tipsami");
     MWidok->addAction(Pokaoknoztipsami1);
     connect(Pokaoknoztipsami1, &QAction::triggered, this, &TMGlowny::Pokaoknoztipsami1Click);

@@ -292,6 +292,11 @@ void TMGlowny::zbudujMenu()
     MPomoc = pomoc.MPomoc;
     for (QAction *program : pomoc.programy)
         connect(program, &QAction::triggered, this, &TMGlowny::MorlikClick);
+    for (QAction *a : pomoc.pomoc)
+        connect(a, &QAction::triggered, this, [this, a] { PokazMenu(a); });
+    for (QAction *a : pomoc.linki)
+        connect(a, &QAction::triggered, this, [this, a] { StronaVornika1Click(a); });
+    Oprogramie1 = pomoc.Oprogramie1;
     // The edit actions' enabled state is brought up to date before a menu shows.
     for (QMenu *menu : findChildren<QMenu *>())
         connect(menu, &QMenu::aboutToShow, this, &TMGlowny::OpcEdycjaUpdate);

@@ -2,9 +2,8 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 
-#include "platform/registry/registry.h"
 #include "shell/language/language_controller.h"
-#include "shell/settings/settings_key.h"
+#include "tools/help/help_controller.h"
 #include "tools/version_check/version_check_controller.h"
 #include "tools/version_check/version_check_host.h"
 
@@ -20,12 +19,7 @@ public:
     QString nazwaJezyka() const override { return m.jezyk().NazwaJezyka; }
     shell::TJvTipOfDay &tipsy() override { return m.jezyk().JvTip; }
     void pokazTipsy() override { m.Pokaoknoztipsami1Click(); }
-    bool tipsyWylaczone() const override
-    {
-        platform::Registry rejestr(m.KluczGlowny);
-        return rejestr.openKeyReadOnly(shell::settingsKey()) && rejestr.valueExists(QStringLiteral("Tipsy"))
-               && rejestr.readBool(QStringLiteral("Tipsy"));
-    }
+    bool tipsyWylaczone() const override { return m.pomoc().tipsyWylaczone(); }
 
 private:
     TMGlowny &m;

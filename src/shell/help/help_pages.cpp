@@ -55,13 +55,14 @@ QString plikZnacznika(const QString &slowo)
     return QStringLiteral("VornPomoc/html/") + slowo.mid(1, slowo.size() - 2) + QStringLiteral(".htm");
 }
 
-}  // namespace
-
+// "http://" and "https://" keywords are web addresses, shown online.
 bool jestAdresem(const QString &slowo)
 {
     return slowo.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
            || slowo.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
+
+}  // namespace
 
 QString kandydatZnacznika(const QString &slowo, QChar folder)
 {

@@ -14,9 +14,6 @@ struct StronaPomocy {
     bool brak() const { return plik.isEmpty() && adres.isEmpty(); }
 };
 
-// "http://" and "https://" keywords are web addresses, shown online.
-bool jestAdresem(const QString &slowo);
-
 // The keyword a tag help candidate becomes: "<table>" -> "<e/table>" (and "<s/table>" as the
 // second one); a keyword whose third character is "/" stays as it is.
 QString kandydatZnacznika(const QString &slowo, QChar folder);

@@ -62,22 +62,22 @@ MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner)
         m.pomoc << action;
     }
     m.MPomoc->addSeparator();
-    m.MNP9 = new QMenu(QStringLiteral("Pomoc OnLine"), m.MPomoc);
-    m.MNP9->setObjectName(QStringLiteral("MNP9"));
-    m.Sponsorzy1 = new QMenu(QStringLiteral("Sponsorzy"), m.MPomoc);
-    m.Sponsorzy1->setObjectName(QStringLiteral("Sponsorzy1"));
+    auto *MNP9 = new QMenu(QStringLiteral("Pomoc OnLine"), m.MPomoc);
+    MNP9->setObjectName(QStringLiteral("MNP9"));
+    auto *Sponsorzy1 = new QMenu(QStringLiteral("Sponsorzy"), m.MPomoc);
+    Sponsorzy1->setObjectName(QStringLiteral("Sponsorzy1"));
     for (const LinkPomocy &link : linkiPomocy()) {
         QAction *action = nazwanaAkcja(owner, QLatin1String(link.nazwa), QString::fromUtf8(link.podpis));
         setTag(action, link.tag);
         action->setEnabled(!adresLinku(link.tag).isEmpty());
-        QMenu *menu = link.miejsce == MiejsceLinku::PomocOnLine ? m.MNP9
-                      : link.miejsce == MiejsceLinku::Sponsorzy ? m.Sponsorzy1
+        QMenu *menu = link.miejsce == MiejsceLinku::PomocOnLine ? MNP9
+                      : link.miejsce == MiejsceLinku::Sponsorzy ? Sponsorzy1
                                                                 : m.MPomoc;
         menu->addAction(action);
         m.linki << action;
     }
-    m.MPomoc->addMenu(m.MNP9);
-    m.MPomoc->addMenu(m.Sponsorzy1);
+    m.MPomoc->addMenu(MNP9);
+    m.MPomoc->addMenu(Sponsorzy1);
     m.MPomoc->addSeparator();
     for (const CompanionProgram &program : companionPrograms()) {
         QAction *action = nazwanaAkcja(owner, program.name, program.caption, QKeySequence(program.shortcut));

@@ -34,8 +34,6 @@ struct MenuNarzedziIPomocy {
     QList<QAction *> programy;  // the companion programs' items; each Tag names its program
     QList<QAction *> pomoc;  // the topic items MNP1 .. MNP12, in the menu's order
     QList<QAction *> linki;  // the web links; each Tag selects its address
-    QMenu *MNP9 = nullptr;  // "Pomoc OnLine"
-    QMenu *Sponsorzy1 = nullptr;  // "Sponsorzy"
     QAction *Oprogramie1 = nullptr;  // "O programie"
 };
 

@@ -2,7 +2,6 @@
 
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/system/program_folder.h"
-#include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "tools/about/credits_scroller.h"
 #include "tools/about/program_picture.h"

@@ -34,7 +34,6 @@ public:
     QToolButton *Next = nullptr;
     QToolButton *Eject = nullptr;
     int Tag = 0;  // 1: the next track follows when this one ends
-    bool otwarty() const { return m_otwarty; }  // a track is open in the player
 
     void GrajMP3();
     // The player's notice: the track ended (koniec) or could not be played.
