@@ -291,10 +291,8 @@ void TInstall::SpeedButton1Click()
         if (SzukanoDOD)
             u.Konf_PRGP = SciezkiDOD;
         if (SzukanoPRG) {
-            QLineEdit *const pola[kIloscProgramowSerwera] = {m_ustawienia->Edit1, m_ustawienia->Edit7,
-                                                             m_ustawienia->Edit2, m_ustawienia->Edit3};
             for (int i = 0; i < kIloscProgramowSerwera; ++i)
-                pola[i]->setText(FolderyPRG[std::size_t(i)]);
+                m_ustawienia->poleProgramu(ProgramSerwera(i))->setText(FolderyPRG[std::size_t(i)]);
         }
     };
     przywroc();

@@ -2,7 +2,6 @@
 // switch in CheckBox26, and a click changes the window's setting at once.
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
-#include "shell/settings_dialog/settings_dialog_host.h"
 #include "shell/settings_dialog/tmustawienia.h"
 
 #include <QCheckBox>
@@ -12,11 +11,11 @@ namespace shell {
 
 namespace {
 
-// The index of the tag among the switches; -1 for none.
-int indeksZnacznika(const QStringList &znaczniki, const QString &nazwa)
+// The chosen tag's switch: the list holds the optional tags in the switches' order; -1 for none.
+int indeksZnacznika(const QComboBox *lista)
 {
-    const qsizetype n = znaczniki.indexOf(nazwa.toLower());
-    return n < kIloscPOM ? int(n) : -1;
+    const int n = lista->currentIndex();
+    return n < kIloscPOM ? n : -1;
 }
 
 }  // namespace
@@ -29,14 +28,14 @@ void TMUstawienia::polaczZamykanie()
 
 void TMUstawienia::ComboBox10Change()
 {
-    const int n = indeksZnacznika(m_host.znacznikiOpcjonalne(), ComboBox10->currentText());
+    const int n = indeksZnacznika(ComboBox10);
     if (n >= 0)
         CheckBox26->setChecked(m_okno.ustawienia().Konf_POM[std::size_t(n)]);
 }
 
 void TMUstawienia::CheckBox26Click()
 {
-    const int n = indeksZnacznika(m_host.znacznikiOpcjonalne(), ComboBox10->currentText());
+    const int n = indeksZnacznika(ComboBox10);
     if (n >= 0)
         m_okno.ustawienia().Konf_POM[std::size_t(n)] = CheckBox26->isChecked();
 }

@@ -5,7 +5,6 @@
 #include "shell/settings/settings_record.h"
 #include "shell/settings/settings_table.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

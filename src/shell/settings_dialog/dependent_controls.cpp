@@ -7,6 +7,11 @@ namespace shell {
 
 namespace {
 
+struct ZaleznoscKontrolek {
+    std::span<const char *const> gdy;  // enabled when any of these is checked
+    std::span<const char *const> kontrolki;
+};
+
 constexpr const char *kKolorowanie[] = {"CheckBox10"};
 constexpr const char *kPoKolorowaniu[] = {"CheckBox72", "CheckBox17", "CheckBox18", "CheckBox14", "CheckBox40",
                                           "CheckBox41", "CheckBox46", "CheckBox47", "ComboBox12", "ComboBox15",
@@ -58,8 +63,6 @@ constexpr const char *kPrzelaczniki[] = {"CheckBox1",  "CheckBox2",  "CheckBox6"
                                          "CheckBox57", "CheckBox65", "CheckBox68", "CheckBox72"};
 
 }  // namespace
-
-std::span<const ZaleznoscKontrolek> zaleznosciKontrolek() { return kZaleznosci; }
 
 std::span<const char *const> przelacznikiZaleznosci() { return kPrzelaczniki; }
 

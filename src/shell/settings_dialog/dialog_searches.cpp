@@ -135,8 +135,8 @@ void TMUstawienia::SpeedButton13Click()
 // Each find shows in its edit box at once; the settings take the boxes on OK.
 void TMUstawienia::SzukajPRG()
 {
-    QLineEdit *const pola[kIloscProgramowSerwera] = {Edit1, Edit7, Edit2, Edit3};  // ProgramSerwera's order
-    przeszukaj([pola](int program, const QString &folder) { pola[program]->setText(folder); }, false);
+    przeszukaj([this](int program, const QString &folder) { poleProgramu(ProgramSerwera(program))->setText(folder); },
+               false);
 }
 
 void TMUstawienia::SpeedButton14Click()

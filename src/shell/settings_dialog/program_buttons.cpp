@@ -44,13 +44,18 @@ QString TMUstawienia::wybierzProgram(const QString &obecny)
     return plik;
 }
 
+QLineEdit *TMUstawienia::poleProgramu(ProgramSerwera program) const
+{
+    QLineEdit *const pola[kIloscProgramowSerwera] = {Edit1, Edit7, Edit2, Edit3};
+    return pola[program];
+}
+
 void TMUstawienia::wybierzProgramSerwera(ProgramSerwera program)
 {
     Ustawienia &u = m_okno.ustawienia();
     QString *const ustawienia[kIloscProgramowSerwera] = {&u.Konf_PathPHP, &u.Konf_PathPERL, &u.Konf_PathAPACHE,
                                                          &u.Konf_PathMYSQL};
-    QLineEdit *const pola[kIloscProgramowSerwera] = {Edit1, Edit7, Edit2, Edit3};
-    QLineEdit *pole = pola[program];
+    QLineEdit *pole = poleProgramu(program);
     const QString plik = wybierzProgram(pole->text());
     if (plik.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "shell/code_pages/code_pages.h"
+#include "shell/highlighting/highlighter_registry.h"
 #include "shell/language/language_loader.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QColor>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPushButton>
@@ -33,16 +35,6 @@ constexpr const char *kFiltrCyfr[] = {"ComboBox4",  "ComboBox5",  "ComboBox6",  
                                       "ComboBox15", "ComboBox18", "ComboBox19", "ComboBox20"};
 constexpr const char *kFiltrBrak[] = {"ComboBox1",  "ComboBox2",  "ComboBox10", "ComboBox11", "ComboBox12",
                                       "ComboBox13", "ComboBox14", "ComboBox16", "ComboBox17", "DemoEdit"};
-constexpr const char *kPrzyciskiKolorow[] = {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
-                                             "SpeedButton7", "SpeedButton8", "SpeedButton19"};
-
-// "#RRGGBB" as the settings hold colours, 0x00BBGGRR.
-int kolorZTekstu(const QString &tekst)
-{
-    const QColor c(tekst);
-    return c.blue() << 16 | c.green() << 8 | c.red();
-}
-
 }  // namespace
 
 TMUstawienia::TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *parent)
@@ -57,8 +49,10 @@ TMUstawienia::TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *
     for (const char *nazwa : przelacznikiZaleznosci())
         if (auto *pole = findChild<QCheckBox *>(QLatin1String(nazwa)))
             connect(pole, &QCheckBox::clicked, this, &TMUstawienia::Klikniete);
-    for (const char *nazwa : kPrzyciskiKolorow) {
-        auto *przycisk = findChild<QPushButton *>(QLatin1String(nazwa));
+    for (const WiazanieKontrolki &w : wiazaniaKontrolek()) {
+        if (w.rodzaj != RodzajWiazania::Kolor)
+            continue;
+        auto *przycisk = findChild<QPushButton *>(QLatin1String(w.kontrolka));
         connect(przycisk, &QPushButton::clicked, this, [this, przycisk] { SpeedButton3Click(przycisk); });
     }
     // Send To and favourites have no form on a Linux desktop.
@@ -236,7 +230,7 @@ void TMUstawienia::SpeedButton3Click(QPushButton *przycisk)
 {
     const QString kolor = m_host.wybierzKolor();
     if (!kolor.isEmpty())
-        ustawKolorPrzycisku(przycisk, kolorZTekstu(kolor));
+        ustawKolorPrzycisku(przycisk, highlighting::KolorDoLiczby(QColor(kolor)));
 }
 
 }  // namespace shell

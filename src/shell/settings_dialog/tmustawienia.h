@@ -14,7 +14,6 @@
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -85,6 +84,8 @@ public:
     TSynEdit *DemoEdit = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
     QLineEdit *Edit6 = nullptr, *Edit7 = nullptr;
+    // The folder box of a server program: Edit1, Edit7, Edit2, Edit3.
+    QLineEdit *poleProgramu(ProgramSerwera program) const;
     QPushButton *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr;
     QPushButton *SpeedButton12 = nullptr, *SpeedButton13 = nullptr, *SpeedButton14 = nullptr;
     QPushButton *SpeedButton15 = nullptr, *SpeedButton16 = nullptr;
@@ -99,9 +100,6 @@ public:
 protected:
     void done(int wynik) override;
     void closeEvent(QCloseEvent *zdarzenie) override;
-
-    OknoGlowne &glowny() { return m_okno; }
-    SettingsDialogHost &host() { return m_host; }
 
 private:
     void zbudujStrony();
