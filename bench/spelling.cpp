@@ -201,9 +201,9 @@ int main(int argc, char **argv)
         QByteArray lista;
         const double cala = uruchom(t.fileName(), &lista);
         const double sprawdzanie = cala - start;
-        std::printf("hunspell -l: %.3f s in all, %.3f s of it loading; %d words in %.3f s = %.0f words/s, %lld unknown\n",
-                    cala, start, wyrazow, sprawdzanie, wyrazow / sprawdzanie,
-                    static_cast<long long>(lista.count('\n')));
+        std::printf(
+            "hunspell -l: %.3f s in all, %.3f s of it loading; %d words in %.3f s = %.0f words/s, %lld unknown\n", cala,
+            start, wyrazow, sprawdzanie, wyrazow / sprawdzanie, static_cast<long long>(lista.count('\n')));
     }
 
     // Suggestions for one unknown word, as the window and as the context menu ask them.

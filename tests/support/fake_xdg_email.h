@@ -51,5 +51,4 @@ private:
     QByteArray m_path;
 };
 
-
 }  // namespace vtest

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/main_window/tmglowny.h"
-#include "shell/language/language_controller.h"
 #include "platform/services/dialogs.h"
+#include "shell/language/language_controller.h"
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
 #include "tools/runners/runners_controller.h"

@@ -140,4 +140,7 @@ QWidget *oknoKreatoraKlas(const authoring::WywolanieOkna &w)
     return new authoring::TKreatorKlas(kontekstGlownego(w), klasy, w.wlasciciel);
 }
 
-QWidget *oknoSkryptow(const authoring::WywolanieOkna &w) { return new authoring::TSkrypt(kontekstGlownego(w), w.wlasciciel); }
+QWidget *oknoSkryptow(const authoring::WywolanieOkna &w)
+{
+    return new authoring::TSkrypt(kontekstGlownego(w), w.wlasciciel);
+}

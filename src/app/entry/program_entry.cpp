@@ -13,8 +13,8 @@
 #include "tools/splash/twizytowka.h"
 
 #include <QDeadlineTimer>
-#include <QScopeGuard>
 #include <QDir>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUrl>
 #include <cstdio>

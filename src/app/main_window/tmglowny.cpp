@@ -55,9 +55,9 @@
 #include "tools/version_check/version_check_controller.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -484,8 +484,8 @@ void stanOknaStart(TMGlowny &w)
     w.SzerokoscPaska = state.Suwak;
     w.Suwak2 = state.Suwak2;
     if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
-        w.setGeometry(
-            shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height), shell::availableScreenAreas()));
+        w.setGeometry(shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height),
+                                            shell::availableScreenAreas()));
     else
         wysrodkuj(w);
     if (w.SzerokoscPaska > 0)

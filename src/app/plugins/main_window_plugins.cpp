@@ -9,10 +9,10 @@
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_record.h"
 #include "tools/plugins/plugins_controller.h"
-#include "tools/splash/twizytowka.h"
 #include "tools/plugins/plugins_host.h"
 #include "tools/plugins/script_window.h"
 #include "tools/runners/runners_controller.h"
+#include "tools/splash/twizytowka.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -24,7 +24,8 @@ private:
 
 void TMGlowny::zbudujProfile()
 {
-    m_k->profile = new shell::ProfilesController(*this, konfiguracja(), std::make_unique<HostProfili>(*this, *m_k), this);
+    m_k->profile = new shell::ProfilesController(*this, konfiguracja(), std::make_unique<HostProfili>(*this, *m_k),
+                                                 this);
 }
 
 shell::ProfilesController &TMGlowny::profile() const { return *m_k->profile; }

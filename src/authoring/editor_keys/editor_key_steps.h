@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <QList>
+#include <QString>
 #include <optional>
 
 namespace authoring {

@@ -44,8 +44,8 @@ void dodajWezly(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QList<WezelRef
 }  // namespace
 
 TFunkcjePHP::TFunkcjePHP(const KontekstReferencji &kontekst, QWidget *parent)
-        : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint),
+        : QWidget(parent,
+                  Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
           m_kontekst(kontekst)
 {
     setObjectName(QStringLiteral("FunkcjePHP"));

@@ -7,9 +7,9 @@
 #include "authoring/tag_database/tags_tree.h"
 #include "authoring/tag_database/tree_insertion.h"
 #include "platform/services/dialogs.h"
+#include "platform/system/program_folder.h"
 #include "shell/documents/tedytor.h"
 #include "shell/help/help_window.h"
-#include "platform/system/program_folder.h"
 #include "shell/highlighting/editor_highlighter.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/services/dialog_filter.h"
@@ -111,8 +111,9 @@ void TagDatabaseController::PopupTAGPopup(QObject *)
     const QTreeWidgetItem *wezel = Tree ? Tree->currentItem() : nullptr;
     const QString nazwa = wezel ? wezel->text(0) : QString();
     PomocTAG->setEnabled(
-        wezel && (platform::programFileExists(QStringLiteral("VornPomoc\\html\\e\\") + nazwa + QStringLiteral(".htm"))
-                  || platform::programFileExists(QStringLiteral("VornPomoc\\html\\s\\") + nazwa + QStringLiteral(".htm"))));
+        wezel
+        && (platform::programFileExists(QStringLiteral("VornPomoc\\html\\e\\") + nazwa + QStringLiteral(".htm"))
+            || platform::programFileExists(QStringLiteral("VornPomoc\\html\\s\\") + nazwa + QStringLiteral(".htm"))));
 }
 
 void TagDatabaseController::PomocTAGClick(QObject *)

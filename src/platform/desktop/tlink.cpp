@@ -52,9 +52,9 @@ void TLink::CreateLink(QWidget *parent) const
     }
     const QByteArray text = entry(icon);
     const std::pair<bool, ShortcutFolder> flags[] = {
-        {_Desktop, ShortcutFolder::Desktop},     {_SendTo, ShortcutFolder::SendTo},
-        {_Programs, ShortcutFolder::Programs},   {_MenuStart, ShortcutFolder::StartMenu},
-        {_StartUp, ShortcutFolder::StartUp},     {_Favorites, ShortcutFolder::Favorites},
+        {_Desktop, ShortcutFolder::Desktop},   {_SendTo, ShortcutFolder::SendTo},
+        {_Programs, ShortcutFolder::Programs}, {_MenuStart, ShortcutFolder::StartMenu},
+        {_StartUp, ShortcutFolder::StartUp},   {_Favorites, ShortcutFolder::Favorites},
     };
     for (const auto &[on, kind] : flags) {
         const QString folder = on ? service.shortcutFolder(kind) : QString();

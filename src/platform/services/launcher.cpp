@@ -72,8 +72,8 @@ bool ProcessLauncher::start(const QString &program, const QStringList &arguments
     return process.startDetached();
 }
 
-bool ProcessLauncher::startWatched(const QString &program, const QStringList &arguments,
-                                   const QString &workingFolder, QObject *context, std::function<void()> ended)
+bool ProcessLauncher::startWatched(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                                   QObject *context, std::function<void()> ended)
 {
     qint64 pid = 0;
     if (!QProcess::startDetached(program, arguments, workingFolder, &pid))
@@ -288,8 +288,8 @@ bool RecordingLauncher::start(const QString &program, const QStringList &argumen
     return startResult;
 }
 
-bool RecordingLauncher::startWatched(const QString &program, const QStringList &arguments,
-                                     const QString &workingFolder, QObject *context, std::function<void()> ended)
+bool RecordingLauncher::startWatched(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                                     QObject *context, std::function<void()> ended)
 {
     calls.append({QStringLiteral("start"), program, arguments, workingFolder, {}});
     if (startResult && context)

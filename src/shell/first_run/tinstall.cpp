@@ -8,8 +8,8 @@
 #include "shell/settings_dialog/tmustawienia.h"
 
 #include "platform/services/dialogs.h"
-#include "platform/system/program_folder.h"
 #include "platform/services/errors.h"
+#include "platform/system/program_folder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -262,9 +262,8 @@ void TInstall::ustawPole(const char *nazwa, bool zaznaczone)
 // Cancel: false. Yes runs the search now.
 bool TInstall::zapytaj(const QString &tekst, bool narzedzia)
 {
-    const platform::Answer odpowiedz = platform::dialogs().ask(this, Tlum3->text(), tekst,
-                                                                platform::Buttons::YesNoCancel,
-                                                                platform::MessageKind::Warning);
+    const platform::Answer odpowiedz = platform::dialogs().ask(
+        this, Tlum3->text(), tekst, platform::Buttons::YesNoCancel, platform::MessageKind::Warning);
     if (odpowiedz == platform::Answer::Cancel)
         return false;
     if (odpowiedz == platform::Answer::Yes)
@@ -298,8 +297,8 @@ void TInstall::SpeedButton1Click()
     przywroc();
     // Flat buttons as on the newer systems.
     ustawPole("CheckBox69", false);
-    for (QCheckBox *p : {CheckBox59, CheckBox63, CheckBox64, CheckBox14, CheckBox10, CheckBox57, CheckBox6,
-                         CheckBox38, CheckBox39, W2, W3, W4, W5})
+    for (QCheckBox *p : {CheckBox59, CheckBox63, CheckBox64, CheckBox14, CheckBox10, CheckBox57, CheckBox6, CheckBox38,
+                         CheckBox39, W2, W3, W4, W5})
         ustawPole(p->objectName().toLatin1().constData(), p->isChecked());
     ustawPole("CheckBox65", CheckBox1->isChecked());
     ustawPole("CheckBox66", CheckBox2->isChecked());

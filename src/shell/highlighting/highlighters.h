@@ -58,8 +58,8 @@ inline constexpr std::array<OpisKolorowania, IloscKolorowanZKolorami> Kolorowani
 }};
 
 // The batch-file highlighter: no file type has it and the settings keep no colours of it.
-inline constexpr OpisKolorowania KolorowanieWsadowe = {Kolorowanie::BAT, "KolorowanieBAT", nullptr, nullptr, "Batch",
-                                                      nullptr};
+inline constexpr OpisKolorowania KolorowanieWsadowe = {Kolorowanie::BAT, "KolorowanieBAT", nullptr,
+                                                       nullptr,          "Batch",          nullptr};
 
 // The highlighter of a file type 0 to 16; kolorujI: HTML and WML get the multi-language one.
 constexpr Kolorowanie KolorowanieTypu(int typ, bool kolorujI)

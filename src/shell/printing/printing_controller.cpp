@@ -61,10 +61,10 @@ bool PrintingController::drukuj()
     if (wynik.blad == QLatin1String("no room"))
         platform::showError(m_okno.okno(), m_okno.komunikat(SlotDrukBrakMiejsca));
     else
-        platform::showError(m_okno.okno(), m_okno.komunikat(SlotDrukNieOtwarty)
-                                               .arg(m_drukarka->outputFileName().isEmpty()
-                                                        ? m_drukarka->printerName()
-                                                        : m_drukarka->outputFileName()));
+        platform::showError(m_okno.okno(),
+                            m_okno.komunikat(SlotDrukNieOtwarty)
+                                .arg(m_drukarka->outputFileName().isEmpty() ? m_drukarka->printerName()
+                                                                            : m_drukarka->outputFileName()));
     return false;
 }
 

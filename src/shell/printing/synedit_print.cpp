@@ -55,8 +55,8 @@ void TSynEditPrint::przygotuj(const TEdytor &dokument, bool numeryLinii, highlig
     const TSynEdit &zrodlo = *dokument.Edytor;
     m_edytor->setByteForm(zrodlo.byteForm());
     m_edytor->setText(zrodlo.text());
-    const highlighting::Kolorowanie rodzaj =
-        ustawienia.podswietlanie ? highlighting::KolorowanieEdytora(zrodlo) : highlighting::Kolorowanie::Brak;
+    const highlighting::Kolorowanie rodzaj = ustawienia.podswietlanie ? highlighting::KolorowanieEdytora(zrodlo)
+                                                                      : highlighting::Kolorowanie::Brak;
     highlighting::UstawKolorowanie(*m_edytor, rodzaj, dokument.TypPliku == 2, false, kolory);
     Font = zrodlo.editorFont();
     Font.setFamily(QStringLiteral("Courier New"));
@@ -139,7 +139,7 @@ void TSynEditPrint::rysujStrone(QPainter &painter, bool rysowanie, QRect &obszar
                     Wyrownanie w = p->wyrownanie;
                     if (model->lustrzana && strona % 2 == 0)
                         w = lustro(w);
-                    const double x = w == Wyrownanie::Lewo     ? lewo
+                    const double x = w == Wyrownanie::Lewo    ? lewo
                                      : w == Wyrownanie::Prawo ? prawo - szerokosc
                                                               : (lewo + prawo - szerokosc) / 2;
                     painter.drawText(QPointF(x, y + wznios), tekst);
@@ -163,9 +163,9 @@ TSynEditPrint::Wynik TSynEditPrint::drukuj(DrukarkaStron &drukarka)
     drukarka.setFullPage(true);
     drukarka.setDocName(Title);
     drukarka.setWrapMode(ustawienia.zawijanie ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
-    m_edytor->SendScintilla(QsciScintillaBase::SCI_SETPRINTCOLOURMODE,
-                            ustawienia.kolory ? QsciScintillaBase::SC_PRINT_COLOURONWHITE
-                                              : QsciScintillaBase::SC_PRINT_BLACKONWHITE);
+    m_edytor->SendScintilla(QsciScintillaBase::SCI_SETPRINTCOLOURMODE, ustawienia.kolory
+                                                                           ? QsciScintillaBase::SC_PRINT_COLOURONWHITE
+                                                                           : QsciScintillaBase::SC_PRINT_BLACKONWHITE);
     if (!miejsceNaTekst(ustawienia, drukarka)) {
         wynik.blad = QStringLiteral("no room");
         return wynik;
@@ -176,8 +176,8 @@ TSynEditPrint::Wynik TSynEditPrint::drukuj(DrukarkaStron &drukarka)
         wynik.blad = QStringLiteral("no output");
         return wynik;
     }
-    const bool zaznaczenie =
-        static_cast<const QPrinter &>(drukarka).printRange() == QPrinter::Selection && m_zaznaczenieOd >= 0;
+    const bool zaznaczenie = static_cast<const QPrinter &>(drukarka).printRange() == QPrinter::Selection
+                             && m_zaznaczenieOd >= 0;
     const int od = zaznaczenie ? m_zaznaczenieOd : -1;
     const int doLinii = zaznaczenie ? m_zaznaczenieDo : -1;
     // The counting pass gives "$PAGECOUNT$"; it draws nothing.

@@ -155,8 +155,7 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
             zmienLinie([&](QFont &f) { f = wybrana; });
     });
     connect(BoldBtn, &QAction::triggered, this, [this] { zmienLinie([](QFont &f) { f.setBold(!f.bold()); }); });
-    connect(ItalicBtn, &QAction::triggered, this,
-            [this] { zmienLinie([](QFont &f) { f.setItalic(!f.italic()); }); });
+    connect(ItalicBtn, &QAction::triggered, this, [this] { zmienLinie([](QFont &f) { f.setItalic(!f.italic()); }); });
     connect(UnderlineBtn, &QAction::triggered, this,
             [this] { zmienLinie([](QFont &f) { f.setUnderline(!f.underline()); }); });
     uklad2->addWidget(ToolBar1);
@@ -174,16 +173,38 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
         const char *nazwyKolorow[2];
     };
     const Pas pasy[] = {
-        {"GroupBox1", "Nagłówek: ", {&REHeaderLeft, &REHeaderCenter, &REHeaderRight},
-         {"REHeaderLeft", "REHeaderCenter", "REHeaderRight"}, &CBHeaderMirror, &CBHeaderLine, &CBHeaderBox,
-         &CBHeaderShadow, {"CBHeaderMirror", "CBHeaderLine", "CBHeaderBox", "CBHeaderShadow"}, "Linia ponad",
-         &HeaderLineColorBtn, &HeaderShadowColorBtn, {"HeaderLineColorBtn", "HeaderShadowColorBtn"}, &PBHeaderLine,
-         &PBHeaderShadow, {"PBHeaderLine", "PBHeaderShadow"}},
-        {"GroupBox2", "Stopka:", {&REFooterLeft, &REFooterCenter, &REFooterRight},
-         {"REFooterLeft", "REFooterCenter", "REFooterRight"}, &CBFooterMirror, &CBFooterLine, &CBFooterBox,
-         &CBFooterShadow, {"CBFooterMirror", "CBFooterLine", "CBFooterBox", "CBFooterShadow"}, "Linia obok",
-         &FooterLineColorBtn, &FooterShadowColorBtn, {"FooterLineColorBtn", "FooterShadowColorBtn"}, &PBFooterLine,
-         &PBFooterShadow, {"PBFooterLine", "PBFooterShadow"}},
+        {"GroupBox1",
+         "Nagłówek: ",
+         {&REHeaderLeft, &REHeaderCenter, &REHeaderRight},
+         {"REHeaderLeft", "REHeaderCenter", "REHeaderRight"},
+         &CBHeaderMirror,
+         &CBHeaderLine,
+         &CBHeaderBox,
+         &CBHeaderShadow,
+         {"CBHeaderMirror", "CBHeaderLine", "CBHeaderBox", "CBHeaderShadow"},
+         "Linia ponad",
+         &HeaderLineColorBtn,
+         &HeaderShadowColorBtn,
+         {"HeaderLineColorBtn", "HeaderShadowColorBtn"},
+         &PBHeaderLine,
+         &PBHeaderShadow,
+         {"PBHeaderLine", "PBHeaderShadow"}},
+        {"GroupBox2",
+         "Stopka:",
+         {&REFooterLeft, &REFooterCenter, &REFooterRight},
+         {"REFooterLeft", "REFooterCenter", "REFooterRight"},
+         &CBFooterMirror,
+         &CBFooterLine,
+         &CBFooterBox,
+         &CBFooterShadow,
+         {"CBFooterMirror", "CBFooterLine", "CBFooterBox", "CBFooterShadow"},
+         "Linia obok",
+         &FooterLineColorBtn,
+         &FooterShadowColorBtn,
+         {"FooterLineColorBtn", "FooterShadowColorBtn"},
+         &PBFooterLine,
+         &PBFooterShadow,
+         {"PBFooterLine", "PBFooterShadow"}},
     };
     int numerNapisu = 100;
     for (const Pas &p : pasy) {
@@ -245,8 +266,16 @@ TPageSetupDlg::~TPageSetupDlg() { disconnect(m_focus); }
 
 QList<QLineEdit *> TPageSetupDlg::liczby() const
 {
-    return {EditLeft,   EditRight,  EditTop,    EditBottom,           EditGutter,
-            EditHeader, EditFooter, EditLeftHFTextIndent, EditRightHFTextIndent, EditHFInternalMargin};
+    return {EditLeft,
+            EditRight,
+            EditTop,
+            EditBottom,
+            EditGutter,
+            EditHeader,
+            EditFooter,
+            EditLeftHFTextIndent,
+            EditRightHFTextIndent,
+            EditHFInternalMargin};
 }
 
 void TPageSetupDlg::focusZmieniony(QWidget *nowy)

@@ -50,9 +50,9 @@ TPodglad::TPodglad(TSynEditPrint &silnik, DrukarkaStron &drukarka, Polecenia pol
     ZoomBtn->setPopupMode(QToolButton::MenuButtonPopup);
     PopupMenu1 = new QMenu(ZoomBtn);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const std::pair<const char *, int> skale[] = {{"Cała strona", -1}, {"Szerokość strony", -2}, {"25%", 25},
-                                                  {"50%", 50},        {"100%", 100},            {"200%", 200},
-                                                  {"400%", 400}};
+    const std::pair<const char *, int> skale[] = {
+        {"Cała strona", -1}, {"Szerokość strony", -2}, {"25%", 25}, {"50%", 50}, {"100%", 100}, {"200%", 200},
+        {"400%", 400}};
     int numer = 1;
     for (const auto &[podpis, tag] : skale) {
         QAction *a = nazwanaAkcja(PopupMenu1, QStringLiteral("Zoom%1").arg(numer++), QString::fromUtf8(podpis));

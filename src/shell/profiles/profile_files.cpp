@@ -7,7 +7,6 @@
 #include "shell/highlighting/highlighter_registry.h"
 #include "shell/profiles/profile_lines.h"
 
-
 namespace shell {
 
 namespace {

@@ -58,7 +58,7 @@ void TMUstawienia::ComboBox12Change()
 void TMUstawienia::wlaczAtrybuty(bool wlaczone)
 {
     for (QWidget *k : std::initializer_list<QWidget *>{Label24, Label25, ComboBox14, DemoEdit, CheckBox40, CheckBox41,
-                                                        CheckBox46, CheckBox47, SpeedButton17, SpeedButton18})
+                                                       CheckBox46, CheckBox47, SpeedButton17, SpeedButton18})
         k->setEnabled(wlaczone);
 }
 

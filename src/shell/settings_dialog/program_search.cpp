@@ -21,14 +21,18 @@ const char *const kMYSQL[] = {"mysql", "mariadb"};
 
 const NarzedzieSzukane kNarzedzia[kIloscNarzedzi] = {
     {1, "przeglądarka systemu", {"x-www-browser"}},
-    {2, "druga przeglądarka",
+    {2,
+     "druga przeglądarka",
      {"chromium", "chromium-browser", "google-chrome-stable", "google-chrome", "epiphany-browser", "falkon",
       "konqueror"}},
     {3, "Opera", {"opera"}},
-    {4, "terminal", {"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "mate-terminal",
-                     "lxterminal", "qterminal"}},
+    {4,
+     "terminal",
+     {"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "mate-terminal", "lxterminal",
+      "qterminal"}},
     {5, "prosty terminal", {"xterm", "uxterm", "urxvt"}},
-    {6, "menedżer plików",
+    {6,
+     "menedżer plików",
      {"doublecmd", "krusader", "nautilus", "dolphin", "thunar", "nemo", "caja", "pcmanfm", "pcmanfm-qt"}},
     {7, "edytor grafiki", {"gimp", "krita"}},
     {8, "animacje klatkowe", {"pencil2d"}},
@@ -36,7 +40,8 @@ const NarzedzieSzukane kNarzedzia[kIloscNarzedzi] = {
     {10, "grafika wektorowa", {"inkscape"}},
     {11, "animacje wektorowe", {"synfigstudio"}},
     {12, "kopiowanie witryn", {"webhttrack", "httrack"}},
-    {13, "edytor tekstu",
+    {13,
+     "edytor tekstu",
      {"mousepad", "gedit", "gnome-text-editor", "kwrite", "pluma", "xed", "featherpad", "leafpad"}},
     {14, "prosty edytor dokumentów", {"abiword"}},
     {15, "kalkulator", {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}},
@@ -55,8 +60,8 @@ QString zUkosnikiem(QString folder)
 // The kernel's own trees: endless or changing as they are read.
 bool niedostepny(const QString &kanoniczna)
 {
-    for (const QLatin1StringView drzewo : {QLatin1StringView("/proc"), QLatin1StringView("/sys"),
-                                           QLatin1StringView("/dev")}) {
+    for (const QLatin1StringView drzewo :
+         {QLatin1StringView("/proc"), QLatin1StringView("/sys"), QLatin1StringView("/dev")}) {
         if (kanoniczna == drzewo || (kanoniczna.startsWith(drzewo) && kanoniczna.at(drzewo.size()) == u'/'))
             return true;
     }
@@ -105,7 +110,8 @@ private:
         m_odwiedzone.insert(kanoniczna);
         if (m_opcje.obserwator)
             m_opcje.obserwator->folder(sciezka);
-        std::optional<QList<WpisFolderu>> wpisy = m_opcje.listowanie ? m_opcje.listowanie(sciezka) : listujFolder(sciezka);
+        std::optional<QList<WpisFolderu>> wpisy = m_opcje.listowanie ? m_opcje.listowanie(sciezka)
+                                                                     : listujFolder(sciezka);
         if (!wpisy)
             return true;
         std::sort(wpisy->begin(), wpisy->end(),
@@ -173,7 +179,8 @@ std::optional<QList<WpisFolderu>> listujFolder(const QString &folder)
         bool jestFolder = wpis->d_type == DT_DIR;
         if (wpis->d_type == DT_UNKNOWN) {
             struct stat opis;
-            jestFolder = fstatat(dirfd(katalog), wpis->d_name, &opis, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(opis.st_mode);
+            jestFolder = fstatat(dirfd(katalog), wpis->d_name, &opis, AT_SYMLINK_NOFOLLOW) == 0
+                         && S_ISDIR(opis.st_mode);
         }
         wynik.append({QFile::decodeName(nazwa), jestFolder});
     }

@@ -20,8 +20,8 @@
 #include "shell/settings_dialog/settings_dialog_host.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QColor>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPushButton>

@@ -80,7 +80,7 @@ OdczytPaskow czytajPaski(const QList<QByteArray> &linie)
                              .arg(numer + zla)
                              .arg(QString::fromLatin1(linia(zla).left(40)))
                              .arg(zla == 1 || zla == 2 || zla == 10 ? QStringLiteral("boolean")
-                                                                     : QStringLiteral("number"));
+                                                                    : QStringLiteral("number"));
             return wynik;
         }
         r.przerwa = *przerwa;

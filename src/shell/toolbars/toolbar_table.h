@@ -29,7 +29,7 @@ inline constexpr std::array<PasekNarzedzi, 8> kPaskiNarzedzi{{
 
 // The order in which the toolbars outside both dock sites are written.
 inline constexpr std::array<const char *, 8> kKolejnoscReszty{
-    "PasekNarzedzi_Glowny", "PasekNarzedzi_HTML", "PasekNarzedzi_HTML2", "PasekNarzedzi_WML",
+    "PasekNarzedzi_Glowny", "PasekNarzedzi_HTML", "PasekNarzedzi_HTML2",   "PasekNarzedzi_WML",
     "PasekNarzedzi_JS",     "PasekNarzedzi_PHP",  "PasekNarzedzi_Schowki", "PasekNarzedzi_Tekst",
 };
 

@@ -262,8 +262,7 @@ void ToolbarsController::zastosujSzerokosci(const QList<Umieszczenie> &plan)
         }
         for (const auto &rzad : rzedy)
             for (qsizetype i = 0; i + 1 < rzad.size(); ++i)
-                rzad.at(i).first->setMinimumWidth(
-                    qMin(rzad.at(i).second, szerokoscEkranu / int(rzad.size())));
+                rzad.at(i).first->setMinimumWidth(qMin(rzad.at(i).second, szerokoscEkranu / int(rzad.size())));
     }
 }
 

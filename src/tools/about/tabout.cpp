@@ -34,7 +34,8 @@ TAbout::TAbout(bool plaskie, QWidget *parent) : QDialog(parent)
     Strony->setObjectName(QStringLiteral("Strony"));
     Image1 = new QLabel(Strony);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap::fromImage(obrazProgramu(kRozmiar, QStringLiteral("edytor stron WWW i kodu, wersja 5.0"))));
+    Image1->setPixmap(
+        QPixmap::fromImage(obrazProgramu(kRozmiar, QStringLiteral("edytor stron WWW i kodu, wersja 5.0"))));
     Image1->setFixedSize(kRozmiar);
     Autorzy = new TPrzewijanie(Strony);
     Autorzy->setObjectName(QStringLiteral("Autorzy"));

@@ -32,9 +32,9 @@ TUwagi::TUwagi(const tools::KontekstUwag &kontekst, QWidget *parent) : QDialog(p
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setPlainText(QStringLiteral(
-        "Masz uwagi do programu? Znalazłeś błąd? A może masz pomysł na nową funkcję? Napisz do autora: "
-        "każda uwaga pomaga ulepszyć Vornika."));
+    Memo1->setPlainText(
+        QStringLiteral("Masz uwagi do programu? Znalazłeś błąd? A może masz pomysł na nową funkcję? Napisz do autora: "
+                       "każda uwaga pomaga ulepszyć Vornika."));
     Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 3 + 8);
     Memo1->viewport()->setAutoFillBackground(false);
     uklad->addWidget(Memo1);
@@ -44,7 +44,8 @@ TUwagi::TUwagi(const tools::KontekstUwag &kontekst, QWidget *parent) : QDialog(p
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo2->setPlainText(QStringLiteral("Cześć!\n\n  Piszę w sprawie Twojego programu... mam co do niego kilka uwag..."));
+    Memo2->setPlainText(
+        QStringLiteral("Cześć!\n\n  Piszę w sprawie Twojego programu... mam co do niego kilka uwag..."));
     uklad->addWidget(Memo2, 1);
 
     const auto pole = [this, uklad](const char *nazwa, const QString &podpis) {
@@ -90,8 +91,8 @@ void TUwagi::FormShow()
 bool TUwagi::zapiszRaport(QString &sciezka)
 {
     const QString data = tools::dataCzasRaportu(platform::clock().now(), QLocale());
-    const QStringList linie =
-        tools::raportKomputera(TSystemInfo::read(), data, m_kontekst.katalogProgramu, tools::EkranRaportu::biezacy());
+    const QStringList linie = tools::raportKomputera(TSystemInfo::read(), data, m_kontekst.katalogProgramu,
+                                                     tools::EkranRaportu::biezacy());
     QList<QByteArray> bajty;
     for (const QString &linia : linie)
         bajty << platform::cp1250::encode(linia);

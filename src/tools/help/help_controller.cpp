@@ -42,10 +42,7 @@ HelpController::HelpController(shell::OknoGlowne &okno, std::unique_ptr<HelpHost
 
 HelpController::~HelpController() = default;
 
-TOPomoc *HelpController::okno() const
-{
-    return qobject_cast<TOPomoc *>(authoring::instancjaOkna(kNazwaOkna).data());
-}
+TOPomoc *HelpController::okno() const { return qobject_cast<TOPomoc *>(authoring::instancjaOkna(kNazwaOkna).data()); }
 
 TOPomoc *HelpController::oknoPomocy()
 {

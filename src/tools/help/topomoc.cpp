@@ -2,8 +2,8 @@
 
 #include "platform/system/program_folder.h"
 #include "shell/help/help_pages.h"
-#include "shell/language/language_loader.h"
 #include "shell/language/component_roles.h"
+#include "shell/language/language_loader.h"
 #include "tools/help/offline_requests.h"
 #include "tools/preview/web_engine_start.h"
 

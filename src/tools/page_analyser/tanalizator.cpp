@@ -64,11 +64,11 @@ TAnalizator::TAnalizator(const tools::KontekstAnalizatora &kontekst, QWidget *pa
         int para;
     };
     const Miejsce miejsca[] = {
-        {Edit1, "Edit1", "Label1", "Nazwa pliku:", 0, 0},     {Edit2, "Edit2", "Label2", "Wielkość:", 1, 0},
-        {Edit6, "Edit6", "Label3", "Całość:", 1, 1},          {Edit3, "Edit3", "Label4", "Odnośników:", 2, 0},
-        {Edit7, "Edit7", "Label6", "Zakładek:", 2, 1},        {Edit8, "Edit8", "Label7", "Błędów:", 2, 2},
-        {Edit4, "Edit4", "Label8", "Rysunków:", 3, 0},        {Edit5, "Edit5", "Label9", "Wielkość:", 3, 1},
-        {Edit9, "Edit9", "Label10", "Błędów:", 3, 2},         {Edit10, "Edit10", "Label11", "Modem 33.6K:", 4, 0},
+        {Edit1, "Edit1", "Label1", "Nazwa pliku:", 0, 0}, {Edit2, "Edit2", "Label2", "Wielkość:", 1, 0},
+        {Edit6, "Edit6", "Label3", "Całość:", 1, 1},      {Edit3, "Edit3", "Label4", "Odnośników:", 2, 0},
+        {Edit7, "Edit7", "Label6", "Zakładek:", 2, 1},    {Edit8, "Edit8", "Label7", "Błędów:", 2, 2},
+        {Edit4, "Edit4", "Label8", "Rysunków:", 3, 0},    {Edit5, "Edit5", "Label9", "Wielkość:", 3, 1},
+        {Edit9, "Edit9", "Label10", "Błędów:", 3, 2},     {Edit10, "Edit10", "Label11", "Modem 33.6K:", 4, 0},
         {Edit11, "Edit11", "Label12", "Modem 56K", 4, 1},
     };
     for (const Miejsce &m : miejsca) {
@@ -120,10 +120,7 @@ TAnalizator::TAnalizator(const tools::KontekstAnalizatora &kontekst, QWidget *pa
 
 TAnalizator::~TAnalizator() = default;
 
-QString TAnalizator::komunikat(int slot) const
-{
-    return m_kontekst.komunikat ? m_kontekst.komunikat(slot) : QString();
-}
+QString TAnalizator::komunikat(int slot) const { return m_kontekst.komunikat ? m_kontekst.komunikat(slot) : QString(); }
 
 void TAnalizator::showEvent(QShowEvent *event)
 {

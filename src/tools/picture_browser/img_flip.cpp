@@ -84,8 +84,8 @@ void Rotate90(QImage &bitmap)
     for (int y = 0; y < h; ++y) {
         const uchar *zrodlo = bitmap.constScanLine(y);
         for (int x = 0; x < w; ++x)
-            std::memcpy(obrocony.scanLine(w - 1 - x) + std::ptrdiff_t(y) * piksel,
-                        zrodlo + std::ptrdiff_t(x) * piksel, size_t(piksel));
+            std::memcpy(obrocony.scanLine(w - 1 - x) + std::ptrdiff_t(y) * piksel, zrodlo + std::ptrdiff_t(x) * piksel,
+                        size_t(piksel));
     }
     bitmap = obrocony;
 }

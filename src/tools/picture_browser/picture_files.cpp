@@ -22,9 +22,8 @@ bool naglowekWbmp(QByteArrayView bajty, qint64 &potrzebne)
 {
     qsizetype i = 0;
     quint32 typ = 1, naglowek = 1, szer = 0, wys = 0;
-    if (!platform::WBMPReadInt(bajty, i, typ) || typ != 0 || !platform::WBMPReadInt(bajty, i, naglowek)
-        || naglowek != 0 || !platform::WBMPReadInt(bajty, i, szer) || !platform::WBMPReadInt(bajty, i, wys)
-        || szer == 0 || wys == 0)
+    if (!platform::WBMPReadInt(bajty, i, typ) || typ != 0 || !platform::WBMPReadInt(bajty, i, naglowek) || naglowek != 0
+        || !platform::WBMPReadInt(bajty, i, szer) || !platform::WBMPReadInt(bajty, i, wys) || szer == 0 || wys == 0)
         return false;
     potrzebne = qint64(i) + (qint64(szer) + 7) / 8 * qint64(wys);
     return true;
@@ -112,8 +111,7 @@ WczytanyRysunek wczytajPlikRysunku(const QString &sciezka)
         return wynik;
     }
     qint64 potrzebne = 0;
-    if (naglowekWbmp(bajty, potrzebne)
-        && (potrzebne == bajty.size() || formatZNazwy(sciezka) == FormatRysunku::WBMP)) {
+    if (naglowekWbmp(bajty, potrzebne) && (potrzebne == bajty.size() || formatZNazwy(sciezka) == FormatRysunku::WBMP)) {
         wynik.obraz = platform::LoadWBMPIntoBitmap(bajty);
         if (!wynik.obraz.isNull())
             wynik.format = FormatRysunku::WBMP;

@@ -154,8 +154,8 @@ TPrzegladarka::TPrzegladarka(KontekstPrzegladarki kontekst, QWidget *parent)
     dane->addWidget(etykieta(this, "Label2", QStringLiteral("Format:"), Edit4), 2, 0);
     dane->addWidget(Edit4, 2, 1);
     auto *opcje = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(CheckBox1), static_cast<QWidget *>(CheckBox2),
-                       static_cast<QWidget *>(CheckBox3)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(CheckBox1), static_cast<QWidget *>(CheckBox2), static_cast<QWidget *>(CheckBox3)})
         opcje->addWidget(w);
     opcje->addStretch(1);
     opcje->addWidget(SpeedButton1);

@@ -98,14 +98,14 @@ void ProgramsController::MN_APACHEClick()
 {
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodMN_APACHEClick);
     polecenie(obrazek(MN_APACHE) == ObrazekApacheDziala ? shell::PolecenieSerwera::ApacheStop
-                                                         : shell::PolecenieSerwera::ApacheStart);
+                                                        : shell::PolecenieSerwera::ApacheStart);
 }
 
 void ProgramsController::MN_MYSQLClick()
 {
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodMN_MYSQLClick);
     polecenie(obrazek(MN_MYSQL) == ObrazekMySQLDziala ? shell::PolecenieSerwera::MySQLStop
-                                                       : shell::PolecenieSerwera::MySQLStart);
+                                                      : shell::PolecenieSerwera::MySQLStart);
 }
 
 void ProgramsController::polecenie(shell::PolecenieSerwera ktore)
@@ -119,7 +119,8 @@ void ProgramsController::polecenie(shell::PolecenieSerwera ktore)
 
 void ProgramsController::MN_MYSQLKClick()
 {
-    const shell::PolecenieProgramu p = shell::polecenieSerwera(m_okno.ustawienia(), shell::PolecenieSerwera::KlientMySQL);
+    const shell::PolecenieProgramu p = shell::polecenieSerwera(m_okno.ustawienia(),
+                                                               shell::PolecenieSerwera::KlientMySQL);
     if (p.program.isEmpty())
         return;
     const QString terminal = platform::findProgram(QString(), kTerminal);

@@ -44,8 +44,8 @@ GeneratorHTML::GeneratorHTML(DaneGenerowania dane, ZdarzeniaGenerowania &zdarzen
 QStringList GeneratorHTML::KopiujPliki(const QString &zrodlo, const QString &cel)
 {
     QStringList nieudane;
-    const QFileInfoList pliki =
-        QDir(zrodlo).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList pliki = QDir(zrodlo).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     if (!pliki.isEmpty())
         QDir().mkpath(cel);
     for (const QFileInfo &plik : pliki) {
@@ -152,8 +152,9 @@ bool GeneratorHTML::ZapiszPlik(QByteArray &wyjscie, const QString &sciezka, int 
             const QString plik = tekstProjektu(nazwa);  // a Polish name in either kind of page
             const QString znaleziony = znajdzDolaczenie(plik, sciezka);
             if (znaleziony.isEmpty()) {
-                m_zdarzenia.komunikat(u'[' + sciezka + QStringLiteral("]\n") + m_zdarzenia.tekst(shell::SlotNieZnalezionoPliku2)
-                                      + QStringLiteral(": ") + plik);
+                m_zdarzenia.komunikat(u'[' + sciezka + QStringLiteral("]\n")
+                                      + m_zdarzenia.tekst(shell::SlotNieZnalezionoPliku2) + QStringLiteral(": ")
+                                      + plik);
             } else if (glebokosc + 1 > NajglebszeDolaczenie) {
                 m_zdarzenia.komunikat(m_zdarzenia.tekst(shell::SlotDolaczenieZaGlebokie).arg(sciezka, plik));
             } else {

@@ -298,7 +298,8 @@ public:
     void postep(const QString &nazwa) override
     {
         if (platform::TStatusBar *status = m_okno.pasekStatusu()) {
-            status->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotKopiowanieTytul) + QStringLiteral("...") + nazwa);
+            status->setPanelText(PanelStanu,
+                                 m_okno.komunikat(shell::SlotKopiowanieTytul) + QStringLiteral("...") + nazwa);
             status->repaint();
         }
     }

@@ -143,10 +143,7 @@ public:
 
 private:
     bool przed(int porownanie) const { return m_malejaco ? porownanie > 0 : porownanie < 0; }
-    bool przed(const LiniaSortowania &a, const LiniaSortowania &b) const
-    {
-        return przed(porownajLinie(m_tekst, a, b));
-    }
+    bool przed(const LiniaSortowania &a, const LiniaSortowania &b) const { return przed(porownajLinie(m_tekst, a, b)); }
 
     void praca(qsizetype ile)
     {

@@ -16,8 +16,7 @@
 #include <QVBoxLayout>
 
 TSortowanieD::TSortowanieD(const tools::KontekstSortowania &kontekst, QWidget *parent)
-        : QDialog(parent), m_kontekst(kontekst),
-          m_edytor(kontekst.dokument ? kontekst.dokument->Edytor : nullptr)
+        : QDialog(parent), m_kontekst(kontekst), m_edytor(kontekst.dokument ? kontekst.dokument->Edytor : nullptr)
 {
     setObjectName(QStringLiteral("SortowanieD"));
     setWindowTitle(QStringLiteral("Sortowanie"));

@@ -270,8 +270,8 @@ QList<TSlowo> SlownikPisowni::sugestie(QByteArrayView slowo, double prog) const
             const int roznica = m > n ? m - n : n - m;
             if (roznica > 3 || m <= 2)
                 return true;
-            const double ocena =
-                double(trafienia(w, n, reinterpret_cast<const unsigned char *>(d.data()), m)) / (n + roznica);
+            const double ocena = double(trafienia(w, n, reinterpret_cast<const unsigned char *>(d.data()), m))
+                                 / (n + roznica);
             if (ocena >= prog)
                 dolacz(lista, d, ocena);
             return true;

@@ -32,10 +32,7 @@ bool PrzebiegSprawdzania::znakSlowa(char32_t kod) const
     return QChar::isLetter(kod);
 }
 
-QString PrzebiegSprawdzania::tekst(QByteArrayView bajty) const
-{
-    return tekstSlowa(bajty, m_opcje.kod);
-}
+QString PrzebiegSprawdzania::tekst(QByteArrayView bajty) const { return tekstSlowa(bajty, m_opcje.kod); }
 
 void PrzebiegSprawdzania::zacznijLinie()
 {

@@ -20,12 +20,12 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QHideEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -166,7 +166,9 @@ void TSprawdzanie::FormShow()
 {
     ZaladujJezyk(this);
     const TEdytor *d = m_kontekst.okno ? m_kontekst.okno->aktualnyDokument() : nullptr;
-    Label6->setText(!d ? QString() : d->UTF8 ? QStringLiteral("UTF-8") : shell::codepages::NazwaKodowania(d->Kodowanie));
+    Label6->setText(!d        ? QString()
+                    : d->UTF8 ? QStringLiteral("UTF-8")
+                              : shell::codepages::NazwaKodowania(d->Kodowanie));
     m_tag = 0;
     Timer1->start();
 }

@@ -13,10 +13,7 @@ namespace {
 constexpr int MaksKropek = 20;
 constexpr int Kontekst = 60;
 
-bool znakAdresu(QChar c)
-{
-    return c == u'.' || c == u'/' || c == u':' || c == u'@' || c == u'\\';
-}
+bool znakAdresu(QChar c) { return c == u'.' || c == u'/' || c == u':' || c == u'@' || c == u'\\'; }
 
 bool literaSlowa(QChar c) { return c.isLetter(); }
 

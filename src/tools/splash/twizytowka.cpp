@@ -85,7 +85,8 @@ TWizytowka::~TWizytowka()
 bool TWizytowka::dzwiekStartu()
 {
     bool wartosc = true;
-    if (!czytajDzwiek(platform::RegRoot::CurrentUser, wartosc) && !czytajDzwiek(platform::RegRoot::LocalMachine, wartosc))
+    if (!czytajDzwiek(platform::RegRoot::CurrentUser, wartosc)
+        && !czytajDzwiek(platform::RegRoot::LocalMachine, wartosc))
         return true;
     return wartosc;
 }

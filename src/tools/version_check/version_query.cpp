@@ -1,6 +1,5 @@
 #include "tools/version_check/version_query.h"
 
-
 namespace tools {
 
 QUrl adresZapytania(const QString &serwer, int idProgramu, int uruchomien, const QString &jezyk)

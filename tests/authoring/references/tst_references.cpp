@@ -89,8 +89,7 @@ private slots:
                                                   "window.close()\r\n[/Window]\r\ndocument.title\r\n");
         const auto lista = authoring::listaElementowJS(plik);
         QVERIFY(lista);
-        QCOMPARE(drzewo(*lista),
-                 QStringLiteral("+Window\n  -window.alert(  )\n  -window.close()\n-document.title\n"));
+        QCOMPARE(drzewo(*lista), QStringLiteral("+Window\n  -window.alert(  )\n  -window.close()\n-document.title\n"));
     }
 
     // 21 nested groups: the 21st stays at the 20th level, and after its closing line the
@@ -170,11 +169,16 @@ private slots:
     {
         QTest::addColumn<QString>("prototype");
         QTest::addColumn<QString>("name");
-        QTest::newRow("return type") << "int strlen(string $string)" << "strlen";
-        QTest::newRow("union type") << "array|string str_replace(array|string $search)" << "str-replace";
-        QTest::newRow("no return type") << "mysql_connect($host)" << "mysql-connect";
-        QTest::newRow("upper case") << "bool Is_Array(mixed $v)" << "is-array";
-        QTest::newRow("no brackets") << "int PHP_VERSION_ID" << "php-version-id";
+        QTest::newRow("return type") << "int strlen(string $string)"
+                                     << "strlen";
+        QTest::newRow("union type") << "array|string str_replace(array|string $search)"
+                                    << "str-replace";
+        QTest::newRow("no return type") << "mysql_connect($host)"
+                                        << "mysql-connect";
+        QTest::newRow("upper case") << "bool Is_Array(mixed $v)"
+                                    << "is-array";
+        QTest::newRow("no brackets") << "int PHP_VERSION_ID"
+                                     << "php-version-id";
     }
     void helpNames()
     {
@@ -261,10 +265,12 @@ private slots:
         vtest::TestEnvironment env;
         env.write("base/Scripts/README", "Czytaj\r\nkod\r\n");
         env.write("base/Scripts/v1.0/a.js", "Wersja\r\nalert(1);\r\n");
-        env.write("base/Scripts/Okna/Nowe/b.txt", "G\xb3\xea" "boko\r\nx\r\n");  // Windows-1250 title
+        env.write("base/Scripts/Okna/Nowe/b.txt", "G\xb3\xea"
+                                                  "boko\r\nx\r\n");  // Windows-1250 title
         QDir().mkpath(env.file("base/Scripts/Okna/Nowe/pusty.txt.d"));
         const authoring::ListaSkryptow l = authoring::ScanScriptFolder({env.file("base")});
-        QCOMPARE(tytuly(l.drzewo), QStringLiteral("+Okna\n+Nowe\n  -Głęboko\n+pusty.txt.d\n-Czytaj\n+v1.0\n  -Wersja\n"));
+        QCOMPARE(tytuly(l.drzewo),
+                 QStringLiteral("+Okna\n+Nowe\n  -Głęboko\n+pusty.txt.d\n-Czytaj\n+v1.0\n  -Wersja\n"));
         QCOMPARE(l.sciezki.size(), 3);
     }
 

@@ -224,7 +224,6 @@ private slots:
         QVERIFY(hints <= kMaksFunkcjiJS);
     }
 
-
     // Every HTML 4.01 element and every attribute tags.dat lists has its help page.
     void everyElementAndAttributeHasItsHelpPage()
     {
@@ -273,7 +272,7 @@ private slots:
         for (const char *folder : {"Formularze", "Okna", "Data i czas", "Obrazki", "Nawigacja", "Ciasteczka"})
             QVERIFY2(folders.contains(QLatin1String(folder)), folder);
         const QString node = QStandardPaths::findExecutable("node").isEmpty() ? QStandardPaths::findExecutable("nodejs")
-                                                                               : QStandardPaths::findExecutable("node");
+                                                                              : QStandardPaths::findExecutable("node");
         QVERIFY2(!node.isEmpty(), "node (nodejs) checks the snippets");
         const QRegularExpression script(QStringLiteral("<script[^>]*>(.*?)</script>"),
                                         QRegularExpression::DotMatchesEverythingOption);

@@ -20,8 +20,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTimer>
 #include <QToolBar>
 
@@ -187,14 +187,14 @@ private slots:
         // The windows there are today, and the in-place commands.
         wlaczone.sort();
         QCOMPARE(wlaczone,
-                 QStringList({"Interpreter1", "MPlikKreator", "MPol3000", "MPol3001", "MPol3002", "MPol3003",
-                              "MPol3004", "MPol3005", "MPol3006", "MPol3008", "MPol3009", "MPol3010",
-                              "MPol3011", "MPol3012", "MPol3013", "MPol3014", "MPol3015", "MPol3016",
-                              "MPol3017", "MPol3018", "MPol3019", "MPol3020", "MPol3021", "MPol3022",
-                              "MPol3023", "MPol3024", "MPol3025", "MPol3026", "MPol3027", "MPol3028",
-                              "MPol3029", "MPol3030", "MPol3032", "MPol3033", "MPol30330", "MPol3034",
-                              "MPol3040", "MPol3041", "MPol3042", "MPol3044", "OPCJA48", "OPCJA61",
-                              "OPCJA93", "OPCJA94", "Zawartocschowkw1"}));
+                 QStringList({"Interpreter1", "MPlikKreator", "MPol3000",        "MPol3001", "MPol3002",  "MPol3003",
+                              "MPol3004",     "MPol3005",     "MPol3006",        "MPol3008", "MPol3009",  "MPol3010",
+                              "MPol3011",     "MPol3012",     "MPol3013",        "MPol3014", "MPol3015",  "MPol3016",
+                              "MPol3017",     "MPol3018",     "MPol3019",        "MPol3020", "MPol3021",  "MPol3022",
+                              "MPol3023",     "MPol3024",     "MPol3025",        "MPol3026", "MPol3027",  "MPol3028",
+                              "MPol3029",     "MPol3030",     "MPol3032",        "MPol3033", "MPol30330", "MPol3034",
+                              "MPol3040",     "MPol3041",     "MPol3042",        "MPol3044", "OPCJA48",   "OPCJA61",
+                              "OPCJA93",      "OPCJA94",      "Zawartocschowkw1"}));
     }
 
     void registeringAWindowEnablesItsItem()

@@ -52,12 +52,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::newRow("Vornik") << "Vornik" << "Vornik.desktop";
-        QTest::newRow("Vornik.desktop") << "Vornik.desktop" << "Vornik.desktop";
-        QTest::newRow("Vornik.DESKTOP") << "Vornik.DESKTOP" << "Vornik.DESKTOP";
-        QTest::newRow("Vornik.DeskTop") << "Vornik.DeskTop" << "Vornik.DeskTop";
-        QTest::newRow("Vornik.lnk") << "Vornik.lnk" << "Vornik.lnk.desktop";
-        QTest::newRow("Vornik 5.0") << "Vornik 5.0" << "Vornik 5.0.desktop";
+        QTest::newRow("Vornik") << "Vornik"
+                                << "Vornik.desktop";
+        QTest::newRow("Vornik.desktop") << "Vornik.desktop"
+                                        << "Vornik.desktop";
+        QTest::newRow("Vornik.DESKTOP") << "Vornik.DESKTOP"
+                                        << "Vornik.DESKTOP";
+        QTest::newRow("Vornik.DeskTop") << "Vornik.DeskTop"
+                                        << "Vornik.DeskTop";
+        QTest::newRow("Vornik.lnk") << "Vornik.lnk"
+                                    << "Vornik.lnk.desktop";
+        QTest::newRow("Vornik 5.0") << "Vornik 5.0"
+                                    << "Vornik 5.0.desktop";
     }
     void theSuffixIsAddedOnce()
     {
@@ -90,11 +96,13 @@ private slots:
                                                 ".local/share/applications/Vornik.desktop", "Pulpit/Vornik.desktop"}));
         QCOMPARE(dialogs->calls.size(), 0);
         QVERIFY(QFileInfo(home.path("Pulpit/Vornik.desktop")).isExecutable());
-        for (const QString &file : {QString("Pulpit/Vornik.desktop"), QString(".local/share/applications/Vornik.desktop"),
-                                    QString(".config/autostart/Vornik.desktop")}) {
+        for (const QString &file :
+             {QString("Pulpit/Vornik.desktop"), QString(".local/share/applications/Vornik.desktop"),
+              QString(".config/autostart/Vornik.desktop")}) {
             QCOMPARE(QProcess::execute("desktop-file-validate", {home.path(file)}), 0);
             const platform::IniText entry = entryOf(home.path(file));
-            QCOMPARE(entry.value("Desktop Entry", "Exec"), std::optional<QByteArray>("\"/opt/Vornik 5/vornik\" /min \"a b\""));
+            QCOMPARE(entry.value("Desktop Entry", "Exec"),
+                     std::optional<QByteArray>("\"/opt/Vornik 5/vornik\" /min \"a b\""));
             QCOMPARE(entry.value("Desktop Entry", "Path"), std::optional<QByteArray>("/opt/Vornik 5"));
             QCOMPARE(entry.value("Desktop Entry", "Name"), std::optional<QByteArray>("Vornik"));
             QCOMPARE(entry.value("Desktop Entry", "Icon"), std::optional<QByteArray>("vornik"));
@@ -135,8 +143,10 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("name");
-        QTest::newRow("no program") << "" << "Vornik";
-        QTest::newRow("no name") << "/usr/bin/vornik" << "";
+        QTest::newRow("no program") << ""
+                                    << "Vornik";
+        QTest::newRow("no name") << "/usr/bin/vornik"
+                                 << "";
     }
     void noProgramOrNameIsTold()
     {

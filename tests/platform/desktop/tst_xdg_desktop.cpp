@@ -74,7 +74,11 @@ QStringList execArguments(const QByteArray &raw)
             continue;
         }
         const QChar c = value[++i];
-        s += c == u's' ? QChar(u' ') : c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c == u'r' ? QChar(u'\r') : c;
+        s += c == u's'   ? QChar(u' ')
+             : c == u'n' ? QChar(u'\n')
+             : c == u't' ? QChar(u'\t')
+             : c == u'r' ? QChar(u'\r')
+                         : c;
     }
     QStringList arguments;
     QString current;
@@ -116,7 +120,10 @@ QStringList loggedMessages;
 class TestXdgDesktop : public QObject {
     Q_OBJECT
 private slots:
-    void init() { platform::setLogHook([](const QString &message) { loggedMessages << message; }); }
+    void init()
+    {
+        platform::setLogHook([](const QString &message) { loggedMessages << message; });
+    }
     void cleanup()
     {
         platform::setLogHook(nullptr);
@@ -171,13 +178,20 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/vornik" << "/usr/bin/vornik /min";
-        QTest::newRow("blank and %") << "/opt/a b/100%/vornik" << "\"/opt/a b/100%%/vornik\" /min";
-        QTest::newRow("quote") << "/opt/a\"b/vornik" << "\"/opt/a\\\\\"b/vornik\" /min";
-        QTest::newRow("dollar and backquote") << "/opt/$HOME`x`/vornik" << "\"/opt/\\\\$HOME\\\\`x\\\\`/vornik\" /min";
-        QTest::newRow("backslash") << "/opt/a\\b/vornik" << "\"/opt/a\\\\\\\\b/vornik\" /min";
-        QTest::newRow("apostrophe and ;") << "/opt/it's;x/vornik" << "\"/opt/it's;x/vornik\" /min";
-        QTest::newRow("Polish letters") << "/home/łódź/vornik" << "/home/łódź/vornik /min";
+        QTest::newRow("plain") << "/usr/bin/vornik"
+                               << "/usr/bin/vornik /min";
+        QTest::newRow("blank and %") << "/opt/a b/100%/vornik"
+                                     << "\"/opt/a b/100%%/vornik\" /min";
+        QTest::newRow("quote") << "/opt/a\"b/vornik"
+                               << "\"/opt/a\\\\\"b/vornik\" /min";
+        QTest::newRow("dollar and backquote") << "/opt/$HOME`x`/vornik"
+                                              << "\"/opt/\\\\$HOME\\\\`x\\\\`/vornik\" /min";
+        QTest::newRow("backslash") << "/opt/a\\b/vornik"
+                                   << "\"/opt/a\\\\\\\\b/vornik\" /min";
+        QTest::newRow("apostrophe and ;") << "/opt/it's;x/vornik"
+                                          << "\"/opt/it's;x/vornik\" /min";
+        QTest::newRow("Polish letters") << "/home/łódź/vornik"
+                                        << "/home/łódź/vornik /min";
     }
     void execLinesQuoteAwkwardPaths()
     {

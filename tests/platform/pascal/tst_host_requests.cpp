@@ -251,9 +251,9 @@ void TestHostRequests::memoryLimits_data()
                                          << QString::fromUtf8("error: Niepoprawny zakres tablicy (linia 1, kolumna 8)");
     QTest::newRow("indexed by Int64") << QByteArray("var a: array[Int64] of Integer;\nbegin end.")
                                       << QString::fromUtf8("error: Niepoprawny typ indeksu (linia 1, kolumna 8)");
-    QTest::newRow("Int64's whole range")
-        << QByteArray("var a: array[-9223372036854775807-1..9223372036854775807] of Byte;\nbegin end.")
-        << QString::fromUtf8("error: Niepoprawny zakres tablicy (linia 1, kolumna 8)");
+    QTest::newRow("Int64's whole range") << QByteArray(
+        "var a: array[-9223372036854775807-1..9223372036854775807] of Byte;\nbegin end.")
+                                         << QString::fromUtf8("error: Niepoprawny zakres tablicy (linia 1, kolumna 8)");
     QTest::newRow("a huge Format width")
         << QByteArray("begin\n  ShowMessage(Format('%999999999d', [1]));\nend.")
         << QString::fromUtf8("error: Niepoprawny format lub argument: '%999999999d' (linia 2, kolumna 15)");

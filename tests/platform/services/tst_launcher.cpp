@@ -138,7 +138,8 @@ private slots:
     {
         QObject context;  // no process has this number: pid_max stays below it
         bool ended = false;
-        QPointer<ProcessEndWatch> watch = new ProcessEndWatch(999999999, [&ended] { ended = true; }, &context);
+        QPointer<ProcessEndWatch> watch = new ProcessEndWatch(
+            999999999, [&ended] { ended = true; }, &context);
         QTRY_VERIFY(ended);
         QTRY_VERIFY(watch.isNull());
     }

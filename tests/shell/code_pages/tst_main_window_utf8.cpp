@@ -196,8 +196,8 @@ private slots:
 
         dialogs->answers << platform::Answer::Ok;
         trigger(window, "KISO");
-        const QByteArray iso =
-            "<p>Za\xBF\xF3\xB3\xE6 ? ? ?  ? ? ? \xBF\xF3\xB3w</p>\r\n<td align=\"left\">\xB1?" "?</td>\r\n";
+        const QByteArray iso = "<p>Za\xBF\xF3\xB3\xE6 ? ? ?  ? ? ? \xBF\xF3\xB3w</p>\r\n<td align=\"left\">\xB1?"
+                               "?</td>\r\n";
         QCOMPARE(editor->text(), iso);
         QVERIFY(!document->UTF8);
         QCOMPARE(document->Kodowanie, 1);
@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(editor->caretXY(), (BufferCoord{1, kCaretColumn}));
 
         trigger(window, "KUTF");
-        QCOMPARE(editor->text(), QByteArray("<p>Zażółć ? ? ?  ? ? ? żółw</p>\r\n<td align=\"left\">ą?" "?</td>\r\n"));
+        QCOMPARE(editor->text(), QByteArray("<p>Zażółć ? ? ?  ? ? ? żółw</p>\r\n<td align=\"left\">ą?"
+                                            "?</td>\r\n"));
         QVERIFY(document->UTF8);
         QCOMPARE(window.Status->panelText(3), QString("UTF-8"));
         QVERIFY(window.findChild<QAction *>("KUTF")->isChecked());

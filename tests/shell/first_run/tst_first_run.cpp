@@ -81,7 +81,10 @@ void programy(vtest::TestEnvironment &env)
     program(env, "drzewo/a/bin/gimp");
 }
 
-bool skojarzone(const char *rozszerzenie) { return platform::desktop::desktop().isAssociated(QLatin1String(rozszerzenie)); }
+bool skojarzone(const char *rozszerzenie)
+{
+    return platform::desktop::desktop().isAssociated(QLatin1String(rozszerzenie));
+}
 
 }  // namespace
 
@@ -94,12 +97,16 @@ private slots:
         QTest::addColumn<QStringList>("pliki");
         QTest::addColumn<QString>("pozycja");
         QTest::addColumn<QString>("jezyk");
-        QTest::newRow("Polish, no file") << true << QStringList() << "Polski" << "Data\\.lng";
-        QTest::newRow("Polish, one file") << true << QStringList{"English.lng"} << "Polski" << "Data\\.lng";
+        QTest::newRow("Polish, no file") << true << QStringList() << "Polski"
+                                         << "Data\\.lng";
+        QTest::newRow("Polish, one file") << true << QStringList{"English.lng"} << "Polski"
+                                          << "Data\\.lng";
         QTest::newRow("Polish, two files") << true << QStringList{"deutsch.lng", "English.lng"} << "Polski"
                                            << "Data\\.lng";
-        QTest::newRow("other, no file") << false << QStringList() << "Polski" << "Data\\.lng";
-        QTest::newRow("other, one file") << false << QStringList{"English.lng"} << "English" << "Data\\English.lng";
+        QTest::newRow("other, no file") << false << QStringList() << "Polski"
+                                        << "Data\\.lng";
+        QTest::newRow("other, one file") << false << QStringList{"English.lng"} << "English"
+                                         << "Data\\English.lng";
         QTest::newRow("other, two files") << false << QStringList{"deutsch.lng", "English.lng"} << "Deutsch"
                                           << "Data\\Deutsch.lng";
     }

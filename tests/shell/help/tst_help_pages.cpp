@@ -21,8 +21,8 @@ private slots:
         QTest::addColumn<bool>("polish");
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("page");
-        const QStringList tags{"VornPomoc/html/e/table.htm", "VornPomoc/html/s/table.htm",
-                               "VornPomoc/html/e/b.htm", "VornPomoc/html/s/b.htm"};
+        const QStringList tags{"VornPomoc/html/e/table.htm", "VornPomoc/html/s/table.htm", "VornPomoc/html/e/b.htm",
+                               "VornPomoc/html/s/b.htm"};
         QTest::newRow("<e/b> as it stands") << "<e/b>" << true << tags << "VornPomoc/html/e/b.htm";
         QTest::newRow("<table>: the s page wins") << "<table>" << true << tags << "VornPomoc/html/s/table.htm";
         QTest::newRow("<table>: only e") << "<table>" << true << QStringList{"VornPomoc/html/e/table.htm"}
@@ -40,8 +40,8 @@ private slots:
             << "VornPomoc/php/en/function.mysql-connect.html";
         QTest::newRow("no Polish page: the English one, missing or not")
             << "str-pad" << true << QStringList() << "VornPomoc/php/en/function.str-pad.html";
-        QTest::newRow("control structures") << "control-structures" << false << QStringList()
-                                            << "VornPomoc/php/control-structures.html";
+        QTest::newRow("control structures")
+            << "control-structures" << false << QStringList() << "VornPomoc/php/control-structures.html";
         QTest::newRow("topic") << "spechtml" << true << QStringList() << "VornPomoc/html_4.01/cover.html";
         QTest::newRow("help topics") << "Vornik" << true << QStringList() << "VornPomoc/index.html";
         const QStringList odd{"VornPomoc/php/en/function...-x.html", "VornPomoc/html/e/../x.htm",
@@ -99,7 +99,8 @@ private slots:
         QFile page(env.userFolder() + "/VornPomoc/html/e/table.htm");
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
-        QCOMPARE(shell::stronaPomocy(QStringLiteral("<TABLE>"), true).plik, QStringLiteral("VornPomoc/html/e/TABLE.htm"));
+        QCOMPARE(shell::stronaPomocy(QStringLiteral("<TABLE>"), true).plik,
+                 QStringLiteral("VornPomoc/html/e/TABLE.htm"));
     }
 };
 

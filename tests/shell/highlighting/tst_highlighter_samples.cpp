@@ -27,8 +27,11 @@ struct Niewidoczne {
 // languages of a shared lexer.
 const QStringList kRodzinaC = {
     "IDL UUID",  // only after "uuid" in the first keyword list
-    "Secondary keywords and identifiers", "Global classes and typedefs",  // lists 2 and 4
-    "Vala triple-quoted verbatim string", "Pike hash-quoted string", "Escape sequence",  // options
+    "Secondary keywords and identifiers",
+    "Global classes and typedefs",  // lists 2 and 4
+    "Vala triple-quoted verbatim string",
+    "Pike hash-quoted string",
+    "Escape sequence",  // options
     "Task marker",  // no marker list
     "C# verbatim string",
 };
@@ -36,9 +39,10 @@ const QStringList kRodzinaC = {
 const Niewidoczne kNiewidoczne[] = {
     {Kolorowanie::CPP, kRodzinaC + QStringList{"JavaScript regular expression"}},
     {Kolorowanie::JS,
-     kRodzinaC + QStringList{"JavaDoc keyword",  // no list of documentation tags
-                             "Pre-processor block", "Pre-processor C comment", "JavaDoc style pre-processor comment",
-                             "C++ raw string", "User-defined literal"}},
+     kRodzinaC
+         + QStringList{"JavaDoc keyword",  // no list of documentation tags
+                       "Pre-processor block", "Pre-processor C comment", "JavaDoc style pre-processor comment",
+                       "C++ raw string", "User-defined literal"}},
     // Only for a here-document delimiter of 255 characters or more.
     {Kolorowanie::PERL, {"Error"}},
     // The lexer never gives the script tag style, and paints a closed first-parameter comment
@@ -49,8 +53,7 @@ const Niewidoczne kNiewidoczne[] = {
      {"CSS3 property", "Pseudo-element", "Extended CSS property", "Extended pseudo-class", "Extended pseudo-element",
       "Variable"}},
     // Keyword lists 3 and 4; the rest are styles of other Basic lexers.
-    {Kolorowanie::BAS,
-     {"Keyword 3", "Keyword 4", "Constant", "Label", "Error", "Hexadecimal number", "Binary number"}},
+    {Kolorowanie::BAS, {"Keyword 3", "Keyword 4", "Constant", "Label", "Error", "Hexadecimal number", "Binary number"}},
     // Hash comments and back-quoted identifiers are options left off; list 5 holds dotted
     // words, which are off too; lists 6 to 8 are not given.
     {Kolorowanie::SQL,

@@ -25,8 +25,8 @@ private slots:
         for (auto it = metody.cbegin(); it != metody.cend(); ++it) {
             if (it.key() == shell::KodFormActivate)
                 QCOMPARE(it.value(), (QStringList{"FormActivate", "SuwakMoved", "Projekty", "PaskiNarzedzi_Ustawienia",
-                                                   "WriteToolbarState", "ReadToolbarState", "WidocznoscPaskow",
-                                                   "StatusPaskow", "PaskiNarzedzi_Docking"}));
+                                                  "WriteToolbarState", "ReadToolbarState", "WidocznoscPaskow",
+                                                  "StatusPaskow", "PaskiNarzedzi_Docking"}));
             else
                 QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(", ")));
         }

@@ -25,8 +25,8 @@
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
-#include "support/shown_main_window.h"
 #include "support/recorded_help.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 // whole program.
 #include "app/entry/program_entry.h"
 #include "platform/registry/registry.h"
-#include "platform/services/errors.h"
 #include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
 #include "shell/main_window/close_policy.h"
 #include "shell/main_window/startup_messages.h"
 #include "shell/main_window/window_state.h"
@@ -186,9 +186,9 @@ private slots:
             platform::dialogs().show(&okno, "Vornik", "przed", platform::MessageKind::Error);
             boksy.przepuszczaj(true);
             platform::dialogs().show(&okno, "Vornik", "kreator", platform::MessageKind::Error);
-            QVERIFY(platform::dialogs().ask(&okno, "Vornik", "?", platform::Buttons::YesNo,
-                                            platform::MessageKind::Question)
-                    == platform::Answer::Cancel);
+            QVERIFY(
+                platform::dialogs().ask(&okno, "Vornik", "?", platform::Buttons::YesNo, platform::MessageKind::Question)
+                == platform::Answer::Cancel);
             boksy.przepuszczaj(false);
             platform::dialogs().show(&okno, "Vornik", "po", platform::MessageKind::Error);
             QCOMPARE(pokazane(), QStringList({"kreator", "?"}));

@@ -2,6 +2,7 @@
 // and on the window, the recent files, conversion on load, UTF-8, templates, taken-over files,
 // the hard wrap, "Zapisz jako szablon" and the "Utwórz:" item.
 #include "app/main_window/tmglowny.h"
+#include "authoring/window_commands/window_registry.h"
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_store.h"
@@ -15,7 +16,6 @@
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
-#include "authoring/window_commands/window_registry.h"
 #include "tools/picture_browser/tprzegladarka.h"
 #include "tools/side_panel/folder_panel.h"
 #include "tools/side_panel/side_panel_controller.h"

@@ -69,9 +69,8 @@ private slots:
         const QLocale en("en_US");
         QCOMPARE(rozwinMakra("Strona $PAGENUM$ z $PAGECOUNT$", page, en), QString("Strona 2 z 3"));
         QCOMPARE(rozwinMakra("$title$", page, en), QString("/home/ola/strona.html"));
-        QCOMPARE(rozwinMakra("$DATE$ $TIME$", page, en),
-                 en.toString(QDate(2026, 3, 9), QLocale::ShortFormat) + " " +
-                     en.toString(QTime(14, 5), QLocale::ShortFormat));
+        QCOMPARE(rozwinMakra("$DATE$ $TIME$", page, en), en.toString(QDate(2026, 3, 9), QLocale::ShortFormat) + " "
+                                                             + en.toString(QTime(14, 5), QLocale::ShortFormat));
         QCOMPARE(rozwinMakra("$PAGENUM", page, en), QString("$PAGENUM"));
         // A value is not scanned again.
         const StanStrony odd{1, 1, QDateTime(), "/tmp/$PAGECOUNT$.txt"};
@@ -91,8 +90,8 @@ private slots:
         const QList<LiniaPola> left = liniePola(model, Wyrownanie::Lewo);
         QCOMPARE(left, (QList<LiniaPola>{{"first", plain}, {"second", bold}}));
         QCOMPARE(liniePola(model, Wyrownanie::Srodek).size(), 1);
-        const QList<PozycjaNaglowka> back =
-            pozycjeZPol(left, liniePola(model, Wyrownanie::Srodek), liniePola(model, Wyrownanie::Prawo));
+        const QList<PozycjaNaglowka> back = pozycjeZPol(left, liniePola(model, Wyrownanie::Srodek),
+                                                        liniePola(model, Wyrownanie::Prawo));
         QCOMPARE(back.size(), 4);
         QCOMPARE(back.at(0), (PozycjaNaglowka{"first", plain, 1, Wyrownanie::Lewo}));
         QCOMPARE(back.at(1), (PozycjaNaglowka{"second", bold, 2, Wyrownanie::Lewo}));

@@ -14,11 +14,11 @@
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
-#include <Qsci/qscilexer.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <Qsci/qscilexer.h>
 
 using shell::highlighting::AtrybutKoloru;
 using shell::highlighting::Kolorowanie;

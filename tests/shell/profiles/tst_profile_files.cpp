@@ -43,7 +43,8 @@ Ustawienia changedSettings()
             *o.flaga(u, 0) = !*o.flaga(u, 0);
         else if (int *value = o.liczba ? o.liczba(u, 0) : nullptr)
             *value = o.min == INT_MIN && o.max == INT_MAX ? -70000 - n  // negative numbers too
-                                                          : *value == o.min ? o.min + 1 : o.min;
+                     : *value == o.min                    ? o.min + 1
+                                                          : o.min;
         else
             *o.tekst(u, 0) = QString("zażółć=%1 gęślą").arg(n);
     }
@@ -98,17 +99,28 @@ private slots:
         QTest::addColumn<bool>("logic");
         QTest::addColumn<bool>("isNumber");
         QTest::addColumn<int>("number");
-        QTest::newRow("no =") << "TRUE" << "TRUE" << true << false << 0;
-        QTest::newRow("a bare number") << "12" << "12" << false << true << 12;
-        QTest::newRow("a value holding =") << "Konf_WywolaniePodglad=a=b" << "a=b" << false << false << 0;
-        QTest::newRow("True") << "X=True" << "True" << true << false << 0;
-        QTest::newRow("TRUE") << "X=TRUE" << "TRUE" << true << false << 0;
-        QTest::newRow("1") << "X=1" << "1" << false << true << 1;
-        QTest::newRow("empty") << "X=" << "" << false << false << 0;
-        QTest::newRow("-5") << "KonfTab=-5" << "-5" << false << true << -5;
-        QTest::newRow("-16777211") << "XKonf_Color=-16777201" << "-16777201" << false << true << -16777201;
-        QTest::newRow("not a number") << "KonfTab=x" << "x" << false << false << 0;
-        QTest::newRow("too large") << "KonfTab=2147483648" << "2147483648" << false << false << 0;
+        QTest::newRow("no =") << "TRUE"
+                              << "TRUE" << true << false << 0;
+        QTest::newRow("a bare number") << "12"
+                                       << "12" << false << true << 12;
+        QTest::newRow("a value holding =") << "Konf_WywolaniePodglad=a=b"
+                                           << "a=b" << false << false << 0;
+        QTest::newRow("True") << "X=True"
+                              << "True" << true << false << 0;
+        QTest::newRow("TRUE") << "X=TRUE"
+                              << "TRUE" << true << false << 0;
+        QTest::newRow("1") << "X=1"
+                           << "1" << false << true << 1;
+        QTest::newRow("empty") << "X="
+                               << "" << false << false << 0;
+        QTest::newRow("-5") << "KonfTab=-5"
+                            << "-5" << false << true << -5;
+        QTest::newRow("-16777211") << "XKonf_Color=-16777201"
+                                   << "-16777201" << false << true << -16777201;
+        QTest::newRow("not a number") << "KonfTab=x"
+                                      << "x" << false << false << 0;
+        QTest::newRow("too large") << "KonfTab=2147483648"
+                                   << "2147483648" << false << false << 0;
     }
     void valueFunctions()
     {
@@ -152,21 +164,20 @@ private slots:
         QTest::addColumn<int>("fontSize");
         QTest::addColumn<QString>("preview");
         QTest::addColumn<bool>("pom1");
-        QTest::newRow("KonfCzcionkaS leaves KonfCzcionka") << QByteArray("KonfCzcionkaS=14") << 8 << "Courier new" << 14
-                                                           << "%s" << true;
-        QTest::newRow("the last line wins") << QByteArray("KonfTab=3\r\nKonfTab=5") << 5 << "Courier new" << 10
-                                            << "%s" << true;
+        QTest::newRow("KonfCzcionkaS leaves KonfCzcionka")
+            << QByteArray("KonfCzcionkaS=14") << 8 << "Courier new" << 14 << "%s" << true;
+        QTest::newRow("the last line wins")
+            << QByteArray("KonfTab=3\r\nKonfTab=5") << 5 << "Courier new" << 10 << "%s" << true;
         QTest::newRow("a longer name") << QByteArray("XKonfTab=5") << 8 << "Courier new" << 10 << "%s" << true;
-        QTest::newRow("a family member") << QByteArray("Konf_POM_1=FALSE") << 8 << "Courier new" << 10 << "%s"
-                                         << true;
-        QTest::newRow("a value naming another") << QByteArray("Konf_WywolaniePodglad=x KonfTab=3") << 8
-                                                << "Courier new" << 10 << "x KonfTab=3" << true;
+        QTest::newRow("a family member") << QByteArray("Konf_POM_1=FALSE") << 8 << "Courier new" << 10 << "%s" << true;
+        QTest::newRow("a value naming another")
+            << QByteArray("Konf_WywolaniePodglad=x KonfTab=3") << 8 << "Courier new" << 10 << "x KonfTab=3" << true;
         QTest::newRow("no = and blanks") << QByteArray("KonfTab\r\n KonfTab=4\r\nKonfTab =4\r\n") << 8 << "Courier new"
                                          << 10 << "%s" << true;
-        QTest::newRow("a font cut to 40") << QByteArray("KonfCzcionka=" + QByteArray(41, 'a')) << 8
-                                          << QString(40, 'a') << 10 << "%s" << true;
-        QTest::newRow("Windows-1250 text") << QByteArray("Konf_WywolaniePodglad=\xbf\xf3\xb3w") << 8 << "Courier new"
-                                           << 10 << "żółw" << true;
+        QTest::newRow("a font cut to 40")
+            << QByteArray("KonfCzcionka=" + QByteArray(41, 'a')) << 8 << QString(40, 'a') << 10 << "%s" << true;
+        QTest::newRow("Windows-1250 text")
+            << QByteArray("Konf_WywolaniePodglad=\xbf\xf3\xb3w") << 8 << "Courier new" << 10 << "żółw" << true;
     }
     void linesSetOnlyTheSettingTheyName()
     {
@@ -235,7 +246,8 @@ private slots:
         over.Konf_POM[3] = true;
         over.Konf_PRGP[0] = "/usr/bin/firefox";
         over.Update = 77;
-        const std::optional<Profil> read = wczytajProfil("mój profil", over, koloryZestawu(highlighting::ZestawKolorow()));
+        const std::optional<Profil> read = wczytajProfil("mój profil", over,
+                                                         koloryZestawu(highlighting::ZestawKolorow()));
         QVERIFY(read);
         QVERIFY(sameValues(carried(read->ustawienia), carried(written)));
         QCOMPARE(read->ustawienia.Konf_AdresWWW, over.Konf_AdresWWW);
@@ -275,7 +287,8 @@ private slots:
 
         // Reading: a key takes its part, a missing key or section leaves it, a bad number fails.
         QList<AtrybutKoloru> read = defaults;
-        QVERIFY(wczytajKoloryProfilu(platform::splitLines("[COMMENT]\nstyle=3\n[Keyword]\nForeground=16711680\n"), read));
+        QVERIFY(
+            wczytajKoloryProfilu(platform::splitLines("[COMMENT]\nstyle=3\n[Keyword]\nForeground=16711680\n"), read));
         const AtrybutKoloru *comment = nullptr;
         for (const AtrybutKoloru &a : read) {
             if (a.Nazwa == "Comment")
@@ -375,8 +388,8 @@ private slots:
         for (const highlighting::OpisKolorowania &o : KolorowaniaZKolorami) {
             if (!o.sufiks)
                 continue;
-            const QString file = platform::findInProgramFolder(QString("Data\\Export\\%1%2.exz")
-                                                                   .arg(kProfilStandardowy, o.sufiks));
+            const QString file = platform::findInProgramFolder(
+                QString("Data\\Export\\%1%2.exz").arg(kProfilStandardowy, o.sufiks));
             QVERIFY2(!file.isEmpty(), o.sufiks);
             QVERIFY(platform::readLines(file, lines, 1 << 20));
             const platform::IniText ini(lines, Qt::CaseInsensitive);

@@ -222,7 +222,8 @@ private slots:
             okno->KorzenieSzukania = {{env.file("w"), 2}};
             okno->ListowanieSzukania = [&listowane](const QString &folder) {
                 if (++listowane == 2)
-                    QTimer::singleShot(0, [] { delete qobject_cast<TMUstawienia *>(QApplication::activeModalWidget()); });
+                    QTimer::singleShot(0,
+                                       [] { delete qobject_cast<TMUstawienia *>(QApplication::activeModalWidget()); });
                 return shell::listujFolder(folder);
             };
             okno->SpeedButton14->click();

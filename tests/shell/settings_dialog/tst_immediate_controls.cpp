@@ -80,14 +80,25 @@ private slots:
                 pozycje << okno->ComboBox13->itemText(i);
             QCOMPARE(pozycje.first(), QString("(żaden)"));
             QCOMPARE(okno->ComboBox13->currentIndex(), 0);
-            const QStringList oczekiwane = {"Batch",      "C++",         "Cascading Stylesheets", "HTML Document",
-                                            "INI",        "Java",        "Javascript",            "ObjectPascal",
-                                            "Perl",       "PHP",         "SQL",                   "VBScript",
-                                            "Visual Basic", "x86 Assembly Language",              "XML"};
+            const QStringList oczekiwane = {"Batch",
+                                            "C++",
+                                            "Cascading Stylesheets",
+                                            "HTML Document",
+                                            "INI",
+                                            "Java",
+                                            "Javascript",
+                                            "ObjectPascal",
+                                            "Perl",
+                                            "PHP",
+                                            "SQL",
+                                            "VBScript",
+                                            "Visual Basic",
+                                            "x86 Assembly Language",
+                                            "XML"};
             QCOMPARE(pozycje.mid(1), oczekiwane);
             // Nothing is shown yet: the attribute controls wait for a highlighter.
             for (QWidget *k : std::initializer_list<QWidget *>{okno->ComboBox14, okno->DemoEdit, okno->SpeedButton17,
-                                                                okno->SpeedButton18, okno->Label24, okno->Label25})
+                                                               okno->SpeedButton18, okno->Label24, okno->Label25})
                 QVERIFY2(!k->isEnabled(), qPrintable(k->objectName()));
             QVERIFY(!okno->DemoEdit->highlighter());
             QVERIFY(okno->DemoEdit->isReadOnly());
@@ -126,7 +137,7 @@ private slots:
             QCOMPARE(okno->ComboBox14->itemText(0), atrybuty.first().Nazwa);
             QCOMPARE(okno->ComboBox14->currentIndex(), 0);
             for (QWidget *k : std::initializer_list<QWidget *>{okno->ComboBox14, okno->DemoEdit, okno->CheckBox40,
-                                                                okno->SpeedButton17, okno->SpeedButton18})
+                                                               okno->SpeedButton17, okno->SpeedButton18})
                 QVERIFY2(k->isEnabled(), qPrintable(k->objectName()));
 
             wybierz(okno->ComboBox14, cel.Nazwa);
@@ -186,8 +197,9 @@ private slots:
             QCOMPARE(shell::highlighting::KolorowanieEdytora(*okno->DemoEdit), Kolorowanie::BAT);
             QVERIFY(okno->ComboBox14->count() > 0);
             okno->CheckBox47->click();
-            QVERIFY(shown.window().koloryKolorowania().atrybut(Kolorowanie::BAT, okno->ComboBox14->currentText())->Wyglad
-                    & shell::highlighting::Przekreslony);
+            QVERIFY(
+                shown.window().koloryKolorowania().atrybut(Kolorowanie::BAT, okno->ComboBox14->currentText())->Wyglad
+                & shell::highlighting::Przekreslony);
             okno->ComboBox13->setCurrentIndex(0);
             QVERIFY(!okno->DemoEdit->highlighter());
             QCOMPARE(okno->ComboBox14->count(), 0);

@@ -83,23 +83,22 @@ private slots:
         QTest::addColumn<QStringList>("oczekiwane");  // php, perl, apache, mysql below the root
 
         QTest::newRow("first root wins") << QStringList{"r1/bin/php", "r2/bin/php", "r2/bin/perl"}
-                                         << QStringList{"r1", "r2"} << 3
-                                         << QStringList{"r1/bin/", "r2/bin/", "", ""};
+                                         << QStringList{"r1", "r2"} << 3 << QStringList{"r1/bin/", "r2/bin/", "", ""};
         QTest::newRow("depth first") << QStringList{"r/a/deep/er/php", "r/b/php"} << QStringList{"r"} << 5
                                      << QStringList{"r/a/deep/er/", "", "", ""};
-        QTest::newRow("own files before sub-folders") << QStringList{"r/aa/php", "r/php"} << QStringList{"r"} << 3
-                                                      << QStringList{"r/", "", "", ""};
+        QTest::newRow("own files before sub-folders")
+            << QStringList{"r/aa/php", "r/php"} << QStringList{"r"} << 3 << QStringList{"r/", "", "", ""};
         QTest::newRow("dotted folders not entered")
             << QStringList{"r/php.d/php", "r/.local/perl", "r/x/php", "r/v1.2/mysql"} << QStringList{"r"} << 3
             << QStringList{"r/x/", "", "", ""};
-        QTest::newRow("only executable files") << QStringList{"r/a/php-", "r/b/perl/", "r/c/php"}
-                                               << QStringList{"r"} << 3 << QStringList{"r/c/", "", "", ""};
-        QTest::newRow("other names") << QStringList{"r/a/mariadb", "r/b/httpd", "r/c/php-cgi"} << QStringList{"r"}
-                                     << 3 << QStringList{"r/c/", "", "r/b/", "r/a/"};
+        QTest::newRow("only executable files") << QStringList{"r/a/php-", "r/b/perl/", "r/c/php"} << QStringList{"r"}
+                                               << 3 << QStringList{"r/c/", "", "", ""};
+        QTest::newRow("other names") << QStringList{"r/a/mariadb", "r/b/httpd", "r/c/php-cgi"} << QStringList{"r"} << 3
+                                     << QStringList{"r/c/", "", "r/b/", "r/a/"};
         QTest::newRow("depth limit") << QStringList{"r/1/2/3/php", "r/1/2/perl"} << QStringList{"r"} << 2
                                      << QStringList{"", "r/1/2/", "", ""};
-        QTest::newRow("root's own entries only") << QStringList{"r/sub/php", "r/perl"} << QStringList{"r"} << 0
-                                                 << QStringList{"", "r/", "", ""};
+        QTest::newRow("root's own entries only")
+            << QStringList{"r/sub/php", "r/perl"} << QStringList{"r"} << 0 << QStringList{"", "r/", "", ""};
         QTest::newRow("linked file counts, linked folder is not entered")
             << QStringList{"real/php", "r/a/php -> real/php", "r/b -> other", "other/perl"} << QStringList{"r"} << 3
             << QStringList{"r/a/", "", "", ""};

@@ -60,7 +60,8 @@ private slots:
             << QByteArray("PasekNarzedzi_PHP\ntrue\n0\n2\n 300 \n24\n24\n300\n0\n0\nFalse\n") << 1 << QString();
         QTest::newRow("no file text") << QByteArray() << 0 << QString();
         QTest::newRow("a width that is no number")
-            << good + "PasekNarzedzi_WML\nFALSE\nFALSE\n1\nwide\n24\n24\n300\n0\n0\nTRUE\n" << 1 << "line 16";
+            << good + "PasekNarzedzi_WML\nFALSE\nFALSE\n1\nwide\n24\n24\n300\n0\n0\nTRUE\n"
+            << 1 << "line 16";
         QTest::newRow("a break that is no boolean")
             << "PasekNarzedzi_WML\nYES\nFALSE\n1\n300\n24\n24\n300\n0\n0\nTRUE\n" + good << 0 << "boolean";
         QTest::newRow("an empty visibility line")
@@ -87,8 +88,8 @@ private slots:
 
     void namesThatAreNoToolbarAreLeftOut()
     {
-        const QList<shell::Umieszczenie> plan =
-            shell::planUkladu({record("Button1", 1), record("PasekNarzedzi_PHP", 1), record("MGlowny", 1)});
+        const QList<shell::Umieszczenie> plan = shell::planUkladu(
+            {record("Button1", 1), record("PasekNarzedzi_PHP", 1), record("MGlowny", 1)});
         QCOMPARE(plan.size(), 1);
         QCOMPARE(plan.at(0).rekord.nazwa, QByteArray("PasekNarzedzi_PHP"));
         QCOMPARE(plan.at(0).pasmo, 0);
@@ -120,9 +121,9 @@ private slots:
             QCOMPARE(saved.at(i).szerokosc, 300);  // the toolbar's own fields stay
         }
         // The bottom site follows the top; a band of no known toolbar is skipped.
-        const QList<shell::RekordPaska> both =
-            shell::rekordyDoZapisu({{"PasekNarzedzi_PHP", false, 200, 24}},
-                                   {{"Nothing", false, 1, 1}, {"PasekNarzedzi_Tekst", false, 150, 24}}, states);
+        const QList<shell::RekordPaska> both = shell::rekordyDoZapisu(
+            {{"PasekNarzedzi_PHP", false, 200, 24}},
+            {{"Nothing", false, 1, 1}, {"PasekNarzedzi_Tekst", false, 150, 24}}, states);
         QCOMPARE(both.at(0).nazwa, QByteArray("PasekNarzedzi_PHP"));
         QCOMPARE(both.at(1).nazwa, QByteArray("PasekNarzedzi_Tekst"));
         QCOMPARE(both.at(1).szerokoscPasma, 150);

@@ -99,7 +99,10 @@ struct ActivatedWindow {
 class TestToolbarLayout : public QObject {
     Q_OBJECT
 private slots:
-    void init() { shell::setTrayCheck([] { return false; }); }
+    void init()
+    {
+        shell::setTrayCheck([] { return false; });
+    }
     void cleanup() { shell::setTrayCheck(nullptr); }
 
     void layoutFileIsAppliedAtTheFirstActivation()
@@ -162,9 +165,8 @@ private slots:
             w.Koniec3->trigger();  // the close saves
             first = fileBytes(userLayout());
         }
-        QCOMPARE(savedNames().mid(0, 4),
-                 (QList<QByteArray>{"PasekNarzedzi_Glowny", "PasekNarzedzi_HTML", "PasekNarzedzi_Schowki",
-                                    "PasekNarzedzi_PHP"}));
+        QCOMPARE(savedNames().mid(0, 4), (QList<QByteArray>{"PasekNarzedzi_Glowny", "PasekNarzedzi_HTML",
+                                                            "PasekNarzedzi_Schowki", "PasekNarzedzi_PHP"}));
         ActivatedWindow shown;
         TMGlowny &w = shown.window;
         QCOMPARE(w.toolBarArea(bar(w, "PasekNarzedzi_PHP")), Qt::BottomToolBarArea);
@@ -369,8 +371,9 @@ private slots:
         QVERIFY2(running, "the program did not finish starting");
         // A file handed over shows and activates the window; a second hand-over waits for it.
         const QString socket = runtime + "/"
-                               + QDir(runtime).entryList({QStringLiteral("vornik-%1-*.sock").arg(process.processId())},
-                                                         QDir::System)
+                               + QDir(runtime)
+                                     .entryList({QStringLiteral("vornik-%1-*.sock").arg(process.processId())},
+                                                QDir::System)
                                      .first();
         QVERIFY(shell::sendHandOver(socket, shell::kHandOverMessage, env.write("shown.txt", "text")));
         QVERIFY(shell::sendHandOver(socket, shell::kHandOverMessage, QString()));

@@ -62,8 +62,8 @@ QStringList attachments(const QStringList &args)
 }
 
 struct Zegar {
-    std::shared_ptr<platform::FixedClock> clock =
-        std::make_shared<platform::FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(21, 45, 7)));
+    std::shared_ptr<platform::FixedClock> clock = std::make_shared<platform::FixedClock>(
+        QDateTime(QDate(2026, 12, 16), QTime(21, 45, 7)));
     std::shared_ptr<platform::Clock> previous = platform::setClock(clock);
     ~Zegar() { platform::setClock(previous); }
 };

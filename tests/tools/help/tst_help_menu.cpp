@@ -77,7 +77,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("keywords");
-        const QStringList all{"Vornik", "html", "kurswml", "kursphp", "kursjs", "spechtml", "speccss", "manual", "mysql"};
+        const QStringList all{"Vornik",   "html",    "kurswml", "kursphp", "kursjs",
+                              "spechtml", "speccss", "manual",  "mysql"};
         QTest::newRow("polski") << "polski" << QStringList() << all;
         QStringList english = all;
         english[7] = "manual-en";
@@ -98,8 +99,9 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         // The references and manuals are not shipped: their items show with a page only.
-        for (const QString &f : files + QStringList{"VornPomoc/html_4.01/cover.html", "VornPomoc/css2/cover.html",
-                                                    "VornPomoc/php/manual.html", "VornPomoc/mysql/manual_toc.html"})
+        for (const QString &f : files
+                                    + QStringList{"VornPomoc/html_4.01/cover.html", "VornPomoc/css2/cover.html",
+                                                  "VornPomoc/php/manual.html", "VornPomoc/mysql/manual_toc.html"})
             QVERIFY(vtest::writeUserFile(env, f, "x"));
         auto launcher = std::make_shared<platform::RecordingLauncher>();
         platform::setLauncher(launcher);

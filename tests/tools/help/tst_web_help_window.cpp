@@ -73,7 +73,8 @@ private slots:
         QVERIFY(loaded(help, "VornPomoc/html/e/table.htm"));
         QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("<table> - znacznik HTML"), kLoadWait);
         // The title arrives while the body may still be parsing.
-        QVERIFY(QTest::qWaitFor([&] { return vtest::plainText(help->WebPomoc).contains(QStringLiteral("Atrybuty")); }, kLoadWait));
+        QVERIFY(QTest::qWaitFor([&] { return vtest::plainText(help->WebPomoc).contains(QStringLiteral("Atrybuty")); },
+                                kLoadWait));
         QCOMPARE(help->windowTitle(), QStringLiteral("<table>"));
 
         QCOMPARE(showHelp(QStringLiteral("str_replace")), help);
@@ -120,7 +121,8 @@ private slots:
             QVERIFY2(loaded(help, QLatin1String(c.page)), c.item);
             QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QString::fromUtf8(c.title), kLoadWait);
         }
-        help->WebPomoc->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"wstep.htm\"]').click()"));
+        help->WebPomoc->page()->runJavaScript(
+            QStringLiteral("document.querySelector('a[href=\"wstep.htm\"]').click()"));
         QVERIFY(loaded(help, "VornPomoc/kurswml/wstep.htm"));
         QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Kurs WML - wstęp"), kLoadWait);
         QTest::mouseClick(help->ToolButton1, Qt::LeftButton);

@@ -17,8 +17,8 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -95,7 +95,8 @@ private slots:
             if (existing.contains(i))
                 present.insert(QString::number(i));
         }
-        const shell::KrokListy k = shell::nastepnyUtwor(list, from, [](const QString &f) { return present.contains(f); });
+        const shell::KrokListy k = shell::nastepnyUtwor(list, from,
+                                                        [](const QString &f) { return present.contains(f); });
         QCOMPARE(k.aktualny, to);
         QCOMPARE(k.znaleziony, found);
     }

@@ -43,8 +43,8 @@ Report analyse(TMGlowny &window)
             r.closedByItself = true;
             return;
         }
-        for (QLineEdit *e : {okno->Edit1, okno->Edit2, okno->Edit3, okno->Edit4, okno->Edit5, okno->Edit6,
-                             okno->Edit7, okno->Edit8, okno->Edit9, okno->Edit10, okno->Edit11})
+        for (QLineEdit *e : {okno->Edit1, okno->Edit2, okno->Edit3, okno->Edit4, okno->Edit5, okno->Edit6, okno->Edit7,
+                             okno->Edit8, okno->Edit9, okno->Edit10, okno->Edit11})
             r.fields << e->text();
         const QAbstractItemModel *model = okno->Tabela->model();
         for (int c = 0; c < 3; ++c)
@@ -86,10 +86,11 @@ private slots:
         env.write(QStringLiteral("site/img/logo.gif"), QByteArray(3000, 'g'));
         env.write(QStringLiteral("site/inna.htm"), QByteArray(100, 'h'));
         QDir(env.root()).mkpath(QStringLiteral("site/pusty"));
-        const QByteArray page = "<html><body background=\"img/brak.png\">\r\n"
-                                "<a name=\"top\"></a><a href=\"inna.htm\">a</a> <a href=\"https://example.com\">b</a>\r\n"
-                                "<a href=\"pusty/\">c</a> <a href=\"zla.htm\">d</a> <a href=\"#top\">e</a>\r\n"
-                                "<img src=\"img/logo.gif\"><img src=\"img/logo.gif\">\r\n</body></html>\r\n";
+        const QByteArray page =
+            "<html><body background=\"img/brak.png\">\r\n"
+            "<a name=\"top\"></a><a href=\"inna.htm\">a</a> <a href=\"https://example.com\">b</a>\r\n"
+            "<a href=\"pusty/\">c</a> <a href=\"zla.htm\">d</a> <a href=\"#top\">e</a>\r\n"
+            "<img src=\"img/logo.gif\"><img src=\"img/logo.gif\">\r\n</body></html>\r\n";
         const QString path = env.write(QStringLiteral("site/strona.htm"), page);
         TMGlowny window({});
         window.PrzejdzDoDokumentu(path, true);
@@ -99,20 +100,24 @@ private slots:
         const qint64 size = QFileInfo(window.AktualnyDokument()->NazwaTemp).size();
         QVERIFY(size > 0);
         const qint64 total = size + 6000;
-        QCOMPARE(r.fields, QStringList({path, QStringLiteral("%1 B").arg(size), QStringLiteral("5"), QStringLiteral("3"),
-                                        QStringLiteral("5,86 KB").replace(QLatin1Char(','), QLocale().decimalPoint()),
-                                        QStringLiteral("%1 KB").arg(QLocale().toString(double(total) / 1024.0, 'f', 2)),
-                                        QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
-                                        QStringLiteral("%1 s").arg(total * 8 / 33600),
-                                        QStringLiteral("%1 s").arg(total * 8 / 56000)}));
-        QCOMPARE(r.header, QStringList({QStringLiteral("Nazwa"), QStringLiteral("Wielkość"), QStringLiteral("Status")}));
-        QCOMPARE(r.rows, QStringList({QStringLiteral("Tło: img/brak.png|---|BRAK"), QStringLiteral("Zakładka: top|---|OK"),
-                                      QStringLiteral("Odnośnik: inna.htm|100 B|OK"),
-                                      QStringLiteral("Odnośnik: https://example.com|---|???"),
-                                      QStringLiteral("Odnośnik: pusty/|---|BRAK"), QStringLiteral("Odnośnik: zla.htm|---|BRAK"),
-                                      QStringLiteral("Odnośnik: #top|---|???"),
-                                      QStringLiteral("Rysunek: img/logo.gif|2") + QLocale().decimalPoint() + QStringLiteral("93 KB|OK"),
-                                      QStringLiteral("Rysunek: img/logo.gif|2") + QLocale().decimalPoint() + QStringLiteral("93 KB|OK")}));
+        QCOMPARE(r.fields,
+                 QStringList({path, QStringLiteral("%1 B").arg(size), QStringLiteral("5"), QStringLiteral("3"),
+                              QStringLiteral("5,86 KB").replace(QLatin1Char(','), QLocale().decimalPoint()),
+                              QStringLiteral("%1 KB").arg(QLocale().toString(double(total) / 1024.0, 'f', 2)),
+                              QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
+                              QStringLiteral("%1 s").arg(total * 8 / 33600),
+                              QStringLiteral("%1 s").arg(total * 8 / 56000)}));
+        QCOMPARE(r.header,
+                 QStringList({QStringLiteral("Nazwa"), QStringLiteral("Wielkość"), QStringLiteral("Status")}));
+        QCOMPARE(
+            r.rows,
+            QStringList(
+                {QStringLiteral("Tło: img/brak.png|---|BRAK"), QStringLiteral("Zakładka: top|---|OK"),
+                 QStringLiteral("Odnośnik: inna.htm|100 B|OK"), QStringLiteral("Odnośnik: https://example.com|---|???"),
+                 QStringLiteral("Odnośnik: pusty/|---|BRAK"), QStringLiteral("Odnośnik: zla.htm|---|BRAK"),
+                 QStringLiteral("Odnośnik: #top|---|???"),
+                 QStringLiteral("Rysunek: img/logo.gif|2") + QLocale().decimalPoint() + QStringLiteral("93 KB|OK"),
+                 QStringLiteral("Rysunek: img/logo.gif|2") + QLocale().decimalPoint() + QStringLiteral("93 KB|OK")}));
         QVERIFY(r.tableEnabled);
         QCOMPARE(QDir::currentPath(), before);
     }
@@ -140,7 +145,8 @@ private slots:
         QCOMPARE(r.fields.value(3), QStringLiteral("2"));
         QCOMPARE(r.fields.value(4), QStringLiteral("10 B"));
         QCOMPARE(r.fields.value(8), QStringLiteral("1"));
-        QCOMPARE(r.rows, QStringList({QStringLiteral("Rysunek: obok.gif|10 B|OK"), QStringLiteral("Rysunek: brak.gif|---|BRAK")}));
+        QCOMPARE(r.rows, QStringList({QStringLiteral("Rysunek: obok.gif|10 B|OK"),
+                                      QStringLiteral("Rysunek: brak.gif|---|BRAK")}));
         QCOMPARE(QDir::currentPath(), before);
         QFile::remove(picture.fileName());
     }
@@ -149,7 +155,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
-        const QString path = env.write(QStringLiteral("tekst.htm"), "<p><a href=\"x.htm\">bez znacznika strony</a></p>");
+        const QString path = env.write(QStringLiteral("tekst.htm"),
+                                       "<p><a href=\"x.htm\">bez znacznika strony</a></p>");
         TMGlowny window({});
         window.PrzejdzDoDokumentu(path, true);
         const Report r = analyse(window);

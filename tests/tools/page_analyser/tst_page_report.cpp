@@ -39,12 +39,18 @@ private slots:
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
-        QTest::newRow("1023") << qint64(1023) << "C" << "1023 B";
-        QTest::newRow("1024") << qint64(1024) << "C" << "1.00 KB";
-        QTest::newRow("1024 Polish") << qint64(1024) << "pl_PL" << "1,00 KB";
-        QTest::newRow("no group separator") << qint64(5 * 1024 * 1024 + 512) << "pl_PL" << "5120,50 KB";
-        QTest::newRow("unreadable") << qint64(-1) << "C" << "-1 B";
-        QTest::newRow("zero") << qint64(0) << "C" << "0 B";
+        QTest::newRow("1023") << qint64(1023) << "C"
+                              << "1023 B";
+        QTest::newRow("1024") << qint64(1024) << "C"
+                              << "1.00 KB";
+        QTest::newRow("1024 Polish") << qint64(1024) << "pl_PL"
+                                     << "1,00 KB";
+        QTest::newRow("no group separator") << qint64(5 * 1024 * 1024 + 512) << "pl_PL"
+                                            << "5120,50 KB";
+        QTest::newRow("unreadable") << qint64(-1) << "C"
+                                    << "-1 B";
+        QTest::newRow("zero") << qint64(0) << "C"
+                              << "0 B";
     }
     void sizeText()
     {
@@ -83,22 +89,38 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("broken");
-        QTest::newRow("http:") << QByteArray("http://example.com/") << "---" << "???" << 0;
-        QTest::newRow("HTTPS:") << QByteArray("HTTPS://example.com/") << "---" << "???" << 0;
-        QTest::newRow("https:") << QByteArray("https://example.com/a.htm") << "---" << "???" << 0;
-        QTest::newRow("mailto:") << QByteArray("mailto:a@example.com") << "---" << "???" << 0;
-        QTest::newRow("Mailto:") << QByteArray("Mailto:a@example.com") << "---" << "???" << 0;
-        QTest::newRow("ftp:") << QByteArray("ftp://example.com/") << "---" << "???" << 0;
-        QTest::newRow("javascript:") << QByteArray("JavaScript:void(0)") << "---" << "???" << 0;
-        QTest::newRow("data:") << QByteArray("data:text/plain,x") << "---" << "???" << 0;
-        QTest::newRow("file and bookmark") << QByteArray("strona.htm#top") << "---" << "???" << 0;
-        QTest::newRow("bookmark") << QByteArray("#") << "---" << "???" << 0;
-        QTest::newRow("missing file") << QByteArray("brak.htm") << "---" << "BRAK" << 1;
-        QTest::newRow("missing below") << QByteArray("img/brak.gif") << "---" << "BRAK" << 1;
-        QTest::newRow("empty") << QByteArray("") << "---" << "BRAK" << 1;
-        QTest::newRow("existing file") << QByteArray("strona.htm") << "13 B" << "OK" << 0;
-        QTest::newRow("folder") << QByteArray("img/") << "---" << "BRAK" << 1;
-        QTest::newRow("folder without slash") << QByteArray("img") << "---" << "BRAK" << 1;
+        QTest::newRow("http:") << QByteArray("http://example.com/") << "---"
+                               << "???" << 0;
+        QTest::newRow("HTTPS:") << QByteArray("HTTPS://example.com/") << "---"
+                                << "???" << 0;
+        QTest::newRow("https:") << QByteArray("https://example.com/a.htm") << "---"
+                                << "???" << 0;
+        QTest::newRow("mailto:") << QByteArray("mailto:a@example.com") << "---"
+                                 << "???" << 0;
+        QTest::newRow("Mailto:") << QByteArray("Mailto:a@example.com") << "---"
+                                 << "???" << 0;
+        QTest::newRow("ftp:") << QByteArray("ftp://example.com/") << "---"
+                              << "???" << 0;
+        QTest::newRow("javascript:") << QByteArray("JavaScript:void(0)") << "---"
+                                     << "???" << 0;
+        QTest::newRow("data:") << QByteArray("data:text/plain,x") << "---"
+                               << "???" << 0;
+        QTest::newRow("file and bookmark") << QByteArray("strona.htm#top") << "---"
+                                           << "???" << 0;
+        QTest::newRow("bookmark") << QByteArray("#") << "---"
+                                  << "???" << 0;
+        QTest::newRow("missing file") << QByteArray("brak.htm") << "---"
+                                      << "BRAK" << 1;
+        QTest::newRow("missing below") << QByteArray("img/brak.gif") << "---"
+                                       << "BRAK" << 1;
+        QTest::newRow("empty") << QByteArray("") << "---"
+                               << "BRAK" << 1;
+        QTest::newRow("existing file") << QByteArray("strona.htm") << "13 B"
+                                       << "OK" << 0;
+        QTest::newRow("folder") << QByteArray("img/") << "---"
+                                << "BRAK" << 1;
+        QTest::newRow("folder without slash") << QByteArray("img") << "---"
+                                              << "BRAK" << 1;
     }
     void linkClasses()
     {
@@ -142,10 +164,11 @@ private slots:
         QStringList rows;
         for (const tools::WierszAnalizy &w : r.wiersze)
             rows << w.nazwa + QLatin1Char('|') + w.rozmiar + QLatin1Char('|') + w.stan;
-        QCOMPARE(rows, QStringList({QStringLiteral("Tło: tlo.png|100 B|OK"), QStringLiteral("Zakładka: top|---|OK"),
-                                    QStringLiteral("Odnośnik: a.gif|1.95 KB|OK"), QStringLiteral("Rysunek: a.gif|1.95 KB|OK"),
-                                    QStringLiteral("Rysunek: a.gif|1.95 KB|OK"), QStringLiteral("Rysunek: b.gif|---|BRAK"),
-                                    QStringLiteral("Tło: brak.png|---|BRAK")}));
+        QCOMPARE(rows,
+                 QStringList({QStringLiteral("Tło: tlo.png|100 B|OK"), QStringLiteral("Zakładka: top|---|OK"),
+                              QStringLiteral("Odnośnik: a.gif|1.95 KB|OK"), QStringLiteral("Rysunek: a.gif|1.95 KB|OK"),
+                              QStringLiteral("Rysunek: a.gif|1.95 KB|OK"), QStringLiteral("Rysunek: b.gif|---|BRAK"),
+                              QStringLiteral("Tło: brak.png|---|BRAK")}));
         QCOMPARE(r.odnosniki, 1);
         QCOMPARE(r.zakladki, 1);
         QCOMPARE(r.rysunki, 5);

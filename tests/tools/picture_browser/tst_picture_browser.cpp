@@ -288,9 +288,19 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         const QString folder = env.file("p");
-        const QList<QByteArray> project{"Strona",          "Ala", "ala@example.org", folder.toUtf8(),
-                                        (folder + "/public_html").toUtf8(), (folder + "/public_html/img").toUtf8(),
-                                        "", "", "", "2026-12-01", "1", "0", ""};
+        const QList<QByteArray> project{"Strona",
+                                        "Ala",
+                                        "ala@example.org",
+                                        folder.toUtf8(),
+                                        (folder + "/public_html").toUtf8(),
+                                        (folder + "/public_html/img").toUtf8(),
+                                        "",
+                                        "",
+                                        "",
+                                        "2026-12-01",
+                                        "1",
+                                        "0",
+                                        ""};
         QDir().mkpath(folder + "/public_html/img");
         QVERIFY(platform::writeLines(folder + "/strona.prj", project));
         const QString page = env.write("p/public_html/index.htm", "");

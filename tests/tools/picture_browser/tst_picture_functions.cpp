@@ -249,8 +249,8 @@ private slots:
         QTest::newRow("wbmp named dat") << "x.dat" << wbmp << FormatRysunku::WBMP << QSize(5, 3);
         QTest::newRow("short wbmp named wbmp")
             << "x.wbmp" << wbmp.left(wbmp.size() - 1) << FormatRysunku::WBMP << QSize(5, 3);
-        QTest::newRow("short wbmp named dat") << "x.dat" << wbmp.left(wbmp.size() - 1) << FormatRysunku::Brak
-                                              << QSize();
+        QTest::newRow("short wbmp named dat")
+            << "x.dat" << wbmp.left(wbmp.size() - 1) << FormatRysunku::Brak << QSize();
         QTest::newRow("damaged png") << "x.png" << bytesOf(image, "PNG").left(30) << FormatRysunku::Brak << QSize();
         QTest::newRow("text") << "x.png" << QByteArray("<html>") << FormatRysunku::Brak << QSize();
         // Headers asking for far more than the decoders may allocate.
@@ -310,11 +310,16 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("html") << "img/a.png" << ""
+        QTest::newRow("html") << "img/a.png"
+                              << ""
                               << R"(<img src="img/a.png" alt="" width="3" height="2" border="0">)";
-        QTest::newRow("xhtml") << "a.png" << " /" << R"(<img src="a.png" alt="" width="3" height="2" border="0" />)";
+        QTest::newRow("xhtml") << "a.png"
+                               << " /"
+                               << R"(<img src="a.png" alt="" width="3" height="2" border="0" />)";
         QTest::newRow("a quote in the name")
-            << R"(/d/"x" %2.png)" << "" << R"(<img src="/d/&quot;x&quot; %2.png" alt="" width="3" height="2" border="0">)";
+            << R"(/d/"x" %2.png)"
+            << ""
+            << R"(<img src="/d/&quot;x&quot; %2.png" alt="" width="3" height="2" border="0">)";
     }
     void imgTag()
     {

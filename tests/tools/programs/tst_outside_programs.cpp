@@ -47,16 +47,26 @@ private slots:
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("prgp4");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("5 takes program 4") << 5 << "/usr/bin/xterm" << "/usr/bin/xterm";
-        QTest::newRow("5 falls back to program 5") << 5 << "" << "p5";
-        QTest::newRow("6") << 6 << "" << "p6";
-        QTest::newRow("17") << 17 << "" << "p17";
-        QTest::newRow("18, the browser of the preview") << 18 << "" << "p18";
-        QTest::newRow("own program 1") << -1 << "" << "own1";
-        QTest::newRow("own program 2") << -2 << "" << "own2";
-        QTest::newRow("19 has no item") << 19 << "" << "";
-        QTest::newRow("4 has no item") << 4 << "/usr/bin/xterm" << "";
-        QTest::newRow("0") << 0 << "" << "";
+        QTest::newRow("5 takes program 4") << 5 << "/usr/bin/xterm"
+                                           << "/usr/bin/xterm";
+        QTest::newRow("5 falls back to program 5") << 5 << ""
+                                                   << "p5";
+        QTest::newRow("6") << 6 << ""
+                           << "p6";
+        QTest::newRow("17") << 17 << ""
+                            << "p17";
+        QTest::newRow("18, the browser of the preview") << 18 << ""
+                                                        << "p18";
+        QTest::newRow("own program 1") << -1 << ""
+                                       << "own1";
+        QTest::newRow("own program 2") << -2 << ""
+                                       << "own2";
+        QTest::newRow("19 has no item") << 19 << ""
+                                        << "";
+        QTest::newRow("4 has no item") << 4 << "/usr/bin/xterm"
+                                       << "";
+        QTest::newRow("0") << 0 << ""
+                           << "";
     }
 
     void programOfTag()
@@ -79,10 +89,14 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("page");
-        QTest::newRow("PHP manual, first name") << "MNP6" << "VornPomoc/php/manual.html";
-        QTest::newRow("PHP manual, second name") << "MNP6" << "VornPomoc/php/index.html";
-        QTest::newRow("HTML 4.01") << "MNP10" << "VornPomoc/html_4.01/cover.html";
-        QTest::newRow("CSS 2") << "MNP11" << "VornPomoc/css2/cover.html";
+        QTest::newRow("PHP manual, first name") << "MNP6"
+                                                << "VornPomoc/php/manual.html";
+        QTest::newRow("PHP manual, second name") << "MNP6"
+                                                 << "VornPomoc/php/index.html";
+        QTest::newRow("HTML 4.01") << "MNP10"
+                                   << "VornPomoc/html_4.01/cover.html";
+        QTest::newRow("CSS 2") << "MNP11"
+                               << "VornPomoc/css2/cover.html";
     }
 
     void helpItemsFollowTheirPages()
@@ -107,7 +121,8 @@ private slots:
         file.close();
         shell::odswiezPozycjePomocy(&root);
         for (const QString &name : names)
-            QCOMPARE(enabled(name), name == item || shipped.contains(name) || name == "MNP12");  // MNP12: not the refresh's
+            QCOMPARE(enabled(name),
+                     name == item || shipped.contains(name) || name == "MNP12");  // MNP12: not the refresh's
         // At start-up the same table decides which items are shown.
         shell::ustawPozycjePomocy(&root);
         QVERIFY(root.findChild<QAction *>(item)->isVisible());

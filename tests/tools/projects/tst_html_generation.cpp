@@ -95,8 +95,9 @@ private slots:
         QCOMPARE(site.out("two.htm"), QByteArray("A\r\n mid #FILE_b.inc# end\r\n"));
         QCOMPARE(site.out("missing.htm"), QByteArray("go on\r\n"));
         const QByteArray date = QLocale::c().toString(QDate(2026, 12, 16), QLocale::ShortFormat).toLatin1();
-        QCOMPARE(site.out("page.html"), "Serwis \xA3\xF3" "d\x9F|Jan|jan@example.org|2026-12-01|" + date + "|21:05:09|" + date
-                                            + " 21:05:09\r\n");
+        QCOMPARE(site.out("page.html"), "Serwis \xA3\xF3"
+                                        "d\x9F|Jan|jan@example.org|2026-12-01|"
+                                            + date + "|21:05:09|" + date + " 21:05:09\r\n");
         QCOMPARE(site.out("notes.txt"), QByteArray("<missing>"));
         QCOMPARE(site.out("inner.htm"), QByteArray("<missing>"));
         QCOMPARE(site.out("kat.htm"), QByteArray("\r\n"));
@@ -108,8 +109,8 @@ private slots:
         // include, self.htm, and shared1.htm meeting foot.htm's cycle again.
         QCOMPARE(r.messages, (QStringList{cycle, cycle, "[" + html + "kat.htm]\n" + missing + ": sub",
                                           "[" + html + "missing.htm]\n" + missing + ": brak.htm", cycle, cycle}));
-        QCOMPARE(r.progress, (QStringList{"cycle.htm", "foot.htm", "kat.htm", "midline.htm", "missing.htm",
-                                          "page.html", "self.htm", "shared1.htm", "tempLower.htm", "two.htm"}));
+        QCOMPARE(r.progress, (QStringList{"cycle.htm", "foot.htm", "kat.htm", "midline.htm", "missing.htm", "page.html",
+                                          "self.htm", "shared1.htm", "tempLower.htm", "two.htm"}));
     }
 
     // An include resolves against the including file's folder, then the page folder, never
@@ -157,7 +158,8 @@ private slots:
         Site site;
         site.page("deep.htm", "#FILE_i3.inc#\n");
         for (int depth = 3; depth <= 101; ++depth)
-            site.page(QStringLiteral("i%1.inc").arg(depth), QStringLiteral("%1 #FILE_i%2.inc#").arg(depth).arg(depth + 1).toLatin1());
+            site.page(QStringLiteral("i%1.inc").arg(depth),
+                      QStringLiteral("%1 #FILE_i%2.inc#").arg(depth).arg(depth + 1).toLatin1());
         Recorder r;
         tools::GeneratorHTML generator(site.data(), r);
         QVERIFY(generator.KonwertujPliki(site.project.KatalogStron, site.project.KatalogWWW));
@@ -165,7 +167,9 @@ private slots:
         QVERIFY(out.contains("99 "));
         QVERIFY(!out.contains("100 "));
         QCOMPARE(r.messages.size(), 1);
-        QCOMPARE(r.messages[0], r.table.tekst(shell::SlotDolaczenieZaGlebokie).arg(site.project.KatalogStron + "/i99.inc", "i100.inc"));
+        QCOMPARE(
+            r.messages[0],
+            r.table.tekst(shell::SlotDolaczenieZaGlebokie).arg(site.project.KatalogStron + "/i99.inc", "i100.inc"));
     }
 
     // Pictures are copied (a folder is not), replacing the old copies; a copy that cannot be
@@ -195,7 +199,8 @@ private slots:
         QVERIFY(QFile::link(site.env.file("nowhere.htm"), site.project.KatalogStron + "/broken.htm"));
         tools::GeneratorHTML again(site.data(), r);
         QVERIFY(!again.KonwertujPliki(site.project.KatalogStron, site.project.KatalogWWW));
-        QCOMPARE(again.blad(), r.table.tekst(shell::SlotGenerowanieOdczyt).arg(site.project.KatalogStron + "/broken.htm"));
+        QCOMPARE(again.blad(),
+                 r.table.tekst(shell::SlotGenerowanieOdczyt).arg(site.project.KatalogStron + "/broken.htm"));
     }
 };
 

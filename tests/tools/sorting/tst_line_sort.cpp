@@ -142,8 +142,8 @@ private slots:
     // read almost as numbers, and runs of one kind, checked against the reference.
     void randomMixesGiveThePartitionsResult()
     {
-        const QList<QByteArray> pool = {"1",  "01", " 1", "+1", "2",  "10", "-3", "9",   "1a",          "a",
-                                        "A",  "b",  "",   "a1", "10a", "ab", "-",  "2147483648", "-2147483648", "z"};
+        const QList<QByteArray> pool = {"1", "01", " 1", "+1", "2",   "10", "-3", "9",          "1a",          "a",
+                                        "A", "b",  "",   "a1", "10a", "ab", "-",  "2147483648", "-2147483648", "z"};
         const QList<QByteArray> numbers = {"1", "01", " 1", "2", "3", "10", "-3", "9", "100", "007"};
         const QList<QByteArray> texts = {"a", "b", "B", "ab", "", "a1", "zz", "1a", "x9"};
         QRandomGenerator random(63);

@@ -97,8 +97,8 @@ private slots:
                                    << QByteArray("9\r\n10\r\n100\r\nB\r\nb\r\n");
         QTest::newRow("descending") << QByteArray("MPol3030") << QByteArray("10\r\n9\r\n100")
                                     << QByteArray("100\r\n10\r\n9");
-        QTest::newRow("LF line ends kept") << QByteArray("MPol3029") << QByteArray("c\na\nb\n")
-                                           << QByteArray("a\nb\nc\n");
+        QTest::newRow("LF line ends kept")
+            << QByteArray("MPol3029") << QByteArray("c\na\nb\n") << QByteArray("a\nb\nc\n");
     }
     void itemsSortAndPutTheLinesInAsOneUndoStep()
     {
@@ -179,9 +179,8 @@ private slots:
         const QByteArray before = manyMixedLines(200000);
         TSynEdit *sorted = documentWith(env, window, before);
         TSynEdit *other = nullptr;
-        onceWhileSorting(window, [&](TSortowanieD *) {
-            other = documentWith(env, window, "inny\r\n", QStringLiteral("inny.txt"));
-        });
+        onceWhileSorting(
+            window, [&](TSortowanieD *) { other = documentWith(env, window, "inny\r\n", QStringLiteral("inny.txt")); });
         dialogs->answers = {platform::Answer::Yes};
         sortWith(window, "MPol3029");
         QVERIFY(other && other != sorted);

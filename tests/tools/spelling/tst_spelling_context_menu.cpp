@@ -11,10 +11,10 @@
 #include "tools/spelling/spelling_dictionary.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QtTest>
 
 namespace {
@@ -44,7 +44,7 @@ private slots:
         vtest::DialogScript dialogs;
         // Eight words score 6 / 7 against "kotkamx"; "kotkami" scores 5 / 8.
         vtest::writeSpellingWords(env, {"kotkama", "kotkamb", "kotkamc", "kotkamd", "kotkame", "kotkamf", "kotkamg",
-                              "kotkamh", "kotkamii", "ala"});
+                                        "kotkamh", "kotkamii", "ala"});
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "Ala ma kotkamx, ala");
         const QStringList items = menuAt(window, 9);

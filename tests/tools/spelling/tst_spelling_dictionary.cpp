@@ -115,8 +115,8 @@ private slots:
     void suggestionsScoreAndOrder()
     {
         // "warszawa" is unknown; its capital form scores 999 and comes first.
-        tools::SlownikPisowni s =
-            tabela({"kota", "kot", "kity", "kotek", "kto", "ko", "Warszawa", "kotara", "klot", "kostka"});
+        tools::SlownikPisowni s = tabela(
+            {"kota", "kot", "kity", "kotek", "kto", "ko", "Warszawa", "kotara", "klot", "kostka"});
         QList<tools::TSlowo> w = s.sugestie("warszawa", tools::ProgOkna);
         QCOMPARE(slowaSugestii(w), QStringList{"Warszawa"});
         QCOMPARE(w[0].Ocena, 999.0);
@@ -224,8 +224,8 @@ private slots:
         const int nieznane = tools::WynikSlowa::Nieznane;
         QTest::newRow("known") << QByteArray("dom") << false << bez << QByteArray() << QByteArray();
         QTest::newRow("known with dots") << QByteArray("dom...") << false << bez << QByteArray() << QByteArray("...");
-        QTest::newRow("unknown with a dot") << QByteArray("dmo.") << false << nieznane << QByteArray()
-                                            << QByteArray(".");
+        QTest::newRow("unknown with a dot")
+            << QByteArray("dmo.") << false << nieznane << QByteArray() << QByteArray(".");
         QTest::newRow("one letter") << QByteArray("q") << false << bez << QByteArray() << QByteArray();
         QTest::newRow("26 letters") << QByteArray(26, 'q') << false << bez << QByteArray() << QByteArray();
         QTest::newRow("25 letters") << QByteArray(25, 'q') << false << nieznane << QByteArray() << QByteArray();
@@ -237,10 +237,10 @@ private slots:
         QTest::newRow("change-all pair") << QByteArray("abc..") << false << zamiana << QByteArray("abd..")
                                          << QByteArray("..");
         QTest::newRow("autocorrect") << QByteArray("teh") << false << zamiana << QByteArray("the") << QByteArray();
-        QTest::newRow("autocorrect with a dot skipped") << QByteArray("itd") << false << nieznane << QByteArray()
-                                                        << QByteArray();
-        QTest::newRow("Polish letters, Windows-1250 document") << QByteArray("\xbf\xf3\xb3w") << false << bez
-                                                               << QByteArray() << QByteArray();
+        QTest::newRow("autocorrect with a dot skipped")
+            << QByteArray("itd") << false << nieznane << QByteArray() << QByteArray();
+        QTest::newRow("Polish letters, Windows-1250 document")
+            << QByteArray("\xbf\xf3\xb3w") << false << bez << QByteArray() << QByteArray();
     }
     void checkOfOneWord()
     {
@@ -290,11 +290,21 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("shownBefore");
         QTest::addColumn<QString>("shownAfter");
-        QTest::newRow("empty") << "" << "" << "   " << "   ";
-        QTest::newRow("touching letters") << "ala" << "ma" << "ala " << " ma";
-        QTest::newRow("blanks kept") << "ala, " << ", ma" << "ala, " << ", ma";
-        QTest::newRow("long") << QString(70, u'x') + "." << "." + QString(70, u'y')
-                              << "..." + QString(59, u'x') + "." << "." + QString(59, u'y') + "...";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "   "
+                               << "   ";
+        QTest::newRow("touching letters") << "ala"
+                                          << "ma"
+                                          << "ala "
+                                          << " ma";
+        QTest::newRow("blanks kept") << "ala, "
+                                     << ", ma"
+                                     << "ala, "
+                                     << ", ma";
+        QTest::newRow("long") << QString(70, u'x') + "."
+                              << "." + QString(70, u'y') << "..." + QString(59, u'x') + "."
+                              << "." + QString(59, u'y') + "...";
     }
     void contextIsTrimmed()
     {
@@ -361,8 +371,8 @@ private slots:
         tools::SlownikPisowni s;
         tools::wczytajSlownik(s, "polski");
         QVERIFY(s.IloscSlow > 1000000);
-        for (const char *w : {"książka", "Książka", "źdźbło", "chrząszcz", "pisowni", "Warszawa", "zażółcić",
-                                 "gęślą", "jaźń", "serwer"})
+        for (const char *w : {"książka", "Książka", "źdźbło", "chrząszcz", "pisowni", "Warszawa", "zażółcić", "gęślą",
+                              "jaźń", "serwer"})
             QVERIFY2(s.znane(iso(QString::fromUtf8(w))), w);
         for (const char *w : {"ksiązka", "chrzaszcz", "pisowini", "zazółcić", "Warszwa"})
             QVERIFY2(!s.znane(iso(QString::fromUtf8(w))), w);

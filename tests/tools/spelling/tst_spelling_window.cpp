@@ -75,7 +75,6 @@ bool endMessageShown(const vtest::DialogScript &dialogs)
     return false;
 }
 
-
 }  // namespace
 
 class TestSpellingWindow : public QObject {
@@ -145,8 +144,8 @@ private slots:
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, (words.join(' ') + ' ' + words.join(' ')).toLatin1());
         TSprawdzanie *k = nullptr;
-        const QStringList asked =
-            check(window, [](TSprawdzanie &o, const QString &w) { changeTo(o, "x" + w, true); }, &k);
+        const QStringList asked = check(
+            window, [](TSprawdzanie &o, const QString &w) { changeTo(o, "x" + w, true); }, &k);
         QCOMPARE(asked, words + QStringList{words.last()});
         QVERIFY(k);
         QCOMPARE(k->IloscZamian(), tools::MaksZamian);
@@ -164,8 +163,8 @@ private slots:
         vtest::writeSpellingWords(env, {"dom"});
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "abc abc\r\nabc");
-        const QStringList asked =
-            check(window, [](TSprawdzanie &k, const QString &) { changeTo(k, QStringLiteral("abc."), true); });
+        const QStringList asked = check(
+            window, [](TSprawdzanie &k, const QString &) { changeTo(k, QStringLiteral("abc."), true); });
         QCOMPARE(asked, QStringList{"abc"});
         QCOMPARE(editor->text(), QByteArray("abc. abc.\r\nabc."));
     }
@@ -246,7 +245,8 @@ private slots:
         TMGlowny window({});
         vtest::editorWith(window, "dom kotek");
         TSprawdzanie *first = nullptr;
-        QCOMPARE(check(window, [](TSprawdzanie &k, const QString &) { k.Dod->click(); }, &first),
+        QCOMPARE(check(
+                     window, [](TSprawdzanie &k, const QString &) { k.Dod->click(); }, &first),
                  QStringList{"kotek"});
         TSprawdzanie *second = nullptr;
         QCOMPARE(check(window, ignore, &second), QStringList());  // learnt for this run of the program

@@ -20,16 +20,23 @@ private slots:
         QTest::addColumn<QString>("jezyk");
         QTest::addColumn<QString>("adres");
         const QString q = QStringLiteral("/vornik/5.0/sys50.php?ID=42&U=7&L=");
-        QTest::newRow("no scheme") << "updates.example.org" << "polski"
+        QTest::newRow("no scheme") << "updates.example.org"
+                                   << "polski"
                                    << "https://updates.example.org" + q + "polski&M=&G=";
-        QTest::newRow("port") << "127.0.0.1:8080" << "polski" << "https://127.0.0.1:8080" + q + "polski&M=&G=";
-        QTest::newRow("http with a folder") << "http://example.org/base/" << "polski"
+        QTest::newRow("port") << "127.0.0.1:8080"
+                              << "polski"
+                              << "https://127.0.0.1:8080" + q + "polski&M=&G=";
+        QTest::newRow("http with a folder") << "http://example.org/base/"
+                                            << "polski"
                                             << "http://example.org/base" + q + "polski&M=&G=";
-        QTest::newRow("blanks and ampersand")
-            << "https://example.org" << "English & co" << "https://example.org" + q + "English%20%26%20co&M=&G=";
-        QTest::newRow("plus, equals, hash")
-            << "https://example.org" << "a+b=c#d" << "https://example.org" + q + "a%2Bb%3Dc%23d&M=&G=";
-        QTest::newRow("empty server") << "  " << "polski" << QString();
+        QTest::newRow("blanks and ampersand") << "https://example.org"
+                                              << "English & co"
+                                              << "https://example.org" + q + "English%20%26%20co&M=&G=";
+        QTest::newRow("plus, equals, hash") << "https://example.org"
+                                            << "a+b=c#d"
+                                            << "https://example.org" + q + "a%2Bb%3Dc%23d&M=&G=";
+        QTest::newRow("empty server") << "  "
+                                      << "polski" << QString();
     }
     void query()
     {
@@ -47,38 +54,46 @@ private slots:
         QTest::addColumn<QString>("strona");
         QTest::addColumn<QString>("reklama");
         QTest::addColumn<bool>("nowsza");
-        QTest::newRow("five characters") << QByteArray("[9]\r\n") << 0 << false << "" << "" << false;
+        QTest::newRow("five characters") << QByteArray("[9]\r\n") << 0 << false << ""
+                                         << "" << false;
         QTest::newRow("newer build") << QByteArray("[123]\r\n5.01\r\nx\r\nnowa wersja\r\n-\r\n") << 100 << false << ""
                                      << "" << true;
-        QTest::newRow("same build") << QByteArray("[123]\r\n5.01\r\nx\r\nnowa wersja\r\n-\r\n") << 123 << false
-                                    << "" << "" << false;
+        QTest::newRow("same build") << QByteArray("[123]\r\n5.01\r\nx\r\nnowa wersja\r\n-\r\n") << 123 << false << ""
+                                    << "" << false;
         QTest::newRow("version 5.0") << QByteArray("[999]\r\n5.0\r\nx\r\nnowa wersja\r\n-\r\n") << 0 << false << ""
                                      << "" << false;
-        QTest::newRow("version 5,01") << QByteArray("[123]\r\n5,01\r\nx\r\nnowa wersja\r\n-\r\n") << 0 << false
-                                      << "" << "" << true;
-        QTest::newRow("unreadable numbers") << QByteArray("[abc]\r\nwersja\r\nx\r\nnowa wersja\r\n-\r\n") << -1
-                                            << false << "" << "" << false;
+        QTest::newRow("version 5,01") << QByteArray("[123]\r\n5,01\r\nx\r\nnowa wersja\r\n-\r\n") << 0 << false << ""
+                                      << "" << true;
+        QTest::newRow("unreadable numbers")
+            << QByteArray("[abc]\r\nwersja\r\nx\r\nnowa wersja\r\n-\r\n") << -1 << false << ""
+            << "" << false;
         QTest::newRow("two notices") << QByteArray("[1]\r\n5.0\r\nx\r\n#Khttp://a.example/1\r\n#Khttp://a.example/2"
                                                    "\r\n-\r\n")
-                                     << 0 << false << "" << "http://a.example/1" << false;
+                                     << 0 << false << ""
+                                     << "http://a.example/1" << false;
         QTest::newRow("page after notice")
             << QByteArray("[1]\r\n5.0\r\nx\r\n#Khttp://a.example/k\r\n#Rhttp://a.example/r\r\n-\r\n") << 0 << false
-            << "" << "http://a.example/k" << false;
+            << ""
+            << "http://a.example/k" << false;
         QTest::newRow("page") << QByteArray("[1]\r\n5.0\r\nx\r\n#RHTTPS://a.example/r\r\n-\r\n") << 0 << false
-                              << "HTTPS://a.example/r" << "" << false;
+                              << "HTTPS://a.example/r"
+                              << "" << false;
         QTest::newRow("local program, then a notice")
             << QByteArray("[1]\r\n5.0\r\nx\r\n#R/usr/bin/xterm\r\n#Rfile:///bin/sh\r\n#Kjavascript:alert(1)\r\n"
                           "#Khttp://a.example/k\r\n-\r\n")
-            << 0 << false << "" << "http://a.example/k" << false;
-        QTest::newRow("acted on earlier") << QByteArray("[1]\r\n5.0\r\nx\r\n#Khttp://a.example/k\r\n-\r\n") << 0
-                                          << true << "" << "" << false;
+            << 0 << false << ""
+            << "http://a.example/k" << false;
+        QTest::newRow("acted on earlier")
+            << QByteArray("[1]\r\n5.0\r\nx\r\n#Khttp://a.example/k\r\n-\r\n") << 0 << true << ""
+            << "" << false;
         QTest::newRow("last line without CR")
             << QByteArray("[1]\r\n5.0\r\nx\r\n#Khttp://a.example/page") << 0 << false << ""
             << "http://a.example/page" << false;
         QTest::newRow("newer build skips the rest of its block")
             << QByteArray("[5]\r\n5.02\r\nx\r\nnowa\r\n#Khttp://a.example/skipped\r\n-\r\n[6]\r\n5.0\r\nx\r\n"
                           "#Khttp://a.example/next\r\n-\r\n")
-            << 1 << false << "" << "http://a.example/next" << true;
+            << 1 << false << ""
+            << "http://a.example/next" << true;
         QTest::newRow("short lines skipped") << QByteArray("[5]\r\n5.1\r\nx\r\nn\r\n\r\n-\r\n") << 1 << false << ""
                                              << "" << false;
     }

@@ -30,10 +30,9 @@ class HttpServer {
 public:
     explicit HttpServer(const QString &folder)
     {
-        m_process.start(QStringLiteral("python3"), {QStringLiteral("-u"), QStringLiteral("-m"),
-                                                     QStringLiteral("http.server"), QStringLiteral("0"),
-                                                     QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                                                     QStringLiteral("--directory"), folder});
+        m_process.start(QStringLiteral("python3"),
+                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("0"),
+                         QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), folder});
         static const QRegularExpression port(QStringLiteral("port (\\d+)"));
         QByteArray out;
         while (m_process.waitForReadyRead(10000)) {
@@ -243,9 +242,9 @@ private slots:
         const QByteArray strona = "<html><head><title>Nowosci</title></head><body>Nowa wersja</body></html>";
         env.write("site/notice.html", strona);
         HttpServer server(env.file("site"));
-        env.write("site/vornik/5.0/sys50.php",
-                  blok(1, "5.0", "#K" + server.address().toLatin1() + "/notice.html\r\n#K" + server.address().toLatin1()
-                                     + "/other.html\r\n"));
+        env.write("site/vornik/5.0/sys50.php", blok(1, "5.0",
+                                                    "#K" + server.address().toLatin1() + "/notice.html\r\n#K"
+                                                        + server.address().toLatin1() + "/other.html\r\n"));
         o.w().ustawienia().Konf_SerwerAktualizacji = server.address();
         QVERIFY(o.sprawdzone());
         QCOMPARE(o.wersje().AdresReklamy, server.address() + "/notice.html");
