@@ -392,6 +392,7 @@ private:
     void ownUndoStep(int token, bool undo);
     void applyOwnUndoSteps();
     void replaceQuietly(const QuietReplacement &run, bool undo);
+    struct SearchRun;  // one run of searchReplace (synedit_search.cpp)
     void replaceAllAt(const QList<std::pair<long, long>> &places, const QByteArray &with);
     void notifyAccessibleCaret();
     bool typeCharacter(QChar typed, QKeyEvent *event);

@@ -313,6 +313,249 @@ bool holdsLineEnd(const QByteArray &text) { return text.contains('\r') || text.c
 
 }  // namespace
 
+// One run of searchReplace: its scope, its finder and where it stands in the text.
+struct TSynEdit::SearchRun {
+    SearchRun(TSynEdit &editor, const QByteArray &search, const QByteArray &replacement, SearchOptions options);
+    // The rest of the matches go without questions, where they stand.
+    bool quietRest() const { return replacing && replaceAll && !prompt && linesStay; }
+    void replaceRest();
+    // The next match found and dealt with; false when the run is over.
+    bool step();
+
+    TSynEdit &e;
+    const QByteArray search;
+    const QByteArray replacement;
+    const TSynEditLetters &letters;
+    const QByteArray with;  // the replacement as the control holds it
+    const SearchOptions options;
+    const bool backwards;
+    const bool replacing;
+    bool replaceAll;
+    bool prompt;
+    const bool linesStay;
+    long lo = 0;  // the scope
+    long hi = 0;
+    std::optional<Finder> finder;
+    // Text index and document position of one known place; the document may change behind it.
+    qsizetype anchorIndex = 0;
+    long anchorPos = 0;
+    qsizetype at = 0;  // where the next search starts, as a text index
+    int found = 0;
+    int replaced = 0;
+    long scopeShift = 0;  // how far the replacements so far moved the scope's end
+    long caret = -1;
+    bool quiet = false;  // the run ended by replacing the rest without questions
+    bool refused = false;  // the rest would have made the text too long
+
+private:
+    long positionOfIndex(qsizetype index) const
+    {
+        return index == anchorIndex ? anchorPos
+                                    : e.SendScintilla(SCI_POSITIONRELATIVE, anchorPos, long(index - anchorIndex));
+    }
+    void moveAnchor(qsizetype index, long position, qsizetype next)
+    {
+        anchorIndex = index;
+        anchorPos = position;
+        at = next;
+    }
+    Places matchesInText() const;
+    Places matchesOfCopy() const;
+    void replaceWithOwnUndo(const Places &places);
+};
+
+TSynEdit::SearchRun::SearchRun(TSynEdit &editor, const QByteArray &searchBytes, const QByteArray &replacementBytes,
+                               SearchOptions runOptions)
+        : e(editor), search(searchBytes), replacement(replacementBytes),
+          // UTF-8 text folds case and tells words by Unicode, whatever letters were set.
+          letters(editor.m_byteForm == ByteForm::Utf8 ? TSynEditLetters::utf8Text() : editor.m_letters),
+          with(editor.toControl(replacementBytes)), options(runOptions), backwards(runOptions & Backwards),
+          replacing(runOptions & Replace), replaceAll(runOptions & ReplaceAll), prompt(runOptions & Prompt),
+          linesStay(!holdsLineEnd(searchBytes) && !holdsLineEnd(replacementBytes))
+{
+    long selFrom = 0;
+    long selTo = 0;
+    if (e.SendScintilla(SCI_SELECTIONISRECTANGLE)) {
+        // A column block: the stream between its corners.
+        const auto [first, last] = e.selectionBounds();
+        selFrom = e.positionOf(first);
+        selTo = std::max(e.positionOf(last), selFrom);
+    } else {
+        const long main = e.SendScintilla(SCI_GETMAINSELECTION);
+        selFrom = e.SendScintilla(SCI_GETSELECTIONNSTART, main);
+        selTo = e.SendScintilla(SCI_GETSELECTIONNEND, main);
+    }
+    const bool inSelection = (options & SelectedOnly) && selFrom != selTo;
+    lo = inSelection ? selFrom : 0;
+    hi = inSelection ? selTo : e.docLength();
+    if ((options & EntireScope) || inSelection)
+        anchorPos = backwards ? hi : lo;
+    else
+        anchorPos = std::clamp(backwards ? selFrom : selTo, lo, hi);
+    // Replacing all without a question from the start: case-sensitive matches are found in
+    // the control's own text, with no copy of it.
+    if (quietRest() && (options & MatchCase))
+        return;
+    // Otherwise the scope's copy in the document's bytes, folded as the code page says.
+    // UTF-8 is read where the control holds it; 8-bit text from its converted copy.
+    if (e.m_byteForm == ByteForm::Utf8)
+        finder.emplace(
+            QByteArrayView(reinterpret_cast<const char *>(e.SendScintilla(SCI_GETRANGEPOINTER, lo, hi - lo)), hi - lo),
+            search, options & MatchCase, options & WholeWord, letters);
+    else
+        finder.emplace(e.range(lo, hi), search, options & MatchCase, options & WholeWord, letters);
+    anchorIndex = at = e.characterOffsetOf(anchorPos) - e.characterOffsetOf(lo);
+}
+
+// Case-sensitive matches straight in the control's text, from where the run stands; the end
+// of the scope moved with the replacements made so far.
+Places TSynEdit::SearchRun::matchesInText() const
+{
+    const long scopeEnd = hi + scopeShift;
+    const long from = positionOfIndex(at);
+    const auto *text = reinterpret_cast<const char *>(e.SendScintilla(SCI_GETRANGEPOINTER, lo, scopeEnd - lo));
+    return matchesInUtf8(text, lo, scopeEnd - lo, backwards ? 0 : from - lo, backwards ? from - lo : scopeEnd - lo,
+                         e.toControl(search), options & WholeWord, backwards, letters);
+}
+
+// Matches in the copy, in text order; the side of the anchor they lie on is as in the copy,
+// so their places are found by counting characters from there.
+Places TSynEdit::SearchRun::matchesOfCopy() const
+{
+    QList<qsizetype> matches;
+    for (qsizetype i = finder->find(at, backwards); i >= 0;
+         i = finder->find(backwards ? i : i + finder->needleSize(), backwards))
+        matches.append(i);
+    if (backwards)
+        std::reverse(matches.begin(), matches.end());
+    qsizetype index = backwards ? 0 : anchorIndex;
+    long pos = backwards ? lo : anchorPos;
+    const long textStart = pos;
+    const auto *text = reinterpret_cast<const unsigned char *>(
+        e.SendScintilla(SCI_GETRANGEPOINTER, textStart, e.docLength() - textStart));
+    const unsigned char *textEnd = text + (e.docLength() - textStart);
+    const auto advance = [&](qsizetype to) {
+        const unsigned char *p = text + (pos - textStart);
+        for (; index < to && p < textEnd; ++index) {
+            ++p;
+            while (p < textEnd && (*p & 0xC0) == 0x80)
+                ++p;
+        }
+        pos = textStart + long(p - text);
+    };
+    Places places;
+    places.reserve(matches.size());
+    for (const qsizetype m : matches) {
+        advance(m);
+        const long from = pos;
+        advance(m + finder->needleSize());
+        places.append({from, pos});
+    }
+    return places;
+}
+
+// The matches replaced as one step of our own undo stack instead of the control's record of
+// each match.
+void TSynEdit::SearchRun::replaceWithOwnUndo(const Places &places)
+{
+    QuietReplacement done;
+    done.with = with;
+    done.at.reserve(places.size());
+    done.length.reserve(places.size());
+    const long first = places.front().first;
+    const auto *text = reinterpret_cast<const char *>(
+        e.SendScintilla(SCI_GETRANGEPOINTER, first, places.back().second - first));
+    for (const auto &[from, to] : places) {
+        done.at.append(from);
+        done.length.append(int(to - from));
+        done.found.append(text + (from - first), to - from);
+    }
+    e.endUndoBlock();
+    e.SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    e.replaceQuietly(done, false);
+    e.SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    const int token = e.m_nextOwnUndo++;
+    e.m_ownUndo.insert(token, std::move(done));
+    e.SendScintilla(SCI_ADDUNDOACTION, token, 0L);
+    e.beginUndoBlock();
+}
+
+void TSynEdit::SearchRun::replaceRest()
+{
+    const Places places = (options & MatchCase) ? matchesInText() : matchesOfCopy();
+    if (places.isEmpty())
+        return;
+    long shift = 0;
+    for (const auto &[from, to] : places)
+        shift += long(with.size()) - (to - from);
+    if (qint64(e.docLength()) + shift > platform::kEditorCapacity) {
+        refused = true;  // the result would not fit: nothing of this run is made
+        return;
+    }
+    // Room for the whole run at once, so the control does not grow its buffers on the way.
+    if (shift > 0)
+        e.SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(e.docLength() + shift + 1024));
+    // A run that is the whole undo step goes without the control's record of each match: its
+    // own step of the undo stack, this run's matches, stands for it. (A read-only text refuses
+    // the edits: then there is nothing to record.)
+    if (replaced == 0 && e.m_undoDepth == 1 && !e.isReadOnly())
+        replaceWithOwnUndo(places);
+    else
+        e.replaceAllAt(places, with);
+    replaced += int(places.size());
+    found += int(places.size());
+    caret = backwards ? places.front().first + long(with.size()) : places.back().second + shift;
+    quiet = true;
+}
+
+bool TSynEdit::SearchRun::step()
+{
+    const qsizetype index = finder->find(at, backwards);
+    if (index < 0)
+        return false;
+    const long m = positionOfIndex(index);
+    const long mEnd = e.SendScintilla(SCI_POSITIONRELATIVE, m, long(finder->needleSize()));
+    ++found;
+    if (!replacing || prompt) {
+        // The match is a stream selection, also after a column block.
+        e.SendScintilla(SCI_SETEMPTYSELECTION, m);
+        e.SendScintilla(SCI_SETSELECTION, backwards ? m : mEnd, backwards ? mEnd : m);
+        e.SendScintilla(SCI_SCROLLCARET);
+    }
+    if (!replacing)
+        return false;
+    ReplaceAction action = ReplaceAction::Replace;
+    if (prompt) {
+        const BufferCoord where = e.coordOf(m);
+        emit e.replaceText(e.range(m, mEnd), replacement, where.line, where.column, action);
+    }
+    const qsizetype after = index + finder->needleSize();
+    switch (action) {
+    case ReplaceAction::Cancel:
+        return false;
+    case ReplaceAction::Skip:
+        moveAnchor(index, m, backwards ? index : after);
+        return true;
+    case ReplaceAction::ReplaceAll:
+        // This match and the rest go in one quiet run.
+        replaceAll = true;
+        prompt = false;
+        moveAnchor(index, m, backwards ? after : index);
+        return true;
+    case ReplaceAction::Replace:
+        break;
+    }
+    e.replaceRange(m, mEnd, with);
+    scopeShift += long(with.size()) - (mEnd - m);
+    ++replaced;
+    caret = m + with.size();
+    // Going forward the text after the match keeps its index in the scope copy; going
+    // backward only the text before it is searched.
+    const qsizetype next = backwards ? index : after;
+    moveAnchor(next, backwards ? m : m + long(with.size()), next);
+    return replaceAll;
+}
+
 // One pass over a copy of the scope: matches are found in the copy and replaced in the
 // control going on from the last one, so a run costs time in proportion to the scope, is one
 // undo step, and sends changed() once at its end. Once no more questions are asked, the rest
@@ -324,222 +567,30 @@ int TSynEdit::searchReplace(const QByteArray &searchText, const QByteArray &repl
 {
     const bool typed = options & TypedText;
     const QByteArray search = typed ? typedText(searchText) : searchText;
-    const QByteArray replacement = typed ? typedText(replacementText) : replacementText;
     if (search.isEmpty())
         return 0;
-    // UTF-8 text folds case and tells words by Unicode, whatever letters were set.
-    const TSynEditLetters &letters = m_byteForm == ByteForm::Utf8 ? TSynEditLetters::utf8Text() : m_letters;
-    const QByteArray with = toControl(replacement);
-    const bool backwards = options & Backwards;
-    const bool replacing = options & Replace;
-    bool replaceAll = options & ReplaceAll;
-    bool prompt = options & Prompt;
-    long selFrom = 0;
-    long selTo = 0;
-    if (SendScintilla(SCI_SELECTIONISRECTANGLE)) {
-        // A column block: the stream between its corners.
-        const auto [first, last] = selectionBounds();
-        selFrom = positionOf(first);
-        selTo = std::max(positionOf(last), selFrom);
-    } else {
-        const long main = SendScintilla(SCI_GETMAINSELECTION);
-        selFrom = SendScintilla(SCI_GETSELECTIONNSTART, main);
-        selTo = SendScintilla(SCI_GETSELECTIONNEND, main);
-    }
-    const bool inSelection = (options & SelectedOnly) && selFrom != selTo;
-    const long lo = inSelection ? selFrom : 0;
-    const long hi = inSelection ? selTo : docLength();
-    long start = 0;
-    if ((options & EntireScope) || inSelection)
-        start = backwards ? hi : lo;
-    else
-        start = std::clamp(backwards ? selFrom : selTo, lo, hi);
-
-    const bool linesStay = !holdsLineEnd(search) && !holdsLineEnd(replacement);
-    // Replacing all without a question from the start: case-sensitive matches are found in
-    // the control's own text, with no copy of it.
-    const bool direct = replacing && replaceAll && !prompt && linesStay && (options & MatchCase);
-    // Otherwise the scope's copy in the document's bytes, folded as the code page says.
-    std::optional<Finder> finder;
-    if (!direct) {
-        // UTF-8 is read where the control holds it; 8-bit text from its converted copy.
-        if (m_byteForm == ByteForm::Utf8)
-            finder.emplace(
-                QByteArrayView(reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, lo, hi - lo)),
-                               hi - lo),
-                search, options & MatchCase, options & WholeWord, letters);
-        else
-            finder.emplace(range(lo, hi), search, options & MatchCase, options & WholeWord, letters);
-    }
-    // Text index and document position of one known place; the document may change behind it.
-    qsizetype anchorIndex = direct ? 0 : characterOffsetOf(start) - characterOffsetOf(lo);
-    long anchorPos = start;
-    qsizetype at = anchorIndex;
-    const auto positionOfIndex = [&](qsizetype index) {
-        return index == anchorIndex ? anchorPos
-                                    : SendScintilla(SCI_POSITIONRELATIVE, anchorPos, long(index - anchorIndex));
-    };
-
-    int found = 0;
-    int replaced = 0;
-    long scopeShift = 0;  // how far the replacements so far moved the scope's end
-    long caret = -1;
-    bool quiet = false;  // the run ended by replacing the rest without questions
-    bool refused = false;  // the rest would have made the text too long
+    SearchRun run(*this, search, typed ? typedText(replacementText) : replacementText, options);
     ChangeScope changes(this);
     beginUndoBlock();
     for (;;) {
-        if (replacing && replaceAll && !prompt && linesStay) {
-            Places places;
-            if (options & MatchCase) {
-                // Case-sensitive matches straight in the control's text, from where the run
-                // stands; the end of the scope moved with the replacements made so far.
-                const long scopeEnd = hi + scopeShift;
-                const long from = positionOfIndex(at);
-                const auto *text = reinterpret_cast<const char *>(
-                    SendScintilla(SCI_GETRANGEPOINTER, lo, scopeEnd - lo));
-                places = matchesInUtf8(text, lo, scopeEnd - lo, backwards ? 0 : from - lo,
-                                       backwards ? from - lo : scopeEnd - lo, toControl(search), options & WholeWord,
-                                       backwards, letters);
-            } else {
-                // Matches in the copy, in text order; the side of the anchor they lie on is as in
-                // the copy, so their places are found by counting characters from there.
-                QList<qsizetype> matches;
-                for (qsizetype i = finder->find(at, backwards); i >= 0;
-                     i = finder->find(backwards ? i : i + finder->needleSize(), backwards))
-                    matches.append(i);
-                if (backwards)
-                    std::reverse(matches.begin(), matches.end());
-                qsizetype index = backwards ? 0 : anchorIndex;
-                long pos = backwards ? lo : anchorPos;
-                const long textStart = pos;
-                const auto *text = reinterpret_cast<const unsigned char *>(
-                    SendScintilla(SCI_GETRANGEPOINTER, textStart, docLength() - textStart));
-                const unsigned char *textEnd = text + (docLength() - textStart);
-                const auto advance = [&](qsizetype to) {
-                    const unsigned char *p = text + (pos - textStart);
-                    for (; index < to && p < textEnd; ++index) {
-                        ++p;
-                        while (p < textEnd && (*p & 0xC0) == 0x80)
-                            ++p;
-                    }
-                    pos = textStart + long(p - text);
-                };
-                places.reserve(matches.size());
-                for (const qsizetype m : matches) {
-                    advance(m);
-                    const long from = pos;
-                    advance(m + finder->needleSize());
-                    places.append({from, pos});
-                }
-            }
-            if (places.isEmpty())
-                break;
-            long shift = 0;
-            for (const auto &[from, to] : places)
-                shift += long(with.size()) - (to - from);
-            if (qint64(docLength()) + shift > platform::kEditorCapacity) {
-                refused = true;  // the result would not fit: nothing of this run is made
-                break;
-            }
-            // Room for the whole run at once, so the control does not grow its buffers on the way.
-            if (shift > 0)
-                SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(docLength() + shift + 1024));
-            // A run that is the whole undo step goes without the control's record of each
-            // match: its own step of the undo stack, this run's matches, stands for it.
-            // (A read-only text refuses the edits: then there is nothing to record.)
-            const bool ownUndo = replaced == 0 && m_undoDepth == 1 && !isReadOnly();
-            QuietReplacement run;
-            if (ownUndo) {
-                run.with = with;
-                run.at.reserve(places.size());
-                run.length.reserve(places.size());
-                const long first = places.front().first;
-                const auto *text = reinterpret_cast<const char *>(
-                    SendScintilla(SCI_GETRANGEPOINTER, first, places.back().second - first));
-                for (const auto &[from, to] : places) {
-                    run.at.append(from);
-                    run.length.append(int(to - from));
-                    run.found.append(text + (from - first), to - from);
-                }
-                endUndoBlock();
-                SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-            }
-            if (ownUndo) {
-                replaceQuietly(run, false);
-                SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
-                const int token = m_nextOwnUndo++;
-                m_ownUndo.insert(token, std::move(run));
-                SendScintilla(SCI_ADDUNDOACTION, token, 0L);
-                beginUndoBlock();
-            } else {
-                replaceAllAt(places, with);
-            }
-            replaced += int(places.size());
-            found += int(places.size());
-            caret = backwards ? places.front().first + long(with.size()) : places.back().second + shift;
-            quiet = true;
+        if (run.quietRest()) {
+            run.replaceRest();
             break;
         }
-        const qsizetype index = finder->find(at, backwards);
-        if (index < 0)
-            break;
-        const long m = positionOfIndex(index);
-        const long mEnd = SendScintilla(SCI_POSITIONRELATIVE, m, long(finder->needleSize()));
-        ++found;
-        if (!replacing || prompt) {
-            // The match is a stream selection, also after a column block.
-            SendScintilla(SCI_SETEMPTYSELECTION, m);
-            SendScintilla(SCI_SETSELECTION, backwards ? m : mEnd, backwards ? mEnd : m);
-            SendScintilla(SCI_SCROLLCARET);
-        }
-        if (!replacing)
-            break;
-        ReplaceAction action = ReplaceAction::Replace;
-        if (prompt) {
-            const BufferCoord where = coordOf(m);
-            emit replaceText(range(m, mEnd), replacement, where.line, where.column, action);
-        }
-        if (action == ReplaceAction::Cancel)
-            break;
-        if (action == ReplaceAction::Skip) {
-            anchorIndex = index;
-            anchorPos = m;
-            at = backwards ? index : index + finder->needleSize();
-            continue;
-        }
-        if (action == ReplaceAction::ReplaceAll) {
-            // This match and the rest go in one quiet run.
-            replaceAll = true;
-            prompt = false;
-            anchorIndex = index;
-            anchorPos = m;
-            at = backwards ? index + finder->needleSize() : index;
-            continue;
-        }
-        replaceRange(m, mEnd, with);
-        scopeShift += long(with.size()) - (mEnd - m);
-        ++replaced;
-        caret = m + with.size();
-        // Going forward the text after the match keeps its index in the scope copy;
-        // going backward only the text before it is searched.
-        anchorIndex = backwards ? index : index + finder->needleSize();
-        anchorPos = backwards ? m : m + with.size();
-        at = backwards ? index : index + finder->needleSize();
-        if (!replaceAll)
+        if (!run.step())
             break;
     }
     endUndoBlock();
-    if (refused)
+    if (run.refused)
         return ReplaceRefused;
-    if (caret >= 0 && quiet) {
+    if (run.caret >= 0 && run.quiet) {
         // The view stays: showing the last replacement would style the whole text up to it.
-        SendScintilla(SCI_SETEMPTYSELECTION, caret);
+        SendScintilla(SCI_SETEMPTYSELECTION, run.caret);
         SendScintilla(SCI_CHOOSECARETX);
-    } else if (caret >= 0) {
-        setCaretPosition(caret, 0);
+    } else if (run.caret >= 0) {
+        setCaretPosition(run.caret, 0);
     }
-    return replacing ? replaced : (found > 0 ? 1 : 0);
+    return run.replacing ? run.replaced : (run.found > 0 ? 1 : 0);
 }
 
 namespace {
