@@ -54,6 +54,21 @@ QString validated(const QString &path)
     return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
+// An executable standing in for the program: xdg-mime passes over a default whose Exec names no
+// program on the machine and answers with whatever else claims the type.
+QString installedProgram(const vtest::DesktopHome &home)
+{
+    const QString path = home.path("opt/vornik");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write("#!/bin/sh\nexit 0\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
 QString output(const QString &program, const QStringList &arguments)
 {
     QProcess p;
@@ -258,7 +273,10 @@ private slots:
     {
         vtest::TestEnvironment env;
         vtest::DesktopHome home;
-        XdgDesktop ours("/opt/Vornik/vornik");
+        const QString program = installedProgram(home);
+        // another editor that claims CSS in the desktop's cache, as any installed one does
+        writeFile(home.path(".local/share/applications/mimeinfo.cache"), "[MIME Cache]\ntext/css=rival.desktop;\n");
+        XdgDesktop ours(program);
         QVERIFY(!ours.isAssociated("css"));  // no mimeapps.list at all
         ours.associate("CSS", 9);
         QCOMPARE(loggedMessages, QStringList());
@@ -269,7 +287,7 @@ private slots:
         const platform::IniText entry = ini(XdgDesktop::entryFile());
         QCOMPARE(entry.value("Desktop Entry", "MimeType"), std::optional<QByteArray>("text/css;"));
         QCOMPARE(entry.value("Desktop Entry", "NoDisplay"), std::optional<QByteArray>("true"));
-        QCOMPARE(entry.value("Desktop Entry", "Exec"), std::optional<QByteArray>("/opt/Vornik/vornik %f"));
+        QCOMPARE(entry.value("Desktop Entry", "Exec"), std::optional<QByteArray>((program + " %f").toUtf8()));
         QCOMPARE(entry.value("Desktop Action Edytuj", "Name"), std::optional<QByteArray>("Otwórz w Vornik..."));
         QCOMPARE(validated(XdgDesktop::entryFile()), QString());
 
@@ -355,7 +373,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         vtest::DesktopHome home;
-        XdgDesktop ours("/opt/Vornik/vornik");
+        XdgDesktop ours(installedProgram(home));
         ours.associate("prj", 10);
         ours.associate("thtm", 10);
         QVERIFY(QFile::exists(home.path(".local/share/mime/packages/vornik.xml")));
