@@ -612,6 +612,7 @@ std::optional<QString> uruchomEdytorStylu(const KontekstWstawiania &kontekst, QW
             return okno->Wynik;
         }
     } catch (const std::exception &) {
+        // the editor could not be built: told below as the lack of memory it nearly always is
     }
     const QString tekst = kontekst.tekst(shell::SlotBrakPamieci);
     platform::dialogs().show(wlasciciel, QGuiApplication::applicationDisplayName(),

@@ -254,6 +254,7 @@ ExprPtr Parser::parseFactor()
             try {
                 return makeLiteral(unaryOp(op, operand->value, where), where);
             } catch (const ScriptError &) {
+                // left for the run, where try/except can catch it
             }
         }
         auto e = std::make_unique<Expr>(EKind::Unary, where);

@@ -36,6 +36,7 @@ void cicho(F &&krok)
     try {
         krok();
     } catch (const std::exception &) {
+        // tab switches and closing clean-ups: the document list stays right whatever they throw
     }
 }
 

@@ -26,6 +26,7 @@ void cicho(F &&krok)
     try {
         krok();
     } catch (const std::exception &) {
+        // highlighting and word lists are aids: the document opens with or without them
     }
 }
 

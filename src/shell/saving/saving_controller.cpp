@@ -142,6 +142,7 @@ bool SavingController::Zapisz_plik(TEdytor &dokument, const QString &path)
         try {
             WyslijFTP(d, kopia);
         } catch (const std::exception &) {
+            // the upload has shown its own message; the file itself is saved
         }
     };
 

@@ -94,6 +94,7 @@ void OknoPrzebiegu::czytajPola(const char *podklucz, const PolaRejestru &pola,
         if (wiecej)
             wiecej(rejestr);
     } catch (const std::exception &) {
+        // unreadable settings: the window keeps its defaults
     }
 }
 
@@ -109,6 +110,7 @@ void OknoPrzebiegu::zapiszPola(const char *podklucz, const PolaRejestru &pola,
         if (wiecej)
             wiecej(rejestr);
     } catch (const std::exception &) {
+        // the registry tells a failed write itself, and never writes over a file it cannot read
     }
 }
 

@@ -55,6 +55,7 @@ OdczytLogowania wczytajLogowanie()
             if (rejestr.openKey(kluczFTP(), false))
                 rejestr.writeString(QStringLiteral("Pass"), QString());
         } catch (const platform::RegistryError &) {
+            // the password stays in the registry and is moved again at the next read
         }
         jawne.fill(QChar(0));
     } else if (odczyt.logowanie.zapiszHaslo) {
@@ -79,6 +80,7 @@ bool zapiszLogowanie(const LogowanieFTP &l)
             rejestr.commitBatch();
         }
     } catch (const platform::RegistryError &) {
+        // the registry tells a failed write itself, and never writes over a file it cannot read
     }
     if (!l.zapiszHaslo || l.haslo.isEmpty()) {
         platform::secrets().remove(kSekret);

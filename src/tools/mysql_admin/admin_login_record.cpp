@@ -37,6 +37,7 @@ void wczytajLogowanieMySQL(platform::RegRoot root, LogowanieMySQL &l)
     try {
         platform::Registry(root).openKey(kluczAdministracjiMySQL(), true);
     } catch (const platform::RegistryError &) {
+        // only makes the key for later writes; the read below copes without it
     }
     try {
         platform::Registry rejestr(root);
@@ -51,6 +52,7 @@ void wczytajLogowanieMySQL(platform::RegRoot root, LogowanieMySQL &l)
             l.uzytkownik = uzytkownik;
         rejestr.tryReadString(QStringLiteral("Haslo"), jawne);
     } catch (const platform::RegistryError &) {
+        // unreadable settings: the login keeps its defaults
     }
     if (!jawne.isEmpty()) {
         // A password left in the clear: it moves into the secret store and leaves the registry.
@@ -61,6 +63,7 @@ void wczytajLogowanieMySQL(platform::RegRoot root, LogowanieMySQL &l)
                 if (rejestr.openKey(kluczAdministracjiMySQL(), false))
                     rejestr.writeString(QStringLiteral("Haslo"), QString());
             } catch (const platform::RegistryError &) {
+                // the password stays in the registry and is moved again at the next read
             }
         }
         jawne.fill(QChar(0));
@@ -88,6 +91,7 @@ bool zapiszLogowanieMySQL(platform::RegRoot root, const QString &serwer, const Q
             rejestr.commitBatch();
         }
     } catch (const platform::RegistryError &) {
+        // the registry tells a failed write itself, and never writes over a file it cannot read
     }
     return zachowane;
 }
