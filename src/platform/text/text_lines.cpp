@@ -54,11 +54,15 @@ bool readBytes(const QString &path, QByteArray &bytes, qint64 limit)
     const int fd = openRegularFile(path);
     if (fd < 0)
         return false;
+    struct stat info {};
+    // A file past the limit is refused whole: a part of it taken for all of it would be
+    // written back over it.
+    bool ok = ::fstat(fd, &info) == 0 && info.st_size <= limit;
     constexpr qint64 kChunk = 64 * 1024;
-    bool ok = true;
-    while (bytes.size() < limit) {
+    // One byte past the limit is asked for, so a file that grew since is seen too.
+    while (ok) {
         const qsizetype had = bytes.size();
-        const qint64 want = std::min(kChunk, limit - had);
+        const qint64 want = std::min(kChunk, limit + 1 - had);
         bytes.resize(had + want);
         const ssize_t got = ::read(fd, bytes.data() + had, size_t(want));
         if (got < 0 && errno == EINTR) {
@@ -70,6 +74,7 @@ bool readBytes(const QString &path, QByteArray &bytes, qint64 limit)
             ok = got == 0;
             break;
         }
+        ok = bytes.size() <= limit;
     }
     ::close(fd);
     if (!ok)

@@ -11,9 +11,9 @@ namespace platform {
 QList<QByteArray> splitLines(const QByteArray &text);
 // Each line followed by lineEnd, so splitLines gives the same lines back.
 QByteArray joinLines(const QList<QByteArray> &lines, const QByteArray &lineEnd = "\r\n");
-// The readers take regular files only (a FIFO, a device or a link to one counts as missing),
-// never wait on opening, and stop after `limit` bytes. False when the file cannot be read;
-// lines or bytes are then empty.
+// The readers take regular files only (a FIFO, a device or a link to one counts as missing)
+// and never wait on opening. False when the file cannot be read or holds more than `limit`
+// bytes (nothing of it is taken then): lines or bytes are then empty.
 bool readLines(const QString &path, QList<QByteArray> &lines, qint64 limit);
 // Each line followed by lineEnd; written through a temporary file. False on failure.
 bool writeLines(const QString &path, const QList<QByteArray> &lines, const QByteArray &lineEnd = "\r\n");

@@ -18,7 +18,7 @@ QByteArray maleAscii(const QByteArray &tekst)
 bool TPamiec::Wczytaj(const QString &plik, qint64 najwiecej)
 {
     QByteArray bajty;
-    if (!platform::readBytes(plik, bajty, najwiecej + 1) || bajty.size() > najwiecej)
+    if (!platform::readBytes(plik, bajty, najwiecej))
         return false;
     Ustaw(bajty);
     return true;

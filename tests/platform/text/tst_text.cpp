@@ -214,16 +214,34 @@ private slots:
         QVERIFY(S_ISFIFO(info.st_mode));
     }
 
-    void readingStopsAtTheLimit()
+    // A file past the limit is no file read in part: nothing of it is taken.
+    void aFilePastTheLimitIsNotRead_data()
     {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << qint64(100000) << qint64(100000) << true;
+        QTest::newRow("one byte past") << qint64(100001) << qint64(100000) << false;
+        QTest::newRow("three times the limit") << qint64(300000) << qint64(100000) << false;
+        QTest::newRow("empty") << qint64(0) << qint64(0) << true;
+        QTest::newRow("past a limit of none") << qint64(1) << qint64(0) << false;
+    }
+    void aFilePastTheLimitIsNotRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, limit);
+        QFETCH(bool, read);
         vtest::TestEnvironment env;
-        const QString path = env.write("duzy.txt", QByteArray(300000, 'a') + "\nb\n");
-        QByteArray bytes;
-        QVERIFY(readBytes(path, bytes, 100000));
-        QCOMPARE(bytes, QByteArray(100000, 'a'));
-        Lines lines;
-        QVERIFY(readLines(path, lines, 300002));
-        QCOMPARE(lines, (Lines{QByteArray(300000, 'a'), "b"}));
+        QByteArray text(size, 'a');
+        if (size > 2)
+            text[1] = '\n';  // two lines
+        const QString path = env.write("duzy.txt", text);
+        QByteArray bytes = "stare";
+        QCOMPARE(readBytes(path, bytes, limit), read);
+        QCOMPARE(bytes, read ? text : QByteArray());
+        Lines lines{"stare"};
+        QCOMPARE(readLines(path, lines, limit), read);
+        QCOMPARE(lines, read ? splitLines(text) : Lines());
     }
 };
 
