@@ -4,13 +4,13 @@
 #include "platform/registry/registry_texts.h"
 #include "platform/registry/registry_tree.h"
 #include "platform/services/errors.h"
+#include "platform/system/whole_save.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMutex>
-#include <QSaveFile>
 #include <QSet>
 #include <cerrno>
 #include <map>
@@ -227,11 +227,11 @@ void modify(RegRoot root, const std::function<bool(RegKeyNode &)> &change)
     if (!change(*hive.tree))
         return;
 
-    QSaveFile file(path);
     const QByteArray text = formatRegistryText(*hive.tree, rootName(root));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    QString cause;
+    if (!saveWhole(path, text, false, &cause)) {
         hive.loaded = false;  // the tree holds a change the file does not
-        const QString message = registryText(RegistryText::CannotWrite).arg(path, file.errorString());
+        const QString message = registryText(RegistryText::CannotWrite).arg(path, cause);
         reportWriteFailure(path, registryText(RegistryText::CannotSave).arg(message));
         throw RegistryError(message);
     }

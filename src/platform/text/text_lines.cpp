@@ -1,10 +1,10 @@
 #include "platform/text/text_lines.h"
 
+#include "platform/system/whole_save.h"
 #include "platform/text/line_ends.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -89,10 +89,8 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     const QFileInfo info(path);
     if (info.isSymLink() && info.exists() && !info.isFile() && !QFile::remove(path))
         return false;
-    QSaveFile file(path);
     // A file in a folder we may not create files in is still written, in place.
-    file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return saveWhole(path, bytes, true);
 }
 
 bool readLines(const QString &path, QList<QByteArray> &lines, qint64 limit)

@@ -1,10 +1,10 @@
 #include "shell/saving/document_file_write.h"
 
 #include "platform/system/file_name_bytes.h"
+#include "platform/system/whole_save.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace shell {
 
@@ -27,33 +27,14 @@ QString celZapisuPliku(const QString &sciezka)
 bool zapiszPlikDokumentu(const QString &sciezka, const QByteArray &bajty, QString *opis)
 {
     const QString cel = celZapisuPliku(sciezka);
-    QSaveFile plik(cel);
-    // Never written in place: a failure half-way would leave neither the old nor the new text.
-    plik.setDirectWriteFallback(false);
-    const auto blad = [&](const QString &tekst) {
-        if (opis)
-            *opis = tekst;
-        plik.cancelWriting();
-        return false;
-    };
     // A name that lost its bytes would be written as another file beside the user's.
-    if (platform::nameLostItsBytes(sciezka) || platform::nameLostItsBytes(cel))
-        return blad(QStringLiteral("the file name is not UTF-8"));
-    // Unbuffered: each write reaches the file at once, so a short write is seen here.
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return blad(plik.errorString());
-    if (plik.write(bajty) != bajty.size())
-        return blad(plik.errorString());
-    if (!plik.flush() || plik.error() != QFileDevice::NoError)
-        return blad(plik.errorString());
-    if (plik.size() != bajty.size())
-        return blad(QStringLiteral("short write"));
-    if (!plik.commit()) {
+    if (platform::nameLostItsBytes(sciezka) || platform::nameLostItsBytes(cel)) {
         if (opis)
-            *opis = plik.errorString();
+            *opis = QStringLiteral("the file name is not UTF-8");
         return false;
     }
-    return true;
+    // Never written in place: a failure half-way would leave neither the old nor the new text.
+    return platform::saveWhole(cel, bajty, false, opis);
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include "platform/system/write_signals.h"
 #include "support/test_environment.h"
 
+#include <cerrno>
 #include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -499,6 +500,32 @@ private slots:
         qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
         platform::setErrorHook(nullptr);
         QVERIFY(readWhileReporting);
+    }
+
+    // A write the file system refuses (no room, past the size limit) names its cause.
+    void aRefusedWriteNamesItsCause()
+    {
+        vtest::TestEnvironment env;
+        QStringList reported;
+        platform::setErrorHook([&](const QString &message) { reported << message; });
+        Registry registry;
+        QVERIFY(registry.openKey(kKey, true));
+        platform::ignoreWriteSignals();
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const rlimit small{4096, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            registry.writeString("Duzy", QString(8192, u'x'));
+        } catch (const RegistryError &e) {
+            message = e.message();
+        }
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        platform::setErrorHook(nullptr);
+        QVERIFY2(message.contains(qt_error_string(EFBIG)), qPrintable(message));
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported.first().contains(qt_error_string(EFBIG)), qPrintable(reported.first()));
     }
 
     // A lock file that cannot be made (no room for it) fails the write with one report.
