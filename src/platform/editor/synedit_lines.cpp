@@ -1,13 +1,13 @@
 #include "platform/editor/synedit.h"
 
 #include "platform/editor/synedit_internal.h"
+#include "platform/system/whole_save.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/cp1250_utf8.h"
 #include "platform/text/text_lines.h"
 
 #include <QAccessible>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 using namespace synedit;
@@ -143,16 +143,7 @@ bool TSynEditLines::loadFromFile(const QString &path)
     return true;
 }
 
-bool TSynEditLines::saveToFile(const QString &path) const
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = m_editor->text();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
-}
+bool TSynEditLines::saveToFile(const QString &path) const { return platform::saveWhole(path, m_editor->text(), false); }
 
 // ---- bytes in and out of the control ----
 QByteArray TSynEdit::rangeUtf8(long from, long to) const

@@ -2,12 +2,12 @@
 
 #include "platform/services/clock.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/whole_save.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform::ftp {
 
@@ -56,16 +56,11 @@ std::optional<CachedListing> readCachedListing(const ListingCacheKey &key, int m
 
 void writeCachedListing(const ListingCacheKey &key, const CachedListing &listing)
 {
-    QSaveFile file(cacheFilePath(key));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(kMagic);
-    file.write(listing.kind == ListingKind::Mlsd ? "MLSD\n" : "LIST\n");
     QByteArray folder = key.folder.toUtf8();
     folder.replace('\n', ' ');
-    file.write(folder + "\n");
-    file.write(listing.text);
-    if (!file.commit())
+    const QByteArray bytes = kMagic + (listing.kind == ListingKind::Mlsd ? "MLSD\n" : "LIST\n") + folder + "\n"
+                             + listing.text;
+    if (!saveWhole(cacheFilePath(key), bytes, false))
         return;
     // Ages are told by the program's clock.
     QFile written(cacheFilePath(key));

@@ -179,12 +179,13 @@ FtpResult FtpWorker::perform(const FtpRequest &request, quint64 id, const Trace 
         if (request.offset > 0) {
             auto *f = new QFile(request.localPath);
             file.reset(f);
-            if (!f->open(QIODevice::WriteOnly | QIODevice::Append))
+            if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
                 file.reset();
         } else {
+            // Unbuffered: a write the disk cuts short fails the download, so no part is committed.
             auto *f = new QSaveFile(request.localPath);
             file.reset(f);
-            if (!f->open(QIODevice::WriteOnly))
+            if (!f->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 file.reset();
         }
     } else if (request.kind == FtpRequest::Kind::Upload) {

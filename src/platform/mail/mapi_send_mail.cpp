@@ -2,10 +2,10 @@
 
 #include "platform/services/launcher.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/whole_save.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -13,8 +13,7 @@ namespace {
 QString tresc(const QByteArray &utf8)
 {
     const QString sciezka = platform::writePath(QStringLiteral("Temp\\Tresc.txt"));
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(utf8) != utf8.size() || !plik.commit())
+    if (!platform::saveWhole(sciezka, utf8, false))
         return {};
     return sciezka;
 }

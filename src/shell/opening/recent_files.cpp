@@ -1,6 +1,7 @@
 #include "shell/opening/recent_files.h"
 
 #include "platform/registry/registry.h"
+#include "platform/system/whole_save.h"
 #include "shell/settings/settings_key.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -82,8 +82,7 @@ bool DodajDoOstatnichDokumentow(const QString &sciezka)
                                   "        </bookmark:applications>\n      </metadata>\n    </info>\n  </bookmark>\n";
         xbel.insert(xbel.lastIndexOf("</xbel>"), wpis);
     }
-    QSaveFile zapis(nazwa);
-    return zapis.open(QIODevice::WriteOnly) && zapis.write(xbel) == xbel.size() && zapis.commit();
+    return platform::saveWhole(nazwa, xbel, false);
 }
 
 }  // namespace shell

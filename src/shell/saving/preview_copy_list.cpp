@@ -1,13 +1,13 @@
 #include "shell/saving/preview_copy_list.h"
 
 #include "platform/system/program_folder.h"
+#include "platform/system/whole_save.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QLockFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <csignal>
 #include <functional>
@@ -82,9 +82,7 @@ void zapisz(const QString &plik, const QList<Wpis> &wpisy)
         tekst += QByteArray::number(wpis.pid) + ' ' + (wpis.start.isEmpty() ? QByteArray("-") : wpis.start) + ' '
                  + QFile::encodeName(wpis.sciezka).toPercentEncoding() + '\n';
     }
-    QSaveFile lista(plik);
-    if (lista.open(QIODevice::WriteOnly) && lista.write(tekst) == tekst.size())
-        lista.commit();
+    platform::saveWhole(plik, tekst, false);
 }
 
 // Changes the list under a lock shared by the instances; failures leave it as it was.

@@ -1,10 +1,9 @@
 #include "tools/preview/preview_file.h"
 
+#include "platform/system/whole_save.h"
 #include "shell/documents/tedytor.h"
 #include "shell/saving/preview_copy.h"
 #include "shell/saving/save_conversion.h"
-
-#include <QSaveFile>
 
 namespace tools {
 
@@ -24,14 +23,7 @@ bool zapiszPlikPodgladu(const QString &plik, const QByteArray &bajty)
 {
     if (plik.isEmpty())
         return false;
-    QSaveFile file(plik);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bajty) != bajty.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::saveWhole(plik, bajty, false);
 }
 
 }  // namespace tools
