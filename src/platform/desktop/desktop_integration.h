@@ -39,7 +39,8 @@ public:
     // the associations cannot be read.
     virtual bool isAssociated(const QString &extension) const = 0;
     // Makes this program the type's default; the default before goes to a backup that is never
-    // overwritten while it exists. A failure goes to the error log.
+    // overwritten while it exists. Throws platform::Error (registrationError, naming the file)
+    // when the associations cannot be read or written.
     virtual void associate(const QString &extension, int icon) = 0;
     // When this program is the type's default: removes it and puts the backed-up default back.
     // Throws platform::Error (registrationError) when the associations cannot be read or written.

@@ -23,18 +23,28 @@ const QByteArray kActionGroup = "Desktop Action Edytuj";
 const QByteArray kDefaults = "Default Applications";
 const QByteArray kBackups = "Previous Defaults";
 
-// The file's lines, none when it is missing. False when it is there but cannot be read.
+// Lines end at LF alone in these files: a CR stays in its line, so a line we do not change is
+// written back byte for byte.
+QList<QByteArray> linesAtLineFeeds(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The file's lines, none when it is missing. False when it is there but cannot be read whole.
 bool readIni(const QString &path, IniText &ini)
 {
-    QList<QByteArray> lines;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         ini = IniText();
         return true;
     }
-    if (!readLines(path, lines, kLargestFile))
+    QByteArray bytes;
+    if (!readBytes(path, bytes, kLargestFile))
         return false;
-    ini = IniText(lines);
+    ini = IniText(linesAtLineFeeds(bytes));
     return true;
 }
 
@@ -157,7 +167,7 @@ void XdgDesktop::install()
 {
     installIcons();
     installMimePackage();
-    IniText entry(platform::splitLines(shipped(QStringLiteral("Desktop\\vornik-files.desktop"))));
+    IniText entry(linesAtLineFeeds(shipped(QStringLiteral("Desktop\\vornik-files.desktop"))));
     const QByteArray exec = escapeValue(execCommand(m_program) + QStringLiteral(" %f")).toUtf8();
     entry.setValue(kEntryGroup, "Exec", exec);
     entry.setValue(kEntryGroup, "TryExec", escapeValue(m_program).toUtf8());
@@ -197,32 +207,28 @@ bool XdgDesktop::isAssociated(const QString &extension) const
 
 void XdgDesktop::associate(const QString &extension, int)
 {
-    try {
-        const QString type = mimeTypeOf(extension);
-        const QString &error = desktopTexts().registrationError;
-        install();
-        IniText apps;
-        if (!readIni(mimeappsFile(), apps))
-            throw failure(error, mimeappsFile());
-        if (!isOurs(apps, type)) {
-            // The default before ours is kept once: a later one never replaces it.
-            if (const std::optional<QByteArray> previous = apps.value(kDefaults, type.toUtf8())) {
-                IniText backup;
-                if (!readIni(backupFile(), backup))
+    const QString type = mimeTypeOf(extension);
+    const QString &error = desktopTexts().registrationError;
+    install();
+    IniText apps;
+    if (!readIni(mimeappsFile(), apps))
+        throw failure(error, mimeappsFile());
+    if (!isOurs(apps, type)) {
+        // The default before ours is kept once: a later one never replaces it.
+        if (const std::optional<QByteArray> previous = apps.value(kDefaults, type.toUtf8())) {
+            IniText backup;
+            if (!readIni(backupFile(), backup))
+                throw failure(error, backupFile());
+            if (!backup.value(kBackups, type.toUtf8())) {
+                backup.setValue(kBackups, type.toUtf8(), *previous);
+                if (!writeIni(backupFile(), backup))
                     throw failure(error, backupFile());
-                if (!backup.value(kBackups, type.toUtf8())) {
-                    backup.setValue(kBackups, type.toUtf8(), *previous);
-                    if (!writeIni(backupFile(), backup))
-                        throw failure(error, backupFile());
-                }
             }
         }
-        if (apps.setValue(kDefaults, type.toUtf8(), entryId().toUtf8()) && !writeIni(mimeappsFile(), apps))
-            throw failure(error, mimeappsFile());
-        listType(type, true);
-    } catch (...) {
-        logIgnoredException();
     }
+    if (apps.setValue(kDefaults, type.toUtf8(), entryId().toUtf8()) && !writeIni(mimeappsFile(), apps))
+        throw failure(error, mimeappsFile());
+    listType(type, true);
 }
 
 void XdgDesktop::restore(const QString &extension)

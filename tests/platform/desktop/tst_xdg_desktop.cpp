@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_entry.h"
 #include "platform/desktop/xdg_desktop.h"
 #include "platform/services/errors.h"
+#include "platform/system/write_signals.h"
 #include "platform/text/ini_text.h"
 #include "platform/text/text_lines.h"
 #include "support/desktop_home.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <sys/resource.h>
 
 using namespace platform::desktop;
 
@@ -400,10 +402,96 @@ private slots:
         };
         QVERIFY(thrown([&] { ours.isAssociated("css"); }).startsWith("Błąd! Wystąpił błąd wzwiązany z rejestrem!"));
         QVERIFY(thrown([&] { ours.restore("css"); }).startsWith("Błąd! Wystąpił błąd przy rejestracji plików!"));
-        ours.associate("css", 9);  // nothing raised: the error log has it
-        QCOMPARE(loggedMessages.size(), 1);
-        QVERIFY(loggedMessages[0].contains("mimeapps.list"));
+        const QString associating = thrown([&] { ours.associate("css", 9); });
+        QVERIFY2(associating.startsWith("Błąd! Wystąpił błąd przy rejestracji plików!"), qPrintable(associating));
+        QVERIFY(associating.contains(XdgDesktop::mimeappsFile()));
         QVERIFY(QFileInfo(XdgDesktop::mimeappsFile()).isDir());
+    }
+
+    // Lines we do not own keep their bytes, CR and all, through associating and restoring.
+    void otherLinesKeepTheirCarriageReturns_data()
+    {
+        QTest::addColumn<QByteArray>("foreign");
+        QTest::newRow("CR LF") << QByteArray("[Default Applications]\r\ntext/html=web.desktop\r\n\r\n"
+                                             "[Removed Associations]\r\ntext/plain=x.desktop;\r\n");
+        QTest::newRow("a lone CR inside a line")
+            << QByteArray("# a\rb\n[Default Applications]\ntext/html=web.desktop\rold\n[Removed Associations]\n"
+                          "text/plain=x.desktop;\n");
+        QTest::newRow("our type's default ends in CR")
+            << QByteArray("[Default Applications]\r\ntext/css=gedit.desktop\r\n[Removed Associations]\r\n"
+                          "text/plain=x.desktop;\r\n");
+    }
+    void otherLinesKeepTheirCarriageReturns()
+    {
+        QFETCH(QByteArray, foreign);
+        vtest::TestEnvironment env;
+        vtest::DesktopHome home;
+        writeFile(XdgDesktop::mimeappsFile(), foreign);
+        XdgDesktop ours("/opt/Vornik/vornik");
+        ours.associate("css", 9);
+        QVERIFY(ours.isAssociated("css"));
+        const QByteArray associated = fileBytes(XdgDesktop::mimeappsFile());
+        for (const QByteArray &line : foreign.split('\n'))
+            if (!line.startsWith("text/css="))
+                QVERIFY2(associated.split('\n').contains(line), line.constData());
+        ours.restore("css");
+        QCOMPARE(fileBytes(XdgDesktop::mimeappsFile()), foreign);
+    }
+
+    // A file past what is read is never taken in part, nor written back.
+    void aMimeappsListTooLongToReadIsLeftAlone()
+    {
+        vtest::TestEnvironment env;
+        vtest::DesktopHome home;
+        QByteArray foreign = "[Default Applications]\n";
+        for (int i = 0; foreign.size() < 5 * 1024 * 1024; ++i)
+            foreign += "application/x-other-" + QByteArray::number(i) + "=other.desktop\n";
+        foreign += "[Removed Associations]\ntext/plain=x.desktop;\n";
+        writeFile(XdgDesktop::mimeappsFile(), foreign);
+        XdgDesktop ours("/opt/Vornik/vornik");
+        auto fails = [](const std::function<void()> &call) {
+            try {
+                call();
+            } catch (const platform::Error &e) {
+                return e.message().contains(XdgDesktop::mimeappsFile());
+            }
+            return false;
+        };
+        QVERIFY(fails([&] { ours.isAssociated("css"); }));
+        QVERIFY(fails([&] { ours.associate("css", 9); }));
+        QVERIFY(fails([&] { ours.restore("css"); }));
+        QCOMPARE(fileBytes(XdgDesktop::mimeappsFile()), foreign);
+    }
+
+    // An association file that cannot be written (immutable, a full disk, past the file-size
+    // limit) fails the association, naming the file, and stays as it was.
+    void anAssociationThatCannotBeWrittenIsAnError()
+    {
+        vtest::TestEnvironment env;
+        vtest::DesktopHome home;
+        QByteArray foreign = "[Default Applications]\n";
+        for (int i = 0; foreign.size() < 64 * 1024; ++i)
+            foreign += "application/x-other-" + QByteArray::number(i) + "=other.desktop\n";
+        writeFile(XdgDesktop::mimeappsFile(), foreign);
+        XdgDesktop ours("/opt/Vornik/vornik");
+        ours.associate("thtm", 10);  // the entry, icons and MIME package in place
+        const QByteArray before = fileBytes(XdgDesktop::mimeappsFile());
+        platform::ignoreWriteSignals();
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const rlimit small{32 * 1024, saved.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            ours.associate("css", 9);
+        } catch (const platform::Error &e) {
+            message = e.message();
+        }
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QVERIFY2(message.startsWith("Błąd! Wystąpił błąd przy rejestracji plików!"), qPrintable(message));
+        QVERIFY(message.contains(XdgDesktop::mimeappsFile()));
+        QCOMPARE(fileBytes(XdgDesktop::mimeappsFile()), before);
+        QVERIFY(!ours.isAssociated("css"));
     }
 };
 
