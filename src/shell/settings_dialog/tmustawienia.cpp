@@ -3,6 +3,7 @@
 #include "platform/desktop/association_groups.h"
 #include "platform/desktop/desktop_integration.h"
 #include "platform/registry/registry.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "shell/code_pages/code_pages.h"
@@ -147,13 +148,7 @@ void TMUstawienia::FormShow()
             if (o.kontrolka)
                 pokazUstawienie(this, o, u);
     }
-    for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups()) {
-        bool wszystkie = true;
-        for (const platform::desktop::Extension &e : g.extensions)
-            wszystkie = platform::desktop::desktop().isAssociated(QLatin1String(e.name)) && wszystkie;
-        if (wszystkie)
-            findChild<QCheckBox *>(QLatin1String(g.box))->setChecked(true);
-    }
+    pokazSkojarzenia();
     Klikniete();
     PageControl1->setCurrentIndex(tag(PageControl1));
 }
@@ -172,10 +167,39 @@ void TMUstawienia::zapiszTipsy()
     }
 }
 
+// Associations that cannot be read show as none and are told once; their boxes are disabled,
+// and OK leaves the associations alone.
+void TMUstawienia::pokazSkojarzenia()
+{
+    QString blad;
+    try {
+        for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups()) {
+            bool wszystkie = true;
+            for (const platform::desktop::Extension &e : g.extensions)
+                wszystkie = platform::desktop::desktop().isAssociated(QLatin1String(e.name)) && wszystkie;
+            if (wszystkie)
+                findChild<QCheckBox *>(QLatin1String(g.box))->setChecked(true);
+        }
+    } catch (const platform::Error &e) {
+        blad = e.message();
+    }
+    m_skojarzeniaNieczytelne = !blad.isEmpty();
+    for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups()) {
+        auto *pole = findChild<QCheckBox *>(QLatin1String(g.box));
+        pole->setEnabled(!m_skojarzeniaNieczytelne);
+        if (m_skojarzeniaNieczytelne)
+            pole->setChecked(false);
+    }
+    if (m_skojarzeniaNieczytelne)
+        platform::showError(this, blad);
+}
+
 // Checked groups become this program's, unchecked ones lose what is this program's. False when
-// an association could not be removed (reported).
+// an association could not be made or removed (reported).
 bool TMUstawienia::skojarz()
 {
+    if (m_skojarzeniaNieczytelne)
+        return true;
     platform::desktop::DesktopIntegration &pulpit = platform::desktop::desktop();
     try {
         for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups()) {

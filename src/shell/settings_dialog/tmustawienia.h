@@ -106,6 +106,7 @@ private:
     void zbudujFiltry();
     void czytajTipsy();
     void zapiszTipsy();
+    void pokazSkojarzenia();
     bool skojarz();
     void polaczKolorowanie();
     void polaczZamykanie();
@@ -126,6 +127,7 @@ private:
     bool m_utworzone = false;
     highlighting::Kolorowanie m_kolorowanie = highlighting::Kolorowanie::Brak;  // shown in DemoEdit
     bool m_szukanie = false;
+    bool m_skojarzeniaNieczytelne = false;  // shown as none: OK leaves them alone
 };
 
 }  // namespace shell

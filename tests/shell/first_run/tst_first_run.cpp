@@ -4,6 +4,7 @@
 #include "app/main_window/startup_probe.h"
 #include "app/main_window/tmglowny.h"
 #include "platform/desktop/desktop_integration.h"
+#include "platform/desktop/xdg_desktop.h"
 #include "platform/registry/registry.h"
 #include "platform/system/program_folder.h"
 #include "shell/first_run/language_choice.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -399,6 +401,43 @@ private slots:
         platform::Registry r;
         QVERIFY(r.openKeyReadOnly(shell::settingsKey()));
         QCOMPARE(r.readInteger("Konf_PokazDodatki"), 1);  // the wizard's choices, not the defaults
+    }
+
+    // An association file that cannot be read, or written (immutable, its folder gone), is
+    // told once with its name; the wizard goes on, never as if the associations were made.
+    void associationsThatFailAreToldOnce_data()
+    {
+        QTest::addColumn<bool>("czytelne");
+        QTest::addColumn<QString>("blad");
+        QTest::newRow("unreadable") << false << QString::fromUtf8("Błąd! Wystąpił błąd wzwiązany z rejestrem!");
+        QTest::newRow("unwritable") << true << QString::fromUtf8("Błąd! Wystąpił błąd przy rejestracji plików!");
+    }
+    void associationsThatFailAreToldOnce()
+    {
+        QFETCH(bool, czytelne);
+        QFETCH(QString, blad);
+        Start s;
+        if (czytelne)  // DesktopHome puts it back
+            qputenv("XDG_CONFIG_HOME", (s.env.write("plik", "not a folder") + "/config").toLocal8Bit());
+        const QString mimeapps = platform::desktop::XdgDesktop::mimeappsFile();
+        if (!czytelne)
+            QVERIFY(QDir().mkpath(mimeapps));
+        QStringList komunikaty;
+        s.uruchom([&](TInstall &k) {
+            k.SpeedButton13->click();
+            k.SpeedButton14->click();
+            s.dialogs->calls.clear();
+            k.SpeedButton1->click();
+            for (const platform::DialogCall &c : std::as_const(s.dialogs->calls))
+                komunikaty << c.text;
+        });
+        QVERIFY(s.przyjety);
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY2(komunikaty[0].startsWith(blad), qPrintable(komunikaty[0]));
+        QVERIFY2(komunikaty[0].contains(mimeapps), qPrintable(komunikaty[0]));
+        QCOMPARE(QFileInfo(mimeapps).isDir(), !czytelne);
+        if (czytelne)
+            QVERIFY(!skojarzone("php"));
     }
 
     // The splash goes on the wizard's second timer once it has faded, not before.

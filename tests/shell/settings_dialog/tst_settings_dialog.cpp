@@ -1,6 +1,7 @@
 // The settings dialog opened from its menu items in the running main window: what it shows and
 // what OK stores, the dependent controls, the key filters, a failed save, the desktop entries
 // OK writes, and its English section.
+#include "platform/desktop/association_groups.h"
 #include "platform/desktop/desktop_integration.h"
 #include "platform/desktop/xdg_desktop.h"
 #include "platform/registry/registry.h"
@@ -622,24 +623,51 @@ private slots:
         QCOMPARE(r.readInteger("Konf_NaWierzchu"), 1);
     }
 
-    // A dialog that cannot be filled (the associations cannot be read) is not shown: the
-    // window says it could not open it.
-    void aDialogThatCannotBeFilledIsTold()
+    // Associations that cannot be read show as none, told once with the file's name; the
+    // dialog opens, its association boxes disabled, and OK stores the settings and leaves the
+    // associations alone.
+    void unreadableAssociationsAreToldOnceAndTheDialogOpens()
     {
         vtest::DesktopHome home;
-        QVERIFY(QDir().mkpath(platform::desktop::XdgDesktop::mimeappsFile()));  // a folder for the file
+        const QString mimeapps = platform::desktop::XdgDesktop::mimeappsFile();
+        QVERIFY(QDir().mkpath(mimeapps));  // a folder for the file
         vtest::ShownMainWindow shown;
         shown.dialogs()->calls.clear();
-        QVERIFY(!vtest::wUstawieniach(shown.window(), "Vornik1", [](TMUstawienia *) {}));
+        QStringList komunikaty;
+        bool zamkniete = false;
+        QVERIFY(vtest::wUstawieniach(shown.window(), "Vornik1", [&](TMUstawienia *okno) {
+            for (const platform::DialogCall &c : std::as_const(shown.dialogs()->calls))
+                komunikaty << c.text;
+            for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups()) {
+                auto *pole = kontrolka<QCheckBox>(okno, g.box);
+                QVERIFY2(!pole->isChecked() && !pole->isEnabled(), g.box);
+            }
+            kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
+            kliknij(okno->SpeedButton1);
+            zamkniete = !okno->isVisible();
+        }));
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY2(komunikaty[0].contains(mimeapps), qPrintable(komunikaty[0]));
+        QVERIFY(zamkniete);
+        QCOMPARE(shown.dialogs()->calls.size(), 1);
+        platform::Registry r;
+        QVERIFY(r.openKeyReadOnly(shell::settingsKey()));
+        QCOMPARE(r.readInteger("Konf_NaWierzchu"), 1);
+        QVERIFY(QFileInfo(mimeapps).isDir());
+    }
+
+    // A call from anything but a menu item opens no dialog: the window says it could not.
+    void aCallFromNoMenuItemIsTold()
+    {
+        vtest::DesktopHome home;
+        vtest::ShownMainWindow shown;
+        shown.dialogs()->calls.clear();
+        shown.window().Ustawienia1Click(nullptr);
         QCOMPARE(shown.dialogs()->calls.size(), 1);
         QCOMPARE(shown.dialogs()->calls[0].text, shown.window().Komunikat(shell::SlotBrakPamieci));
         QVERIFY(!shown.window().findChild<TMUstawienia *>());
         QVERIFY(!shown.window().zajete());
         QVERIFY(!shown.window().oknoUstawien().otwarte());
-        // So is a call from anything but a menu item.
-        shown.window().Ustawienia1Click(nullptr);
-        QCOMPARE(shown.dialogs()->calls.size(), 2);
-        QCOMPARE(shown.dialogs()->calls[1].text, shown.window().Komunikat(shell::SlotBrakPamieci));
     }
 
     // "Tipsy" and "SoundStart" each on its own: missing "Tipsy" is off, missing "SoundStart" on.
