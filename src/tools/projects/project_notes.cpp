@@ -36,11 +36,14 @@ QString notatkiPliku(const TProjekt &projekt, const QString &plik)
     return wKatalogu(projekt, QFileInfo(nazwa).fileName());
 }
 
-QString czytajNotatki(const QString &sciezka)
+std::optional<QString> czytajNotatki(const QString &sciezka)
 {
+    const QFileInfo info(sciezka);
+    if (!info.exists() && !info.isSymLink())
+        return QString();
     QByteArray bajty;
     if (!platform::readBytes(sciezka, bajty, LimitNotatek))
-        return {};
+        return std::nullopt;
     return tekstProjektu(bajty);
 }
 

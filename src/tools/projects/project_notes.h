@@ -6,14 +6,16 @@
 #include "tools/projects/project_record.h"
 
 #include <QString>
+#include <optional>
 
 namespace tools {
 
 QString notatkiProjektu(const TProjekt &projekt);
 QString notatkiPliku(const TProjekt &projekt, const QString &plik);
 
-// Empty when the file is missing or unreadable.
-QString czytajNotatki(const QString &sciezka);
+// Empty when the file is missing; nothing when it is there but cannot be read whole (past
+// 4 MB, no regular file): such notes must not be written over.
+std::optional<QString> czytajNotatki(const QString &sciezka);
 bool zapiszNotatki(const QString &sciezka, const QString &tekst);
 
 }  // namespace tools

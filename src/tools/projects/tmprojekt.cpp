@@ -5,6 +5,7 @@
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
 #include "tools/projects/project_notes.h"
@@ -199,7 +200,7 @@ void TMProjekt::ListaClick()
 
 void TMProjekt::zapiszNotatki()
 {
-    if (!m_plikNotatek.isEmpty())
+    if (!m_plikNotatek.isEmpty() && !m_notatkiNieczytelne)
         tools::zapiszNotatki(m_plikNotatek, Notatki->toPlainText());
 }
 
@@ -208,7 +209,13 @@ void TMProjekt::pokazNotatki(const QString &plik)
     if (plik == m_plikNotatek)
         return;
     m_plikNotatek = plik;
-    Notatki->setPlainText(czytajNotatki(plik));
+    const std::optional<QString> notatki = czytajNotatki(plik);
+    // Notes that cannot be read whole are shown as such and never written over.
+    m_notatkiNieczytelne = !notatki;
+    Notatki->setPlainText(notatki.value_or(QString()));
+    Notatki->setReadOnly(m_notatkiNieczytelne);
+    Notatki->setPlaceholderText(m_notatkiNieczytelne ? m_okno.komunikat(shell::SlotNotatkiNieczytelne).arg(plik)
+                                                     : QString());
 }
 
 void TMProjekt::otworzPlik()

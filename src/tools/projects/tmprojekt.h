@@ -60,6 +60,7 @@ private:
     ProjectsController &m_projekty;
     shell::OknoGlowne &m_okno;
     QString m_plikNotatek;  // the notes file Notatki shows
+    bool m_notatkiNieczytelne = false;  // it could not be read whole: it is not written
     bool m_wypelnianie = false;  // the list is being refilled
 };
 

@@ -406,29 +406,69 @@ private slots:
         QCOMPARE(window.IloscDokumentow(), 0);
     }
 
-    // A file that does not read whole is reported and never written over, at close or at exit.
+    // A file that does not read whole (a broken line, or past the most that is read) is
+    // reported and never written over, at close or at exit.
+    void unreadableProjectIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("broken") << QByteArray(
+            "Zly\r\nA\r\nE\r\n/k\r\ns\r\no\r\nw\r\now\r\nz\r\nd\r\n1\r\n5\r\n/a.htm\r\nTRUE\r\n")
+                                << true;
+        QByteArray tooLong = "Dlugi\r\nA\r\nE\r\n/k\r\ns\r\no\r\nw\r\now\r\nz\r\nd\r\n1\r\n0\r\n";
+        while (tooLong.size() <= 16 * 1024 * 1024)
+            tooLong += QByteArray(1000, 'r') + "\r\n";
+        QTest::newRow("past the read limit") << tooLong << false;
+    }
     void unreadableProjectIsNeverWrittenOver()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, open);
         vtest::TestEnvironment env;
-        const QByteArray broken = "Zly\r\nA\r\nE\r\n/k\r\ns\r\no\r\nw\r\now\r\nz\r\nd\r\n1\r\n5\r\n/a.htm\r\nTRUE\r\n";
-        const QString prj = env.write("z/zly.prj", broken);
+        const QString prj = env.write("z/zly.prj", bytes);
         {
             TMGlowny window({});
             dialogs()->openResults << QStringList{prj};
             item(window, "PR5")->trigger();
             QCOMPARE(dialogs()->openRequests.last().filter, QString("Pliki projektu (*.prj)"));
             QVERIFY(!dialogs()->openRequests.last().multiple);
-            QVERIFY(window.ProjektOtwarty());
+            QCOMPARE(window.ProjektOtwarty(), open);
             QVERIFY(dialogs()->calls.last().text.startsWith(
                 window.Komunikat(shell::SlotProjektNiepelny).section(QLatin1Char('%'), 0, 0)));
             item(window, "ZAMPRJ2")->trigger();
-            QCOMPARE(readAll(prj), broken);
+            QVERIFY(readAll(prj) == bytes);
             dialogs()->openResults << QStringList{prj};
             item(window, "PR5")->trigger();
             window.close();
             QVERIFY(window.Zakonczony());
         }
-        QCOMPARE(readAll(prj), broken);
+        QVERIFY(readAll(prj) == bytes);
+    }
+
+    // Notes past what is read are shown as unreadable, read-only, and never written over.
+    void notesTooLongToReadAreNeverWrittenOver()
+    {
+        vtest::TestEnvironment env;
+        const QString a = env.write("n/public_html/a.htm", "<p>a</p>");
+        const QString prj = writeProject(env, "n/n.prj", env.file("n"), {{a, "FALSE"}});
+        const QByteArray notes = "moje notatki\r\n" + QByteArray(5 * 1024 * 1024, 'n');
+        const QString kom = env.write("n/Wczytany.kom", notes);
+        TMGlowny window({});
+        window.show();
+        window.Wczytaj_plik(prj);
+        item(window, "PR3")->trigger();
+        tools::TMProjekt *okno = window.projekty().MProjekt;
+        QVERIFY(okno && okno->isVisible());
+        QVERIFY(okno->Notatki->toPlainText().isEmpty());
+        QVERIFY(okno->Notatki->isReadOnly());
+        QVERIFY(okno->Notatki->placeholderText().contains(kom));
+        // A row change and OK leave the file alone.
+        QTest::mouseClick(okno->Lista->viewport(), Qt::LeftButton, {},
+                          okno->Lista->visualItemRect(okno->Lista->topLevelItem(0)).center());
+        QVERIFY(!okno->Notatki->isReadOnly());  // the file's own notes can be read
+        QTest::mouseClick(okno->SpeedButton3, Qt::LeftButton);
+        QTRY_VERIFY(!window.projekty().MProjekt);
+        QCOMPARE(readAll(kom), notes);
     }
 
     void sigtermWritesTheProject()

@@ -153,11 +153,22 @@ private slots:
     {
         vtest::TestEnvironment env;
         const QString path = env.file("n.kom");
-        QCOMPARE(tools::czytajNotatki(path), QString());
+        QCOMPARE(tools::czytajNotatki(path), std::optional<QString>(QString()));
         QVERIFY(tools::zapiszNotatki(path, QString()));
         QVERIFY(!QFileInfo::exists(path));  // no notes, no file
         QVERIFY(tools::zapiszNotatki(path, QStringLiteral("zażółć\ngęślą")));
-        QCOMPARE(tools::czytajNotatki(path), QStringLiteral("zażółć\ngęślą"));
+        QCOMPARE(tools::czytajNotatki(path), std::optional<QString>(QStringLiteral("zażółć\ngęślą")));
+    }
+
+    // Notes that cannot be read whole are no empty notes.
+    void notesThatCannotBeReadWholeAreNone()
+    {
+        vtest::TestEnvironment env;
+        QCOMPARE(tools::czytajNotatki(env.write("duze.kom", QByteArray(4 * 1024 * 1024 + 1, 'n'))), std::nullopt);
+        QVERIFY(QDir().mkpath(env.file("katalog.kom")));
+        QCOMPARE(tools::czytajNotatki(env.file("katalog.kom")), std::nullopt);
+        QCOMPARE(tools::czytajNotatki(env.write("pelne.kom", QByteArray(4 * 1024 * 1024, 'n'))),
+                 std::optional<QString>(QString(4 * 1024 * 1024, u'n')));
     }
 
     void foldersOfBothKinds()
