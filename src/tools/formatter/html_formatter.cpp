@@ -2,6 +2,7 @@
 
 #include "tools/formatter/markup_text.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -35,6 +36,7 @@ public:
 
     void krok(qsizetype p);
     QByteArray wynik() const { return QByteArray(m_wynik.data(), qsizetype(m_wynik.size())); }
+    qint64 rozmiar() const { return qint64(m_wynik.size()); }
 
 private:
     QByteArrayView nazwa() const { return {m_tekst.constData() + m_nazwaOd, m_nazwaDo - m_nazwaOd}; }
@@ -46,6 +48,8 @@ private:
         m_zaleglaSpacja = false;
     }
     QByteArrayView nastepnyZnacznik(qsizetype p) const;
+    // The blanks of the current level: an unclosed block goes on counting, its indent stops.
+    void wciecie() { m_wynik.append(size_t(std::clamp(m_wciecie, 0, 2 * NajglebszeWciecie)), ' '); }
 
     const QByteArray &m_tekst;
     const OpcjeFormatowania &m_opcje;
@@ -183,7 +187,7 @@ void Formatowanie::krok(qsizetype p)
             for (QByteArrayView przed : kPrzerwaPrzed)
                 if (zaczynaSieOd(m_tekst, p + 1, przed)) {
                     nowaLinia();
-                    m_wynik.append(size_t(std::max(m_wciecie, 0)), ' ');
+                    wciecie();
                     break;
                 }
         if (!m_wTagu && m_jestTag && jednaZ(nazwa(), kPrzerwaPo)) {
@@ -192,7 +196,7 @@ void Formatowanie::krok(qsizetype p)
                 m_wciecie += 2;
             if (jednaZ(nastepnyZnacznik(p), {"/head", "/tr", "/ul", "/ol"}))
                 m_wciecie -= 2;
-            m_wynik.append(size_t(std::max(m_wciecie, 0)), ' ');
+            wciecie();
         }
     }
     m_poprzedni = pominiety ? ' ' : c;
@@ -201,13 +205,20 @@ void Formatowanie::krok(qsizetype p)
 }  // namespace
 
 std::optional<QByteArray> formatujHTML(const QByteArray &tekst, const OpcjeFormatowania &opcje,
-                                       const PostepPrzebiegu &postep)
+                                       const PostepPrzebiegu &postep, bool *zaDlugi)
 {
+    if (zaDlugi)
+        *zaDlugi = false;
     Formatowanie f(tekst, opcje);
     for (qsizetype p = 0; p < tekst.size(); ++p) {
         if (postep && p % KrokPostepu == 0 && !postep(p, tekst.size()))
             return std::nullopt;
         f.krok(p);
+        if (f.rozmiar() > opcje.najwiecej) {
+            if (zaDlugi)
+                *zaDlugi = true;
+            return std::nullopt;
+        }
     }
     if (postep && !postep(tekst.size(), tekst.size()))
         return std::nullopt;

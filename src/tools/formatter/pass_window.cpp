@@ -2,7 +2,10 @@
 
 #include "authoring/insertion/insertion_target.h"
 #include "platform/editor/editor_guards.h"
+#include "platform/editor/text_capacity.h"
+#include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/own_messages.h"
 #include "shell/settings/settings_key.h"
 
 #include <QApplication>
@@ -60,11 +63,17 @@ PostepPrzebiegu OknoPrzebiegu::postep(std::function<void(qsizetype, qsizetype)> 
     };
 }
 
+void OknoPrzebiegu::wynikZaDlugi() { platform::showError(this, kontekst().tekst(shell::SlotWynikZaDlugi)); }
+
 bool OknoPrzebiegu::zastap(const QByteArray &nowy)
 {
     TSynEdit *e = edytor();
     if (!e || e->changeCount() != m_zmiany)
         return false;
+    if (nowy.size() > platform::kEditorCapacity) {
+        wynikZaDlugi();
+        return false;
+    }
     {
         platform::WstrzymaneRysowanie rysowanie(*e);
         platform::BlokCofania cofanie(*e);

@@ -43,8 +43,11 @@ protected:
     void zacznij() { m_trwa = true; }
     void skoncz() { m_trwa = false; }
     // The document's whole text := nowy as one undo step; false when the document was closed,
-    // became read-only or changed since tekstDoPrzebiegu.
+    // became read-only or changed since tekstDoPrzebiegu, or nowy is longer than the editor
+    // holds (told, nothing changed).
     bool zastap(const QByteArray &nowy);
+    // Tells that the result would not fit in the editor.
+    void wynikZaDlugi();
     // The window's check boxes from and into its registry subkey below the settings key; more
     // reads or writes the other values there. Reading does not create the key.
     using PolaRejestru = std::vector<std::pair<const char *, QCheckBox *>>;

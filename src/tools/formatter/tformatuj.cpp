@@ -110,11 +110,15 @@ void TFormatuj::BitBtn2Click()
     QApplication::processEvents();
     zacznij();
     const int szerokosc = CheckBox4->isChecked() ? ComboBox1->currentText().toInt() : 0;
+    bool zaDlugi = false;
     std::optional<QByteArray> wynik = tools::formatujHTML(
-        *tekst, {szerokosc}, postep([this](qsizetype p, qsizetype n) { Postep->setValue(int(p * 1000 / n)); }));
+        *tekst, {szerokosc}, postep([this](qsizetype p, qsizetype n) { Postep->setValue(int(p * 1000 / n)); }),
+        &zaDlugi);
     skoncz();
     wlaczUstawienia(true);
     Postep->setValue(0);
+    if (zaDlugi)
+        wynikZaDlugi();
     if (!wynik)
         return;
     const TEdytor *dokument = m_przebieg.wstawianie.dokument;

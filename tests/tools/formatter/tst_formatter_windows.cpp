@@ -9,6 +9,7 @@
 #include "support/dialog_item.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "tools/formatter/html_formatter.h"
 #include "tools/formatter/tformatuj.h"
 #include "tools/formatter/tkompresor.h"
 
@@ -61,6 +62,22 @@ class FormatterWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Blocks left open indent no deeper than the deepest level: the result stays near the
+    // page's size, however many there are.
+    void unclosedBlocksKeepTheResultSmall()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        QByteArray page;
+        for (int i = 0; i < 5000; ++i)
+            page += "<ul>\r\n";
+        TSynEdit *editor = pageWith(env, window, page);
+        vtest::wOknie<TFormatuj>(window, "MPol3021", [](TFormatuj *) {});
+        QVERIFY(window.AktualnyDokument()->Modyfikowany);
+        QVERIFY2(editor->text().size() < 5000 * (4 * tools::NajglebszeWciecie + 16),
+                 qPrintable(QString::number(editor->text().size())));
+    }
+
     void formatterRewritesInOneUndoStep()
     {
         vtest::TestEnvironment env;

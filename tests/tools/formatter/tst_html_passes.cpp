@@ -15,6 +15,8 @@ private slots:
     void cancelLeavesNoResult_data();
     void cancelLeavesNoResult();
     void progressReachesTheEnd();
+    void unclosedBlocksStopIndenting();
+    void aResultPastTheLimitIsNotMade();
 };
 
 void HtmlPassesTest::format_data()
@@ -160,6 +162,45 @@ void HtmlPassesTest::progressReachesTheEnd()
     QVERIFY(tools::formatujHTML(text, {}, progress));
     QCOMPARE(last, text.size());
     QCOMPARE(calls, qsizetype(5));
+}
+
+// However many blocks stay open, no line is indented past the deepest level; closing them
+// indents back as they were opened.
+void HtmlPassesTest::unclosedBlocksStopIndenting()
+{
+    QByteArray text;
+    for (int i = 0; i < 5000; ++i)
+        text += "<ul>\r\n";
+    const std::optional<QByteArray> open = tools::formatujHTML(text, {});
+    QVERIFY(open);
+    qsizetype longest = 0;
+    for (const QByteArray &line : open->split('\n'))
+        longest = std::max(longest, line.size());
+    QVERIFY2(longest >= 2 * tools::NajglebszeWciecie && longest <= 2 * tools::NajglebszeWciecie + 8,
+             qPrintable(QString::number(longest)));
+    // Each "<ul>" takes a line of its own and the blanks of the line after it.
+    QVERIFY2(open->size() < 5000 * (4 * tools::NajglebszeWciecie + 16), qPrintable(QString::number(open->size())));
+
+    const std::optional<QByteArray> nested = tools::formatujHTML("<ul><ul><li>a</li></ul></ul>", {});
+    QCOMPARE(*nested, QByteArray("<ul>\r\n\r\n  <ul>\r\n  \r\n    <li>a</li>\r\n  </ul>\r\n</ul>\r\n"));
+}
+
+// A result that would pass the limit is not made: the pass stops and says why.
+void HtmlPassesTest::aResultPastTheLimitIsNotMade()
+{
+    QByteArray text;
+    for (int i = 0; i < 1000; ++i)
+        text += "<ul><li>a</li></ul>";
+    bool tooLong = false;
+    const std::optional<QByteArray> whole = tools::formatujHTML(text, {}, {}, &tooLong);
+    QVERIFY(whole && !tooLong);
+    tools::OpcjeFormatowania limited;
+    limited.najwiecej = whole->size();
+    QVERIFY(tools::formatujHTML(text, limited, {}, &tooLong));
+    QVERIFY(!tooLong);
+    limited.najwiecej = whole->size() - 1;
+    QVERIFY(!tools::formatujHTML(text, limited, {}, &tooLong));
+    QVERIFY(tooLong);
 }
 
 QTEST_GUILESS_MAIN(HtmlPassesTest)
