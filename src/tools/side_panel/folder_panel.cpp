@@ -3,6 +3,7 @@
 #include "shell/language/component_roles.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -57,8 +58,28 @@ bool PanelKatalogu::ustawKatalog(const QString &katalog)
     const QFileInfo info(katalog);
     if (!info.isDir() || !info.isReadable())
         return false;
-    const QDir dir(info.absoluteFilePath());
-    m_katalog = dir.absolutePath();
+    const QString sciezka = QDir(info.absoluteFilePath()).absolutePath();
+    if (sciezka != m_katalog) {
+        m_katalog = sciezka;
+        m_wypelniony = false;
+    }
+    if (isVisible())
+        wypelnij();
+    emit katalogZmieniony(m_katalog);
+    return true;
+}
+
+void PanelKatalogu::wypelnij()
+{
+    if (m_katalog.isEmpty())
+        return;
+    // Listed again only when the folder changed: its time moves when an entry comes or goes.
+    const QDateTime czas = QFileInfo(m_katalog).lastModified();
+    if (m_wypelniony && czas == m_czasKatalogu)
+        return;
+    m_wypelniony = true;
+    m_czasKatalogu = czas;
+    const QDir dir(m_katalog);
     ListaKatalogow->clear();
     if (!dir.isRoot()) {
         auto *wyzej = new QListWidgetItem(QStringLiteral(".."), ListaKatalogow);
@@ -76,8 +97,12 @@ bool PanelKatalogu::ustawKatalog(const QString &katalog)
         auto *pozycja = new QListWidgetItem(plik.fileName(), ListaPlikow);
         pozycja->setData(RolaSciezki, plik.absoluteFilePath());
     }
-    emit katalogZmieniony(m_katalog);
-    return true;
+}
+
+void PanelKatalogu::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    wypelnij();
 }
 
 QString PanelKatalogu::wybranyPlik() const
@@ -89,12 +114,14 @@ QString PanelKatalogu::wybranyPlik() const
 void PanelKatalogu::ustawMaske(const QStringList &wzorce)
 {
     m_maska = wzorce;
-    if (!m_katalog.isEmpty())
-        ustawKatalog(m_katalog);
+    m_wypelniony = false;
+    if (isVisible())
+        wypelnij();
 }
 
 bool PanelKatalogu::wybierzPlik(const QString &plik)
 {
+    wypelnij();
     const QString sciezka = QFileInfo(plik).absoluteFilePath();
     for (int i = 0; i < ListaPlikow->count(); ++i)
         if (ListaPlikow->item(i)->data(RolaSciezki).toString() == sciezka) {

@@ -1,7 +1,10 @@
 // The side panel's "Katalog" tab: a drive list, the folder list of the current folder and the
-// list of its files. Each folder change is told, and a double click on a file names it.
+// list of its files. Each folder change is told, and a double click on a file names it. The
+// lists are filled while the panel is shown, and again only when the folder or its entries
+// changed.
 #pragma once
 
+#include <QDateTime>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,11 +37,17 @@ signals:
     void katalogZmieniony(const QString &katalog);
     void plikOtwierany();  // double click on a file
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void wypelnijDyski();
+    void wypelnij();  // the lists of m_katalog, unless they show it as it is
     void katalogKliknieto(QListWidgetItem *pozycja);
     QString m_katalog;
     QStringList m_maska;
+    bool m_wypelniony = false;  // the lists show m_katalog
+    QDateTime m_czasKatalogu;  // its modification time when they were filled
 };
 
 }  // namespace tools

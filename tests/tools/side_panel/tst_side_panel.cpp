@@ -17,12 +17,14 @@
 #include "tools/side_panel/statistics_panel.h"
 #include "tools/side_panel/timer1_tick.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -44,6 +46,18 @@ struct Okno {
     void tyknij() { window.Timer1Timer(window.Timer1); }
     TMGlowny window;
 };
+
+// Clicks the side panel's "Katalog" tab, the window shown.
+void pokazKatalog(TMGlowny &okno)
+{
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QWidget *katalog = okno.findChild<QWidget *>(QStringLiteral("ZakladkaKatalog"));
+    QVERIFY(katalog);
+    QTabBar *zakladki = okno.PageControl2->tabBar();
+    QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(okno.PageControl2->indexOf(katalog)).center());
+    QCOMPARE(okno.PageControl2->currentWidget(), katalog);
+}
 
 // Another process writes the file; its time is put a while ahead so the change is seen
 // whatever the file system's time resolution.
@@ -390,6 +404,7 @@ private slots:
         env.write(QStringLiteral("strony/css/styl.css"), "p {}");
         tools::PanelKatalogu *panel = o.window.panelBoczny().PanelKatalogu;
         QVERIFY(panel);
+        pokazKatalog(o.window);
         QVERIFY(panel->ustawKatalog(env.file(QStringLiteral("strony"))));
         QCOMPARE(o.window.SciezkaOkna, env.file(QStringLiteral("strony")));
         // The folder list: up, then the subfolders; entering one follows it.
@@ -410,6 +425,46 @@ private slots:
         panel->ListaPlikow->setCurrentRow(-1);
         o.window.ListaPlikowDblClick();
         QCOMPARE(o.window.IloscDokumentow(), 1);
+    }
+
+    // Opening files lists their folder once, and only while the tab is shown: again when the
+    // folder changes, or an entry came into it.
+    void theFolderTabIsListedOncePerFolder()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogi;
+        Okno o;
+        QStringList pierwsze;
+        QStringList drugie;
+        for (int i = 0; i < 8; ++i)
+            (i < 4 ? pierwsze : drugie) << env.write(QStringLiteral("strony/s%1.html").arg(i), "<p>x</p>");
+        const QString inny = env.write(QStringLiteral("inne/i.html"), "<p>i</p>");
+        tools::PanelKatalogu *panel = o.window.panelBoczny().PanelKatalogu;
+        QSignalSpy wypelnienia(panel->ListaPlikow->model(), &QAbstractItemModel::modelReset);
+        o.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.window));
+        const auto otworz = [&](const QStringList &pliki) {
+            dialogi->openResults << pliki;
+            o.window.findChild<QAction *>(QStringLiteral("OpcOtworz"))->trigger();
+        };
+        otworz(pierwsze);
+        QCOMPARE(o.window.IloscDokumentow(), 4);
+        QCOMPARE(wypelnienia.count(), 0);  // the tab is not shown
+        QCOMPARE(panel->katalog(), env.file(QStringLiteral("strony")));
+        pokazKatalog(o.window);
+        QCOMPARE(wypelnienia.count(), 1);
+        QCOMPARE(panel->ListaPlikow->count(), 8);
+        otworz(drugie);
+        QCOMPARE(o.window.IloscDokumentow(), 8);
+        QCOMPARE(wypelnienia.count(), 1);
+        // A file that came into the folder is listed at the next opening there.
+        otworz({env.write(QStringLiteral("strony/nowy.html"), "<p>n</p>")});
+        QCOMPARE(wypelnienia.count(), 2);
+        QCOMPARE(panel->ListaPlikow->count(), 9);
+        otworz({inny});
+        QCOMPARE(wypelnienia.count(), 3);
+        QCOMPARE(panel->ListaPlikow->count(), 1);
+        o.window.OpcZamknijWszystkieExecute(nullptr);
     }
 
     void alignmentPair()
