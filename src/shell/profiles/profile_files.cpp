@@ -114,8 +114,12 @@ std::optional<Profil> wczytajProfil(const QString &nazwa, const Ustawienia &obec
     if (!czytaj(plikUstawienProfilu(nazwa), linie, &jest) || !jest)
         return porazka(plikUstawienProfilu(nazwa));
     QString linia;
-    if (!wczytajLinieProfilu(linie, profil.ustawienia, &linia))
+    int przyjete = 0;
+    if (!wczytajLinieProfilu(linie, profil.ustawienia, &linia, &przyjete))
         return porazka(linia);
+    // A file that sets nothing is no profile: importing it would apply nothing.
+    if (przyjete == 0)
+        return porazka(plikUstawienProfilu(nazwa));
     return profil;
 }
 

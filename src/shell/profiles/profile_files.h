@@ -41,8 +41,8 @@ bool wczytajKoloryProfilu(const QList<QByteArray> &linie, QList<highlighting::At
 QList<QByteArray> scalKoloryProfilu(const QList<QByteArray> &linie, const QList<highlighting::AtrybutKoloru> &atrybuty);
 
 // The profile over the current values: a line or section the files lack keeps what is there;
-// a missing colour file keeps those colours. Nullopt when a file cannot be read or holds a bad
-// value (*blad tells which).
+// a missing colour file keeps those colours. Nullopt when a file cannot be read, holds a bad
+// value, or the settings file sets no setting (*blad tells which).
 std::optional<Profil> wczytajProfil(const QString &nazwa, const Ustawienia &obecne, const KoloryProfilu &kolory,
                                     QString *blad = nullptr);
 // Writes the colour files, then the settings file, each through a temporary file; a colour

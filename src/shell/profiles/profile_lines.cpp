@@ -198,8 +198,10 @@ std::optional<QList<QByteArray>> zapiszLinieProfilu(const Ustawienia &u)
     return linie;
 }
 
-bool wczytajLinieProfilu(const QList<QByteArray> &linie, Ustawienia &u, QString *blad)
+bool wczytajLinieProfilu(const QList<QByteArray> &linie, Ustawienia &u, QString *blad, int *przyjete)
 {
+    if (przyjete)
+        *przyjete = 0;
     for (const QByteArray &bajty : linie) {
         const QString linia = platform::cp1250::decode(bajty);
         const qsizetype rowna = linia.indexOf(u'=');
@@ -225,6 +227,8 @@ bool wczytajLinieProfilu(const QList<QByteArray> &linie, Ustawienia &u, QString 
                 tekst.truncate(o->dlugosc);
             *o->tekst(u, 0) = tekst;
         }
+        if (przyjete)
+            ++*przyjete;
     }
     return true;
 }

@@ -30,7 +30,8 @@ std::optional<QList<QByteArray>> zapiszLinieProfilu(const Ustawienia &u);
 // Takes the lines into u. A line sets a setting only when the text before its first "=" is
 // the name of one a profile carries; the last such line wins, other lines are ignored.
 // False, with the offending line in *blad, when an integer is no number or out of its range;
-// u may then hold part of the lines.
-bool wczytajLinieProfilu(const QList<QByteArray> &linie, Ustawienia &u, QString *blad = nullptr);
+// u may then hold part of the lines. *przyjete counts the lines taken.
+bool wczytajLinieProfilu(const QList<QByteArray> &linie, Ustawienia &u, QString *blad = nullptr,
+                         int *przyjete = nullptr);
 
 }  // namespace shell

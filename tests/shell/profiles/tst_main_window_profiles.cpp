@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <Qsci/qscilexer.h>
 
 using shell::highlighting::AtrybutKoloru;
@@ -164,6 +165,29 @@ private slots:
         dialogs->calls.clear();
         item->trigger();
         QCOMPARE(dialogs->calls.size(), 0);
+    }
+
+    // A file that sets nothing (random bytes) imports nothing and says so.
+    void aProfileThatSetsNothingIsAFailedImport()
+    {
+        vtest::DialogScript dialogs;
+        vtest::TestEnvironment env;
+        QDir().mkpath(env.userFolder() + "/Data/Export");
+        QRandomGenerator random(84);
+        QByteArray garbage(1024 * 1024, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(garbage.data()), garbage.size() / 4);
+        QFile f(env.userFolder() + "/Data/Export/smieci.exp");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+        f.close();
+        TMGlowny window({});
+        QAction *item = profileItem(window, "smieci.exp");
+        QVERIFY(item);
+        const QByteArray registryBefore = fileBytes(registryFile());
+        dialogs->calls.clear();
+        item->trigger();
+        QCOMPARE(messages(dialogs), QStringList({window.Komunikat(shell::SlotImportNieudany)}));
+        QCOMPARE(fileBytes(registryFile()), registryBefore);
     }
 
     void aFailedSavePutsTheOldValuesBack()
