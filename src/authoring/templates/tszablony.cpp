@@ -4,6 +4,7 @@
 #include "authoring/templates/template_lists.h"
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
+#include "platform/widgets/elided_label.h"
 #include "shell/language/message_slots.h"
 
 #include <QGuiApplication>
@@ -54,9 +55,9 @@ TSzablony::TSzablony(QWidget *parent, GospodarzSzablonow gospodarz) : QDialog(pa
     Frame11->setWidgetResizable(false);
     PageControl1->addTab(Frame11, QStringLiteral("DESIGN"));
     uklad->addWidget(PageControl1, 1);
-    Label1 = new QLabel(QStringLiteral("Opisy poszczególnych szablonów."), this);
+    // A description as long as its file's first line must not widen the window.
+    Label1 = new platform::ElidedLabel(QStringLiteral("Opisy poszczególnych szablonów."), 3, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
     uklad->addWidget(Label1);
     auto *przyciski = new QHBoxLayout;
     przyciski->addStretch();

@@ -3,8 +3,10 @@
 // untitled document and copying a free template with its pages opened.
 #include "app/main_window/tmglowny.h"
 #include "authoring/templates/numbered_template.h"
+#include "authoring/templates/template_lists.h"
 #include "authoring/templates/tszablony.h"
 #include "platform/editor/synedit.h"
+#include "platform/widgets/elided_label.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/settings/settings_record.h"
@@ -19,9 +21,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -154,6 +159,43 @@ private slots:
         });
         window.Zszablonu();
         QCOMPARE(window.IloscDokumentow(), 1);
+    }
+
+    // A description as long as a template's first line can be never widens the picker: it
+    // is cut short, and OK and Anuluj stay in the window.
+    void aLongDescriptionKeepsThePickersWidth()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QVERIFY(userFile(env, "Szablony/css/Dlugi.thtm", QByteArray(20 * 1024 * 1024, 'x') + "\r\n4\r\nP {}\r\n"));
+        TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool checked = false;
+        whenPickerShows([&](authoring::TSzablony &picker) {
+            const auto cancel = qScopeGuard([&picker] { picker.SpeedButton2->click(); });
+            const int width = picker.width();
+            QTabBar *tabs = picker.PageControl1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(picker.PageControl1->indexOf(picker.Lista2)).center());
+            const QList<QListWidgetItem *> found = picker.Lista2->findItems("Dlugi", Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            QTest::mouseClick(picker.Lista2->viewport(), Qt::LeftButton, {},
+                              picker.Lista2->visualItemRect(found.first()).center());
+            QCOMPARE(picker.Label1->text(), QString(authoring::DlugoscOpisu, u'x'));
+            QApplication::processEvents();
+            QCOMPARE(picker.width(), width);
+            for (QWidget *button :
+                 {static_cast<QWidget *>(picker.SpeedButton1), static_cast<QWidget *>(picker.SpeedButton2)})
+                QVERIFY(picker.rect().contains(button->geometry()));
+            const QStringList shown = qobject_cast<platform::ElidedLabel *>(picker.Label1)->shownLines();
+            QVERIFY(!shown.isEmpty());
+            QVERIFY2(shown.last().endsWith(QChar(0x2026)), qPrintable(shown.last()));
+            checked = true;
+        });
+        item(window, "Zszablonu1")->trigger();
+        QVERIFY(checked);
+        QCOMPARE(window.IloscDokumentow(), 0);
     }
 
     void freeTemplateCopiedAndItsPagesOpened()
