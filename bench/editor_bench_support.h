@@ -40,6 +40,25 @@ inline QByteArray htmlText(qsizetype size)
     return text;
 }
 
+// A page of about size bytes for the formatter and compressor: nested tables and lists,
+// scripts, pre blocks and comments after htmlText's head.
+inline QByteArray passPage(qsizetype size)
+{
+    const QByteArray block =
+        "<table>\r\n<tr><td>\r\n  <ul>\r\n    <li>jeden   dwa</li>\r\n    <li><ol><li>trzy</li>"
+        "<li>cztery</li></ol></li>\r\n  </ul>\r\n</td><td><table><tr><td>x</td></tr></table>"
+        "</td></tr>\r\n</table>\r\n<script type=\"text/javascript\">\r\n  if (a < b && c > d)\r\n"
+        "    s = \"</li> <b>\";\r\n</script>\r\n<pre>  wiersz   jeden\r\n  wiersz dwa\r\n</pre>\r\n"
+        "<!-- komentarz -->\r\n<p>Tekst   akapitu\r\nw dwu wierszach.</p>\r\n";
+    QByteArray text = htmlText(1024);
+    text.truncate(text.indexOf("<table>"));
+    text.reserve(size + block.size() + 64);
+    while (text.size() < size)
+        text += block;
+    text += "</body>\r\n</html>\r\n";
+    return text;
+}
+
 // Writes bytes as the whole of the file at path; false when that failed.
 inline bool writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -18,22 +18,7 @@ namespace {
 
 constexpr qsizetype kTextSize = 20LL * 1024 * 1024;
 
-QByteArray page()
-{
-    const QByteArray block =
-        "<table>\r\n<tr><td>\r\n  <ul>\r\n    <li>jeden   dwa</li>\r\n    <li><ol><li>trzy</li>"
-        "<li>cztery</li></ol></li>\r\n  </ul>\r\n</td><td><table><tr><td>x</td></tr></table>"
-        "</td></tr>\r\n</table>\r\n<script type=\"text/javascript\">\r\n  if (a < b && c > d)\r\n"
-        "    s = \"</li> <b>\";\r\n</script>\r\n<pre>  wiersz   jeden\r\n  wiersz dwa\r\n</pre>\r\n"
-        "<!-- komentarz -->\r\n<p>Tekst   akapitu\r\nw dwu wierszach.</p>\r\n";
-    QByteArray text = bench::htmlText(1024);
-    text.truncate(text.indexOf("<table>"));
-    text.reserve(kTextSize + block.size() + 64);
-    while (text.size() < kTextSize)
-        text += block;
-    text += "</body>\r\n</html>\r\n";
-    return text;
-}
+QByteArray page() { return bench::passPage(kTextSize); }
 
 void report(const char *name, qint64 ms, qsizetype bytes)
 {

@@ -415,6 +415,7 @@ private:
     QByteArray rangeUtf8(long from, long to) const;
     void replaceRange(long from, long to, const QByteArray &utf8);
     void appendChunked(QByteArrayView bytes);  // at the end, in pieces
+    void toStart();  // the caret and the view to the start of the text
     QByteArrayView withoutMark(const QByteArray &text);
     void setCaretPosition(long position, long virtualSpace);
     void replaceColumnBlock(const QByteArray &text);

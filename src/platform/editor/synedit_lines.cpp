@@ -335,6 +335,19 @@ QByteArrayView TSynEdit::withoutMark(const QByteArray &text)
     return m_byteOrderMark ? QByteArrayView(text).sliced(3) : QByteArrayView(text);
 }
 
+void TSynEdit::toStart()
+{
+    // The caret to the start and the view to the top left. Where the caret stands is asked
+    // only on a short first line: the answer lays out the whole line, seconds on a line of
+    // megabytes (a compressed page).
+    SendScintilla(SCI_SETEMPTYSELECTION, 0L);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
+    SendScintilla(SCI_SETXOFFSET, 0L);
+    constexpr long kShortLine = 64 * 1024;
+    if (SendScintilla(SCI_LINELENGTH, 0L) <= kShortLine)
+        SendScintilla(SCI_CHOOSECARETX);  // Up and Down keep the first column
+}
+
 void TSynEdit::setText(const QByteArray &text)
 {
     ChangeScope scope(this);
@@ -342,7 +355,7 @@ void TSynEdit::setText(const QByteArray &text)
     SendScintilla(SCI_CLEARALL);
     appendChunked(withoutMark(text));
     endUndoBlock();
-    SendScintilla(SCI_GOTOPOS, 0L);
+    toStart();
 }
 
 void TSynEdit::loadText(const QByteArray &text)
@@ -353,7 +366,7 @@ void TSynEdit::loadText(const QByteArray &text)
     appendChunked(withoutMark(text));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
     clearUndo();
-    SendScintilla(SCI_GOTOPOS, 0L);
+    toStart();
     setModified(false);
 }
 

@@ -303,8 +303,12 @@ int TSynEdit::linesInWindow() const { return int(SendScintilla(SCI_LINESONSCREEN
 
 void TSynEdit::invalidateLine(int line)
 {
-    const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, lineStart(line)));
-    viewport()->update(0, y, viewport()->width(), lineHeight());
+    // From the display lines, not from a position: that would lay the whole line out first,
+    // which on a line of megabytes costs seconds.
+    const long shown = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(std::max(line - 1, 0)));
+    const long y = (shown - long(SendScintilla(SCI_GETFIRSTVISIBLELINE))) * lineHeight();
+    if (y >= -lineHeight() && y <= viewport()->height())
+        viewport()->update(0, int(y), viewport()->width(), lineHeight());
 }
 
 std::optional<BufferCoord> TSynEdit::matchingBracket(const BufferCoord &pos, long maxDistance) const
