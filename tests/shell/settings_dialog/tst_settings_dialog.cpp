@@ -6,6 +6,7 @@
 #include "platform/desktop/xdg_desktop.h"
 #include "platform/registry/registry.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/write_signals.h"
 #include "platform/text/text_lines.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_file.h"
@@ -29,6 +30,8 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
+#include <cerrno>
+#include <sys/resource.h>
 
 using shell::TMUstawienia;
 using vtest::kontrolka;
@@ -550,6 +553,34 @@ private slots:
             QVERIFY(window.ustawienia().Konf_NaWierzchu);  // taken back before the save
         }
         qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
+    }
+
+    // A save the file system refuses (no room left, here past the file-size limit) names the
+    // cause, never an unknown error; the dialog stays open.
+    void aRefusedSaveNamesItsCause()
+    {
+        vtest::DesktopHome home;
+        vtest::ShownMainWindow shown;
+        bool otwarte = false;
+        QVERIFY(vtest::wUstawieniach(shown.window(), "Vornik1", [&](TMUstawienia *okno) {
+            kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
+            shown.dialogs()->calls.clear();
+            platform::ignoreWriteSignals();
+            rlimit przed{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+            const rlimit male{1024, przed.rlim_max};
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &male), 0);
+            kliknij(okno->SpeedButton1);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &przed), 0);
+            otwarte = okno->isVisible();
+        }));
+        QVERIFY(otwarte);
+        QVERIFY(!shown.dialogs()->calls.isEmpty());
+        const platform::DialogCall &komunikat = shown.dialogs()->calls.last();
+        QCOMPARE(komunikat.caption, shown.window().Komunikat(shell::SlotBlad));
+        QVERIFY2(komunikat.text.contains(qt_error_string(EFBIG)), qPrintable(komunikat.text));
+        for (const platform::DialogCall &c : std::as_const(shown.dialogs()->calls))
+            QVERIFY2(!c.text.contains("Unknown error"), qPrintable(c.text));
     }
 
     // OK writes the autostart entry, associates the checked groups, removes ours from an
