@@ -12,6 +12,15 @@
 
 namespace vtest {
 
+// A shown main window once its first timer tick has brought it out (and made it the active
+// window, which would take the focus from a dialog opened before), with no tips window to
+// come over what a test shows.
+inline bool startedUp(TMGlowny &window)
+{
+    window.jezyk().JvTip.Tag = 1;
+    return QTest::qWaitFor([&window] { return !window.TrayUkryjPrzyStarcie; });
+}
+
 class ShownMainWindow {
 public:
     explicit ShownMainWindow(QSize size = QSize(1000, 700)) : m_window(std::make_unique<TMGlowny>(QStringList()))
@@ -22,7 +31,8 @@ public:
             qWarning("the main window was not exposed");
         // The tips of the start (the 2 s timer's third tick) would take the focus in a longer
         // test; the tips' own tests show them.
-        m_window->jezyk().JvTip.Tag = 1;
+        if (!startedUp(*m_window))
+            qWarning("the main window's first tick did not come");
     }
     ~ShownMainWindow() { m_window->OpcZamknijWszystkieExecute(nullptr); }
     ShownMainWindow(const ShownMainWindow &) = delete;
