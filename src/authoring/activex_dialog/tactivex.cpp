@@ -1,7 +1,5 @@
 #include "authoring/activex_dialog/tactivex.h"
 
-#include "platform/text/cp1250.h"
-
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -134,6 +132,6 @@ void TActiveX::zatwierdz()
     o.width = Edit2->text();
     o.height = Edit3->text();
     o.codebase = Edit4->text();
-    wstaw(platform::cp1250::encode(authoring::znacznikObiektu(o)));
+    wstaw(authoring::znacznikObiektu(o));
     accept();
 }

@@ -53,27 +53,28 @@ QBoxLayout *OknoWstawiania::wierszPrzyciskow()
     return wiersz;
 }
 
-bool OknoWstawiania::wstaw(const QByteArray &text)
+bool OknoWstawiania::wstaw(const QString &text)
 {
-    TEdytor *dokument = m_kontekst.dokument;
-    if (!dokument || !m_edytor)
+    if (!m_kontekst.dokument || !m_edytor)
         return false;
-    return wstawGotowe(kodZnacznik(dokument, text, m_kontekst.wielkosc));
+    return wstawBajtyDokumentu(kodZnacznik(m_kontekst.dokument, m_edytor->bytesOf(text), m_kontekst.wielkosc));
 }
 
-bool OknoWstawiania::wstawGotowe(const QByteArray &kod)
+bool OknoWstawiania::wstawGotowe(const QString &kod) { return m_edytor && wstawBajtyDokumentu(m_edytor->bytesOf(kod)); }
+
+bool OknoWstawiania::wstawBajtyDokumentu(const QByteArray &bajty)
 {
     TEdytor *dokument = m_kontekst.dokument;
-    if (!dokument || !m_edytor || kod.isEmpty())
+    if (!dokument || !m_edytor || bajty.isEmpty())
         return false;
     TSynEdit *edytor = dokument->Edytor;
     edytor->beginUpdate();
-    const bool wstawiono = wstawTresc(dokument, kod, m_kontekst.projekt);
+    const bool wstawiono = wstawBajty(dokument, bajty, m_kontekst.projekt);
     edytor->endUpdate();
     return wstawiono;
 }
 
-bool OknoWstawiania::wstawKod(const QByteArray &kod)
+bool OknoWstawiania::wstawKod(const QString &kod)
 {
     TEdytor *dokument = m_kontekst.dokument;
     if (!dokument || !m_edytor || kod.isEmpty())
@@ -81,7 +82,7 @@ bool OknoWstawiania::wstawKod(const QByteArray &kod)
     oddajStroneProjektu();
     TSynEdit *edytor = dokument->Edytor;
     edytor->beginUpdate();
-    const bool wstawiono = wstawTresc(dokument, kod);
+    const bool wstawiono = wstawBajty(dokument, edytor->bytesOf(kod));
     edytor->endUpdate();
     return wstawiono;
 }

@@ -78,14 +78,14 @@ public:
     // The dialog's buttons in a row, OK first.
     QBoxLayout *wierszPrzyciskow();
 
-    // Inserts text (in the tag case) into the dialog's document as one undo step, with the
-    // editor's repainting held, or into the design page while that shows. False when nothing
-    // went in.
-    bool wstaw(const QByteArray &text);
+    // Inserts text (in the tag case) into the dialog's document in the document's own letters
+    // (UTF-8 included) as one undo step, with the editor's repainting held, or into the design
+    // page while that shows. False when nothing went in.
+    bool wstaw(const QString &text);
     // The same for text whose tag case the caller applied.
-    bool wstawGotowe(const QByteArray &kod);
+    bool wstawGotowe(const QString &kod);
     // Code as it stands (no tag case) into the editor, after the design page gave its HTML back.
-    bool wstawKod(const QByteArray &kod);
+    bool wstawKod(const QString &kod);
     // Start and end text (Windows-1250, in the tag case) around the selection as one undo
     // step, the caret between them when nothing was selected and behind the end part
     // otherwise; on the design page around the selection's HTML. False when nothing went in.
@@ -106,6 +106,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool wstawBajtyDokumentu(const QByteArray &bajty);  // bytes in the document's form
+
     KontekstWstawiania m_kontekst;
     QPointer<TSynEdit> m_edytor;  // the document's editor, gone when it was closed meanwhile
     bool m_pokazany = false;

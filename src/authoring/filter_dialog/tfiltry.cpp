@@ -166,11 +166,11 @@ authoring::OpisFiltru TFiltry::opis() const
 
 void TFiltry::zatwierdz()
 {
-    const QByteArray poczatek = platform::cp1250::encode(authoring::poczatekFiltru(opis()));
-    const QByteArray koniec(authoring::KoniecFiltru);
+    const QString poczatek = authoring::poczatekFiltru(opis());
+    const QString koniec = QString::fromLatin1(authoring::KoniecFiltru);
     if (zaznaczenie())
-        owin(poczatek, koniec);
+        owin(platform::cp1250::encode(poczatek), platform::cp1250::encode(koniec));
     else
-        wstaw(poczatek + platform::cp1250::encode(kontekst().tekst(SlotPrzykladu)) + koniec);
+        wstaw(poczatek + kontekst().tekst(SlotPrzykladu) + koniec);
     accept();
 }

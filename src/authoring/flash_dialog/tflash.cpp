@@ -4,7 +4,6 @@
 #include "platform/editor/synedit.h"
 #include "platform/pictures/swf_header.h"
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
 #include "shell/opening/dropped_markup.h"
@@ -125,7 +124,7 @@ TFlash::TFlash(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
     if (dokument && dokument->Edytor) {
         const QByteArray zaznaczenie = dokument->Edytor->selText();
         if (!zaznaczenie.isEmpty())
-            Edit1->setText(platform::cp1250::decode(zaznaczenie));
+            Edit1->setText(dokument->Edytor->textOf(zaznaczenie));
     }
 }
 
@@ -200,6 +199,6 @@ QString TFlash::kod() const
 
 void TFlash::zatwierdz()
 {
-    wstaw(platform::cp1250::encode(kod()));
+    wstaw(kod());
     accept();
 }

@@ -132,7 +132,7 @@ void TWstawCzcionka::zatwierdz()
 {
     const authoring::CzesciCzcionki c = authoring::czesciCzcionki(opis(), kontekst().sufiks);
     if (c.zamkniecie.isEmpty())
-        wstaw(platform::cp1250::encode(c.otwarcie));
+        wstaw(c.otwarcie);
     else
         owin(platform::cp1250::encode(c.otwarcie), platform::cp1250::encode(c.zamkniecie));
     accept();

@@ -5,7 +5,6 @@
 #include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/own_messages.h"
@@ -302,7 +301,7 @@ void TRamki::zatwierdz()
     QString tekst;
     if (!kod(tekst))
         return;  // no frame count: the dialog stays open
-    if (wstaw(platform::cp1250::encode(tekst)) && PageControl1->currentWidget() == TabSheet1) {
+    if (wstaw(tekst) && PageControl1->currentWidget() == TabSheet1) {
         const authoring::KontekstWstawiania &k = kontekst();
         if (!(k.projekt && k.projekt->widoczna()) && k.dokument && k.dokument->Edytor) {
             TSynEdit *edytor = k.dokument->Edytor;
@@ -314,14 +313,15 @@ void TRamki::zatwierdz()
     accept();
 }
 
-QByteArray TRamki::uklad(int numer) const
+QString TRamki::uklad(int numer) const
 {
     const authoring::KontekstWstawiania &k = kontekst();
     const QString e = authoring::parametryStylu(Edit8->text(), Edit9->text(), Edit10->text());
-    QByteArray wynik;
+    QString wynik;
     const auto wiersz = [&](const QString &linia, bool wielkosc) {
-        const QByteArray bajty = platform::cp1250::encode(linia);
-        wynik += (wielkosc ? authoring::zastosujWielkosc(bajty, k.wielkosc) : bajty) + "\r\n";
+        // The tag case changes ASCII letters only, so UTF-8 carries every letter through it.
+        wynik += (wielkosc ? QString::fromUtf8(authoring::zastosujWielkosc(linia.toUtf8(), k.wielkosc)) : linia)
+                 + QStringLiteral("\r\n");
     };
     for (const QString &linia : authoring::ukladRamek(numer, e, k.sufiks))
         wiersz(linia, true);

@@ -54,7 +54,7 @@ public:
     // is no number or below 1.
     bool kod(QString &wynik) const;
     // A ready layout (1 to 4) with its "noframes" block, in the tag case.
-    QByteArray uklad(int numer) const;
+    QString uklad(int numer) const;
 
     void Image1DblClick(int numer);
     void ComboBox1Change();

@@ -8,7 +8,6 @@
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
@@ -151,7 +150,7 @@ void TMapaRysunku::FormShow()
             authoring::THTMLParser wlasny;
             authoring::THTMLParser &parser = k.parser ? *k.parser : wlasny;
             for (const QByteArray &nazwa : authoring::czytajNazwyStrony(parser, tekst).mapy) {
-                NazwyMap[size_t(std::min(IloscNazwMap, MaksNazwMap - 1))] = platform::cp1250::decode(nazwa);
+                NazwyMap[size_t(std::min(IloscNazwMap, MaksNazwMap - 1))] = k.dokument->Edytor->textOf(nazwa);
                 IloscNazwMap = std::min(IloscNazwMap + 1, MaksNazwMap);
             }
         }
@@ -309,7 +308,7 @@ void TMapaRysunku::SpeedButton1Click()
         return;
     }
     Edit1->setText(authoring::nazwaMapy(Edit1->text()));
-    wstaw(platform::cp1250::encode(kod()));
+    wstaw(kod());
     accept();
 }
 

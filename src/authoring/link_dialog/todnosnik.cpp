@@ -157,13 +157,13 @@ void TOdnosnik::FormShow()
     ComboBox2->setEditText(QStringLiteral("_top"));
     ComboBox3->setEditText({});
     const authoring::KontekstWstawiania &k = kontekst();
-    QByteArray zaznaczenie;
+    QString zaznaczenie;
     if (k.projekt && k.projekt->widoczna())
-        zaznaczenie = k.projekt->zaznaczonyHTML();
+        zaznaczenie = platform::cp1250::decode(k.projekt->zaznaczonyHTML());
     else if (k.dokument && k.dokument->Edytor)
-        zaznaczenie = k.dokument->Edytor->selText();
+        zaznaczenie = k.dokument->Edytor->textOf(k.dokument->Edytor->selText());
     if (!zaznaczenie.isEmpty()) {
-        const authoring::WypelnienieOdnosnika w = authoring::wypelnijOdnosnik(platform::cp1250::decode(zaznaczenie));
+        const authoring::WypelnienieOdnosnika w = authoring::wypelnijOdnosnik(zaznaczenie);
         if (!w.adres.isEmpty())
             ComboBox1->setEditText(w.adres);
         Edit1->setText(w.tekst);
@@ -200,7 +200,7 @@ QString TOdnosnik::kod() const
 
 void TOdnosnik::zatwierdz()
 {
-    wstaw(platform::cp1250::encode(kod()));
+    wstaw(kod());
     accept();
 }
 

@@ -2,7 +2,6 @@
 
 #include "authoring/php_dialogs/browse_path.h"
 #include "authoring/php_dialogs/php_code.h"
-#include "platform/text/cp1250.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QGridLayout>
@@ -56,6 +55,6 @@ QString TFPHPDolacz::kod() const { return authoring::dolaczeniePHP(Edit1->text()
 
 void TFPHPDolacz::zatwierdz()
 {
-    wstawKod(platform::cp1250::encode(kod()));
+    wstawKod(kod());
     accept();
 }

@@ -1,7 +1,6 @@
 #include "authoring/php_dialogs/tfphppliki.h"
 
 #include "authoring/php_dialogs/browse_path.h"
-#include "platform/text/cp1250.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QCheckBox>
@@ -133,6 +132,6 @@ void TFPHPPliki::zatwierdz()
     const authoring::OpcjePliku o = opcje();
     if (authoring::galazBledu(o))
         CheckBox3->setChecked(true);
-    wstawKod(platform::cp1250::encode(authoring::obslugaPliku(o)));
+    wstawKod(authoring::obslugaPliku(o));
     accept();
 }

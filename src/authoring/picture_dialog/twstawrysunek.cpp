@@ -5,7 +5,6 @@
 #include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/message_slots.h"
@@ -148,7 +147,7 @@ void TWstawRysunek::FormShow()
         return;
     const QByteArray zaznaczenie = dokument->Edytor->selText();
     if (!zaznaczenie.isEmpty())
-        Edit2->setText(platform::cp1250::decode(zaznaczenie));
+        Edit2->setText(dokument->Edytor->textOf(zaznaczenie));
     ComboBox2->clear();
     ComboBox2->addItems(authoring::mapyDokumentu(dokument->Edytor->text()));
     ComboBox2->setEditText({});
@@ -224,7 +223,7 @@ authoring::OpisRysunku TWstawRysunek::opis() const
 void TWstawRysunek::zatwierdz()
 {
     Edit1->setText(authoring::kopiaDoProjektu(this, kontekst(), Edit1->text()));
-    wstaw(platform::cp1250::encode(authoring::kodRysunku(opis(), kontekst().sufiks)));
+    wstaw(authoring::kodRysunku(opis(), kontekst().sufiks));
     accept();
 }
 

@@ -1,7 +1,6 @@
 #include "authoring/rule_dialog/tpoziomalinia.h"
 
 #include "authoring/dialogs/style_group.h"
-#include "platform/text/cp1250.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,6 +117,6 @@ authoring::OpisLinii TPoziomaLinia::opis() const
 
 void TPoziomaLinia::zatwierdz()
 {
-    wstaw(platform::cp1250::encode(authoring::znacznikLinii(opis(), kontekst().sufiks)));
+    wstaw(authoring::znacznikLinii(opis(), kontekst().sufiks));
     accept();
 }

@@ -1,7 +1,6 @@
 #include "authoring/sound_dialog/tdzwiek.h"
 
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "shell/language/component_roles.h"
 #include "shell/services/dialog_filter.h"
 
@@ -155,6 +154,6 @@ authoring::OpisDzwieku TDzwiek::opis() const
 
 void TDzwiek::zatwierdz()
 {
-    wstaw(platform::cp1250::encode(authoring::znacznikDzwieku(opis(), kontekst().sufiks)));
+    wstaw(authoring::znacznikDzwieku(opis(), kontekst().sufiks));
     accept();
 }

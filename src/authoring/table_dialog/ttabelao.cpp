@@ -1,7 +1,6 @@
 #include "authoring/table_dialog/ttabelao.h"
 
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QCheckBox>
@@ -258,6 +257,6 @@ authoring::OpisTabeli TTabelaO::opis() const
 
 void TTabelaO::zatwierdz()
 {
-    wstaw(platform::cp1250::encode(authoring::kodTabeli(opis())));
+    wstaw(authoring::kodTabeli(opis()));
     accept();
 }

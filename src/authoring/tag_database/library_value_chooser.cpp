@@ -1,6 +1,5 @@
 #include "authoring/tag_database/library_value_chooser.h"
 
-#include "platform/text/cp1250.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 
@@ -42,7 +41,7 @@ TZBiblioteki::TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent) : QD
 void TZBiblioteki::SpeedButton1Click()
 {
     if (m_wstaw)
-        m_wstaw(platform::cp1250::encode(Poczatek + ComboBox1->currentText()) + ';');
+        m_wstaw(Poczatek + ComboBox1->currentText() + QLatin1Char(';'));
     accept();
 }
 

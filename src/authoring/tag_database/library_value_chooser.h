@@ -14,7 +14,7 @@ class QToolButton;
 class TZBiblioteki : public QDialog {
     Q_OBJECT
 public:
-    using Wstawianie = std::function<void(const QByteArray &)>;
+    using Wstawianie = std::function<void(const QString &)>;
     // plaskie: Konf_PlaskieIkony, the button drawn flat.
     TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent = nullptr);
 

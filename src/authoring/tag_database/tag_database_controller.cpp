@@ -6,6 +6,7 @@
 #include "authoring/tag_database/tag_database_host.h"
 #include "authoring/tag_database/tags_tree.h"
 #include "authoring/tag_database/tree_insertion.h"
+#include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
 #include "shell/documents/tedytor.h"
@@ -92,7 +93,10 @@ void TagDatabaseController::TreeDblClick(QObject *)
         return kodZnacznik(dokument, znacznik, wielkosc);
     };
     // Into this document (or its design page), even when a dialog in between made another current.
-    uslugi.wstaw = [this, dokument](const QByteArray &tekst) { wstawTresc(dokument, tekst, m_host->stronaProjektu()); };
+    uslugi.wstaw = [this, dokument](const QString &tekst) {
+        if (dokument->Edytor)
+            wstawBajty(dokument, dokument->Edytor->bytesOf(tekst), m_host->stronaProjektu());
+    };
     uslugi.wybierzRysunek = [this] {
         platform::FileDialogRequest okno;  // OknoRys
         okno.filter = shell::filtrQt(QString::fromUtf8(kFiltrRysunkow));

@@ -13,10 +13,7 @@
 
 namespace authoring {
 
-void wstawPrzyKursorze(TSynEdit *edytor, const QByteArray &tekst)
-{
-    edytor->setSelText(edytor->fromWindows1250(tekst));
-}
+void wstawPrzyKursorze(TSynEdit *edytor, const QString &tekst) { edytor->setSelText(edytor->bytesOf(tekst)); }
 
 namespace {
 
@@ -27,7 +24,7 @@ Wstawianie celWstawiania(TSynEdit *edytor, const UslugiDrzewa &uslugi)
 {
     const QPointer<TSynEdit> cel(edytor);
     const Wstawianie wstaw = uslugi.wstaw;
-    return [cel, wstaw](const QByteArray &tekst) {
+    return [cel, wstaw](const QString &tekst) {
         if (!cel)
             return;
         if (wstaw)
@@ -44,11 +41,12 @@ void wstawWpis(const QTreeWidgetItem *wezel, const Wstawianie &wstaw, const Uslu
         return;
     const QList<WpisBiblioteki> wpisy = znajdzWpisy(plik, wezel->parent()->text(0), wezel->text(0));
     for (const WpisBiblioteki &wpis : wpisy) {
+        const QString klucz = platform::cp1250::decode(wpis.klucz);
         switch (wpis.rodzaj) {
         case WpisBiblioteki::Wybor: {
             TZBiblioteki wybor(wstaw, uslugi.plaskieIkony, uslugi.okno);
             wybor.setWindowTitle(wezel->text(0));
-            wybor.Poczatek = platform::cp1250::decode(wpis.klucz) + QStringLiteral(": ");
+            wybor.Poczatek = klucz + QStringLiteral(": ");
             wybor.ComboBox1->clear();
             wybor.ComboBox1->setEditText(QString());
             wybor.ComboBox1->addItems(wpis.wybory);
@@ -60,12 +58,12 @@ void wstawWpis(const QTreeWidgetItem *wezel, const Wstawianie &wstaw, const Uslu
             const QString rysunek = uslugi.wybierzRysunek ? uslugi.wybierzRysunek() : QString();
             if (!rysunek.isEmpty()) {
                 const QString link = uslugi.sciezka ? uslugi.sciezka(rysunek) : rysunek;
-                wstaw(wpis.klucz + ": url(" + platform::cp1250::encode(link) + ");");
+                wstaw(klucz + QStringLiteral(": url(") + link + QStringLiteral(");"));
             }
             break;
         }
         case WpisBiblioteki::Klucz:
-            wstaw(wpis.klucz);
+            wstaw(klucz);
             break;
         }
     }
@@ -81,14 +79,14 @@ bool wstawZDrzewa(const QTreeWidgetItem *wezel, TSynEdit *edytor, bool tylkoDoOd
     const Wstawianie wstaw = celWstawiania(edytor, uslugi);
     switch (rodzajWezla(wezel)) {
     case RodzajWezla::WlasciwoscCSS:
-        wstaw(nazwa.toLower());
+        wstaw(platform::cp1250::decode(nazwa.toLower()));
         break;
     case RodzajWezla::WpisBiblioteki:
         wstawWpis(wezel, wstaw, uslugi);
         break;
     default: {
         const QByteArray znacznik = "<" + nazwa.toLower() + ">";
-        wstaw(uslugi.kodZnacznik ? uslugi.kodZnacznik(znacznik) : znacznik);
+        wstaw(platform::cp1250::decode(uslugi.kodZnacznik ? uslugi.kodZnacznik(znacznik) : znacznik));
         break;
     }
     }

@@ -19,12 +19,13 @@ struct UslugiDrzewa {
     std::function<QByteArray(const QByteArray &)> kodZnacznik;  // the tag case of a tag text
     std::function<QString()> wybierzRysunek;  // the picture dialog; empty when cancelled
     std::function<QString(const QString &)> sciezka;  // a file's link path from the document
-    // Where the text goes; empty: the editor's caret (wstawPrzyKursorze).
-    std::function<void(const QByteArray &)> wstaw;
+    // Where the text goes, in the document's own letters; empty: the editor's caret
+    // (wstawPrzyKursorze).
+    std::function<void(const QString &)> wstaw;
 };
 
 // The tree's text at the editor's caret, replacing the selection.
-void wstawPrzyKursorze(TSynEdit *edytor, const QByteArray &tekst);
+void wstawPrzyKursorze(TSynEdit *edytor, const QString &tekst);
 
 // A tag or section: "<" + name in lower case + ">" through the tag case; a CSS property: its
 // name in lower case; a library entry: its key, a chosen value or a picture's url(). Nothing

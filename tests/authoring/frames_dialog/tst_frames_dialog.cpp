@@ -137,7 +137,7 @@ private slots:
         gdyPokazany([&](TRamki &okno) {
             okno.Edit9->setText(QStringLiteral("k"));
             for (int i = 1; i <= 4; ++i)
-                uklady << okno.uklad(i);
+                uklady << okno.uklad(i).toUtf8();
         });
         ramki(window)->trigger();
         QCOMPARE(uklady.size(), 4);
@@ -167,7 +167,7 @@ private slots:
         vtest::editorWith(window, "");
         window.SufiksXHTML = QStringLiteral(" /");
         QByteArray uklad;
-        gdyPokazany([&](TRamki &okno) { uklad = okno.uklad(4); });
+        gdyPokazany([&](TRamki &okno) { uklad = okno.uklad(4).toUtf8(); });
         ramki(window)->trigger();
         QCOMPARE(uklad.count("<br />\r\n"), 2);
         QVERIFY(!uklad.contains("<BR>"));

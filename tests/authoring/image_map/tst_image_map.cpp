@@ -9,9 +9,11 @@
 #include "authoring/picture_dialog/twstawrysunek.h"
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
+#include "support/active_window.h"
 #include "support/dialog_item.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -250,6 +252,29 @@ private slots:
                             "<AREA SHAPE=\"rect\" COORDS=\"10,10,50,40\" HREF=\"a.htm\">\r\n</MAP>\r\n"));
         editor->undo();
         QCOMPARE(editor->text(), QByteArray("<p>x</p>"));
+    }
+
+    // Letters outside Windows-1250 typed into an area's tip go into a UTF-8 page as they are.
+    void typedLettersGoIntoAUtf8Page()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString obraz = zapiszObraz(shown.env(), QStringLiteral("a.png"), QSize(80, 60), "PNG");
+        window.PrzejdzDoDokumentu(shown.env().write(QStringLiteral("strona.htm"), "<p>żółw</p>"), true);
+        TSynEdit *editor = window.AktualnyEdytor();
+        QVERIFY(editor->byteForm() == TSynEdit::ByteForm::Utf8);
+        shown.dialogs()->openResults << QStringList{obraz};
+        vtest::wOknie<TMapaRysunku>(window, "MPol3005", [&](TMapaRysunku *mapa) {
+            QTest::mouseClick(mapa->SpeedButton3, Qt::LeftButton);
+            wParametrach([](TForm1 &p) {
+                QVERIFY(vtest::activate(&p));
+                QTest::mouseClick(p.Edit5, Qt::LeftButton);
+                vtest::typeKeys(QApplication::focusWidget(), QString::fromUtf8("Błąd ж €"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            przeciagnij(*mapa, {10, 10}, {50, 40});
+        });
+        QVERIFY2(editor->text().contains("ALT=\"Błąd ж €\">"), editor->text().constData());
     }
 
     // A circle whose parameters are cancelled leaves the picture as it was; the radius shown

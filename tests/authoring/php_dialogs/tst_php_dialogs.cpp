@@ -6,10 +6,13 @@
 #include "authoring/php_dialogs/tfphppliki.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
+#include "support/active_window.h"
 #include "support/dialog_item.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -189,6 +192,24 @@ private slots:
         QCOMPARE(uruchom(o), QStringLiteral("zawartosc\n"));
         o.sciezka = env.file(QStringLiteral("brak.txt"));
         QCOMPARE(uruchom(o), QStringLiteral("Nie ma \"pliku\""));
+    }
+
+    // Letters outside Windows-1250 typed into the wizard go into a UTF-8 page as they are.
+    void fileItemKeepsTypedLettersInAUtf8Page()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        window.PrzejdzDoDokumentu(shown.env().write(QStringLiteral("strona.php"), "<?php // żółw ?>\r\n"), true);
+        TSynEdit *editor = window.AktualnyEdytor();
+        QVERIFY(editor->byteForm() == TSynEdit::ByteForm::Utf8);
+        editor->setCaretXY({2, 1});
+        vtest::wOknie<TFPHPPliki>(window, "MPol3004", [](TFPHPPliki *okno) {
+            QVERIFY(vtest::activate(okno));
+            QTest::mouseClick(okno->Edit2, Qt::LeftButton);
+            vtest::typeKeys(QApplication::focusWidget(), QString::fromUtf8("Błąd ж €"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QVERIFY2(editor->text().contains("echo \"Błąd ж €\";"), editor->text().constData());
     }
 
     void includeItemInsertsWithoutTagCase()
