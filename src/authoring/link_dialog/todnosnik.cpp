@@ -141,6 +141,8 @@ TOdnosnik::TOdnosnik(const authoring::KontekstWstawiania &kontekst, QWidget *par
     for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1->lineEdit(), ComboBox2->lineEdit(), Edit1, Edit2,
                                                        Edit4, Edit3, Edit5, Edit6, Edit7, CheckBox1})
         enterEsc(w);
+    // A user's keys reach the combo box, which hands them to its line edit past any filter.
+    ComboBox3->installEventFilter(this);
     ComboBox3->lineEdit()->installEventFilter(this);
 
     connect(CheckBox1, &QCheckBox::toggled, this, &TOdnosnik::CheckBox1Click);
@@ -256,7 +258,7 @@ void TOdnosnik::SpeedButton5Click() { authoring::stylDoPola(Edit6, kontekst(), t
 
 bool TOdnosnik::eventFilter(QObject *watched, QEvent *event)
 {
-    if (ComboBox3 && watched == ComboBox3->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (ComboBox3 && (watched == ComboBox3 || watched == ComboBox3->lineEdit()) && event->type() == QEvent::KeyPress) {
         auto *klawisz = static_cast<QKeyEvent *>(event);
         if (klawisz->key() == Qt::Key_Escape) {
             reject();

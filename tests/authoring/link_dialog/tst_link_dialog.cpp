@@ -8,6 +8,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
 #include "platform/system/program_folder.h"
+#include "support/active_window.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 
@@ -239,24 +240,38 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("<A TARGET=\"_top\">Tu</A>"));
     }
 
+    // Keys typed where a user's go: the label's access key focuses the field, the keys then
+    // reach the focused combo box.
     void accessKeyTakesLettersOnly()
     {
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
-        vtest::editorWith(window, "");
+        TSynEdit *editor = vtest::editorWith(window, "");
         QStringList klucze;
         gdyPokazany([&](TOdnosnik &okno) {
-            QLineEdit *pole = okno.ComboBox3->lineEdit();
-            QTest::keyClick(pole, Qt::Key_A);
-            klucze << okno.ComboBox3->currentText();
-            QTest::keyClick(pole, Qt::Key_1);
-            klucze << okno.ComboBox3->currentText();
-            QTest::keyClick(pole, Qt::Key_Escape);
+            QVERIFY(vtest::activate(&okno));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QWidget *pole = QApplication::focusWidget();
+            QCOMPARE(pole, okno.ComboBox3);
+            for (const char *tekst : {"b", "5", "#", "Q"}) {
+                QTest::keyClicks(QApplication::focusWidget(), QLatin1String(tekst));
+                klucze << okno.ComboBox3->currentText();
+            }
+            okno.Edit1->setText(QStringLiteral("Tu"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        pozycja(window, "MPol3015")->trigger();
+        QCOMPARE(klucze, (QStringList{"B", "B", "B", "Q"}));
+        QCOMPARE(editor->text(), QByteArray("<A TARGET=\"_top\" ACCESSKEY=\"Q\">Tu</A>"));
+
+        gdyPokazany([&](TOdnosnik &okno) {
+            QVERIFY(vtest::activate(&okno));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             klucze << (okno.isVisible() ? "open" : "closed");
         });
         pozycja(window, "MPol3015")->trigger();
-        QCOMPARE(klucze, (QStringList{"A", "A", "closed"}));
-        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray());
+        QCOMPARE(klucze.last(), QStringLiteral("closed"));
     }
 
     void buttonFormDisablesItsFields()
