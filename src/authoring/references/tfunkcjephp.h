@@ -24,7 +24,7 @@ struct KontekstReferencji {
     std::function<TEdytor *()> dokument;  // the current document, or nullptr
     std::function<QByteArray(const QByteArray &)> kodZnacznik;  // KodZnacznik
     std::function<bool(TEdytor *, const QByteArray &)> wstaw;  // WstawTresc into that document
-    std::function<void()> ustawFocus;  // UstawFocus
+    std::function<void()> ustawFocus;  // the caret back in the document after an insert
     bool plaskie = false;  // Konf_PlaskieIkony
 };
 

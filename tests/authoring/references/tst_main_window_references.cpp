@@ -9,9 +9,11 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
+#include "support/active_window.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/recorded_help.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "tools/analyser/analyser_controller.h"
 
@@ -160,6 +162,24 @@ private slots:
         doubleClick(list->Tree, href);
         QCOMPARE(editor->text(), QByteArray("x <table>"));
         window.AktualnyDokument()->TylkoDoOdczytu = false;
+        list->close();
+    }
+
+    // After a double click the keys typed next go on in the document, not in the tree.
+    void referenceListInsertLeavesTheCaretInTheDocument()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        TSynEdit *editor = vtest::editorWith(window, "");
+        trigger(window, "MPol3033");
+        authoring::TFunkcjePHP *list = referenceList();
+        QTRY_VERIFY(list && find(list->Tree, "TABLE"));
+        QVERIFY(vtest::activate(list));
+        doubleClick(list->Tree, find(list->Tree, "TABLE"));
+        QCOMPARE(editor->text(), QByteArray("<TABLE>"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        QCOMPARE(editor->text(), QByteArray("<TABLE>x"));
         list->close();
     }
 
