@@ -5,7 +5,6 @@
 #include "authoring/references/class_code.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
@@ -227,7 +226,7 @@ void TKreatorKlas::generuj()
     }
     if (TSynEdit *edytor = edytorDoWstawiania(m_kontekst.dokument)) {
         edytor->setCaretXY({edytor->caretY(), 1});
-        wstawTresc(m_kontekst.dokument, platform::cp1250::encode(kod.tekst));
+        wstawBajty(m_kontekst.dokument, edytor->bytesOf(kod.tekst));  // in the document's own letters
     }
     accept();
 }
@@ -239,6 +238,10 @@ bool TKreatorKlas::BezSpacji(QKeyEvent *event)
         reject();
         return true;
     }
+    // Tab moves on and Delete deletes: they type no character.
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete)
+        return false;
     return !tekst.isEmpty() && !znakNazwyKlasy(tekst[0]);
 }
 

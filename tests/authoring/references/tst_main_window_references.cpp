@@ -260,6 +260,40 @@ private slots:
         QCOMPARE(lf(editor->text()), QByteArray("<?php\n  ?>"));
     }
 
+    // The name fields drop what a class name cannot hold, while Tab moves on and Delete
+    // deletes in them, typed where the user's keys go.
+    void classWizardNameFieldsTakeTabAndDelete()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "<?php\r\n?>");
+        QStringList teksty;
+        QStringList fokusy;
+        inModal<authoring::TKreatorKlas>(window, "MPol3034", [&](authoring::TKreatorKlas *w) {
+            QVERIFY(vtest::activate(w));
+            QTest::mouseClick(w->Edit1, Qt::LeftButton);
+            const auto pisz = [](const char *tekst) { QTest::keyClicks(QApplication::focusWidget(), tekst); };
+            const auto klawisz = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+                QTest::keyClick(QApplication::focusWidget(), k, m);
+            };
+            fokusy << QApplication::focusWidget()->objectName();
+            pisz("xKo sz-yk");
+            klawisz(Qt::Key_Home);
+            klawisz(Qt::Key_Delete);
+            teksty << w->Edit1->text();
+            klawisz(Qt::Key_Tab);
+            fokusy << QApplication::focusWidget()->objectName();
+            pisz("yBaza!");
+            klawisz(Qt::Key_Home);
+            klawisz(Qt::Key_Delete);
+            teksty << w->ComboBox1->currentText();
+            klawisz(Qt::Key_Tab, Qt::ShiftModifier);
+            fokusy << QApplication::focusWidget()->objectName();
+        });
+        QCOMPARE(teksty, (QStringList{"Koszyk", "Baza"}));
+        QCOMPARE(fokusy, (QStringList{"Edit1", "ComboBox1", "Edit1"}));
+    }
+
     // A snippet's code lines go in at the caret in one undo step, and the window closes; a
     // folder node inserts nothing; a read-only document takes nothing.
     void snippets()
