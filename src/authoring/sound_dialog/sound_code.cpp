@@ -1,6 +1,7 @@
 #include "authoring/sound_dialog/sound_code.h"
 
 #include "authoring/picture_dialog/image_code.h"
+#include "platform/system/program_folder.h"
 
 #include <QFileInfo>
 
@@ -29,7 +30,10 @@ QString znacznikDzwieku(const OpisDzwieku &opis, const QString &sufiks)
 
 QString plikDzwieku(const QString &adres, const QString &katalogDokumentu)
 {
-    const QString plik = plikAdresu(adres, katalogDokumentu);
+    // An untitled document's relative path is read against the program folder.
+    const QString plik = katalogDokumentu.isEmpty() && !QFileInfo(adres).isAbsolute()
+                             ? platform::findInProgramFolder(adres)
+                             : plikAdresu(adres, katalogDokumentu);
     if (plik.isEmpty() || !QFileInfo(plik).isFile())
         return {};
     const QString male = plik.toLower();

@@ -13,9 +13,9 @@ struct OpisDzwieku {
 
 QString znacznikDzwieku(const OpisDzwieku &opis, const QString &sufiks);
 
-// The sound file a typed path names: a relative path resolves in the document's folder (not
-// at all without one); only an existing regular file with a sound ending counts. Empty when
-// there is none.
+// The sound file a typed path names: a relative path resolves in the document's folder, or in
+// the program folder without one; only an existing regular file with a sound ending counts.
+// Empty when there is none.
 QString plikDzwieku(const QString &adres, const QString &katalogDokumentu);
 
 }  // namespace authoring

@@ -4,9 +4,11 @@
 #include "authoring/sound_dialog/sound_code.h"
 #include "authoring/sound_dialog/tdzwiek.h"
 #include "platform/editor/synedit.h"
+#include "support/active_window.h"
 #include "support/dialog_item.h"
 #include "support/main_window_text.h"
 #include "support/recording_player.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -104,7 +106,7 @@ private slots:
         QTest::newRow("upper-case ending") << "B.MID" << true << "B.MID";
         QTest::newRow("no ending") << "dzwiek" << true << "";
         QTest::newRow("folder") << "x.wav" << true << "";
-        QTest::newRow("untitled") << "dzwieki/a.wav" << false << "";
+        QTest::newRow("untitled, not in the program folder") << "dzwieki/a.wav" << false << "";
     }
     void pathCheck()
     {
@@ -161,6 +163,31 @@ private slots:
         QCOMPARE(editor->text(),
                  QByteArray("<EMBED SRC=\"brak.wav\" LOOP=\"true\" AUTOSTART=\"true\" HIDDEN=\"true\" WIDTH=\"1\" "
                             "HEIGHT=\"1\">"));
+    }
+
+    // In an untitled document a relative path names a file of the program folder.
+    void untitledDocumentReadsTheProgramFolder()
+    {
+        vtest::TestEnvironment env;
+        QStringList wywolania;
+        vtest::PlayerScope gracze(&wywolania);
+        TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::startedUp(window));
+        vtest::editorWith(window, "");
+        QStringList kolory;
+        dzwiek(window, [&](TDzwiek *okno) {
+            QVERIFY(vtest::activate(okno));
+            QTest::mouseClick(okno->Edit1, Qt::LeftButton);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Data/vornik.mp3"));
+            kolory << okno->Edit1->styleSheet();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Data/brak.mp3"));
+            kolory << okno->Edit1->styleSheet();
+        });
+        QCOMPARE(kolory, (QStringList{"color: black", "color: red"}));
+        QVERIFY(wywolania.contains(QStringLiteral("open vornik.mp3")));
     }
 
     // The play button plays a sound through Qt Multimedia to its end.
