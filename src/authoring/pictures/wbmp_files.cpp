@@ -4,6 +4,8 @@
 #include "shell/saving/document_file_write.h"
 
 #include <QBuffer>
+#include <QDataStream>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -29,6 +31,22 @@ bool zapisz(const QString &cel, const QByteArray &bajty, QString *blad)
     return false;
 }
 
+// A Windows bitmap file of no pixels: the headers of a 0 by 0 picture, one bit a pixel, with
+// its black and white palette.
+QByteArray pustaBitmapa()
+{
+    QByteArray b;
+    QDataStream zapis(&b, QIODevice::WriteOnly);
+    zapis.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint32 naglowki = 14 + 40 + 8;
+    zapis.writeRawData("BM", 2);
+    zapis << naglowki << quint32(0) << naglowki;
+    zapis << quint32(40) << qint32(0) << qint32(0) << quint16(1) << quint16(1) << quint32(0) << quint32(0)
+          << qint32(2835) << qint32(2835) << quint32(2) << quint32(0);
+    zapis << quint32(0x00000000) << quint32(0x00FFFFFF);
+    return b;
+}
+
 QImage obraz(const QString &plik)
 {
     if (QFileInfo(plik).suffix().compare(QLatin1String("wbmp"), Qt::CaseInsensitive) == 0)
@@ -50,9 +68,16 @@ bool BMPToWBMP(const QString &zrodlo, const QString &cel, QString *blad)
 
 bool WBMPToBMP(const QString &zrodlo, const QString &cel, QString *blad)
 {
+    QFile plik(zrodlo);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        if (blad)
+            *blad = QStringLiteral("Nie można otworzyć pliku %1: %2").arg(zrodlo, plik.errorString());
+        return false;
+    }
+    plik.close();
     const QImage wbmp = platform::LoadWBMPFile(zrodlo);
     if (wbmp.isNull())
-        return zlyObraz(zrodlo, blad);
+        return zapisz(cel, pustaBitmapa(), blad);
     QByteArray bajty;
     QBuffer bufor(&bajty);
     bufor.open(QIODevice::WriteOnly);

@@ -9,7 +9,9 @@ namespace authoring {
 // reason in blad when the source is no picture or the target could not be written; the target
 // is then untouched.
 bool BMPToWBMP(const QString &zrodlo, const QString &cel, QString *blad = nullptr);
-// The WBMP at zrodlo as a Windows bitmap at cel; a source that is no WBMP gives false.
+// The WBMP at zrodlo as a Windows bitmap at cel; a source that is no WBMP gives an empty
+// bitmap (no pixels). False with the reason in blad when the source cannot be read or the
+// target could not be written.
 bool WBMPToBMP(const QString &zrodlo, const QString &cel, QString *blad = nullptr);
 
 }  // namespace authoring

@@ -1,5 +1,6 @@
 // The Flash dialog and its markup, and the BMP to WBMP command, over the real main window.
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/pictures/wbmp_files.h"
 #include "platform/editor/synedit.h"
 #include "platform/pictures/wbmp.h"
 #include "shell/opening/dropped_markup.h"
@@ -174,6 +175,37 @@ private slots:
         pozycja(window, "MPol3024")->trigger();
         QCOMPARE(shown.dialogs()->count(QStringLiteral("message")), 2);
         QVERIFY(!QFileInfo::exists(shown.env().file(QStringLiteral("b.wbmp"))));
+    }
+
+    // A WBMP file back as a Windows bitmap; a file that is no WBMP gives an empty bitmap in
+    // place of the target; a source that cannot be read writes nothing.
+    void wbmpToBmp()
+    {
+        vtest::TestEnvironment env;
+        QImage obraz(9, 2, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        obraz.setPixel(0, 0, qRgb(0, 0, 0));
+        const QString wbmp = env.write(QStringLiteral("a.wbmp"), platform::SaveBitmapAsWBMP(obraz));
+        QVERIFY(authoring::WBMPToBMP(wbmp, env.file(QStringLiteral("a.bmp"))));
+        const QImage bitmapa(env.file(QStringLiteral("a.bmp")), "BMP");
+        QCOMPARE(bitmapa.size(), QSize(9, 2));
+        QCOMPARE(bitmapa.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(bitmapa.pixel(8, 1), qRgb(255, 255, 255));
+
+        const QString tekst = env.write(QStringLiteral("b.wbmp"), "\x01 to nie obraz");
+        const QString cel = env.write(QStringLiteral("b.bmp"), "stara tresc");
+        QVERIFY(authoring::WBMPToBMP(tekst, cel));
+        QFile pusta(cel);
+        QVERIFY(pusta.open(QIODevice::ReadOnly));
+        const QByteArray bajty = pusta.readAll();
+        QVERIFY(bajty.startsWith("BM"));
+        QCOMPARE(bajty.size(), 62);
+        QCOMPARE(QImage::fromData(bajty, "BMP").size().isEmpty(), true);
+
+        QString blad;
+        QVERIFY(!authoring::WBMPToBMP(env.file(QStringLiteral("brak.wbmp")), env.file(QStringLiteral("c.bmp")), &blad));
+        QVERIFY(!blad.isEmpty());
+        QVERIFY(!QFileInfo::exists(env.file(QStringLiteral("c.bmp"))));
     }
 
     void pictureDialogSizesAWbmp()
