@@ -25,6 +25,7 @@
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/window_commands/window_registry.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/services/link_path.h"
@@ -120,17 +121,30 @@ QWidget *oknoSekcjiMETA(const authoring::WywolanieOkna &w)
 QWidget *oknoKreatoraDokumentu(const authoring::WywolanieOkna &w)
 {
     auto *glowny = qobject_cast<TMGlowny *>(w.wlasciciel);
-    auto nowy = [glowny]() -> TEdytor * {
+    auto poprzedni = std::make_shared<TEdytor *>(nullptr);  // current before the wizard's page
+    auto nowy = [glowny, poprzedni]() -> TEdytor * {
         if (!glowny)
             return nullptr;
-        const TEdytor *poprzedni = glowny->AktualnyDokument();
+        *poprzedni = glowny->AktualnyDokument();
         glowny->TrybNowego() = shell::TrybNowyBezPytania;
         glowny->NazwaNowego() = glowny->Komunikat(shell::SlotBezNazwy);
         glowny->OpcNowyExecute();
         TEdytor *dokument = glowny->AktualnyDokument();
-        return dokument != poprzedni ? dokument : nullptr;  // none when the list was full
+        return dokument != *poprzedni ? dokument : nullptr;  // none when the list was full
     };
-    return new TSzybkiStart(kontekstGlownego(w), nowy, w.wlasciciel);
+    auto porzuc = [glowny, poprzedni](TEdytor *dokument) {
+        if (!glowny)
+            return;
+        const shell::DocumentList &lista = glowny->dokumenty().lista();
+        const int indeks = lista.indeks(dokument);
+        if (indeks < 0 || dokument->Modyfikowany)
+            return;
+        glowny->AktywneOkno(indeks);
+        glowny->OpcZamknijExecute();
+        if (const int wczesniejszy = lista.indeks(*poprzedni); wczesniejszy >= 0)
+            glowny->AktywneOkno(wczesniejszy);
+    };
+    return new TSzybkiStart(kontekstGlownego(w), nowy, porzuc, w.wlasciciel);
 }
 
 QWidget *oknoKreatoraKlas(const authoring::WywolanieOkna &w)

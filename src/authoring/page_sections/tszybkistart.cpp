@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 TSzybkiStart::TSzybkiStart(const authoring::KontekstWstawiania &kontekst, std::function<TEdytor *()> nowyDokument,
-                           QWidget *parent)
+                           std::function<void(TEdytor *)> porzuc, QWidget *parent)
         : OknoWstawiania(kontekst, QStringLiteral("SzybkiStart"), QStringLiteral("Kreator dokumentu HTML"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent),
-          m_nowyDokument(std::move(nowyDokument))
+          m_nowyDokument(std::move(nowyDokument)), m_porzuc(std::move(porzuc))
 {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -64,7 +64,7 @@ void TSzybkiStart::FormShow()
 {
     oddajStroneProjektu();
     authoring::ustawCalosc(Edit1, kontekst().nazwaProjektu);
-    // The new document exists from now on, also when the wizard is cancelled.
+    // The new document exists from now on, until the wizard is cancelled.
     m_dokument = m_nowyDokument ? m_nowyDokument() : nullptr;
     m_edytor = m_dokument ? m_dokument->Edytor : nullptr;
 }
@@ -80,4 +80,15 @@ void TSzybkiStart::BitBtn2Click()
                                                     styl));
     }
     accept();
+}
+
+void TSzybkiStart::reject()
+{
+    // The untouched new page goes again: the documents are left as they were.
+    if (TEdytor *nowy = dokument(); nowy && m_porzuc) {
+        m_dokument = nullptr;
+        m_edytor = nullptr;
+        m_porzuc(nowy);
+    }
+    OknoWstawiania::reject();
 }

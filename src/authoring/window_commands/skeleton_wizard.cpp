@@ -17,10 +17,10 @@ constexpr int Kreator = 3012;
 constexpr int SekcjaMETA = 3011;
 constexpr int SekcjaBODY = 3010;
 
-void dialogSekcji(KontekstOkien &k, int tag)
+// False when the dialog was cancelled (or failed to open).
+bool dialogSekcji(KontekstOkien &k, int tag)
 {
-    if (k.dokument())
-        pokazModalne(k, *polecenieOkna(tag));
+    return k.dokument() && pokazModalne(k, *polecenieOkna(tag)) == WynikOkna::Pokazane;
 }
 
 // The new page as index.html of the open project; an index.html there is replaced only when
@@ -48,11 +48,11 @@ void zapiszWProjekcie(KontekstOkien &k)
 
 void kreatorDokumentu(KontekstOkien &k, bool zNadawca)
 {
-    if (pokazModalne(k, *polecenieOkna(Kreator)) == WynikOkna::Brak)
+    const WynikOkna kreator = pokazModalne(k, *polecenieOkna(Kreator));
+    if (kreator == WynikOkna::Brak)
         return;
-    dialogSekcji(k, SekcjaMETA);
-    dialogSekcji(k, SekcjaBODY);
-    if (!zNadawca)
+    // Cancelling a step ends the wizard; the skeleton's own cancel has closed its new page.
+    if (kreator == WynikOkna::Pokazane && dialogSekcji(k, SekcjaMETA) && dialogSekcji(k, SekcjaBODY) && !zNadawca)
         zapiszWProjekcie(k);
     k.ulozWkrotce();
 }

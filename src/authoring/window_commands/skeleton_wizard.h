@@ -1,6 +1,6 @@
 // Command 3012, "Kreator dokumentu HTML": the skeleton wizard, then the META and the BODY
 // dialogs, one after the other; started by the project commands, the new page is saved as the
-// project's index.html.
+// project's index.html. A step closed without OK ends it.
 #pragma once
 
 namespace authoring {

@@ -41,8 +41,9 @@ QWidget *utworz(KontekstOkien &k, const PolecenieOkna &row, bool *blad)
     return okno;
 }
 
-// Shows a window modally; false when that failed (reported).
-bool wykonaj(KontekstOkien &k, QWidget &okno)
+// Shows a window modally; false when that failed (reported). odrzucone: set when it was
+// closed without its OK.
+bool wykonaj(KontekstOkien &k, QWidget &okno, bool *odrzucone = nullptr)
 {
     auto *dialog = qobject_cast<QDialog *>(&okno);
     if (!dialog) {
@@ -50,7 +51,9 @@ bool wykonaj(KontekstOkien &k, QWidget &okno)
         return false;
     }
     try {
-        dialog->exec();
+        const int wynik = dialog->exec();
+        if (odrzucone)
+            *odrzucone = wynik == QDialog::Rejected;
     } catch (const std::exception &) {
         bladOtwarciaOkna(k);
         return false;
@@ -66,7 +69,10 @@ WynikOkna pokazModalne(KontekstOkien &k, const PolecenieOkna &row)
     std::unique_ptr<QWidget> okno(utworz(k, row, &blad));
     if (!okno)
         return blad ? WynikOkna::Blad : WynikOkna::Brak;
-    return wykonaj(k, *okno) ? WynikOkna::Pokazane : WynikOkna::Blad;
+    bool odrzucone = false;
+    if (!wykonaj(k, *okno, &odrzucone))
+        return WynikOkna::Blad;
+    return odrzucone ? WynikOkna::Odrzucone : WynikOkna::Pokazane;
 }
 
 WynikOkna pokazStale(KontekstOkien &k, const PolecenieOkna &row)

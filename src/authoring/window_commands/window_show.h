@@ -13,6 +13,7 @@ struct PolecenieOkna;
 enum class WynikOkna {
     Brak,  // no window is registered for the Tag
     Pokazane,
+    Odrzucone,  // a modal dialog shown and closed without its OK
     Blad,  // it failed to open (reported)
 };
 

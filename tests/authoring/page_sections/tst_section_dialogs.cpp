@@ -8,9 +8,11 @@
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
+#include "support/active_window.h"
 #include "support/dialog_item.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 
 #include <QBuffer>
@@ -331,18 +333,60 @@ private slots:
         QVERIFY(nowy.edytor.text().contains("<head>\r\n<title>Witryna</title>\r\n</head>"));
     }
 
-    // The wizard cancelled: its new document stays, empty, and the dialogs after it insert at
-    // the caret.
-    void wizardCancelledLeavesAnEmptyDocument()
+    // The wizard cancelled by Esc in its focused field or by Anuluj: it ends there, its new
+    // page goes again and the document current before it is current again.
+    void wizardCancelledLeavesTheDocumentsAsTheyWere_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Anuluj") << false;
+    }
+    void wizardCancelledLeavesTheDocumentsAsTheyWere()
+    {
+        QFETCH(bool, esc);
+        TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::startedUp(window));
+        prostyKod(window);
+        TSynEdit *pierwszy = vtest::editorWith(window, "<p>pierwsza</p>");
+        window.OpcNowyExecute(window.OpcNowy);
+        window.AktywneOkno(0);
+        const int przed = window.IloscDokumentow();
+        QCOMPARE(przed, 2);
+        KolejneOkna okna({[esc](QWidget *o) {
+            QVERIFY(vtest::activate(o));
+            if (esc)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(qobject_cast<authoring::OknoWstawiania *>(o)->PrzyciskAnuluj, Qt::LeftButton);
+            QVERIFY(!o->isVisible());
+        }});
+        window.findChild<QAction *>(QStringLiteral("MPol3012"))->trigger();
+        QCOMPARE(okna.widziane, QStringList({"TSzybkiStart"}));
+        QCOMPARE(window.IloscDokumentow(), przed);
+        QCOMPARE(window.AktualnyEdytor(), pierwszy);
+        QCOMPARE(pierwszy->text(), QByteArray("<p>pierwsza</p>"));
+    }
+
+    // Esc in the META step ends the wizard too: no BODY dialog, the page keeps its skeleton.
+    void wizardEndsAtACancelledMetaStep()
     {
         TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::startedUp(window));
         prostyKod(window);
         const int przed = window.IloscDokumentow();
-        KolejneOkna okna({[](QWidget *) {}, [](QWidget *) {}, [](QWidget *o) { ok(o); }});
-        window.findChild<QAction *>(QStringLiteral("MPlikKreator"))->trigger();
-        QCOMPARE(okna.widziane, QStringList({"TSzybkiStart", "TSekcjaMETA", "TSekcjaBODY"}));
+        KolejneOkna okna({[](QWidget *o) { ok(o); },
+                          [](QWidget *o) {
+                              QVERIFY(vtest::activate(o));
+                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                          }});
+        window.findChild<QAction *>(QStringLiteral("MPol3012"))->trigger();
+        QCOMPARE(okna.widziane, QStringList({"TSzybkiStart", "TSekcjaMETA"}));
         QCOMPARE(window.IloscDokumentow(), przed + 1);
-        QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<body>"));
+        QVERIFY(window.AktualnyEdytor()->text().startsWith("<!DOCTYPE"));
     }
 
     // "Kreator dokumentu HTML": one new document with its skeleton, META block and body tag.
