@@ -18,6 +18,8 @@
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
+#include "shell/opening/open_dialog_filter.h"
+#include "shell/services/dialog_filter.h"
 #include "shell/settings/settings_record.h"
 
 #include <QTreeWidget>
@@ -157,6 +159,7 @@ void InsertionController::GMN14Click()
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodGMN14Click);
     platform::FileDialogRequest request;
     request.caption = QStringLiteral("Otwórz");
+    request.filter = shell::filtrQt(shell::FiltrOtwierania());  // the main window's open dialog's
     const QStringList pliki = platform::dialogs().openFiles(m_okno.okno(), request);
     TEdytor *dokument = m_okno.aktualnyDokument();  // the dialog ran the event loop
     if (pliki.isEmpty() || !dokument)

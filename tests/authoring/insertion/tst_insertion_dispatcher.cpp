@@ -289,6 +289,12 @@ private slots:
         item(window, "GMN14")->trigger();  // cancelled
         QCOMPARE((*m_dialogs)->count("open"), 2);
         QCOMPARE(editor->text(), QByteArray("<p>a\xB9\x9C\r\nb\r\n</p>"));
+        // The file dialog offers the file types of the window's own open dialog.
+        item(window, "OpcOtworz")->trigger();  // cancelled
+        const QList<platform::FileDialogRequest> &zadania = (*m_dialogs)->openRequests;
+        QCOMPARE(zadania.size(), 3);
+        QVERIFY(zadania.at(2).filter.contains(QLatin1String("*.htm")));
+        QCOMPARE(zadania.at(0).filter, zadania.at(2).filter);
     }
 
     void asciiTable()
