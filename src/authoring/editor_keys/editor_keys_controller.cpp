@@ -364,6 +364,7 @@ void EditorKeysController::sugestiePisowni(TEdytor &dokument, const QByteArray &
             status->repaint();
         }
         m_host->wczytajSlownik();
+        m_okno.dokumenty().UstawStatus();  // the panel shows the document again
     }
     const bool utf8 = dokument.Edytor && dokument.Edytor->byteForm() == TSynEdit::ByteForm::Utf8;
     const std::optional<PisowniaSlowa> wynik = m_host->pisownia(slowo.slowo, slowo.male, utf8);

@@ -3,9 +3,11 @@
 #include "app/main_window/tmglowny.h"
 #include "authoring/editor_keys/editor_keys_controller.h"
 #include "platform/editor/synedit.h"
+#include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/spelling_words.h"
 #include "support/test_environment.h"
 #include "tools/spelling/spelling_dictionary.h"
@@ -115,6 +117,31 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("\xbf\xf3\xb3wie!"));
         // The one word table is what the checker window reads too.
         QVERIFY(window.slownik().IloscSlow > 0);
+    }
+
+    // The first right click loads the dictionary; once the menu shows, the status panel that
+    // said so shows the document again.
+    void theFirstRightClickGivesTheStatusPanelBack()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        vtest::writeSpellingWords(env, {"dom"});
+        TMGlowny window({});
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::startedUp(window));
+        TSynEdit *editor = vtest::editorWith(window, "dom xyzzy");
+        editor->setCaretXY({1, 2});
+        const QString przed = window.Status->panelText(7);
+        QVERIFY(!przed.isEmpty());
+        QCOMPARE(window.slownik().IloscSlow, 0);
+        const QPoint miejsce = editor->viewport()->mapTo(&window, editor->caretPixelPos() + QPoint(1, 2));
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, miejsce);
+        QTRY_VERIFY(window.PopupEkran->isVisible());
+        QVERIFY(window.slownik().IloscSlow > 0);
+        QCOMPARE(window.Status->panelText(7), przed);
+        window.PopupEkran->hide();
     }
 };
 
