@@ -275,6 +275,72 @@ private slots:
         QVERIFY(list.indeksWpisu("<TABLE>") >= 0);
         QVERIFY(list.indeksWpisu("strlen();") < 0);
     }
+
+    // The list never takes the focus: its keys work from the editor, where the user types.
+    // Down, Up and Page Down move in it, Enter takes the entry, Esc closes it with nothing
+    // typed; a click picks an entry for Enter, a double click takes it; the keys typed next
+    // go on in the document.
+    void theListsKeysWorkFromTheEditor()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.analizator().ListaZmiennych = {QStringLiteral("moja_funkcja($a, $b)")};
+        TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n$x = ");
+        vtest::focusEditor(window);
+        authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
+        const auto klawisz = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        const auto otworz = [&] {
+            klawisz(Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(!list.isHidden());
+            QVERIFY(list.count() > 20);
+        };
+
+        otworz();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        klawisz(Qt::Key_Down);
+        const int start = list.currentRow();
+        QVERIFY(start >= 0 && !list.wybrany().isEmpty());
+        klawisz(Qt::Key_Down);
+        klawisz(Qt::Key_Down);
+        QCOMPARE(list.currentRow(), start + 2);
+        klawisz(Qt::Key_Up);
+        QCOMPARE(list.currentRow(), start + 1);
+        klawisz(Qt::Key_PageDown);
+        QVERIFY(list.currentRow() > start + 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        klawisz(Qt::Key_Escape);
+        QVERIFY(list.isHidden());
+        QCOMPARE(editor->lineText(), QByteArray("$x = "));
+
+        otworz();
+        klawisz(Qt::Key_Down);
+        const QByteArray wpis = list.wybrany();
+        QVERIFY(!wpis.isEmpty());
+        klawisz(Qt::Key_Return);
+        QVERIFY(list.isHidden());
+        QVERIFY2(editor->lineText().startsWith("$x = " + wpis.left(wpis.indexOf('(') + 1)), editor->lineText());
+
+        editor->setText("<?php\r\n$x = ");
+        editor->setCaretXY({2, 6});
+        otworz();
+        QListWidgetItem *trzeci = list.item(2);
+        list.scrollToItem(trzeci);
+        const QPoint miejsce = list.visualItemRect(trzeci).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, miejsce);
+        QCOMPARE(list.currentRow(), 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        const QByteArray klikniety = list.wpis(2);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, miejsce);
+        QVERIFY(list.isHidden());
+        QVERIFY2(editor->lineText().startsWith("$x = " + klikniety.left(klikniety.indexOf('(') + 1)),
+                 editor->lineText());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        const QByteArray przed = editor->lineText();
+        QTest::keyClicks(QApplication::focusWidget(), "z");
+        QCOMPARE(editor->lineText().size(), przed.size() + 1);
+    }
 };
 
 VORNIK_TEST_MAIN(TestHintSources)
