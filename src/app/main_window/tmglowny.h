@@ -110,6 +110,7 @@ public:
     tools::PreviewController &podglad() const;
     void WebOpcje(QObject *sender);
     void GMN88Click();
+    void GMN99Click();
     void AdresKeyPress();
     bool Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument);
     void PodgladPrzegladarka(QObject *sender);

@@ -58,6 +58,12 @@ void TMGlowny::WebOpcje(QObject *sender) { podglad().WebOpcje(sender); }
 
 void TMGlowny::GMN88Click() { podglad().GMN88Click(); }
 
+void TMGlowny::GMN99Click()
+{
+    if (m_k->projekt)
+        m_k->projekt->GMN99Click();
+}
+
 void TMGlowny::AdresKeyPress() { podglad().AdresKeyPress(); }
 
 bool TMGlowny::Zapisz(const QString &plik, const QByteArray &tekst, const TEdytor &dokument)

@@ -48,6 +48,8 @@ public:
     }
     QListWidget *poleHint() override { return m.listaPodpowiedzi().PoleHint; }
     QToolButton *speedButton1() override { return m.analizator().widzety().SpeedButton1; }
+    QMenu *menuEkranu() override { return m.PopupEkran; }
+    void GMN99Click() override { m.GMN99Click(); }
 
 private:
     TMGlowny &m;

@@ -1,6 +1,8 @@
 #include "shell/settings/settings_apply.h"
 
+#include "platform/widgets/menu_side_bar.h"
 #include "platform/widgets/status_bar.h"
+#include "platform/widgets/xp_menus.h"
 #include "shell/settings/program_items.h"
 #include "shell/settings/setting_colour.h"
 #include "shell/settings/setting_font.h"
@@ -10,8 +12,15 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QToolTip>
 
 namespace shell {
+
+namespace {
+
+constexpr int SzerokoscPaskaMenu = 18;
+
+}  // namespace
 
 void zastosujPozycjeProgramow(QWidget &window, const Ustawienia &u)
 {
@@ -64,6 +73,22 @@ void zastosujKolory(QWidget &window, platform::TStatusBar &status, QListWidget *
         hints->setFont(czcionkaUstawien(u.XKonf_PoleHint_FontFace, u.XKonf_PoleHint_FontSize, false));
         hints->setSortingEnabled(u.XKonf_PoleHint_Sorted);
     }
+    // The tips have no arrow here; the style draws their frame in the text colour.
+    QPalette tip = QToolTip::palette();
+    tip.setColor(QPalette::ToolTipBase, kolorUstawien(u.XKonf_Hint_BG));
+    tip.setColor(QPalette::ToolTipText, kolorUstawien(u.XKonf_Hint_ColorBorder));
+    QToolTip::setPalette(tip);
+}
+
+void zastosujMenu(QWidget &window, QMenu *menuEkranu, const Ustawienia &u)
+{
+    using platform::WygladMenu;
+    platform::ustawWygladMenu(window, !u.Konf_XPStyle    ? WygladMenu::Zwykly
+                                      : u.Konf_XPStyleEx ? WygladMenu::XPGradient
+                                                         : WygladMenu::XP);
+    if (menuEkranu)
+        platform::ustawPasekMenu(*menuEkranu, u.Konf_XPStyle ? 0 : SzerokoscPaskaMenu, QStringLiteral("Vornik v5.0"),
+                                 kolorUstawien(u.XKonf_Popup_Start), kolorUstawien(u.XKonf_Popup_End));
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #pragma once
 
 class QListWidget;
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -18,7 +19,11 @@ struct Ustawienia;
 void zastosujPozycjeProgramow(QWidget &window, const Ustawienia &u);
 // Keeps the window on top or not, showing it again when the change hid it.
 void zastosujNaWierzchu(QWidget &window, bool onTop);
-// The status bar's colours, the window's colour and the hint list ("PoleHint") when it exists.
+// The status bar's colours, the window's colour, the hint list ("PoleHint") when it exists and
+// the hint window's (the tooltips') colours.
 void zastosujKolory(QWidget &window, platform::TStatusBar &status, QListWidget *poleHint, const Ustawienia &u);
+// The menus' look by "Konf_XPStyle" and "Konf_XPStyleEx"; the editor's context menu's side bar
+// with its text and "XKonf_Popup_..." colours, only without the XP look.
+void zastosujMenu(QWidget &window, QMenu *menuEkranu, const Ustawienia &u);
 
 }  // namespace shell

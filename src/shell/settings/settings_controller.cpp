@@ -158,6 +158,10 @@ void SettingsController::Zatwierdz_Zmiany()
     m_host->zastosujTypyDokumentow();
     // Servers, the "Dodatk&i" menu, the outside programs, its separators, the user programs.
     zastosujPozycjeProgramow(okno, u);
+    // The design page's details: the command inverts the setting back and shows it.
+    m_host->konfSzczegoly() = !m_host->konfSzczegoly();
+    m_host->GMN99Click();
+    zastosujMenu(okno, m_host->menuEkranu(), u);
     // XHTML mode: the command inverts it back and sets the check, the suffix and the status text.
     u.XHTMLEnabled = !u.XHTMLEnabled;
     GMN97Click();

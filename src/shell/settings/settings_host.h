@@ -41,6 +41,8 @@ public:
     virtual void ustawPasekBoczny(bool zLewej) = 0;  // Prawy_Pasek on that side of Suwak
     virtual QListWidget *poleHint() = 0;  // the hint list PoleHint
     virtual QToolButton *speedButton1() = 0;  // the analysis tab's SpeedButton1
+    virtual QMenu *menuEkranu() = 0;  // the editors' context menu PopupEkran
+    virtual void GMN99Click() = 0;  // the design page's details follow KonfSzczegoly inverted
 };
 
 }  // namespace shell

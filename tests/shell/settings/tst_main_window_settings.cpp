@@ -4,6 +4,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/registry/registry.h"
 #include "platform/services/dialogs.h"
+#include "platform/widgets/menu_side_bar.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/language_controller.h"
@@ -13,10 +14,16 @@
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
 #include "shell/settings/settings_table.h"
+#include "support/main_window_text.h"
+#include "support/settings_dialog_item.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolTip>
 
 namespace {
 
@@ -227,6 +234,71 @@ private slots:
         QVERIFY(window.Status->isVisible());
         QCOMPARE(window.Status->palette().color(QPalette::Window),
                  QGuiApplication::palette().color(QPalette::Button));  // 0xFF00000F: button face
+    }
+
+    // Applying draws the editor's context menu with its side bar in the two gradient colours,
+    // and the tips in theirs; the settings dialog's "Użyj menu w stylu XP" gives the menus the
+    // XP look without the bar, and unchecked gives both back. The design page's details stay.
+    void applyDrawsTheMenusAndTheContextMenuSideBar()
+    {
+        vtest::ShownMainWindow shown(QSize(800, 600));
+        TMGlowny &window = shown.window();
+        vtest::editorWith(window, "x");
+        window.ustawienia().XKonf_Popup_Start = 0x000000FF;  // red, at the bottom
+        window.ustawienia().XKonf_Popup_End = 0x00FF0000;  // blue, at the top
+        window.ustawienia().XKonf_Hint_BG = 0x0000FFFF;  // yellow
+        window.KonfSzczegoly = true;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Zatwierdz_Zmiany();
+        QVERIFY(window.KonfSzczegoly);
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("GMN99"))->isChecked(), true);
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 0));
+
+        QMenu *menu = window.PopupEkran;
+        const auto pokaz = [&window](QMenu *m) {
+            m->popup(window.mapToGlobal(QPoint(40, 40)));
+            QImage obraz;
+            if (QTest::qWaitForWindowExposed(m))
+                obraz = m->grab().toImage();
+            m->hide();
+            return obraz;
+        };
+        const auto lewyBrzeg = [](QMenu *m) {
+            for (QAction *a : m->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    return m->actionGeometry(a).left();
+            return -1;
+        };
+        QImage obraz = pokaz(menu);
+        QVERIFY(!obraz.isNull());
+        const QRgb dol = obraz.pixel(2, obraz.height() - 2);  // beside the text
+        const QRgb gora = obraz.pixel(2, 2);
+        QVERIFY2(qRed(dol) > 180 && qBlue(dol) < 80, qPrintable(QColor(dol).name()));
+        QVERIFY2(qBlue(gora) > 180 && qRed(gora) < 80, qPrintable(QColor(gora).name()));
+        QVERIFY(lewyBrzeg(menu) >= 18);
+        QMenu *plik = window.menuBar()->actions().first()->menu();
+        QVERIFY(plik);
+        const QColor zwykle = pokaz(plik).pixelColor(plik->width() - 4, plik->height() / 2);
+
+        const auto xp = [&window](bool wlacz) {
+            return vtest::wUstawieniach(window, "Vornik1", [wlacz](shell::TMUstawienia *okno) {
+                auto *pole = vtest::kontrolka<QAbstractButton>(okno, "CheckBox65");
+                if (pole->isChecked() != wlacz)
+                    QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(6, pole->height() / 2));
+                QTest::mouseClick(vtest::kontrolka<QAbstractButton>(okno, "SpeedButton1"), Qt::LeftButton);
+            });
+        };
+        QVERIFY(xp(true));
+        QVERIFY(window.ustawienia().Konf_XPStyle);
+        QVERIFY(!platform::pasekMenu(*menu));
+        QVERIFY(lewyBrzeg(menu) < 18);
+        QCOMPARE(pokaz(plik).pixelColor(plik->width() - 4, plik->height() / 2), QColor(0xFC, 0xFC, 0xF9));
+
+        QVERIFY(xp(false));
+        QVERIFY(platform::pasekMenu(*menu));
+        QVERIFY(lewyBrzeg(menu) >= 18);
+        QCOMPARE(pokaz(plik).pixelColor(plik->width() - 4, plik->height() / 2), zwykle);
+        QVERIFY(window.KonfSzczegoly);
     }
 
     void applyKeepsTheWindowOnTop()
