@@ -322,6 +322,44 @@ private slots:
         QCOMPARE(editor->highlighter()->paper(plain.style), editor->highlighter()->paper(like.style));
     }
 
+    // PHP and WMLScript colour by the PHP highlighter, which has no style for an error: stray
+    // signs paint as operators and an unclosed string like a closed one, so marking errors on
+    // or off paints the same.
+    void phpAndWmlScriptHaveNoErrorToMark_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("WMLScript") << 3;
+        QTest::newRow("PHP") << 6;
+    }
+    void phpAndWmlScriptHaveNoErrorToMark()
+    {
+        QFETCH(int, type);
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.OpcNowyExecute(window.OpcNowy);
+        TSynEdit *editor = window.AktualnyEdytor();
+        const QByteArray text("<?php $a = \"ab\"; @\\ $b = \"ab");
+        editor->setText(text);
+        typeItem(window, type)->trigger();
+        const auto painted = [&] {
+            QStringList tokens;
+            for (int column = 1; column <= text.size(); ++column) {
+                const TSynEdit::Token t = editor->tokenAt({1, column});
+                tokens << QStringLiteral("%1 %2 %3 %4")
+                              .arg(t.attribute, t.foreground.name())
+                              .arg(t.font.bold())
+                              .arg(editor->highlighter()->paper(t.style).name());
+            }
+            return tokens;
+        };
+        const QStringList marked = painted();
+        QCOMPARE(marked.at(text.lastIndexOf('"')), marked.at(text.indexOf('"')));
+
+        window.ustawienia().Konf_ZaznBledy = false;
+        window.Zatwierdz_Zmiany();
+        QCOMPARE(painted(), marked);
+    }
+
     void documentsOfOneTypeColourIndependently()
     {
         vtest::TestEnvironment env;
