@@ -341,6 +341,37 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "z");
         QCOMPARE(editor->lineText().size(), przed.size() + 1);
     }
+
+    // Delete, Backspace, Left and Right close the open list from the editor and are swallowed:
+    // the text and the caret stay; the next key works again.
+    void closingKeysCloseTheListAndDoNothingElse_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+        QTest::newRow("Left") << int(Qt::Key_Left);
+        QTest::newRow("Right") << int(Qt::Key_Right);
+    }
+    void closingKeysCloseTheListAndDoNothingElse()
+    {
+        QFETCH(int, key);
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        TSynEdit *editor = documentWith(window, env, "a.php", "<?php\r\n$x = ab;");
+        editor->setCaretXY({2, 8});
+        vtest::focusEditor(window);
+        authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!list.isHidden());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(list.isHidden());
+        QCOMPARE(list.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QCOMPARE(editor->lineText(), QByteArray("$x = ab;"));
+        QCOMPARE(editor->caretXY().column, 8);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(editor->lineText() != "$x = ab;" || editor->caretXY().column != 8);
+    }
 };
 
 VORNIK_TEST_MAIN(TestHintSources)
