@@ -87,7 +87,7 @@ bool OknoWstawiania::wstawKod(const QString &kod)
     return wstawiono;
 }
 
-bool OknoWstawiania::owin(const QByteArray &otwarcie, const QByteArray &zamkniecie)
+bool OknoWstawiania::owin(const QString &otwarcie, const QString &zamkniecie)
 {
     TEdytor *dokument = m_kontekst.dokument;
     if (!dokument || !m_edytor)
@@ -96,9 +96,12 @@ bool OknoWstawiania::owin(const QByteArray &otwarcie, const QByteArray &zamkniec
     const bool naStronie = m_kontekst.projekt && m_kontekst.projekt->widoczna();
     const bool zaznaczone = edytor->selAvail();
     Polecenie p;
-    p.otwarcie = otwarcie;
-    p.zamkniecie = zamkniecie;
-    p.kolumna = int(otwarcie.size()) + (zaznaczone ? int(zamkniecie.size()) : 0);
+    p.otwarcie = edytor->bytesOf(otwarcie);
+    p.zamkniecie = edytor->bytesOf(zamkniecie);
+    p.bajtyDokumentu = true;
+    // Columns count characters, whatever bytes a letter takes.
+    const auto znaki = [](const QString &t) { return int(t.toUcs4().size()); };
+    p.kolumna = znaki(otwarcie) + (zaznaczone ? znaki(zamkniecie) : 0);
     edytor->beginUndoBlock();
     // The selected text takes the tag case inside its own tags; its other bytes stay.
     if (!naStronie && zaznaczone && edytor->selectionMode() == TSynEdit::SelectionMode::Normal

@@ -86,10 +86,10 @@ public:
     bool wstawGotowe(const QString &kod);
     // Code as it stands (no tag case) into the editor, after the design page gave its HTML back.
     bool wstawKod(const QString &kod);
-    // Start and end text (Windows-1250, in the tag case) around the selection as one undo
-    // step, the caret between them when nothing was selected and behind the end part
-    // otherwise; on the design page around the selection's HTML. False when nothing went in.
-    bool owin(const QByteArray &otwarcie, const QByteArray &zamkniecie);
+    // Start and end text (in the tag case, in the document's own letters) around the selection
+    // as one undo step, the caret between them when nothing was selected and behind the end
+    // part otherwise; on the design page around the selection's HTML. False when nothing went in.
+    bool owin(const QString &otwarcie, const QString &zamkniecie);
 
     // The folder of the dialog's document, empty for an untitled one.
     QString katalogDokumentu() const;

@@ -1,6 +1,5 @@
 #include "authoring/filter_dialog/tfiltry.h"
 
-#include "platform/text/cp1250.h"
 #include "shell/language/component_roles.h"
 
 #include <QCheckBox>
@@ -169,7 +168,7 @@ void TFiltry::zatwierdz()
     const QString poczatek = authoring::poczatekFiltru(opis());
     const QString koniec = QString::fromLatin1(authoring::KoniecFiltru);
     if (zaznaczenie())
-        owin(platform::cp1250::encode(poczatek), platform::cp1250::encode(koniec));
+        owin(poczatek, koniec);
     else
         wstaw(poczatek + kontekst().tekst(SlotPrzykladu) + koniec);
     accept();

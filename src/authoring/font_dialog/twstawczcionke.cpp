@@ -1,7 +1,6 @@
 #include "authoring/font_dialog/twstawczcionke.h"
 
 #include "authoring/dialogs/style_group.h"
-#include "platform/text/cp1250.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +133,6 @@ void TWstawCzcionka::zatwierdz()
     if (c.zamkniecie.isEmpty())
         wstaw(c.otwarcie);
     else
-        owin(platform::cp1250::encode(c.otwarcie), platform::cp1250::encode(c.zamkniecie));
+        owin(c.otwarcie, c.zamkniecie);
     accept();
 }

@@ -4,9 +4,11 @@
 #include "authoring/insertion/html_lists.h"
 #include "authoring/insertion/snippet_table.h"
 #include "authoring/insertion/text_insertion.h"
+#include "platform/editor/synedit.h"
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
 #include "platform/text/cp1250.h"
+#include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 
 #include <QAbstractButton>
@@ -43,20 +45,31 @@ void wstaw(KontekstPolecen &k, const QByteArray &text, int kolumna = 0)
     wstawPolecenie(k.dokument(), {text, {}, kolumna, 0, 0}, k.wielkosc(), k.stronaProjektu());
 }
 
-QByteArray okienko(KontekstPolecen &k, int tag)
+// The message box code for the text the user types, in the document's own letters.
+void okienko(KontekstPolecen &k, int tag)
 {
+    TEdytor *dokument = k.dokument();
+    if (!dokument)
+        return;
     bool ok = false;
     const QString text = platform::dialogs().input(k.rodzic(), QStringLiteral("Wprowadź dane"),
                                                    QStringLiteral("Komunikat:"), QString(), &ok);
-    const QByteArray komunikat = '"' + platform::cp1250::encode(ok ? text : QString()) + '"';
+    if (k.dokument() != dokument)
+        return;  // the document went while the question was open
+    const QString komunikat = QLatin1Char('"') + (ok ? text : QString()) + QLatin1Char('"');
+    QString kod;
     switch (tag) {
     case OkienkoAlert:
-        return "window.alert(" + komunikat + ");";
+        kod = QStringLiteral("window.alert(%1);").arg(komunikat);
+        break;
     case OkienkoAlert + 1:
-        return "x=window.confirm(" + komunikat + ");";
+        kod = QStringLiteral("x=window.confirm(%1);").arg(komunikat);
+        break;
     default:
-        return "x=window.prompt(" + komunikat + ",\"\");";
+        kod = QStringLiteral("x=window.prompt(%1,\"\");").arg(komunikat);
+        break;
     }
+    wstawPolecenie(dokument, {dokument->Edytor->bytesOf(kod), {}, 0, 0, 0, true}, k.wielkosc(), k.stronaProjektu());
 }
 
 QByteArray mail()
@@ -119,7 +132,7 @@ bool wykonajPolecenie(KontekstPolecen &k, int tag, const QObject *nadawca)
     case OkienkoAlert:
     case OkienkoAlert + 1:
     case OkienkoInput:
-        wstaw(k, okienko(k, tag));
+        okienko(k, tag);
         return true;
     case DataIGodzina: {
         const QByteArray teraz = dataIGodzina();

@@ -16,14 +16,13 @@ bool blokKolumnowy(TSynEdit &edytor)
            || edytor.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE) != 0;
 }
 
-// Each line of the block between open and close; the caret stays where the editor leaves it.
-bool owinBlok(TSynEdit &edytor, const QByteArray &open, const QByteArray &close)
+// Each line of the block between open and close (the document's bytes); the caret stays where
+// the editor leaves it.
+bool owinBlok(TSynEdit &edytor, const QByteArray &otwarcie, const QByteArray &zamkniecie)
 {
-    if (!jednaLinia(open) || !jednaLinia(close))
+    if (!jednaLinia(otwarcie) || !jednaLinia(zamkniecie))
         return false;
     const QByteArray blok = edytor.selText();
-    const QByteArray otwarcie = edytor.fromWindows1250(open);
-    const QByteArray zamkniecie = edytor.fromWindows1250(close);
     QByteArray text;
     text.reserve(blok.size() + 64);
     qsizetype from = 0;
@@ -86,11 +85,20 @@ bool wstawPolecenie(TEdytor *dokument, const Polecenie &p, WielkoscLiter wielkos
     const QByteArray open = zastosujWielkosc(p.otwarcie, wielkosc);
     const QByteArray close = zastosujWielkosc(p.zamkniecie, wielkosc);
     if (projekt && projekt->widoczna()) {
-        projekt->wklejHTML(open + projekt->zaznaczonyHTML() + close);
+        if (p.bajtyDokumentu)
+            projekt->wklejHTML(edytor->toWindows1250(open) + projekt->zaznaczonyHTML() + edytor->toWindows1250(close));
+        else
+            projekt->wklejHTML(open + projekt->zaznaczonyHTML() + close);
         return true;
     }
+    // The document's bytes of open and close, and the columns they take.
+    const QByteArray otwarcie = p.bajtyDokumentu ? open : edytor->fromWindows1250(open);
+    const QByteArray zamkniecie = p.bajtyDokumentu ? close : edytor->fromWindows1250(close);
+    const auto kolumny = [&](const QByteArray &tekst) {
+        return p.bajtyDokumentu ? int(edytor->textOf(tekst).toUcs4().size()) : int(tekst.size());
+    };
     if (edytor->selAvail() && blokKolumnowy(*edytor))
-        return owinBlok(*edytor, open, close);
+        return owinBlok(*edytor, otwarcie, zamkniecie);
 
     edytor->beginUndoBlock();
     const BufferCoord przed = edytor->caretXY();
@@ -98,9 +106,6 @@ bool wstawPolecenie(TEdytor *dokument, const Polecenie &p, WielkoscLiter wielkos
         const BufferCoord po = edytor->caretXY();
         edytor->setCaretXY({po.line, std::max(1, po.column - p.cofnij)});
     };
-    // Open and close are Windows-1250 text: their sizes are columns, their bytes the document's.
-    const QByteArray otwarcie = edytor->fromWindows1250(open);
-    const QByteArray zamkniecie = edytor->fromWindows1250(close);
     if (!edytor->selAvail()) {
         edytor->setSelText(otwarcie + zamkniecie);
         if (p.cofnij == 0)
@@ -117,12 +122,12 @@ bool wstawPolecenie(TEdytor *dokument, const Polecenie &p, WielkoscLiter wielkos
         } else if (jednaLinia(open) && jednaLinia(close)) {
             // The column counts into open and then on past the selection, wherever the caret
             // stood in it and however many lines it spans.
-            const int dlugoscOtwarcia = int(open.size());
+            const int dlugoscOtwarcia = kolumny(open);
             if (p.kolumna < dlugoscOtwarcia) {
                 edytor->setCaretXY({poczatek.line, poczatek.column + std::max(0, p.kolumna)});
             } else {
                 const BufferCoord po = edytor->caretXY();
-                edytor->setCaretXY({po.line, po.column - int(close.size()) + p.kolumna - dlugoscOtwarcia});
+                edytor->setCaretXY({po.line, po.column - kolumny(close) + p.kolumna - dlugoscOtwarcia});
             }
         } else {
             edytor->setCaretXY({przed.line, std::max(1, przed.column + p.kolumna)});

@@ -28,6 +28,7 @@ struct Polecenie {
     int kolumna = 0;  // caret column offset from the caret before
     int cofnij = 0;  // characters back from the end of the insertion; 0: use the offsets
     int linia = 0;  // caret line offset from the caret before
+    bool bajtyDokumentu = false;  // open and close are the document's bytes, not Windows-1250
 };
 
 // Open and close (in the tag case) around the selection or at the caret. A column block has

@@ -6,9 +6,12 @@
 #include "authoring/insertion/design_page.h"
 #include "authoring/insertion/insertion_controller.h"
 #include "platform/editor/synedit.h"
+#include "support/active_window.h"
 #include "support/dialog_item.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,6 +119,27 @@ private slots:
         QCOMPARE(editor->caretXY().column, int(sizeof("x <FONT SIZE=\"+1\"><B>a<B>c</B></FONT>")));
         editor->undo();
         QCOMPARE(editor->text(), QByteArray("x a<b>c y"));
+    }
+
+    // Letters outside Windows-1250 typed into the class field go around a selection of a UTF-8
+    // page as they are.
+    void typedLettersWrapASelectionOfAUtf8Page()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        window.PrzejdzDoDokumentu(shown.env().write(QStringLiteral("strona.htm"), "<p>żółw</p>\r\nabc"), true);
+        TSynEdit *editor = window.AktualnyEdytor();
+        QVERIFY(editor->byteForm() == TSynEdit::ByteForm::Utf8);
+        editor->setSelection({2, 1}, {2, 4});
+        czcionka(window, [](TWstawCzcionka *okno) {
+            QVERIFY(vtest::activate(okno));
+            QTest::mouseClick(okno->Style->Edit9, Qt::LeftButton);
+            vtest::typeKeys(QApplication::focusWidget(), QString::fromUtf8("Błąd ж €"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(editor->linesText(2, 2), QByteArray("<FONT CLASS=\"Błąd ж €\">abc</FONT>"));
+        QCOMPARE(editor->caretXY(),
+                 (BufferCoord{2, int(QString::fromUtf8("<FONT CLASS=\"Błąd ж €\">abc</FONT>").size()) + 1}));
     }
 
     void designPageGetsTheSelectionWrapped()

@@ -109,6 +109,20 @@ private slots:
         QCOMPARE(editor->text(), selected.isEmpty() ? QByteArray("x  y") : "x " + selected + " y");
     }
 
+    // The message typed for a message box goes into a UTF-8 page as it is.
+    void messageBoxKeepsTypedLettersInAUtf8Page()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.PrzejdzDoDokumentu(env.write(QStringLiteral("strona.htm"), "<p>żółw</p>\r\n"), true);
+        TSynEdit *editor = window.AktualnyEdytor();
+        QVERIFY(editor->byteForm() == TSynEdit::ByteForm::Utf8);
+        editor->setCaretXY({2, 1});
+        (*m_dialogs)->inputs << QString::fromUtf8("Błąd ж €");
+        item(window, "MWst1102")->trigger();
+        QCOMPARE(editor->linesText(2, 2), QByteArray("x=window.confirm(\"Błąd ж €\");"));
+    }
+
     void specials()
     {
         vtest::TestEnvironment env;
