@@ -66,6 +66,8 @@ int RunConsoleProgram(const QString &program, const QStringList &parameters, QSt
     opcje.keepResponsive = run.keepResponsive;
     opcje.shouldStop = run.shouldStop;
     opcje.finalWaitMs = FinalWaitMs;
+    opcje.keepLimit = run.outputLimit;
+    opcje.endGroupAtEnd = run.endGroupAtEnd;
     opcje.onStarted = [&proces, &run](qint64 id) {
         proces = id;
         if (run.onStarted)
@@ -76,6 +78,8 @@ int RunConsoleProgram(const QString &program, const QStringList &parameters, QSt
     if (!wynik.started)
         throw Error(QStringLiteral("Could not find file %1").arg(program));
     zbieracz.FlushOutputLine();
+    if (run.outputCut)
+        *run.outputCut = wynik.cut;
     return wynik.finished ? wynik.exitCode : STILL_ACTIVE;
 }
 

@@ -17,10 +17,13 @@ constexpr int FinalWaitMs = 5000;
 struct ConsoleRun {
     QString workingFolder;
     QStringList environment;  // "NAME=value"
-    int timeoutMs = -1;
+    qint64 timeoutMs = -1;
     bool keepResponsive = false;
     std::function<bool()> shouldStop;
     std::function<void(qint64)> onStarted;  // the process group
+    qint64 outputLimit = -1;  // the most output bytes made into lines; -1: all
+    bool *outputCut = nullptr;  // set when output past outputLimit was dropped
+    bool endGroupAtEnd = false;  // as RunOptions::endGroupAtEnd
 };
 
 // The output is read until every process holding it has closed it; a program still running

@@ -201,7 +201,7 @@ RunResult ProcessLauncher::run(const QString &program, const QStringList &argume
     process.start(program, arguments);
     outputPipe.closeWriteEnd();
     errorPipe.closeWriteEnd();
-    if (!process.waitForStarted(options.timeoutMs < 0 ? 30000 : options.timeoutMs))
+    if (!process.waitForStarted(options.timeoutMs < 0 ? 30000 : int(qMin<qint64>(options.timeoutMs, 30000))))
         return result;
     result.started = true;
     const qint64 group = process.processId();
@@ -211,15 +211,26 @@ RunResult ProcessLauncher::run(const QString &program, const QStringList &argume
         process.write(options.input);
     process.closeWriteChannel();
 
+    // What may still be kept of a stream, the rest dropped and noted.
+    qint64 keptOutput = 0;
+    qint64 keptErrors = 0;
+    const auto kept = [&](QByteArray chunk, qint64 &count) {
+        if (options.keepLimit >= 0 && count + chunk.size() > options.keepLimit) {
+            chunk.truncate(qMax<qint64>(0, options.keepLimit - count));
+            result.cut = true;
+        }
+        count += chunk.size();
+        return chunk;
+    };
     const auto take = [&] {
-        const QByteArray chunk = ownOutput ? outputPipe.take() : process.readAllStandardOutput();
+        const QByteArray chunk = kept(ownOutput ? outputPipe.take() : process.readAllStandardOutput(), keptOutput);
         if (!chunk.isEmpty()) {
             if (options.onOutput)
                 options.onOutput(chunk);
             result.output += chunk;
         }
         if (!options.mergeErrors)
-            result.errors += ownOutput ? errorPipe.take() : process.readAllStandardError();
+            result.errors += kept(ownOutput ? errorPipe.take() : process.readAllStandardError(), keptErrors);
     };
     const int step = options.keepResponsive ? 20 : 50;
     QElapsedTimer clock;
@@ -273,6 +284,8 @@ RunResult ProcessLauncher::run(const QString &program, const QStringList &argume
         process.waitForFinished(-1);
         take();
         result.finished = false;
+    } else if (options.endGroupAtEnd) {
+        endProcessGroup(group);  // what the program started and left behind
     }
     if (result.finished && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();

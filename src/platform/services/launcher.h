@@ -18,6 +18,7 @@ struct RunResult {
     bool started = false;
     bool finished = false;  // false when the time limit ran out or the run was stopped (its group is ended)
     bool stopped = false;  // ended because `RunOptions::shouldStop` said so
+    bool cut = false;  // output or errors past `RunOptions::keepLimit` were read and dropped
     int exitCode = -1;
     QByteArray output;  // standard output, with the errors interleaved when they are merged
     QByteArray errors;  // standard error, when kept apart
@@ -27,7 +28,7 @@ struct RunResult {
 // the whole group.
 struct RunOptions {
     QByteArray input;
-    int timeoutMs = -1;  // -1: no limit
+    qint64 timeoutMs = -1;  // -1: no limit
     bool mergeErrors = true;
     QStringList environment;  // "NAME=value", added to the inherited environment
     bool keepResponsive = false;  // the event loop runs while waiting (the window repaints)
@@ -38,6 +39,12 @@ struct RunOptions {
     // holding it has closed it, and the program then has this long to end; one still running
     // is ended with its group (the run then counts as not finished).
     int finalWaitMs = -1;
+    // The most bytes of the output, and of the errors, that are kept and handed to onOutput;
+    // what follows is still read, so the program is not held up, but dropped. -1: all.
+    qint64 keepLimit = -1;
+    // The program's group is ended when the run is over, so nothing it started and left
+    // running (holding the output or not) outlives the run.
+    bool endGroupAtEnd = false;
 };
 
 struct LaunchCall {

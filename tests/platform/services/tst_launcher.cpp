@@ -68,6 +68,52 @@ private slots:
         QTRY_VERIFY(gone(group));
     }
 
+    // Past the limit each stream is read to its end and dropped; the result says it was cut.
+    void keepLimitCutsEachStream_data()
+    {
+        QTest::addColumn<int>("finalWait");
+        QTest::newRow("ends with the program") << -1;
+        QTest::newRow("read to the output's end") << 5000;
+    }
+    void keepLimitCutsEachStream()
+    {
+        QFETCH(int, finalWait);
+        RunOptions options;
+        options.mergeErrors = false;
+        options.keepLimit = 1000;
+        options.finalWaitMs = finalWait;
+        QByteArray seen;
+        options.onOutput = [&seen](const QByteArray &chunk) { seen += chunk; };
+        const RunResult r = ProcessLauncher().run(
+            "/bin/sh", {"-c", "head -c 300000 /dev/zero; head -c 5000 /dev/zero >&2; echo koniec >&2"}, {}, options);
+        QVERIFY(r.finished);
+        QVERIFY(r.cut);
+        QCOMPARE(r.output, QByteArray(1000, '\0'));
+        QCOMPARE(seen, r.output);
+        QCOMPARE(r.errors, QByteArray(1000, '\0'));
+        const RunResult whole = ProcessLauncher().run("/bin/sh", {"-c", "head -c 1000 /dev/zero"}, {}, options);
+        QVERIFY(!whole.cut);
+        QCOMPARE(whole.output.size(), 1000);
+    }
+
+    // What the program started and left running (holding its output or not) ends with the run.
+    void groupEndsWithTheRun_data() { keepLimitCutsEachStream_data(); }
+    void groupEndsWithTheRun()
+    {
+        QFETCH(int, finalWait);
+        RunOptions options;
+        options.finalWaitMs = finalWait;
+        options.endGroupAtEnd = true;
+        const QString script = finalWait < 0 ? "sleep 300 & echo $!" : "sleep 300 >/dev/null 2>&1 & echo $!";
+        const RunResult r = ProcessLauncher().run("/bin/sh", {"-c", script}, {}, options);
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 0);
+        bool ok = false;
+        const qint64 child = r.output.trimmed().toLongLong(&ok);
+        QVERIFY(ok);
+        QTRY_VERIFY(gone(child));
+    }
+
     void stopEndsTheGroupAndTheWindowKeepsRunning()
     {
         RunOptions options;
