@@ -7,7 +7,9 @@
 #include "authoring/window_commands/window_registry.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
+#include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/write_signals.h"
 #include "platform/text/text_lines.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/tedytor.h"
@@ -46,8 +48,10 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -561,6 +565,32 @@ private slots:
         });
         QCOMPARE(start, p.KatalogObrazkow);
         QVERIFY(QFileInfo::exists(p.KatalogObrazkow + "/obraz.png"));
+    }
+
+    // A page that meets the file-size limit (as a full disk would stop it) is reported with
+    // the system's cause, not as an unknown error.
+    void generationNamesTheCauseOfAFailedWrite()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString folder = env.file("Limit");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), true, folder, QStringLiteral("Limit"));
+        env.write("Limit/html/duza.htm", QByteArray(64 * 1024, 'x') + "#AUTHOR#\n");
+        QStringList reported;
+        platform::setErrorHook([&reported](const QString &message) { reported << message; });
+        platform::ignoreWriteSignals();
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const rlimit limit{4096, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        item(window, "PR6")->trigger();
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        platform::setErrorHook(nullptr);
+        QCOMPARE(reported.size(), 1);
+        const QString page = folder + "/public_html/duza.htm";
+        QCOMPARE(reported.first(), window.Komunikat(shell::SlotGenerowanieZapis).arg(page, qt_error_string(EFBIG)));
+        QVERIFY(!QFileInfo::exists(page));
     }
 
     void bothWindowsHaveTheirEnglishSections()
