@@ -82,7 +82,7 @@ MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner)
     for (const CompanionProgram &program : companionPrograms()) {
         QAction *action = nazwanaAkcja(owner, program.name, program.caption, QKeySequence(program.shortcut));
         setTag(action, program.tag);
-        action->setEnabled(program.inHelpMenu);
+        action->setEnabled(false);  // until the window finds its program
         (program.inHelpMenu ? m.MPomoc : m.MNarzedzia)->addAction(action);
         m.programy << action;
     }
@@ -109,8 +109,6 @@ void odswiezPozycjePomocy(const QObject *root)
 void ustawProgramyTowarzyszace(const QObject *root)
 {
     for (const CompanionProgram &program : companionPrograms()) {
-        if (program.inHelpMenu)
-            continue;
         if (auto *action = root->findChild<QAction *>(program.name))
             action->setEnabled(platform::programFileExists(program.program));
     }

@@ -51,6 +51,8 @@ void ustawPozycjePomocy(const QObject *root);
 // The Tools refresh: the course, manual and HTML and CSS reference items are enabled only while one of
 // their files exists.
 void odswiezPozycjePomocy(const QObject *root);
+// Each companion program's item ("VornUpdate" in Pomoc too) is enabled only while its program
+// file exists in the program folder.
 void ustawProgramyTowarzyszace(const QObject *root);
 
 // Starts the companion program of a Tag from the program folder; false when no item carries it

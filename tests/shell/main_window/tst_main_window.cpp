@@ -227,10 +227,21 @@ private slots:
         QVERIFY(!window.WTrayu());
     }
 
+    // A companion program that is not in the program folder has its item disabled, "VornUpdate"
+    // in Pomoc as the others.
+    void missingCompanionProgramsAreDisabled()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        for (const char *name : {"Morlik", "Galerie", "VornFTP", "VornUpdate1"})
+            QVERIFY2(!window.findChild<QAction *>(name)->isEnabled(), name);
+    }
+
     void commandsStartTheRightPrograms()
     {
         vtest::TestEnvironment env;
-        for (const QString &file : {QStringLiteral("Morlik.exe"), QStringLiteral("VornPomoc/kursphp/php.htm")}) {
+        for (const QString &file : {QStringLiteral("Morlik.exe"), QStringLiteral("VornUpdate.exe"),
+                                    QStringLiteral("VornPomoc/kursphp/php.htm")}) {
             QFile f(platform::writePath(file));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
