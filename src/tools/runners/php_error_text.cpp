@@ -1,6 +1,54 @@
 #include "tools/runners/php_error_text.h"
 
+#include <utility>
+
 namespace tools {
+
+namespace {
+
+// PHP writes its messages through htmlspecialchars: "&quot;", "&#039;", "&lt;" ... become the
+// characters again, in one pass, so "&amp;lt;" stays "&lt;".
+QString bezEncji(const QString &s)
+{
+    static const std::pair<const char16_t *, char16_t> nazwane[] = {
+        {u"&quot;", u'"'}, {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&apos;", u'\''}, {u"&nbsp;", u' '},
+    };
+    QString wynik;
+    wynik.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != u'&') {
+            wynik += s[i];
+            continue;
+        }
+        const qsizetype koniec = s.indexOf(u';', i);
+        const QStringView encja = koniec > i ? QStringView(s).mid(i, koniec - i + 1) : QStringView();
+        bool zamieniona = false;
+        for (const auto &[nazwa, znak] : nazwane)
+            if (encja == QStringView(nazwa)) {
+                wynik += QChar(znak);
+                zamieniona = true;
+                break;
+            }
+        if (!zamieniona && encja.size() > 3 && encja[1] == u'#') {
+            const bool hex = encja[2] == u'x' || encja[2] == u'X';
+            bool ok = false;
+            const uint kod = encja.mid(hex ? 3 : 2, encja.size() - (hex ? 4 : 3)).toUInt(&ok, hex ? 16 : 10);
+            if (ok && kod > 0 && kod <= 0x10FFFF && !QChar::isSurrogate(kod)) {
+                const char32_t znak = kod;
+                wynik += QString::fromUcs4(&znak, 1);
+                zamieniona = true;
+            }
+        }
+        if (!zamieniona) {
+            wynik += s[i];
+            continue;
+        }
+        i = koniec;
+    }
+    return wynik;
+}
+
+}  // namespace
 
 BladSkryptu tekstBledu(const QString &liniaBledu, bool polski)
 {
@@ -30,6 +78,7 @@ BladSkryptu tekstBledu(const QString &liniaBledu, bool polski)
     }
     s.remove(QStringLiteral("<b>"), Qt::CaseInsensitive);
     s.remove(QStringLiteral("</b>"));
+    s = bezEncji(s);
     if (polski)
         s.replace(onLine, numer.isEmpty() ? QString() : QStringLiteral("  Linia: "), Qt::CaseInsensitive);
     s += numer + QStringLiteral(" ]");

@@ -34,6 +34,13 @@ private slots:
         QTest::newRow("lower-case parse error")
             << "<b>parse error</b>: parse error, expecting ';' on line <b>7</b>" << true
             << "Błąd składniowy!: Błąd składniowy!, wymagane: ';' Linia: 7 ]" << 7;
+        // PHP 8 escapes its message: the entities become their characters, once.
+        QTest::newRow("entities")
+            << "<b>Parse error</b>:  unexpected string &quot;b&quot;, expecting &quot;,&quot; or &#039;;&#039; "
+               "&amp;lt; &#x17C; in <b>q.php</b> on line <b>2</b><br />"
+            << false << " unexpected string \"b\", expecting \",\" or ';' &lt; \u017C in q.php on line2 ]" << 2;
+        QTest::newRow("not an entity") << "<b>Warning</b>: a & b &bogus; &#; &#xZZ; end" << false
+                                       << " a & b &bogus; &#; &#xZZ; end ]" << 0;
     }
 
     void errorText()

@@ -161,6 +161,18 @@ private slots:
         QCOMPARE(fileBytes(w.env.file("TEMP-TKW.HTM")), QByteArray("Content-type: text/html\r\n\r\n<p>perl</p>\r\n"));
     }
 
+    // PHP 8 writes its message through htmlspecialchars: the bar shows the quotes themselves.
+    void errorBarShowsPhpsQuotes()
+    {
+        Window w;
+        w.open("q.php", "<?php\necho \"a\" \"b\";\n");
+        w.run();
+        QVERIFY(!w.runner->InfoBlad->isHidden());
+        const QString text = w.runner->InfoBlad->text();
+        QVERIFY2(text.contains("string \"b\", wymagane: \",\" lub \";\""), qPrintable(text));
+        QVERIFY2(!text.contains("&quot;"), qPrintable(text));
+    }
+
     void missingInterpreterIsNamed()
     {
         Window w;
