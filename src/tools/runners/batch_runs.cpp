@@ -39,7 +39,8 @@ void RunnersController::uruchomSzablon(TEdytor &dokument, const QString &szablon
 {
     if (!m_host->zapiszPlik(dokument))
         return;
-    const PlikUzytkownika plik = zapiszPlikUzytkownika(szablon);
+    const QStringList srodowisko = zmienneSzablonu(dokument.NazwaPliku);
+    const PlikUzytkownika plik = zapiszPlikUzytkownika(szablon, srodowisko);
     if (plik.interpreter) {
         if (InterpreterSkryptu) {
             InterpreterSkryptu(dokument);
@@ -52,13 +53,12 @@ void RunnersController::uruchomSzablon(TEdytor &dokument, const QString &szablon
                                  platform::MessageKind::Warning);
         return;
     }
-    const QStringList srodowisko = zmienneSzablonu(dokument.NazwaPliku);
     const QString folder = QFileInfo(dokument.NazwaPliku).absolutePath();
     if (podglad) {
         platform::launcher().start(Powloka, {plik.sciezka}, folder, srodowisko);
         return;
     }
-    BuforWatek = plik.linie;
+    BuforWatek = plik.pokazane;
     if (plik.bezPrzechwytywania) {
         uruchomWTerminalu(plik.sciezka, folder, srodowisko);
         return;

@@ -23,11 +23,14 @@ QString doKropki(const QString &tekst)
     return kropka < 0 ? QString() : tekst.left(kropka);
 }
 
-}  // namespace
+// One pass over the line: each placeholder becomes what zamiana gives for it and for the quotes
+// it stands in ("%h" always nothing).
+enum class Cudzyslow { Poza, Podwojny, Pojedynczy };
 
-QString zastapZnaczniki(const QString &linia)
+template <typename Zamiana>
+QString zastap(const QString &linia, Zamiana zamiana)
 {
-    enum { Poza, WCudzyslowie, WApostrofie } stan = Poza;
+    Cudzyslow stan = Cudzyslow::Poza;
     QString wynik;
     for (qsizetype i = 0; i < linia.size(); ++i) {
         const QChar c = linia[i];
@@ -38,12 +41,8 @@ QString zastapZnaczniki(const QString &linia)
                 if (QStringView(linia).mid(i, tekst.size()) != tekst)
                     continue;
                 const QString zmienna = QString::fromUtf16(z.zmienna);
-                if (!zmienna.isEmpty()) {
-                    const QString odwolanie = QStringLiteral("${") + zmienna + u'}';
-                    wynik += stan == Poza           ? u'"' + odwolanie + u'"'
-                             : stan == WCudzyslowie ? odwolanie
-                                                    : QStringLiteral("'\"") + odwolanie + QStringLiteral("\"'");
-                }
+                if (!zmienna.isEmpty())
+                    wynik += zamiana(zmienna, stan);
                 i += tekst.size() - 1;
                 zastapiony = true;
                 break;
@@ -52,16 +51,39 @@ QString zastapZnaczniki(const QString &linia)
                 continue;
         }
         wynik += c;
-        if (c == u'\\' && stan != WApostrofie && i + 1 < linia.size()) {
+        if (c == u'\\' && stan != Cudzyslow::Pojedynczy && i + 1 < linia.size()) {
             wynik += linia[++i];
             continue;
         }
-        if (c == u'"' && stan != WApostrofie)
-            stan = stan == Poza ? WCudzyslowie : Poza;
-        else if (c == u'\'' && stan != WCudzyslowie)
-            stan = stan == Poza ? WApostrofie : Poza;
+        if (c == u'"' && stan != Cudzyslow::Pojedynczy)
+            stan = stan == Cudzyslow::Poza ? Cudzyslow::Podwojny : Cudzyslow::Poza;
+        else if (c == u'\'' && stan != Cudzyslow::Podwojny)
+            stan = stan == Cudzyslow::Poza ? Cudzyslow::Pojedynczy : Cudzyslow::Poza;
     }
     return wynik;
+}
+
+}  // namespace
+
+QString zastapZnaczniki(const QString &linia)
+{
+    return zastap(linia, [](const QString &zmienna, Cudzyslow stan) {
+        const QString odwolanie = QStringLiteral("${") + zmienna + u'}';
+        return stan == Cudzyslow::Poza       ? u'"' + odwolanie + u'"'
+               : stan == Cudzyslow::Podwojny ? odwolanie
+                                             : QStringLiteral("'\"") + odwolanie + QStringLiteral("\"'");
+    });
+}
+
+QString pokazZnaczniki(const QString &linia, const QStringList &zmienne)
+{
+    return zastap(linia, [&zmienne](const QString &zmienna, Cudzyslow) {
+        const QString przedrostek = zmienna + u'=';
+        for (const QString &wpis : zmienne)
+            if (wpis.startsWith(przedrostek))
+                return wpis.mid(przedrostek.size());
+        return QString();
+    });
 }
 
 QStringList zmienneSzablonu(const QString &sciezka)

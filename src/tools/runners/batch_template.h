@@ -13,6 +13,10 @@ namespace tools {
 // nothing.
 QString zastapZnaczniki(const QString &linia);
 
+// A template line as the report page shows it: each placeholder replaced by its value from
+// zmienne (as zmienneSzablonu gives them), as it stands, without quotes.
+QString pokazZnaczniki(const QString &linia, const QStringList &zmienne);
+
 // "VORNIK_S=<path>" and the others, for the script's environment.
 QStringList zmienneSzablonu(const QString &sciezka);
 

@@ -13,7 +13,7 @@ constexpr qint64 NajwiekszySzablon = 1 << 20;
 
 }  // namespace
 
-PlikUzytkownika zapiszPlikUzytkownika(const QString &szablon)
+PlikUzytkownika zapiszPlikUzytkownika(const QString &szablon, const QStringList &zmienne)
 {
     QList<QByteArray> wiersze;
     if (!platform::readLines(platform::readPath(szablon), wiersze, NajwiekszySzablon))
@@ -21,7 +21,9 @@ PlikUzytkownika zapiszPlikUzytkownika(const QString &szablon)
     PlikUzytkownika plik;
     QList<QByteArray> zapisane;
     for (const QByteArray &wiersz : std::as_const(wiersze)) {
-        QString linia = zastapZnaczniki(QString::fromUtf8(wiersz));
+        const QString wzor = QString::fromUtf8(wiersz);
+        QString linia = zastapZnaczniki(wzor);
+        plik.pokazane.append(pokazZnaczniki(wzor, zmienne));
         if (zapisane.isEmpty() && linia == QStringView(ZnacznikBezPrzechwytywania)) {
             plik.bezPrzechwytywania = true;
             linia.prepend(QStringLiteral("# "));

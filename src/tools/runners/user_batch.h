@@ -11,6 +11,7 @@ namespace tools {
 struct PlikUzytkownika {
     QString sciezka;  // the written "Comp\user.bat"
     QStringList linie;  // its lines
+    QStringList pokazane;  // the template's lines with the document's values, for the report page
     bool bezPrzechwytywania = false;  // the first line is "@REM INOFF": run visibly
     bool interpreter = false;  // the last line is "Vornik": the script interpreter runs the document
 };
@@ -18,8 +19,9 @@ struct PlikUzytkownika {
 // "@REM INOFF" as the written line: a shell comment, so the marker itself does not run.
 inline constexpr char16_t ZnacznikBezPrzechwytywania[] = u"@REM INOFF";
 
-// Reads the template ("Comp\13.bat") from the program folder and writes "Comp\user.bat".
-// Throws platform::Error when the template cannot be read or the file cannot be written.
-PlikUzytkownika zapiszPlikUzytkownika(const QString &szablon);
+// Reads the template ("Comp\13.bat") from the program folder and writes "Comp\user.bat";
+// zmienne are the values the placeholders stand for (zmienneSzablonu). Throws platform::Error
+// when the template cannot be read or the file cannot be written.
+PlikUzytkownika zapiszPlikUzytkownika(const QString &szablon, const QStringList &zmienne);
 
 }  // namespace tools

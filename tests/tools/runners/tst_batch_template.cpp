@@ -36,6 +36,14 @@ private slots:
         QCOMPARE(zastapZnaczniki(line), replaced);
     }
 
+    // What the report page shows of a template line: the values as they stand, in any quotes.
+    void shownWithTheValues()
+    {
+        const QStringList values = zmienneSzablonu("/home/u/a b/prog.c");
+        QCOMPARE(pokazZnaczniki("gcc %s -o %xs && \"%d%xp\" '%e' %h%p", values),
+                 QString("gcc /home/u/a b/prog.c -o /home/u/a b/prog && \"/home/u/a b/prog\" '.c' prog.c"));
+    }
+
     void variables()
     {
         QCOMPARE(zmienneSzablonu("/home/u/a b/prog.tar.c"),

@@ -167,6 +167,19 @@ private slots:
         QVERIFY2(report.contains("lista.txt|lista|.txt|" + folder + " lista.txt"), report.constData());
     }
 
+    // The report page shows the template's lines with the document's own path and names.
+    void reportShowsTheTemplateWithTheDocumentsValues()
+    {
+        Window w;
+        w.userTemplate("0.bat", "# zwykly plik\necho %s '%p'\n");
+        w.open("notatki/lista.txt", "x\n");
+        w.run();
+        const QByteArray report = fileBytes(w.report());
+        const QByteArray path = w.env.file("notatki/lista.txt").toUtf8();
+        QVERIFY2(report.contains("echo " + path + " 'lista.txt'\n"), report.constData());
+        QVERIFY2(!report.contains("VORNIK_"), report.constData());
+    }
+
     // A script still running keeps the text it started with: "Comp\user.bat" takes a new file.
     void userBatchIsReplacedWhole()
     {
