@@ -6,8 +6,14 @@
 
 namespace tools {
 
+struct BladKatalogu {
+    QString folder;  // empty: every folder is there
+    QString przyczyna;  // the system's words
+};
+
 // Sets Katalog and the folder fields of projekt for its Typ (SerwisSzablonow or any other
-// value for a simple site) and creates the folders; one that cannot be made is passed over.
-void utworzKatalogiProjektu(TProjekt &projekt, const QString &katalog);
+// value for a simple site) and creates the chosen folder and the project's folders below it.
+// The first one that cannot be made ends it and is returned.
+BladKatalogu utworzKatalogiProjektu(TProjekt &projekt, const QString &katalog);
 
 }  // namespace tools

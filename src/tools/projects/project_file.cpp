@@ -1,6 +1,7 @@
 #include "tools/projects/project_file.h"
 
 #include "platform/text/text_lines.h"
+#include "shell/saving/document_file_write.h"
 #include "tools/projects/project_text.h"
 
 namespace tools {
@@ -78,7 +79,7 @@ QString sciezkaPlikuProjektu(const TProjekt &projekt)
     return projekt.Katalog + u'/' + nazwaPlikuProjektu(projekt.Nazwa) + QLatin1String(".prj");
 }
 
-bool zapiszPlikProjektu(const TProjekt &p, const QString &sciezka)
+bool zapiszPlikProjektu(const TProjekt &p, const QString &sciezka, QString *opis)
 {
     QList<QByteArray> linie;
     for (const QString *wartosc : {&p.Nazwa, &p.Autor, &p.Email, &p.Katalog, &p.KatalogStron, &p.KatalogObrazkow,
@@ -88,7 +89,7 @@ bool zapiszPlikProjektu(const TProjekt &p, const QString &sciezka)
     for (const TPNazwaPliku &plik : p.Pliki)
         linie << plik.Sciezka.toUtf8() << QByteArray(plik.Otwarty ? "TRUE" : "FALSE") << QByteArray();
     linie << p.Reszta.toUtf8();
-    return platform::writeLines(sciezka, linie);
+    return shell::zapiszPlikDokumentu(sciezka, platform::joinLines(linie), opis);
 }
 
 OdczytProjektu czytajPlikProjektu(const QString &sciezka)

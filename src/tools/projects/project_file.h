@@ -14,7 +14,8 @@ QString nazwaPlikuProjektu(const QString &nazwa);
 // Katalog + "/" + that name + ".prj".
 QString sciezkaPlikuProjektu(const TProjekt &projekt);
 
-bool zapiszPlikProjektu(const TProjekt &projekt, const QString &sciezka);
+// False (the file as it was, opis saying why when given) when it could not be written whole.
+bool zapiszPlikProjektu(const TProjekt &projekt, const QString &sciezka, QString *opis = nullptr);
 
 struct OdczytProjektu {
     TProjekt projekt;  // what was read up to an error

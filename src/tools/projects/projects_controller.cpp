@@ -132,12 +132,17 @@ QString ProjectsController::katalogStartowy() const
 void ProjectsController::ZapiszProjekt()
 {
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodProjekty);
+    zapiszPlik(nullptr);  // a failure leaves the project in memory
+}
+
+bool ProjectsController::zapiszPlik(QString *opis)
+{
     // A file that did not read whole keeps its list: the part read is not written over it.
     if (!ProjektOtwarty() || BladOdczytu)
-        return;
+        return true;
     if (PlikProjektu.isEmpty())
         PlikProjektu = sciezkaPlikuProjektu(Projekt);
-    zapiszPlikProjektu(Projekt, PlikProjektu);  // a failure leaves the project in memory
+    return zapiszPlikProjektu(Projekt, PlikProjektu, opis);
 }
 
 void ProjectsController::koniecProgramu()
@@ -171,6 +176,16 @@ void ProjectsController::WczytajProjekt(const QString &sciezka)
 
 // ---- Commands
 
+namespace {
+
+// The chosen folder as an absolute path: a relative answer leads from where the dialog started.
+QString folderProjektu(const QString &wybrany, const QString &start)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(wybrany) ? wybrany : start + u'/' + wybrany);
+}
+
+}  // namespace
+
 void ProjectsController::PR1Click()
 {
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodProjekty);
@@ -183,22 +198,30 @@ void ProjectsController::PR1Click()
     }
     if (tag < 0)
         return;
-    QString start = platform::writePath(QStringLiteral("Projects"));
+    QWidget *w = m_okno.okno();
+    const QString start = platform::writePath(QStringLiteral("Projects"));
     QDir().mkpath(start);
-    const QString folder = platform::dialogs().folder(m_okno.okno(), QStringLiteral("Nowy projekt"), start);
-    if (folder.isEmpty())
+    const QString wybrany = platform::dialogs().folder(w, QStringLiteral("Nowy projekt"), start);
+    if (wybrany.isEmpty())
         return;
-    zamknijOkno();
+    const QString katalog = folderProjektu(wybrany, start);
+    if (QDir(katalog).isRoot()) {
+        platform::showError(w, m_okno.komunikat(shell::SlotProjektWKataloguGlownym));
+        return;
+    }
     TProjekt p;
     p.Typ = tag == SerwisSzablonow ? SerwisSzablonow : SerwisProsty;
-    QString katalog = QDir::cleanPath(folder);
-    utworzKatalogiProjektu(p, katalog);
+    if (const BladKatalogu blad = utworzKatalogiProjektu(p, katalog); !blad.folder.isEmpty()) {
+        platform::showError(w,
+                            m_okno.komunikat(shell::SlotProjektKatalogNieUtworzony).arg(blad.folder, blad.przyczyna));
+        return;
+    }
+    zamknijOkno();
     Projekt = p;
     PlikProjektu.clear();
     BladOdczytu = false;
 
     platform::DialogService &d = platform::dialogs();
-    QWidget *w = m_okno.okno();
     bool ok = false;
     Projekt.Nazwa = d.input(w, m_okno.komunikat(shell::SlotNazwaProjektu), m_okno.komunikat(shell::SlotPodajNazwe),
                             QDir(katalog).dirName(), &ok);
@@ -214,7 +237,12 @@ void ProjectsController::PR1Click()
         m_host->kreatorDokumentu();
     if (ProjektOtwarty()) {
         ustawTytul();
-        platform::showInfo(w, m_okno.komunikat(shell::SlotProjektUtworzony));
+        // The project's file is there from the start, or the user hears why not.
+        QString opis;
+        if (zapiszPlik(&opis))
+            platform::showInfo(w, m_okno.komunikat(shell::SlotProjektUtworzony));
+        else
+            platform::showError(w, m_okno.komunikat(shell::SlotProjektNieZapisany).arg(PlikProjektu, opis));
     }
     m_host->aktualizujMySQL();
 }

@@ -80,6 +80,8 @@ public:
     QAction *PR22 = nullptr;
 
 private:
+    // ZapiszProjekt's write: false (opis saying why) when the file could not be written.
+    bool zapiszPlik(QString *opis);
     void ustawTytul();
     void zamknijOkno();
 

@@ -31,12 +31,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -61,10 +64,18 @@ using platform::Answer;
 class Dialogs : public platform::ScriptedDialogs {
 public:
     QList<platform::FileDialogRequest> openRequests;
+    bool realFolderChooser = false;  // the folder dialog is Qt's own, driven by the test
     QStringList openFiles(QWidget *parent, platform::FileDialogRequest &request) override
     {
         openRequests.append(request);
         return ScriptedDialogs::openFiles(parent, request);
+    }
+    QString folder(QWidget *parent, const QString &caption, const QString &start) override
+    {
+        if (!realFolderChooser)
+            return ScriptedDialogs::folder(parent, caption, start);
+        calls.append({QStringLiteral("folder"), caption, start});
+        return platform::QtDialogs().folder(parent, caption, start);
     }
 };
 using DialogsPtr = std::shared_ptr<Dialogs>;
@@ -482,7 +493,7 @@ private slots:
         const QString folder = env.file("Sygnal");
         QDir().mkpath(folder);
         pressNewProject(window, dialogs(), false, folder, QStringLiteral("Sygnal"));
-        QVERIFY(!QFileInfo::exists(folder + "/Sygnal.prj"));
+        QVERIFY(QFile::remove(folder + "/Sygnal.prj"));  // written at creation
         std::raise(SIGTERM);
         QTRY_VERIFY(window.Zakonczony());
         QVERIFY(tools::czytajPlikProjektu(folder + "/Sygnal.prj").kompletny);
@@ -565,6 +576,119 @@ private slots:
         });
         QCOMPARE(start, p.KatalogObrazkow);
         QVERIFY(QFileInfo::exists(p.KatalogObrazkow + "/obraz.png"));
+    }
+
+    // "Nowy projekt" through Qt's own folder chooser: a new empty folder typed in it gets the
+    // project's folders and its file at once, and nothing goes anywhere else.
+    void newProjectLandsInTheFolderChosenInTheRealChooser()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        window.show();
+        dialogs()->realFolderChooser = true;
+        const QString start = platform::writePath(QStringLiteral("Projects"));
+        QDir().mkpath(start + "/Nowy serwis");
+        // The name typed into the chooser's field, then its accept button pressed; a chooser
+        // that refuses it, or stays, is closed and the test fails.
+        int step = 0;
+        int ticks = 0;
+        bool refused = false;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&step, &ticks, &refused] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                refused = true;
+                box->reject();
+                return;
+            }
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (dialog && (refused || ++ticks > 200)) {
+                dialog->reject();
+                return;
+            }
+            auto *name = dialog ? dialog->findChild<QLineEdit *>("fileNameEdit") : nullptr;
+            auto *buttons = dialog ? dialog->findChild<QDialogButtonBox *>("buttonBox") : nullptr;
+            if (!name || !buttons || !name->isVisible())
+                return;
+            if (step++ == 0) {
+                dialog->activateWindow();
+                name->setFocus();
+                if (QApplication::focusWidget() != name) {
+                    step = 0;  // not yet: the next tick
+                    return;
+                }
+                QTest::keyClicks(QApplication::focusWidget(), "Nowy serwis");
+                return;
+            }
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+        });
+        chooser.start(20);
+        pressNewProject(window, dialogs(), true, QString(), QStringLiteral("Serwis"));
+        chooser.stop();
+        QVERIFY(!refused && step >= 2);
+        const QString folder = start + "/Nowy serwis";
+        const tools::TProjekt &p = window.projekty().Projekt;
+        QCOMPARE(p.Katalog, folder);
+        for (const char *sub : {"html/img", "html/zip", "public_html/img"})
+            QVERIFY2(QFileInfo(folder + "/" + sub).isDir(), sub);
+        QVERIFY(tools::czytajPlikProjektu(folder + "/Serwis.prj").kompletny);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotProjektUtworzony));
+        item(window, "PR3")->trigger();
+        QCOMPARE(window.projekty().MProjekt->Edit1->text(), folder);
+        window.projekty().MProjekt->close();
+    }
+
+    // What the chooser answers decides the folder: a relative answer leads from the folder it
+    // started in (never from the working folder), the file-system root is refused, and a folder
+    // or a project file that cannot be made is told instead of the success.
+    void newProjectFolderAnswers()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString start = platform::writePath(QStringLiteral("Projects"));
+        const QString saved = QDir::currentPath();
+        QDir().mkpath(env.file("praca"));
+        QVERIFY(QDir::setCurrent(env.file("praca")));
+        pressNewProject(window, dialogs(), false, QStringLiteral("Wzgledny"), QStringLiteral("Wzgledny"));
+        QDir::setCurrent(saved);
+        QCOMPARE(window.projekty().Projekt.Katalog, start + "/Wzgledny");
+        QVERIFY(QFileInfo(start + "/Wzgledny/public_html/zip").isDir());
+        QVERIFY(QFileInfo::exists(start + "/Wzgledny/Wzgledny.prj"));
+        QVERIFY(QDir(env.file("praca")).isEmpty());
+
+        const auto reset = [this] {
+            dialogs()->calls.clear();
+            dialogs()->inputs.clear();
+            dialogs()->answers.clear();
+        };
+        // The root: refused before anything is made or asked; the open project stays.
+        reset();
+        pressNewProject(window, dialogs(), true, QStringLiteral("/"), QStringLiteral("Korzen"));
+        QCOMPARE(dialogs()->count("input"), 0);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotProjektWKataloguGlownym));
+        QCOMPARE(window.projekty().Projekt.Nazwa, QString("Wzgledny"));
+
+        // A folder below a regular file cannot be made: told with its cause, no project.
+        const QString blocker = env.write("plik", "a regular file");
+        reset();
+        pressNewProject(window, dialogs(), false, blocker + "/Nowy", QStringLiteral("Nowy"));
+        QCOMPARE(dialogs()->count("input"), 0);
+        QCOMPARE(dialogs()->calls.last().kind, QString("message"));
+        QVERIFY2(
+            dialogs()->calls.last().text.startsWith(
+                window.Komunikat(shell::SlotProjektKatalogNieUtworzony).section("%2", 0, 0).arg(blocker + "/Nowy")),
+            qPrintable(dialogs()->calls.last().text));
+        QCOMPARE(window.projekty().Projekt.Nazwa, QString("Wzgledny"));
+
+        // The project file cannot be written (a folder holds its name): told, never the success.
+        const QString folder = env.file("Zajety");
+        QDir().mkpath(folder + "/Zajety.prj");
+        reset();
+        pressNewProject(window, dialogs(), false, folder, QStringLiteral("Zajety"));
+        QCOMPARE(window.projekty().Projekt.Katalog, folder);
+        QCOMPARE(dialogs()->count("message"), 1);
+        QVERIFY(dialogs()->calls.last().text.startsWith(
+            window.Komunikat(shell::SlotProjektNieZapisany).arg(folder + "/Zajety.prj", QString())));
     }
 
     // A page that meets the file-size limit (as a full disk would stop it) is reported with
