@@ -4,6 +4,8 @@
 #include "shell/saving/document_file_write.h"
 #include "tools/projects/project_text.h"
 
+#include <QFileInfo>
+
 namespace tools {
 
 namespace {
@@ -85,9 +87,10 @@ bool zapiszPlikProjektu(const TProjekt &p, const QString &sciezka, QString *opis
     for (const QString *wartosc : {&p.Nazwa, &p.Autor, &p.Email, &p.Katalog, &p.KatalogStron, &p.KatalogObrazkow,
                                    &p.KatalogWWW, &p.KatalogObrazkowWWW, &p.KatalogZip, &p.DataUtworzenia})
         linie << wartosc->toUtf8();
-    linie << QByteArray::number(p.Typ) << QByteArray::number(p.IloscPlikow());
-    for (const TPNazwaPliku &plik : p.Pliki)
-        linie << plik.Sciezka.toUtf8() << QByteArray(plik.Otwarty ? "TRUE" : "FALSE") << QByteArray();
+    linie << QByteArray::number(p.Typ) << QByteArray::number(p.IloscPlikow() + p.PlikiPonadLimit.size());
+    for (const QList<TPNazwaPliku> *lista : {&p.Pliki, &p.PlikiPonadLimit})
+        for (const TPNazwaPliku &plik : *lista)
+            linie << plik.Sciezka.toUtf8() << QByteArray(plik.Otwarty ? "TRUE" : "FALSE") << QByteArray();
     linie << p.Reszta.toUtf8();
     return shell::zapiszPlikDokumentu(sciezka, platform::joinLines(linie), opis);
 }
@@ -100,6 +103,7 @@ OdczytProjektu czytajPlikProjektu(const QString &sciezka)
         return wynik;
     Czytnik c(linie);
     TProjekt &p = wynik.projekt;
+    p.KatalogPliku = QFileInfo(sciezka).absolutePath();
     for (QString *wartosc : {&p.Nazwa, &p.Autor, &p.Email, &p.Katalog, &p.KatalogStron, &p.KatalogObrazkow,
                              &p.KatalogWWW, &p.KatalogObrazkowWWW, &p.KatalogZip, &p.DataUtworzenia})
         if (!c.tekst(*wartosc))
@@ -111,8 +115,7 @@ OdczytProjektu czytajPlikProjektu(const QString &sciezka)
         TPNazwaPliku plik;
         if (!c.tekst(plik.Sciezka) || !c.flaga(plik.Otwarty) || !c.tekst(plik.Rezerwa))
             return wynik;
-        if (p.IloscPlikow() < MaksPlikowProjektu)  // the entries past the cap are read and dropped
-            p.Pliki.append(plik);
+        (p.IloscPlikow() < MaksPlikowProjektu ? p.Pliki : p.PlikiPonadLimit).append(plik);
     }
     p.Reszta = c.reszta();
     wynik.kompletny = true;

@@ -1,6 +1,6 @@
 // The project file ".prj": twelve lines of values, three lines per file, then the trailing
 // lines. Written in UTF-8, whole or not at all; read as UTF-8, or Windows-1250 where the bytes
-// are not UTF-8.
+// are not UTF-8. Entries past the 200th are kept apart and written back after the others.
 #pragma once
 
 #include "tools/projects/project_record.h"

@@ -22,6 +22,8 @@ struct TProjekt {
     QString Autor;
     QString Katalog;
     QList<TPNazwaPliku> Pliki;  // at most MaksPlikowProjektu
+    // The entries a file lists past MaksPlikowProjektu: not used, but written back as they were.
+    QList<TPNazwaPliku> PlikiPonadLimit;
     int Typ = SerwisProsty;
     QString Reszta;  // the lines after the file list, joined by CR LF
     QString DataUtworzenia;
@@ -31,11 +33,18 @@ struct TProjekt {
     QString KatalogStron;
     QString KatalogObrazkowWWW;
     QString KatalogWWW;
+    // The project file's folder: a relative entry leads from here, never from the working folder.
+    QString KatalogPliku;
 
     int IloscPlikow() const { return int(Pliki.size()); }
 };
 
-// The entry of sciezka, compared without regard to case; -1 when it is not listed.
+// Where an entry's file is: an absolute path as it stands, a relative one (either kind of
+// separator) from the project file's folder.
+QString sciezkaNaDysku(const TProjekt &projekt, const QString &sciezka);
+
+// The entry of sciezka, compared where both lie on disk, without regard to case; -1 when it is
+// not listed.
 int indeksPliku(const TProjekt &projekt, const QString &sciezka);
 
 enum class Dolaczenie { Dodany, JuzJest, Pelny };

@@ -167,11 +167,15 @@ void ProjectsController::WczytajProjekt(const QString &sciezka)
     AktualizujMySQL();
     if (!odczyt.kompletny)
         platform::showError(m_okno.okno(), m_okno.komunikat(shell::SlotProjektNiepelny).arg(sciezka));
+    else if (!Projekt.PlikiPonadLimit.isEmpty())
+        platform::showWarning(m_okno.okno(), m_okno.komunikat(shell::SlotProjektPonadLimit)
+                                                 .arg(sciezka)
+                                                 .arg(Projekt.IloscPlikow() + Projekt.PlikiPonadLimit.size()));
     // Each flagged file in turn; the list is copied, as opening may ask about the project.
-    const QList<TPNazwaPliku> pliki = Projekt.Pliki;
-    for (const TPNazwaPliku &plik : pliki)
+    const TProjekt projekt = Projekt;
+    for (const TPNazwaPliku &plik : projekt.Pliki)
         if (plik.Otwarty)
-            m_okno.dokumenty().PrzejdzDoDokumentu(plik.Sciezka, true);
+            m_okno.dokumenty().PrzejdzDoDokumentu(sciezkaNaDysku(projekt, plik.Sciezka), true);
 }
 
 // ---- Commands
@@ -211,6 +215,7 @@ void ProjectsController::PR1Click()
     }
     TProjekt p;
     p.Typ = tag == SerwisSzablonow ? SerwisSzablonow : SerwisProsty;
+    p.KatalogPliku = katalog;
     if (const BladKatalogu blad = utworzKatalogiProjektu(p, katalog); !blad.folder.isEmpty()) {
         platform::showError(w,
                             m_okno.komunikat(shell::SlotProjektKatalogNieUtworzony).arg(blad.folder, blad.przyczyna));

@@ -169,7 +169,7 @@ void TMProjekt::ODswiez()
         wiersz->setFlags(wiersz->flags() | Qt::ItemIsUserCheckable);
         wiersz->setText(0, QStringLiteral(" "));
         wiersz->setCheckState(0, plik.Otwarty ? Qt::Checked : Qt::Unchecked);
-        const QFileInfo info(plik.Sciezka);
+        const QFileInfo info(sciezkaNaDysku(p, plik.Sciezka));
         wiersz->setText(1, info.fileName());
         if (info.exists()) {
             wiersz->setText(2, czasPliku(info.birthTime()));  // empty where the file system keeps none
@@ -223,7 +223,8 @@ void TMProjekt::otworzPlik()
     const int wiersz = wybranyWiersz();
     if (wiersz < 0 || wiersz >= m_projekty.Projekt.IloscPlikow())
         return;
-    const QString sciezka = m_projekty.Projekt.Pliki.at(wiersz).Sciezka;
+    const TProjekt &p = m_projekty.Projekt;
+    const QString sciezka = sciezkaNaDysku(p, p.Pliki.at(wiersz).Sciezka);
     m_okno.dokumenty().PrzejdzDoDokumentu(sciezka, false);
 }
 

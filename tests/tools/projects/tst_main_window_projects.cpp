@@ -691,6 +691,56 @@ private slots:
             window.Komunikat(shell::SlotProjektNieZapisany).arg(folder + "/Zajety.prj", QString())));
     }
 
+    // Relative entries lead from the project file's folder, not from the working folder.
+    void relativeEntriesLeadFromTheProjectFile()
+    {
+        vtest::TestEnvironment env;
+        const QString right = env.write("strona/inne/a.htm", "<p>beside the project</p>");
+        env.write("praca/inne/a.htm", "<p>beside the working folder</p>");
+        const QString prj = writeProject(env, "strona/p/p.prj", env.file("strona/p"), {{"../inne/a.htm", "TRUE"}});
+        QDir().mkpath(env.file("praca/p"));
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(env.file("praca/p")));
+        TMGlowny window({});
+        window.show();
+        dialogs()->openResults << QStringList{prj};
+        item(window, "PR5")->trigger();
+        QDir::setCurrent(saved);
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(window.Dokumenty(0)->NazwaPliku, right);
+        // The project window finds it there too, and the entry is written back as it was.
+        item(window, "PR3")->trigger();
+        tools::TMProjekt *okno = window.projekty().MProjekt;
+        QVERIFY(!okno->Lista->topLevelItem(0)->text(3).isEmpty());
+        okno->close();
+        item(window, "PR2")->trigger();  // the open document is that entry: not added again
+        QCOMPARE(window.projekty().Projekt.IloscPlikow(), 1);
+        item(window, "ZAMPRJ2")->trigger();
+        QCOMPARE(paths(tools::czytajPlikProjektu(prj).projekt), QStringList{"../inne/a.htm"});
+    }
+
+    // A file listing more than 200 entries: the first 200 are used, the user is told, and the
+    // others are written back after them.
+    void entriesPastTwoHundredAreKept()
+    {
+        vtest::TestEnvironment env;
+        QList<QPair<QString, QByteArray>> files;
+        for (int i = 0; i < 205; ++i)
+            files.append({QStringLiteral("/strony/%1.htm").arg(i), "FALSE"});
+        const QString prj = writeProject(env, "duzy/d.prj", env.file("duzy"), files);
+        TMGlowny window({});
+        dialogs()->openResults << QStringList{prj};
+        item(window, "PR5")->trigger();
+        QCOMPARE(window.projekty().Projekt.IloscPlikow(), 200);
+        QCOMPARE(dialogs()->count("message"), 1);
+        QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotProjektPonadLimit).arg(prj).arg(205));
+        item(window, "ZAMPRJ2")->trigger();
+        const QList<QByteArray> lines = platform::splitLines(readAll(prj));
+        QCOMPARE(lines.value(11), QByteArray("205"));
+        QCOMPARE(lines.value(12 + 3 * 204), QByteArray("/strony/204.htm"));
+        QCOMPARE(lines.size(), 12 + 3 * 205 + 1);
+    }
+
     // A page that meets the file-size limit (as a full disk would stop it) is reported with
     // the system's cause, not as an unknown error.
     void generationNamesTheCauseOfAFailedWrite()

@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(r.projekt.Reszta, p.Reszta);
     }
 
-    // 201 entries written by hand: 200 kept, the last read and dropped, the lines after it kept.
+    // 201 entries written by hand: 200 used, the last kept apart and written back after them, the
+    // lines after it kept.
     void moreThan200FilesKeep200AndFlagsInAnyCase()
     {
         vtest::TestEnvironment env;
@@ -93,6 +94,11 @@ private slots:
         QCOMPARE(r.projekt.Pliki[1].Otwarty, false);
         QCOMPARE(r.projekt.Pliki[2].Otwarty, true);
         QCOMPARE(r.projekt.Reszta, QString("reszta"));
+        QCOMPARE(r.projekt.PlikiPonadLimit.size(), 1);
+        QVERIFY(tools::zapiszPlikProjektu(r.projekt, path));
+        const QList<QByteArray> again = platform::splitLines(readAll(path));
+        QCOMPARE(again.mid(11, 1), QList<QByteArray>{"201"});
+        QCOMPARE(again.mid(12 + 3 * 200, 4), (QList<QByteArray>{"/x/f200", "TRUE", "", "reszta"}));
     }
 
     void readErrorsKeepWhatCameBefore_data()
