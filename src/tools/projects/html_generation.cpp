@@ -1,12 +1,11 @@
 #include "tools/projects/html_generation.h"
 
-#include "platform/text/cp1250.h"
 #include "platform/text/line_ends.h"
 #include "platform/text/text_lines.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
 #include "shell/saving/document_file_write.h"
-#include "tools/projects/project_text.h"
+#include "tools/projects/page_code_page.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,8 +65,12 @@ bool GeneratorHTML::KonwertujPliki(const QString &zrodlo, const QString &cel)
     if (!strony.isEmpty())
         QDir().mkpath(cel);
     for (const QFileInfo &strona : strony) {
-        if (strona.fileName().startsWith(QLatin1String("Temp")))
+        // "Temp..." pages, and the preview copies ("VrnTmp<n>-name") of the pages open in the
+        // editor, are no pages of the site.
+        if (strona.fileName().startsWith(QLatin1String("Temp"))
+            || strona.fileName().startsWith(QLatin1String("VrnTmp")))
             continue;
+        ++m_strony;
         m_zdarzenia.postep(strona.fileName());
         QByteArray wyjscie;
         m_lancuch.clear();
@@ -79,6 +82,7 @@ bool GeneratorHTML::KonwertujPliki(const QString &zrodlo, const QString &cel)
             m_blad = m_zdarzenia.tekst(shell::SlotGenerowanieZapis).arg(docelowa, opis);
             return false;
         }
+        m_zapisane << docelowa;
     }
     return true;
 }
@@ -102,7 +106,8 @@ QByteArray GeneratorHTML::zamien(QByteArray linia, const QString &sciezka) const
         {"#FILENAME#", QFileInfo(sciezka).fileName()},
     };
     for (const auto &[znacznik, tekst] : zamiany)
-        linia.replace(znacznik, platform::cp1250::encode(tekst));
+        if (linia.contains(znacznik))
+            linia.replace(znacznik, tekstWFormie(tekst, m_forma));
     return linia;
 }
 
@@ -136,6 +141,12 @@ bool GeneratorHTML::ZapiszPlik(QByteArray &wyjscie, const QString &sciezka, int 
         m_blad = m_zdarzenia.tekst(shell::SlotGenerowanieOdczyt).arg(sciezka);
         return false;
     }
+    // The page sets the form; each file it includes is brought into it.
+    const FormaStrony forma = formaStrony(sciezka, tekst, m_dane.kodowanieNowych);
+    if (m_lancuch.isEmpty())
+        m_forma = forma;
+    else
+        tekst = przelozTekst(tekst, forma, m_forma);
     m_lancuch.append(kanoniczna.isEmpty() ? sciezka : kanoniczna);
     bool dobrze = true;
     platform::forEachLine(tekst, [&](qsizetype poczatek, qsizetype dlugosc) {
@@ -149,7 +160,7 @@ bool GeneratorHTML::ZapiszPlik(QByteArray &wyjscie, const QString &sciezka, int 
             const qsizetype koniec = linia.indexOf('#', start);
             const QByteArray nazwa = linia.mid(start, koniec < 0 ? -1 : koniec - start);
             linia = koniec < 0 ? QByteArray() : linia.mid(koniec + 1);
-            const QString plik = tekstProjektu(nazwa);  // a Polish name in either kind of page
+            const QString plik = tekstZFormy(nazwa, m_forma);
             const QString znaleziony = znajdzDolaczenie(plik, sciezka);
             if (znaleziony.isEmpty()) {
                 m_zdarzenia.komunikat(u'[' + sciezka + QStringLiteral("]\n")

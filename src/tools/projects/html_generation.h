@@ -3,6 +3,7 @@
 // ("#FILE_name#") pulled in, recursively.
 #pragma once
 
+#include "tools/projects/page_code_page.h"
 #include "tools/projects/project_record.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ struct DaneGenerowania {
     QDateTime teraz;
     QLocale locale;  // the local date and time texts
     QByteArray koniecLinii = "\r\n";
+    int kodowanieNowych = 0;  // the code page of a page without Polish letters
 };
 
 class GeneratorHTML {
@@ -37,15 +39,18 @@ public:
     // Copies every file (no folder, no sub-folder's file) of zrodlo to cel, replacing what is
     // there; the names that could not be copied.
     QStringList KopiujPliki(const QString &zrodlo, const QString &cel);
-    // Writes every page of zrodlo ("*.htm" and "*.html", but no name beginning with "Temp") to
-    // cel, each all or nothing. False when a page or include could not be read or a page not
-    // written: the generation then ends, blad() saying why.
+    // Writes every page of zrodlo ("*.htm" and "*.html", but no name beginning with "Temp" and no
+    // preview copy "VrnTmp<n>-name") to cel, each all or nothing, in the page's own code page.
+    // False when a page or include could not be read or a page not written: the generation
+    // then ends, blad() saying why.
     bool KonwertujPliki(const QString &zrodlo, const QString &cel);
     // Appends the file at sciezka to wyjscie with placeholders and includes, at depth glebokosc.
     // A file already in the include chain is reported and left out.
     bool ZapiszPlik(QByteArray &wyjscie, const QString &sciezka, int glebokosc);
 
     QString blad() const { return m_blad; }
+    int strony() const { return m_strony; }  // the pages KonwertujPliki found to write
+    QStringList zapisane() const { return m_zapisane; }  // the pages it wrote
 
 private:
     QByteArray zamien(QByteArray linia, const QString &sciezka) const;
@@ -54,7 +59,10 @@ private:
     DaneGenerowania m_dane;
     ZdarzeniaGenerowania &m_zdarzenia;
     QStringList m_lancuch;  // canonical paths of the files being read, the page first
+    FormaStrony m_forma;  // the page's code page
     QString m_blad;
+    int m_strony = 0;
+    QStringList m_zapisane;
 };
 
 }  // namespace tools

@@ -356,6 +356,7 @@ void ProjectsController::GenerujHTML()
     dane.teraz = platform::clock().now();
     dane.locale = Locale;
     dane.koniecLinii = m_okno.ustawienia().Konf_ZapiszDOSLinux ? QByteArray("\r\n") : QByteArray("\n");
+    dane.kodowanieNowych = m_okno.ustawienia().Konf_Kodowanie;
     ZdarzeniaOkna zdarzenia(m_okno);
     GeneratorHTML generator(dane, zdarzenia);
     const QStringList nieskopiowane = generator.KopiujPliki(Projekt.KatalogObrazkow, Projekt.KatalogObrazkowWWW);
@@ -366,7 +367,13 @@ void ProjectsController::GenerujHTML()
         platform::reportError(generator.blad());
         return;
     }
-    QString tekst = m_okno.komunikat(shell::SlotHTMLWygenerowane) + u'.';
+    // What was written, or why nothing was.
+    QString tekst = generator.strony() == 0
+                        ? m_okno.komunikat(shell::SlotBrakStronDoGenerowania).arg(Projekt.KatalogStron)
+                        : m_okno.komunikat(shell::SlotHTMLWygenerowane) + u'.' + u'\n'
+                              + m_okno.komunikat(shell::SlotStronyZapisane)
+                                    .arg(generator.zapisane().size())
+                                    .arg(Projekt.KatalogWWW);
     if (!nieskopiowane.isEmpty())
         tekst += u'\n' + m_okno.komunikat(shell::SlotKopieNieudane).arg(nieskopiowane.join(QStringLiteral(", ")));
     platform::showInfo(m_okno.okno(), tekst);

@@ -151,6 +151,31 @@ private slots:
         QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join(u'|')));
     }
 
+    // Every value and included file put into a page takes that page's code page: a UTF-8 page
+    // (by its letters or its charset) gets UTF-8, an ISO 8859-2 page ISO letters, whatever form
+    // the value or the include came in.
+    void valuesAndIncludesTakeThePagesCodePage()
+    {
+        Site site;
+        site.project.Autor = QStringLiteral("\u0141ukasz \u017B\u00F3\u0142w");  // Łukasz Żółw
+        site.page("stopka.inc", "\xA3\xF3"
+                                "d\x9F\n");  // Łódź in Windows-1250
+        site.page("utf8.htm", "<p>za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 #AUTHOR#</p>\n#FILE_stopka.inc#\n");
+        site.page("ascii-utf8.htm", "<meta charset=\"utf-8\">#AUTHOR#\n");
+        site.page("iso.htm", "\xB1\xE6 #AUTHOR#\n#FILE_stopka.inc#\n");  // ąć in ISO 8859-2
+        Recorder r;
+        tools::GeneratorHTML generator(site.data(), r);
+        QVERIFY(generator.KonwertujPliki(site.project.KatalogStron, site.project.KatalogWWW));
+        const QByteArray autorUtf8 = site.project.Autor.toUtf8();
+        QCOMPARE(site.out("utf8.htm"), "<p>za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 " + autorUtf8
+                                           + "</p>\r\n\xC5\x81\xC3\xB3"
+                                             "d\xC5\xBA\r\n\r\n");
+        QCOMPARE(site.out("ascii-utf8.htm"), "<meta charset=\"utf-8\">" + autorUtf8 + "\r\n");
+        QCOMPARE(site.out("iso.htm"), QByteArray("\xB1\xE6 \xA3ukasz \xAF\xF3\xB3w\r\n\xA3\xF3"
+                                                 "d\xBC\r\n\r\n"));
+        QCOMPARE(site.out("stopka.inc"), QByteArray("<missing>"));
+    }
+
     // The chain goes 99 deep: the page at depth 2 and 97 includes below it are followed, the
     // next is reported and left out.
     void depthCutOffIsReported()

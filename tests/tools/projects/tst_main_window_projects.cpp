@@ -741,6 +741,28 @@ private slots:
         QCOMPARE(lines.size(), 12 + 3 * 205 + 1);
     }
 
+    // "Generuj HTML" says what it wrote, or why nothing: a page folder without pages (the pages
+    // having been added from elsewhere) writes nothing and says so.
+    void generationWithoutPagesSaysSo()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString folder = env.file("Pusty");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), true, folder, QStringLiteral("Pusty"));
+        const QString elsewhere = env.write("gdzie indziej/a.htm", "<p>#TITLE#</p>");
+        item(window, "PR3")->trigger();
+        dialogs()->openResults << QStringList{elsewhere};
+        QTest::mouseClick(window.projekty().MProjekt->SpeedButton1, Qt::LeftButton);
+        window.projekty().MProjekt->close();
+        dialogs()->calls.clear();
+        item(window, "PR6")->trigger();
+        QCOMPARE(dialogs()->count("message"), 1);
+        QCOMPARE(dialogs()->calls.last().text,
+                 window.Komunikat(shell::SlotBrakStronDoGenerowania).arg(folder + "/html"));
+        QVERIFY(QDir(folder + "/public_html").entryList(QDir::Files).isEmpty());
+    }
+
     // A page that meets the file-size limit (as a full disk would stop it) is reported with
     // the system's cause, not as an unknown error.
     void generationNamesTheCauseOfAFailedWrite()
@@ -815,10 +837,14 @@ private slots:
         QCOMPARE(readAll(env.file("s/public_html/o-nas.htm")),
                  QByteArray("<p>o nas <p>Ala, stopka.inc</p>\r\n</p>\r\n"));
         QVERIFY(!QFileInfo::exists(env.file("s/public_html/TempKopia.htm")));
+        // The preview copy of the open page is no page of the site.
+        QCOMPARE(QDir(env.file("s/public_html")).entryList({"VrnTmp*"}), QStringList());
         QVERIFY(!QFileInfo::exists(env.file("s/public_html/stopka.inc")));
         QCOMPARE(readAll(env.file("s/public_html/img/logo.gif")), QByteArray("GIF89a"));
         QCOMPARE(dialogs()->calls.size(), 1);
-        QCOMPARE(dialogs()->calls[0].text, window.Komunikat(shell::SlotHTMLWygenerowane) + ".");
+        QCOMPARE(dialogs()->calls[0].text,
+                 window.Komunikat(shell::SlotHTMLWygenerowane) + ".\n"
+                     + window.Komunikat(shell::SlotStronyZapisane).arg(2).arg(env.file("s/public_html")));
 
         item(window, "PR3")->trigger();
         QVERIFY(p.MProjekt && p.MProjekt->SpeedButton2->isEnabled());
