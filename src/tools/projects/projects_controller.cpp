@@ -5,6 +5,7 @@
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
+#include "platform/widgets/window_placement.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
@@ -316,6 +317,7 @@ void ProjectsController::PR3Click()
     if (!MProjekt) {
         MProjekt = new TMProjekt(*this, m_okno, m_okno.okno());
         connect(MProjekt, &TMProjekt::generujHTML, this, &ProjectsController::GenerujHTML);
+        platform::wysrodkujNadRodzicem(MProjekt);
     }
     MProjekt->show();
     MProjekt->raise();

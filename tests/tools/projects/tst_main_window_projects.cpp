@@ -741,6 +741,26 @@ private slots:
         QCOMPARE(lines.size(), 12 + 3 * 205 + 1);
     }
 
+    // The project window opens centred over the main window, not at 0,0 over its menus.
+    void projectWindowOpensOverTheMainWindow()
+    {
+        vtest::TestEnvironment env;
+        const QString prj = writeProject(env, "m/m.prj", env.file("m"), {});
+        TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(100, 50, 600, 500);
+        window.Wczytaj_plik(prj);
+        item(window, "PR3")->trigger();
+        tools::TMProjekt *okno = window.projekty().MProjekt;
+        QVERIFY(okno && okno->isVisible());
+        QVERIFY(okno->pos() != QPoint(0, 0));
+        const QPoint offset = okno->frameGeometry().center() - window.frameGeometry().center();
+        // A few pixels for the frame the window gets once shown.
+        QVERIFY2(offset.manhattanLength() <= 8, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+        okno->close();
+    }
+
     // "Generuj HTML" says what it wrote, or why nothing: a page folder without pages (the pages
     // having been added from elsewhere) writes nothing and says so.
     void generationWithoutPagesSaysSo()
