@@ -168,7 +168,8 @@ const OpisUstawienia kUstawienia[] = {
     FLAGA(Konf_StyleXPFade, true),
     FLAGA(Konf_KontNawias, true).wOknie("CheckBox67"),
     FLAGA(Konf_ZaznBledy, true).wOknie("CheckBox58"),
-    LICZBA(Konf_CzasPrzerwij, 10).wOknie("ComboBox18"),
+    // Seconds a script may run: up to an hour; 0 and below wait the shortest time.
+    LICZBA(Konf_CzasPrzerwij, 10).zakres(1, 3600).oznaczone(PonizejNaMinimum).wOknie("ComboBox18"),
     LICZBA(Konf_CzasKopia, 360).zakres(0, INT_MAX).oznaczone(PonizejNaMinimum).wOknie("ComboBox19"),
     FLAGA(Konf_POM, kPOMWlaczone).resetujTylko(kPOMWlaczone).oznaczone(BezProfilu),
     TEKST(Konf_PRGN, "").oznaczone(BezProfilu),

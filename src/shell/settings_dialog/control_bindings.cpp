@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 
 namespace shell {
@@ -137,8 +138,9 @@ void przyjmij(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisU
                 ustawLiczbe(o, u, *n);
         break;
     case RodzajWiazania::Cyfry:
+        // A number typed past the setting's range takes the nearest end of it.
         if (const std::optional<int> n = liczbaCyfr(lista->currentText()))
-            ustawLiczbe(o, u, *n);
+            ustawLiczbe(o, u, std::clamp(*n, o.min, o.max));
         else if (w.zapas != kBezZmiany)
             ustawLiczbe(o, u, w.zapas);
         break;

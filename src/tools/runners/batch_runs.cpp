@@ -69,6 +69,10 @@ void RunnersController::uruchomSzablon(TEdytor &dokument, const QString &szablon
     przebieg.keepResponsive = true;
     przebieg.shouldStop = [this] { return m_stop; };
     przebieg.onStarted = [this](qint64 grupa) { uruchomiony(grupa); };
+    przebieg.outputLimit = MaksWynikuSkryptu;
+    bool obciety = false;
+    przebieg.outputCut = &obciety;
+    przebieg.endGroupAtEnd = true;
     wTrakcie([&] { platform::RunConsoleProgram(plik.sciezka, {}, &BuforWatek, {}, przebieg); });
     if (m_stop) {
         m_okno.pasekStatusu()->setPanelText(PanelStanu, QString());
@@ -78,6 +82,8 @@ void RunnersController::uruchomSzablon(TEdytor &dokument, const QString &szablon
     if (!BuforWatek.isEmpty())
         BuforWatek.removeFirst();
     pokazRaport();
+    if (obciety)
+        powiedzOObcieciu();
 }
 
 void RunnersController::uruchomWTerminalu(const QString &plik, const QString &folder, const QStringList &srodowisko)

@@ -16,6 +16,7 @@
 #include "shell/file_types/file_type_names.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "shell/settings/settings_record.h"
@@ -176,8 +177,10 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
     argumenty << kopia;
     platform::RunOptions opcje;
     opcje.mergeErrors = false;
-    opcje.timeoutMs = qMax(1, u.Konf_CzasPrzerwij) * 1000;
+    opcje.timeoutMs = qMax<qint64>(1, u.Konf_CzasPrzerwij) * 1000;
     opcje.keepResponsive = true;
+    opcje.keepLimit = MaksWynikuSkryptu;
+    opcje.endGroupAtEnd = true;
     opcje.onStarted = [this](qint64 grupa) { uruchomiony(grupa); };
     opcje.shouldStop = [this] { return m_stop; };
     platform::RunResult wynik;
@@ -202,15 +205,25 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
     BuforWatek = linie(wynik.errors);
     if (!php && wynik.errors.size() > 2) {
         pokazRaport();
+        if (wynik.cut)
+            powiedzOObcieciu();
         return;
     }
     const QString strona = zapiszStroneWyniku(QFileInfo(kopia).absolutePath(), ostatniWynik.strona);
-    if (strona.isEmpty())
-        return;
-    if (u.Konf_PoAnalizeIE)
-        platform::launcher().open(strona);
-    if (u.Konf_PoAnalizieWew)
-        m_host->pokazStrone(strona);
+    if (!strona.isEmpty()) {
+        if (u.Konf_PoAnalizeIE)
+            platform::launcher().open(strona);
+        if (u.Konf_PoAnalizieWew)
+            m_host->pokazStrone(strona);
+    }
+    if (wynik.cut)
+        powiedzOObcieciu();
+}
+
+void RunnersController::powiedzOObcieciu()
+{
+    platform::showWarning(m_okno.okno(),
+                          m_okno.komunikat(shell::SlotWynikObciety).arg(MaksWynikuSkryptu / (1024 * 1024)));
 }
 
 void RunnersController::wTrakcie(const std::function<void()> &praca)

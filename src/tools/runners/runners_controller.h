@@ -34,6 +34,10 @@ struct MiejscaUruchamiania {
     QWidget *nadEdytorem = nullptr;  // InfoBlad lies over its top edge
 };
 
+// The most of a run's output, and of its errors, that is kept and shown: what a script prints
+// past it is read and dropped, and the user is told.
+inline constexpr qint64 MaksWynikuSkryptu = qint64(16) << 20;
+
 class RunnersController : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +77,7 @@ private:
     void pokazBlad(TEdytor &dokument, const QString &liniaBledu);
     void pokazCiasteczka();
     QString zapiszStroneWyniku(const QString &folder, const QStringList &linie);
+    void powiedzOObcieciu();  // the output past MaksWynikuSkryptu was dropped
 
     shell::OknoGlowne &m_okno;
     std::unique_ptr<RunnersHost> m_host;

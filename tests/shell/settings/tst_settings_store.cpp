@@ -276,6 +276,9 @@ private slots:
         QTest::newRow("backup period -5") << "Konf_CzasKopia" << qint64(-5) << qint64(0);
         QTest::newRow("backup period 0") << "Konf_CzasKopia" << qint64(0) << qint64(0);
         QTest::newRow("backup period 99999") << "Konf_CzasKopia" << qint64(99999) << qint64(99999);
+        QTest::newRow("script time 4294968") << "Konf_CzasPrzerwij" << qint64(4294968) << qint64(10);
+        QTest::newRow("script time 3600") << "Konf_CzasPrzerwij" << qint64(3600) << qint64(3600);
+        QTest::newRow("script time 0") << "Konf_CzasPrzerwij" << qint64(0) << qint64(1);
         QTest::newRow("system colour") << "KonfKolor" << qint64(0xFF000005) << qint64(qint32(0xFF000005));
     }
     void numbersAndBooleansAsRead()

@@ -325,6 +325,14 @@ private slots:
                                                 << "text:"
                                                 << "Konf_CzasKopia"
                                                 << "360";
+        QTest::newRow("script time past its range") << "ComboBox18"
+                                                    << "text:4294968"
+                                                    << "Konf_CzasPrzerwij"
+                                                    << "3600";
+        QTest::newRow("script time 0") << "ComboBox18"
+                                       << "text:0"
+                                       << "Konf_CzasPrzerwij"
+                                       << "1";
         QTest::newRow("margin digits: fallback") << "ComboBox6"
                                                  << "text:x"
                                                  << "KonfMargCyfr"

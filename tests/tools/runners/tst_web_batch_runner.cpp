@@ -7,6 +7,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
+#include "shell/language/own_messages.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/live_processes.h"
@@ -178,6 +179,22 @@ private slots:
         const QByteArray path = w.env.file("notatki/lista.txt").toUtf8();
         QVERIFY2(report.contains("echo " + path + " 'lista.txt'\n"), report.constData());
         QVERIFY2(!report.contains("VORNIK_"), report.constData());
+    }
+
+    // Output past the limit is cut and the user told; what the template left running ends
+    // with the run.
+    void outputPastTheLimitIsCutAndLeftoversEnd()
+    {
+        Window w;
+        w.userTemplate("0.bat", "#\n(sleep 297.7 >/dev/null 2>&1 &)\nhead -c 20000000 /dev/zero | tr '\\0' x\n");
+        w.open("a.txt", "x\n");
+        w.run();
+        const qint64 size = QFileInfo(w.report()).size();
+        QVERIFY2(size > tools::MaksWynikuSkryptu / 2 && size <= tools::MaksWynikuSkryptu * 102 / 100,
+                 qPrintable(QString::number(size)));
+        QCOMPARE(w.dialogs->count("message"), 1);
+        QCOMPARE(w.dialogs->calls.last().text, w.window.Komunikat(shell::SlotWynikObciety).arg(16));
+        QTRY_COMPARE(processesNaming("297.7"), 0);
     }
 
     // A script still running keeps the text it started with: "Comp\user.bat" takes a new file.

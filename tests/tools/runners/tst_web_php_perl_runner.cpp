@@ -6,6 +6,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/language_controller.h"
+#include "shell/language/own_messages.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/live_processes.h"
@@ -171,6 +172,45 @@ private slots:
         const QString text = w.runner->InfoBlad->text();
         QVERIFY2(text.contains("string \"b\", wymagane: \",\" lub \";\""), qPrintable(text));
         QVERIFY2(!text.contains("&quot;"), qPrintable(text));
+    }
+
+    // A script printing more than the limit: what is kept and shown stops at it, and the user is
+    // told that the output was cut.
+    void outputPastTheLimitIsCutAndSaidSo()
+    {
+        Window w;
+        w.open("duzo.php", "<?php\n$s = str_repeat('x', 1 << 20);\nfor ($i = 0; $i < 20; $i++) echo $s;\n");
+        w.run();
+        const qint64 size = QFileInfo(w.env.file("TEMP-TKW.HTM")).size();
+        // The page's lines end with CR LF: a little more than what was kept.
+        QVERIFY2(size > tools::MaksWynikuSkryptu / 2 && size <= tools::MaksWynikuSkryptu * 102 / 100,
+                 qPrintable(QString::number(size)));
+        QCOMPARE(w.dialogs->count("message"), 1);
+        QCOMPARE(w.dialogs->calls.last().text, w.window.Komunikat(shell::SlotWynikObciety).arg(16));
+    }
+
+    // What a script started and left holding the run's output ends with the run.
+    void whatTheScriptLeftRunningEndsWithTheRun()
+    {
+        Window w;
+        w.open("dziecko.php", "<?php\nsystem('sleep 297.4 >&2 &');\necho 'po';\n");
+        w.run();
+        QCOMPARE(fileBytes(w.env.file("TEMP-TKW.HTM")), QByteArray("po\r\n"));
+        QTRY_COMPARE(processesNaming("297.4"), 0);
+        w.open("dziecko.pl", "system('sleep 297.6 &');\nprint \"po\\n\";\n");
+        w.run();
+        QTRY_COMPARE(processesNaming("297.6"), 0);
+    }
+
+    // "Przerwij:" past what 32-bit milliseconds hold: the limit still stands as set.
+    void longTimeLimitDoesNotOverflow()
+    {
+        Window w;
+        w.window.ustawienia().Konf_CzasPrzerwij = 4294968;
+        w.open("sen.php", "<?php\nusleep(1200000);\necho 'obudzony';\n");
+        w.run();
+        QCOMPARE(w.dialogs->count("message"), 0);
+        QCOMPARE(fileBytes(w.env.file("TEMP-TKW.HTM")), QByteArray("obudzony\r\n"));
     }
 
     void missingInterpreterIsNamed()
