@@ -18,21 +18,31 @@ bool saveWhole(const QString &path, const QByteArray &bytes, bool directFallback
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
-    // Straight to the descriptor: errno still holds the reason when a write is refused.
-    const int fd = file.handle();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return failed(qt_error_string(n < 0 ? errno : ENOSPC));
-        done += n;
-    }
+    QString reason;
+    if (!writeWhole(file.handle(), bytes, &reason))
+        return failed(reason);
     if (!file.commit()) {
         if (cause)
             *cause = file.errorString();
         return false;
+    }
+    return true;
+}
+
+bool writeWhole(int fd, QByteArrayView bytes, QString *cause)
+{
+    // Straight to the descriptor: errno still holds the reason when a write is refused.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (cause)
+                *cause = qt_error_string(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += n;
     }
     return true;
 }

@@ -48,7 +48,8 @@ bool trwa(const Wpis &wpis)
 bool nazwaKopii(const QString &sciezka)
 {
     const QString nazwa = QFileInfo(sciezka).fileName();
-    return nazwa.startsWith(QLatin1String("Vrn"));  // "VrnTmp<n>-name" and "Vrn<n>.htm"
+    // "VrnTmp<n>-name" and "Vrn<n>.htm", and the runners' result pages "TEMP-TKW[-<n>].HTM"
+    return nazwa.startsWith(QLatin1String("Vrn")) || nazwa.startsWith(QLatin1String("TEMP-TKW"));
 }
 
 QList<Wpis> wczytaj(const QString &plik)

@@ -1,6 +1,7 @@
-// The list of the preview copies the running instances made, in the user's "Temp" folder: each
-// line names the instance (process number and start time) and the copy. A start removes the
-// copies of instances that have gone without removing them (killed, crashed).
+// The list of the preview copies (and the runners' result pages) the running instances made, in
+// the user's "Temp" folder: each line names the instance (process number and start time) and
+// the file. A start removes the files of instances that have gone without removing them
+// (killed, crashed).
 #pragma once
 
 #include <QString>

@@ -10,6 +10,7 @@
 #include "platform/services/launcher.h"
 #include "platform/system/program_folder.h"
 #include "platform/system/program_search.h"
+#include "platform/system/whole_save.h"
 #include "platform/text/text_lines.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
@@ -19,6 +20,7 @@
 #include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
+#include "shell/saving/preview_copy_list.h"
 #include "shell/settings/settings_record.h"
 #include "tools/runners/php_error_text.h"
 #include "tools/runners/report_page.h"
@@ -41,17 +43,25 @@ constexpr int PanelStanu = 7;
 
 bool typPhp(int typ) { return typ == 1 || typ == 2 || typ == 6; }
 
-// Creates the file exclusively and writes it whole.
-bool utworzNowy(const QString &sciezka, const QByteArray &bajty)
+enum class Utworzenie { Utworzony, Zajety, Blad };
+
+// Creates the file exclusively and writes it whole; Zajety when the name is taken (a file or a
+// link of the user's), Blad (przyczyna saying why) when it cannot be written.
+Utworzenie utworzNowy(const QString &sciezka, const QByteArray &bajty, QString &przyczyna)
 {
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool dobrze = plik.write(bajty) == bajty.size() && plik.flush();
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (QFileInfo::exists(sciezka) || QFileInfo(sciezka).isSymLink())
+            return Utworzenie::Zajety;
+        przyczyna = plik.errorString();
+        return Utworzenie::Blad;
+    }
+    const bool dobrze = platform::writeWhole(plik.handle(), bajty, &przyczyna);
     plik.close();
-    if (!dobrze)
-        QFile::remove(sciezka);
-    return dobrze;
+    if (dobrze)
+        return Utworzenie::Utworzony;
+    QFile::remove(sciezka);
+    return Utworzenie::Blad;
 }
 
 QStringList linie(const QByteArray &bajty)
@@ -72,7 +82,7 @@ RunnersController::RunnersController(shell::OknoGlowne &okno, std::unique_ptr<Ru
 {
 }
 
-RunnersController::~RunnersController() = default;
+RunnersController::~RunnersController() { usunStroneWyniku(); }
 
 void RunnersController::zbuduj(const MiejscaUruchamiania &miejsca)
 {
@@ -285,22 +295,37 @@ void RunnersController::pokazBlad(TEdytor &dokument, const QString &liniaBledu)
     }
 }
 
+void RunnersController::usunStroneWyniku()
+{
+    if (m_stronaWyniku.isEmpty())
+        return;
+    QFile::remove(m_stronaWyniku);
+    shell::zapomnijKopie(m_stronaWyniku);
+    m_stronaWyniku.clear();
+}
+
 QString RunnersController::zapiszStroneWyniku(const QString &folder, const QStringList &linie)
 {
-    // Only a page this program made is replaced; a user's file of that name stays.
-    if (!m_stronaWyniku.isEmpty())
-        QFile::remove(m_stronaWyniku);
-    m_stronaWyniku.clear();
+    // Only a page this program made is replaced; a user's file of that name stays. The page is
+    // listed with the preview copies, so one left by an instance that was killed goes at the
+    // next start.
+    usunStroneWyniku();
     const QByteArray bajty = linie.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    QString przyczyna = m_okno.komunikat(shell::SlotNazwyStronWynikuZajete);
     for (int n = 0; n < 64; ++n) {
         const QString sciezka = folder
                                 + (n == 0 ? QStringLiteral("/TEMP-TKW.HTM")
                                           : QStringLiteral("/TEMP-TKW-%1.HTM").arg(n));
-        if (utworzNowy(sciezka, bajty)) {
-            m_stronaWyniku = sciezka;
-            return sciezka;
-        }
+        const Utworzenie wynik = utworzNowy(sciezka, bajty, przyczyna);
+        if (wynik == Utworzenie::Zajety)
+            continue;
+        if (wynik == Utworzenie::Blad)
+            break;
+        m_stronaWyniku = sciezka;
+        shell::zapamietajKopie(sciezka);
+        return sciezka;
     }
+    platform::showError(m_okno.okno(), m_okno.komunikat(shell::SlotStronaWynikuNiezapisana).arg(folder, przyczyna));
     return {};
 }
 

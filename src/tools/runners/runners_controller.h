@@ -76,7 +76,10 @@ private:
     void uruchomiony(qint64 grupa) { m_grupa = grupa > 0 ? grupa : 1; }
     void pokazBlad(TEdytor &dokument, const QString &liniaBledu);
     void pokazCiasteczka();
+    // The result page, written anew in folder beside the copy; empty (and the user told why)
+    // when it cannot be written.
     QString zapiszStroneWyniku(const QString &folder, const QStringList &linie);
+    void usunStroneWyniku();  // the page the last run made, if any
     void powiedzOObcieciu();  // the output past MaksWynikuSkryptu was dropped
 
     shell::OknoGlowne &m_okno;

@@ -7,6 +7,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/language/language_controller.h"
 #include "shell/language/own_messages.h"
+#include "shell/saving/preview_copy_list.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/live_processes.h"
@@ -21,9 +22,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -160,6 +163,65 @@ private slots:
         w.open("d.pl", "print \"Content-type: text/html\\n\\n<p>perl</p>\\n\";\n");
         w.run();
         QCOMPARE(fileBytes(w.env.file("TEMP-TKW.HTM")), QByteArray("Content-type: text/html\r\n\r\n<p>perl</p>\r\n"));
+    }
+
+    // A run's result page goes when the program ends, so the next start writes TEMP-TKW.HTM
+    // again instead of piling up TEMP-TKW-1.HTM, -2 ...; one left by a killed instance goes at
+    // the next start.
+    void resultPagesDoNotPileUp()
+    {
+        QTemporaryDir site;
+        const QString script = site.filePath("a.php");
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?php echo '<p>wynik</p>';\n");
+        file.close();
+        const QStringList pattern{"TEMP-TKW*"};
+        for (int run = 0; run < 2; ++run) {
+            Window w;
+            w.window.PrzejdzDoDokumentu(script, true);
+            w.run();
+            QCOMPARE(QDir(site.path()).entryList(pattern), QStringList{"TEMP-TKW.HTM"});
+            QCOMPARE(fileBytes(site.filePath("TEMP-TKW.HTM")), QByteArray("<p>wynik</p>\r\n"));
+        }
+        QCOMPARE(QDir(site.path()).entryList(pattern), QStringList());
+
+        // An instance that is gone left its page on the list: the next start removes it.
+        QProcess gone;
+        gone.start("true", {});
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        vtest::TestEnvironment env;
+        const QString left = site.filePath("TEMP-TKW-3.HTM");
+        QFile page(left);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QDir().mkpath(QFileInfo(shell::listaKopiiPodgladu()).absolutePath());
+        QFile list(shell::listaKopiiPodgladu());
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QByteArray::number(pid) + " - " + QFile::encodeName(left).toPercentEncoding() + "\n");
+        list.close();
+        {
+            TMGlowny window({});
+        }
+        QVERIFY(!QFileInfo::exists(left));
+    }
+
+    // Every name of a result page taken by the user's files: the run says why it shows nothing.
+    void runThatCannotWriteItsPageSaysWhy()
+    {
+        Window w;
+        w.open("site/a.php", "<?php echo 1;\n");
+        w.env.write("site/TEMP-TKW.HTM", "moj");
+        for (int n = 1; n < 64; ++n)
+            w.env.write(QStringLiteral("site/TEMP-TKW-%1.HTM").arg(n), "moj");
+        w.run();
+        QCOMPARE(w.dialogs->count("message"), 1);
+        QCOMPARE(w.dialogs->calls.last().text,
+                 w.window.Komunikat(shell::SlotStronaWynikuNiezapisana)
+                     .arg(w.env.file("site"), w.window.Komunikat(shell::SlotNazwyStronWynikuZajete)));
+        QCOMPARE(fileBytes(w.env.file("site/TEMP-TKW.HTM")), QByteArray("moj"));
     }
 
     // PHP 8 writes its message through htmlspecialchars: the bar shows the quotes themselves.
