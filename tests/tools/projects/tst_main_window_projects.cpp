@@ -97,11 +97,11 @@ QAction *item(TMGlowny &w, const char *name)
 // Presses "Nowy projekt": the kind picked in its window with OK, then the folder, the three
 // boxes and the wizard question from the script.
 void pressNewProject(TMGlowny &w, const DialogsPtr &d, bool templates, const QString &folder, const QString &name,
-                     Answer wizard = Answer::No)
+                     Answer wizard = Answer::No, const QString &author = QStringLiteral("Jan Autor"))
 {
     if (!folder.isEmpty())
         d->folderResults << folder;
-    d->inputs << name << QStringLiteral("Jan Autor") << QStringLiteral("jan@example.org");
+    d->inputs << name << author << QStringLiteral("jan@example.org");
     d->answers << wizard;
     QTimer::singleShot(0, [templates] {
         auto *okno = qobject_cast<tools::TMNowyProjekt *>(QApplication::activeModalWidget());
@@ -781,6 +781,27 @@ private slots:
         QCOMPARE(dialogs()->calls.last().text,
                  window.Komunikat(shell::SlotBrakStronDoGenerowania).arg(folder + "/html"));
         QVERIFY(QDir(folder + "/public_html").entryList(QDir::Files).isEmpty());
+    }
+
+    // A Polish author typed at "Nowy projekt" goes into each generated page in that page's own
+    // code page: UTF-8 letters in a UTF-8 page, Windows-1250 ones in a Windows-1250 page.
+    void generatedPagesKeepTheirCodePage()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString folder = env.file("Kod");
+        QDir().mkpath(folder);
+        const QString author = QStringLiteral("\u0141ukasz \u017B\u00F3\u0142w");  // Łukasz Żółw
+        pressNewProject(window, dialogs(), true, folder, QStringLiteral("Kod"), Answer::No, author);
+        env.write("Kod/html/utf8.htm", "<p>za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 #AUTHOR#</p>\n");
+        env.write("Kod/html/cp.htm", "<p>\xB9\xE6 #AUTHOR#</p>\n");  // ąć in Windows-1250
+        dialogs()->calls.clear();
+        item(window, "PR6")->trigger();
+        QCOMPARE(dialogs()->count("message"), 1);
+        const QByteArray utf8 = readAll(folder + "/public_html/utf8.htm");
+        QVERIFY2(utf8.contains(" " + author.toUtf8() + "</p>"), utf8.constData());
+        QVERIFY(QString::fromUtf8(utf8).toUtf8() == utf8);
+        QVERIFY(readAll(folder + "/public_html/cp.htm").contains("\xB9\xE6 \xA3ukasz \xAF\xF3\xB3w</p>"));
     }
 
     // A page that meets the file-size limit (as a full disk would stop it) is reported with
