@@ -50,9 +50,11 @@ QStringList GeneratorHTML::KopiujPliki(const QString &zrodlo, const QString &cel
     for (const QFileInfo &plik : pliki) {
         m_zdarzenia.postep(plik.fileName());
         QByteArray bajty;
-        if (!platform::readBytes(plik.filePath(), bajty, kNajwiekszyPlik)
-            || !shell::zapiszPlikDokumentu(sciezkaW(cel, plik.fileName()), bajty))
+        QString opis;
+        if (!platform::readBytes(plik.filePath(), bajty, kNajwiekszyPlik))
             nieudane << plik.fileName();
+        else if (!shell::zapiszPlikDokumentu(sciezkaW(cel, plik.fileName()), bajty, &opis))
+            nieudane << plik.fileName() + QStringLiteral(" (") + opis + u')';  // a full disk says so
     }
     return nieudane;
 }

@@ -37,7 +37,8 @@ public:
     GeneratorHTML(DaneGenerowania dane, ZdarzeniaGenerowania &zdarzenia);
 
     // Copies every file (no folder, no sub-folder's file) of zrodlo to cel, replacing what is
-    // there; the names that could not be copied.
+    // there; the names that could not be copied, each written one with the system's cause
+    // ("logo.gif (No space left on device)").
     QStringList KopiujPliki(const QString &zrodlo, const QString &cel);
     // Writes every page of zrodlo ("*.htm" and "*.html", but no name beginning with "Temp" and no
     // preview copy "VrnTmp<n>-name") to cel, each all or nothing, in the page's own code page.

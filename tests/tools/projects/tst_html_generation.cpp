@@ -214,8 +214,10 @@ private slots:
         QVERIFY(!QFileInfo::exists(site.project.KatalogObrazkowWWW + "/sub"));
 
         const QString blocker = site.env.write("plik", "a regular file");
-        QCOMPARE(generator.KopiujPliki(site.project.KatalogObrazkow, blocker + "/img"),
-                 (QStringList{"logo.gif", "photo.jpg"}));
+        const QStringList failed = generator.KopiujPliki(site.project.KatalogObrazkow, blocker + "/img");
+        QCOMPARE(failed.size(), 2);
+        QVERIFY2(failed[0].startsWith("logo.gif (") && failed[1].startsWith("photo.jpg ("),
+                 qPrintable(failed.join('|')));
 
         site.page("good.htm", "fine\n");
         QVERIFY(!generator.KonwertujPliki(site.project.KatalogStron, blocker + "/www"));

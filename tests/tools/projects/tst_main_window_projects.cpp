@@ -830,6 +830,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(page));
     }
 
+    // A picture that meets the file-size limit is named with the system's cause.
+    void generationNamesTheCauseOfAFailedCopy()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        const QString folder = env.file("Obrazy");
+        QDir().mkpath(folder);
+        pressNewProject(window, dialogs(), true, folder, QStringLiteral("Obrazy"));
+        env.write("Obrazy/html/img/duzy.gif", "GIF89a" + QByteArray(64 * 1024, 'x'));
+        dialogs()->calls.clear();
+        platform::ignoreWriteSignals();
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const rlimit limit{4096, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        item(window, "PR6")->trigger();
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        QCOMPARE(dialogs()->count("message"), 1);
+        const QString copies =
+            window.Komunikat(shell::SlotKopieNieudane).arg("duzy.gif (" + qt_error_string(EFBIG) + ")");
+        QVERIFY2(dialogs()->calls.last().text.endsWith(copies), qPrintable(dialogs()->calls.last().text));
+        QVERIFY(!QFileInfo::exists(folder + "/public_html/img/duzy.gif"));
+    }
+
     void bothWindowsHaveTheirEnglishSections()
     {
         vtest::TestEnvironment env;
