@@ -112,6 +112,20 @@ void pressNewProject(TMGlowny &w, const DialogsPtr &d, bool templates, const QSt
     item(w, "PR1")->trigger();
 }
 
+// "Generuj HTML" pressed while no file may grow past 4 KB (as a full disk would stop it).
+bool generateUnderFileSizeLimit(TMGlowny &window)
+{
+    platform::ignoreWriteSignals();
+    rlimit before{};
+    if (::getrlimit(RLIMIT_FSIZE, &before) != 0)
+        return false;
+    const rlimit limit{4096, before.rlim_max};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return false;
+    item(window, "PR6")->trigger();
+    return ::setrlimit(RLIMIT_FSIZE, &before) == 0;
+}
+
 // A ".prj" with the given files and flags, written by hand.
 QString writeProject(const vtest::TestEnvironment &env, const QString &relative, const QString &folder,
                      const QList<QPair<QString, QByteArray>> &files)
@@ -816,13 +830,7 @@ private slots:
         env.write("Limit/html/duza.htm", QByteArray(64 * 1024, 'x') + "#AUTHOR#\n");
         QStringList reported;
         platform::setErrorHook([&reported](const QString &message) { reported << message; });
-        platform::ignoreWriteSignals();
-        rlimit before{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
-        const rlimit limit{4096, before.rlim_max};
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        item(window, "PR6")->trigger();
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        QVERIFY(generateUnderFileSizeLimit(window));
         platform::setErrorHook(nullptr);
         QCOMPARE(reported.size(), 1);
         const QString page = folder + "/public_html/duza.htm";
@@ -840,13 +848,7 @@ private slots:
         pressNewProject(window, dialogs(), true, folder, QStringLiteral("Obrazy"));
         env.write("Obrazy/html/img/duzy.gif", "GIF89a" + QByteArray(64 * 1024, 'x'));
         dialogs()->calls.clear();
-        platform::ignoreWriteSignals();
-        rlimit before{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
-        const rlimit limit{4096, before.rlim_max};
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        item(window, "PR6")->trigger();
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        QVERIFY(generateUnderFileSizeLimit(window));
         QCOMPARE(dialogs()->count("message"), 1);
         const QString copies =
             window.Komunikat(shell::SlotKopieNieudane).arg("duzy.gif (" + qt_error_string(EFBIG) + ")");
