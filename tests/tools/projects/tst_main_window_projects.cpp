@@ -276,7 +276,7 @@ private slots:
         const authoring::FabrykaOkna before = authoring::zarejestrujOkno(3012, &wizardStub);
         const QString folder = env.file("Szablony");
         QDir().mkpath(folder);
-        // The wizard goes on to the META and BODY dialogs: each is cancelled, leaving the page.
+        // The wizard goes on to the META dialog; cancelling it ends the wizard and leaves the page.
         QStringList sekcje;
         QTimer zamykanie;
         connect(&zamykanie, &QTimer::timeout, [&sekcje] {
@@ -291,7 +291,7 @@ private slots:
         pressNewProject(window, dialogs(), true, folder, QStringLiteral("Serwis"), Answer::Yes);
         zamykanie.stop();
         authoring::zarejestrujOkno(3012, before);
-        QCOMPARE(sekcje, QStringList({"TSekcjaMETA", "TSekcjaBODY"}));
+        QCOMPARE(sekcje, QStringList({"TSekcjaMETA"}));
         const tools::TProjekt &p = window.projekty().Projekt;
         QCOMPARE(p.Typ, 2);
         QCOMPARE(p.KatalogWWW, folder + "/public_html");
