@@ -1,5 +1,6 @@
 // Fonts as the settings name them. A family the system lacks keeps its name in the settings
-// and falls back, when applied, to the system's fixed-pitch or general font.
+// and falls back, when applied, to a fixed-pitch font (the system's own where it is one) or to
+// the system's general font.
 #pragma once
 
 #include <QFont>

@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPalette>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -59,14 +61,59 @@ private slots:
         const QFont font = shell::czcionkaUstawien("Vornik Brak Takiej Czcionki 77", 13, fixed);
         QCOMPARE(font.pointSize(), 13);
         const QFont system = QFontDatabase::systemFont(fixed ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
-        QCOMPARE(font.family(), system.family());
-        if (fixed)
-            QVERIFY(QFontInfo(font).fixedPitch());
+        if (qEnvironmentVariableIsSet("VORNIK_PROPORTIONAL_MONOSPACE"))
+            QVERIFY(!QFontInfo(system).fixedPitch());  // the second process's configuration holds
+        // The editor's fallback is fixed pitch on any machine: the system's own fixed font where
+        // that is one, else another monospace family.
+        if (!fixed || QFontInfo(system).fixedPitch())
+            QCOMPARE(font.family(), system.family());
+        if (fixed) {
+            QVERIFY2(QFontInfo(font).fixedPitch(), qPrintable(QFontInfo(font).family()));
+            QVERIFY(QFontDatabase::hasFamily(font.family()) || font.family() == system.family());
+        }
         // The setting keeps the name it holds.
         shell::Ustawienia u = shell::ustawieniaDomyslne(1024);
         u.KonfCzcionka = "Vornik Brak Takiej Czcionki 77";
         shell::czcionkaUstawien(u.KonfCzcionka, u.KonfCzcionkaS, true);
         QCOMPARE(u.KonfCzcionka, QString("Vornik Brak Takiej Czcionki 77"));
+    }
+
+    // A machine whose "monospace" is a proportional family (as fonts and their order vary): the
+    // system's fixed font is then not fixed pitch, and the editor must still get one that is.
+    // The test runs the case above in a second process with a font configuration of its own.
+    void aProportionalSystemFixedFontIsPassedOver()
+    {
+        if (qEnvironmentVariableIsSet("VORNIK_PROPORTIONAL_MONOSPACE"))
+            QSKIP("runs in the parent");
+        for (const char *family : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+            if (!QFontDatabase::hasFamily(family))
+                QSKIP(qPrintable(QString("needs the font %1 (fonts-dejavu-core)").arg(family)));
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile config(dir.filePath("fonts.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+            "  <dir>/usr/share/fonts</dir>\n  <cachedir>"
+            + dir.filePath("cache").toUtf8()
+            + "</cachedir>\n"
+              "  <match target=\"pattern\">\n    <test name=\"family\"><string>monospace</string></test>\n"
+              "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>DejaVu Sans</string></edit>\n"
+              "  </match>\n</fontconfig>\n");
+        config.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FONTCONFIG_FILE", config.fileName());
+        environment.insert("VORNIK_PROPORTIONAL_MONOSPACE", "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"unknownFontFallsBackToTheSystemFont:fixed pitch"});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestSettingValues::unknownFontFallsBackToTheSystemFont(fixed pitch)"),
+                 output.constData());
     }
 
     void fileCaptions()
