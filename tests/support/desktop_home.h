@@ -1,34 +1,35 @@
-// HOME, XDG_CONFIG_HOME and XDG_DATA_HOME in a scratch folder for one test, so nothing reaches
-// the real home's desktop, autostart or mimeapps.list.
+// A desktop of the test's own in a scratch folder: HOME and the XDG user folders, and unless the
+// real system folders are asked for, system folders of its own too (XDG_DATA_DIRS, XDG_CONFIG_DIRS)
+// that hold only the system's MIME types, so that no installed program's entries, MIME caches or
+// defaults answer for the test. xdg-mime and its like take the generic desktop's rules whatever
+// desktop the machine runs.
 #pragma once
 
-#include <QDir>
+#include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 
 namespace vtest {
 
 class DesktopHome {
 public:
-    DesktopHome()
-    {
-        for (int i = 0; i < 3; ++i)
-            m_saved[i] = qgetenv(kNames[i]);
-        qputenv("HOME", (m_dir.path() + "/home").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (m_dir.path() + "/home/.config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (m_dir.path() + "/home/.local/share").toLocal8Bit());
-        QDir().mkpath(m_dir.path() + "/home");
-    }
-    ~DesktopHome()
-    {
-        for (int i = 0; i < 3; ++i)
-            qputenv(kNames[i], m_saved[i]);
-    }
-    QString path(const QString &relative) const { return m_dir.path() + "/home/" + relative; }
+    enum class SystemFolders { Own, Real };
+
+    explicit DesktopHome(SystemFolders system = SystemFolders::Own);
+    ~DesktopHome();
+    DesktopHome(const DesktopHome &) = delete;
+    DesktopHome &operator=(const DesktopHome &) = delete;
+
+    QString path(const QString &relative) const;  // below the home folder
+    // A program that exists, for entries whose Exec line other programs check before they
+    // trust the entry.
+    QString program() const;
 
 private:
-    static constexpr const char *kNames[3] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    static constexpr int kCount = 11;
     QTemporaryDir m_dir;
-    QByteArray m_saved[3];
+    QByteArray m_saved[kCount];
+    bool m_had[kCount];
 };
 
 }  // namespace vtest

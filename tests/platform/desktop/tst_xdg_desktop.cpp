@@ -56,21 +56,6 @@ QString validated(const QString &path)
     return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
-// An executable standing in for the program: xdg-mime passes over a default whose Exec names no
-// program on the machine and answers with whatever else claims the type.
-QString installedProgram(const vtest::DesktopHome &home)
-{
-    const QString path = home.path("opt/vornik");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write("#!/bin/sh\nexit 0\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
 QString output(const QString &program, const QStringList &arguments)
 {
     QProcess p;
@@ -275,7 +260,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         vtest::DesktopHome home;
-        const QString program = installedProgram(home);
+        const QString program = home.program();
         // another editor that claims CSS in the desktop's cache, as any installed one does
         writeFile(home.path(".local/share/applications/mimeinfo.cache"), "[MIME Cache]\ntext/css=rival.desktop;\n");
         XdgDesktop ours(program);
@@ -299,6 +284,21 @@ private slots:
         QCOMPARE(backupOf("text/css"), std::nullopt);
         QCOMPARE(ini(XdgDesktop::entryFile()).value("Desktop Entry", "MimeType"), std::optional<QByteArray>(""));
         QCOMPARE(validated(XdgDesktop::entryFile()), QString());
+    }
+
+    // On the machine's own system folders, where other editors installed may name themselves the
+    // default in mimeinfo.cache, the user's choice of Vornik is what xdg-mime answers.
+    void ourEntryWinsOverTheSystemsDefault()
+    {
+        vtest::TestEnvironment env;
+        vtest::DesktopHome home(vtest::DesktopHome::SystemFolders::Real);
+        const QString before = output("xdg-mime", {"query", "default", "text/css"});
+        XdgDesktop ours(home.program());
+        ours.associate("css", 9);
+        QCOMPARE(loggedMessages, QStringList());
+        QCOMPARE(output("xdg-mime", {"query", "default", "text/css"}), QString("vornik-files.desktop"));
+        ours.restore("css");
+        QCOMPARE(output("xdg-mime", {"query", "default", "text/css"}), before);
     }
 
     void thePreviousDefaultComesBack()
@@ -375,7 +375,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         vtest::DesktopHome home;
-        XdgDesktop ours(installedProgram(home));
+        XdgDesktop ours(home.program());
         ours.associate("prj", 10);
         ours.associate("thtm", 10);
         QVERIFY(QFile::exists(home.path(".local/share/mime/packages/vornik.xml")));
