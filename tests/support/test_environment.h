@@ -2,6 +2,8 @@
 // folder through VORNIK_HOME, VORNIK_REGISTRY and VORNIK_SHIPPED, so no test touches the real home.
 #pragma once
 
+#include "support/user_input_check.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,12 +45,13 @@ QString helperBinary(const QString &name);
 
 #define VORNIK_TEST_MAIN(TestClass) VORNIK_TEST_MAIN_APP(TestClass, QApplication)
 
-// The same with another application class (platform::Application).
+// The same with another application class (platform::Application). Every key and click the test
+// sends can be checked to arrive where a user's would (VORNIK_CHECK_INPUT, user_input_check.h).
 #define VORNIK_TEST_MAIN_APP(TestClass, AppClass)                                                                      \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         vtest::isolateProcess();                                                                                       \
-        AppClass app(argc, argv);                                                                                      \
+        vtest::WatchedApplication<AppClass> app(argc, argv);                                                           \
         TestClass tc;                                                                                                  \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \

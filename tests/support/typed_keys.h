@@ -1,28 +1,20 @@
-// Typing into a widget as a user does: key by key (letters outside Latin-1 included, "\r" as
-// Return), or as an input method's commit with no key event.
+// Typing into a widget as a user does: the widget gets the keyboard focus first and the keys go
+// to the widget that then has it, key by key (letters outside Latin-1 included, "\r" as Return),
+// or as an input method's commit with no key event.
 #pragma once
 
-#include <QApplication>
-#include <QInputMethodEvent>
 #include <QString>
-#include <QtTest>
+#include <Qt>
+
+class QWidget;
 
 namespace vtest {
 
-inline void typeKeys(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text) {
-        const auto key = ch == u'\r' ? Qt::Key_Return : Qt::Key(ch.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
-    }
-}
-
-inline void commitText(QWidget *widget, const QString &text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(widget, &event);
-}
+// Gives widget the keyboard focus as a click into it would, its window made the active one;
+// false (and the test failed) when the focus goes elsewhere.
+bool focusOn(QWidget *widget);
+void typeKeys(QWidget *widget, const QString &text);
+void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void commitText(QWidget *widget, const QString &text);
 
 }  // namespace vtest

@@ -213,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConsoleApp)
+VORNIK_TEST_MAIN(TestConsoleApp)
 #include "tst_console_app.moc"

@@ -305,5 +305,5 @@ void TestHostRequests::anErrorIsReportedOnceToTheErrorLog()
     QVERIFY(!interpreter.lastError());
 }
 
-QTEST_MAIN(TestHostRequests)
+VORNIK_TEST_MAIN(TestHostRequests)
 #include "tst_host_requests.moc"

@@ -289,5 +289,5 @@ void TestInterpreter::errors()
     QCOMPARE(runPascal(source).output, expected);
 }
 
-QTEST_MAIN(TestInterpreter)
+VORNIK_TEST_MAIN(TestInterpreter)
 #include "tst_interpreter.moc"

@@ -2,6 +2,8 @@
 // with the event loop running, and what the recording launcher keeps.
 #include "platform/services/launcher.h"
 #include "platform/services/process_end_watch.h"
+#include "support/test_environment.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -204,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLauncher)
+VORNIK_TEST_MAIN(TestLauncher)
 #include "tst_launcher.moc"

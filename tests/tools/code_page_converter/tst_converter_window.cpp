@@ -284,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConverterWindow)
+VORNIK_TEST_MAIN(TestConverterWindow)
 #include "tst_converter_window.moc"

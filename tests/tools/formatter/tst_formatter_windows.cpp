@@ -268,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormatterWindowsTest)
+VORNIK_TEST_MAIN(FormatterWindowsTest)
 #include "tst_formatter_windows.moc"

@@ -1,5 +1,7 @@
 // The batch templates' placeholders: each quote state, and file names a shell would read as code.
+#include "support/test_environment.h"
 #include "tools/runners/batch_template.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBatchTemplate)
+VORNIK_TEST_MAIN(TestBatchTemplate)
 #include "tst_batch_template.moc"

@@ -1,8 +1,10 @@
 // What the runners make of a script's output: the error bar's text, the page, the cookies and
 // the report page.
+#include "support/test_environment.h"
 #include "tools/runners/php_error_text.h"
 #include "tools/runners/report_page.h"
 #include "tools/runners/script_output.h"
+
 #include <QtTest>
 
 using namespace tools;
@@ -126,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScriptOutput)
+VORNIK_TEST_MAIN(TestScriptOutput)
 #include "tst_script_output.moc"

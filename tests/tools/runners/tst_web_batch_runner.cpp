@@ -357,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBatchRunner)
+VORNIK_TEST_MAIN(TestBatchRunner)
 #include "tst_web_batch_runner.moc"

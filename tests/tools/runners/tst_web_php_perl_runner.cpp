@@ -287,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPhpPerlRunner)
+VORNIK_TEST_MAIN(TestPhpPerlRunner)
 #include "tst_web_php_perl_runner.moc"

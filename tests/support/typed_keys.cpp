@@ -1,0 +1,62 @@
+#include "support/typed_keys.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QWidget>
+#include <QtTest>
+
+namespace vtest {
+
+namespace {
+
+QWidget *focusTarget(QWidget *widget)
+{
+    while (widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget;
+}
+
+}  // namespace
+
+bool focusOn(QWidget *widget)
+{
+    QWidget *target = focusTarget(widget);
+    if (QApplication::focusWidget() == target)
+        return true;
+    widget->window()->activateWindow();
+    widget->setFocus(Qt::MouseFocusReason);
+    if (!QTest::qWaitFor([target] { return QApplication::focusWidget() == target; }, 5000)) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 took no focus").arg(widget->metaObject()->className())), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    return true;
+}
+
+void typeKeys(QWidget *widget, const QString &text)
+{
+    if (!focusOn(widget))
+        return;
+    for (const QChar ch : text) {
+        const auto key = ch == u'\r' ? Qt::Key_Return : Qt::Key(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), key, QString(ch), Qt::NoModifier);
+    }
+}
+
+void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (focusOn(widget))
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void commitText(QWidget *widget, const QString &text)
+{
+    if (!focusOn(widget))
+        return;
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+}  // namespace vtest

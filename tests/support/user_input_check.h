@@ -1,0 +1,27 @@
+// Fails the running test when it sends a key or a click where a user's would not arrive: a key
+// to a widget other than the one the window system gives keys to, a click on a widget that is
+// hidden, covered, outside an open popup or behind a modal dialog. Only with VORNIK_CHECK_INPUT
+// set in the environment: some tests still send input where a user's would not arrive.
+#pragma once
+
+class QEvent;
+class QObject;
+
+namespace vtest {
+
+// Called for every event the application delivers, before its first receiver sees it.
+void checkUserInput(QObject *receiver, QEvent *event);
+
+// The test's application object: every delivery passes checkUserInput first.
+template <class App>
+class WatchedApplication : public App {
+public:
+    using App::App;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        checkUserInput(receiver, event);
+        return App::notify(receiver, event);
+    }
+};
+
+}  // namespace vtest
