@@ -1,0 +1,52 @@
+// The Qt headers most of the program's sources include, compiled once per build tree instead of
+// once per source file. Only Qt's own headers belong here: a header of ours would make every
+// source depend on it.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QObject>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <Qsci/qsciscintilla.h>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
