@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char *kFiltr = "Wszystkie pliki|*.*|Strony internetowe|*.htm;*.html|Skrypty|*.php;*.js;*.pl;*.cgi|"
-                               "Grafika|*.jpg;*.jpeg;*.gif|Archiwa|*.zip;*.arj;*.rar";
+constexpr const char *kFiltrStron = "Wszystkie pliki|*.*|Strony internetowe|*.htm;*.html|Skrypty|*.php;*.js;*.pl;*.cgi|"
+                                    "Grafika|*.jpg;*.jpeg;*.gif|Archiwa|*.zip;*.arj;*.rar";
 const QStringList kStaleOdnosniki{QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("mailto:")};
 
 QLineEdit *wspolrzedna(QWidget *parent, const char *nazwa)
@@ -67,7 +67,7 @@ TForm1::TForm1(const authoring::KontekstWstawiania &kontekst, const authoring::K
     Edit5 = authoring::poleTekstu(this, "Edit5", 300);
     DOtworz = new QObject(this);
     DOtworz->setObjectName(QStringLiteral("DOtworz"));
-    DOtworz->setProperty("filter", shell::filtrQt(QString::fromUtf8(kFiltr)));
+    DOtworz->setProperty("filter", shell::filtrQt(QString::fromUtf8(kFiltrStron)));
 
     int numer = 0;
     const auto etykieta = [&](QWidget *rodzic, const char *podpis, QWidget *pole) {

@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr const char *kFiltr = "Obsługiwane formaty|*.jpg;*.jpeg;*.gif;*.bmp;*.png|Pliki GIF|*.gif|"
-                               "Pliki JPG|*.jpg;*.jpeg|Pliki BMP|*.bmp|Pliki PNG|*.png|Wszystkie pliki|*.*";
+constexpr const char *kFiltrObrazkow = "Obsługiwane formaty|*.jpg;*.jpeg;*.gif;*.bmp;*.png|Pliki GIF|*.gif|"
+                                       "Pliki JPG|*.jpg;*.jpeg|Pliki BMP|*.bmp|Pliki PNG|*.png|Wszystkie pliki|*.*";
 
 bool literaLubCyfra(QChar c)
 {
@@ -103,7 +103,7 @@ TMapaRysunku::TMapaRysunku(const authoring::KontekstWstawiania &kontekst, QWidge
     CheckBox1->setChecked(true);
     OpenPictureDialog1 = new QObject(this);
     OpenPictureDialog1->setObjectName(QStringLiteral("OpenPictureDialog1"));
-    OpenPictureDialog1->setProperty("filter", shell::filtrQt(QString::fromUtf8(kFiltr)));
+    OpenPictureDialog1->setProperty("filter", shell::filtrQt(QString::fromUtf8(kFiltrObrazkow)));
 
     auto *dol = new QHBoxLayout;
     dol->addWidget(SpeedButton3);

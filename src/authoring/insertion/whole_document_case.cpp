@@ -13,7 +13,7 @@ namespace authoring {
 
 namespace {
 
-bool litera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool literaAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool cyfra(char c) { return c >= '0' && c <= '9'; }
 
 // a, /a, br/, h1, o:p, my-widget
@@ -25,11 +25,11 @@ bool nazwaZnacznika(QByteArrayView name)
         ++i;
     if (n > i + 1 && name[n - 1] == '/')
         --n;
-    if (i >= n || !litera(name[i]))
+    if (i >= n || !literaAscii(name[i]))
         return false;
     for (++i; i < n; ++i) {
         const char c = name[i];
-        if (!litera(c) && !cyfra(c) && c != '-' && c != ':' && c != '_' && c != '.')
+        if (!literaAscii(c) && !cyfra(c) && c != '-' && c != ':' && c != '_' && c != '.')
             return false;
     }
     return true;
@@ -39,10 +39,10 @@ bool nazwaParametru(QByteArrayView name)
 {
     if (name == "/")
         return true;
-    if (name.isEmpty() || !(litera(name[0]) || name[0] == '_' || name[0] == ':' || name[0] == '@'))
+    if (name.isEmpty() || !(literaAscii(name[0]) || name[0] == '_' || name[0] == ':' || name[0] == '@'))
         return false;
     for (const char c : name.sliced(1)) {
-        if (!litera(c) && !cyfra(c) && c != '-' && c != ':' && c != '_' && c != '.' && c != '@')
+        if (!literaAscii(c) && !cyfra(c) && c != '-' && c != ':' && c != '_' && c != '.' && c != '@')
             return false;
     }
     return true;

@@ -7,7 +7,7 @@ namespace authoring {
 
 namespace {
 
-const char kPrefiks[] = "<html>";
+const char kPrefiksBody[] = "<html>";
 
 const char *const kKolory[] = {"background", "bgcolor", "text", "link", "alink", "vlink"};
 const char *const kMarginesy[] = {"leftmargin",   "rightmargin", "topmargin",
@@ -33,7 +33,7 @@ const QStringList &zdarzeniaBODY()
 OdczytBODY odczytajBODY(const QByteArray &tekst, const std::function<QString(const QByteArray &)> &dekoduj)
 {
     OdczytBODY o;
-    dlaZnacznikow(tekst, kPrefiks, "body", [&](const THTMLTag &tag, qsizetype od, qsizetype dlugosc) {
+    dlaZnacznikow(tekst, kPrefiksBody, "body", [&](const THTMLTag &tag, qsizetype od, qsizetype dlugosc) {
         if (!o.znaleziono)
             o.pierwszy = {od, dlugosc};
         o.znaleziono = true;

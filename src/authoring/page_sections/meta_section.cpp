@@ -7,7 +7,7 @@ namespace authoring {
 
 namespace {
 
-const char kPrefiks[] = "<body>";  // before text the tokenizer would not read as a page
+const char kPrefiksMeta[] = "<body>";  // before text the tokenizer would not read as a page
 
 // The parameters but a closing "/" of an XHTML empty element.
 std::vector<const THTMLParam *> parametry(const THTMLTag &tag)
@@ -91,7 +91,7 @@ bool wezMETA(OdczytMETA &o, const QString &klucz, const QString &wartosc, const 
 OdczytMETA odczytajMETA(const QByteArray &tekst, const std::function<QString(const QByteArray &)> &dekoduj)
 {
     OdczytMETA o;
-    dlaZnacznikow(tekst, kPrefiks, "meta", [&](const THTMLTag &tag, qsizetype od, qsizetype dlugosc) {
+    dlaZnacznikow(tekst, kPrefiksMeta, "meta", [&](const THTMLTag &tag, qsizetype od, qsizetype dlugosc) {
         const std::vector<const THTMLParam *> p = parametry(tag);
         if (p.size() != 2)
             return;

@@ -12,7 +12,7 @@ namespace authoring {
 
 namespace {
 
-constexpr qint64 kNajwiecej = 16 * 1024 * 1024;  // bytes read of one data file
+constexpr qint64 kNajwiecejDanych = 16 * 1024 * 1024;  // bytes read of one data file
 
 bool jest(const QString &plik) { return !plik.isEmpty() && QFileInfo(plik).isFile(); }
 
@@ -47,7 +47,7 @@ std::optional<QList<WezelReferencji>> listaFunkcjiPHP(const QString &plik)
     if (!jest(plik))
         return std::nullopt;
     QList<WezelReferencji> lista;
-    CzytajLinie czytaj(plik, kNajwiecej);
+    CzytajLinie czytaj(plik, kNajwiecejDanych);
     QByteArray l;
     qsizetype grupa = -1;
     while (czytaj(l)) {
@@ -87,7 +87,7 @@ std::optional<QList<WezelReferencji>> listaElementowJS(const QString &plik)
         return std::nullopt;
     QList<WezelReferencji> lista;
     QList<QList<int>> otwarte;  // the open groups, innermost last
-    CzytajLinie czytaj(plik, kNajwiecej);
+    CzytajLinie czytaj(plik, kNajwiecejDanych);
     QByteArray l;
     while (czytaj(l)) {
         if (l.size() < 3 || l.startsWith('@'))

@@ -12,7 +12,7 @@ namespace authoring {
 
 namespace {
 
-constexpr qint64 kNajwiecej = 4 * 1024 * 1024;  // bytes of one snippet
+constexpr qint64 kNajwiecejWycinka = 4 * 1024 * 1024;  // bytes of one snippet
 
 // The entries of one folder over every layer, by lower-case name; the first layer's wins.
 QMap<QString, QFileInfo> wpisy(const QStringList &katalogi)
@@ -30,7 +30,7 @@ QMap<QString, QFileInfo> wpisy(const QStringList &katalogi)
 
 QString pierwszaLinia(const QString &sciezka, bool *ok)
 {
-    CzytajLinie czytaj(sciezka, kNajwiecej);
+    CzytajLinie czytaj(sciezka, kNajwiecejWycinka);
     QByteArray l;
     *ok = czytaj.otwarty();
     if (*ok)
@@ -91,7 +91,7 @@ ListaSkryptow ScanScriptFolder(const QStringList &bazy, const QString &folder)
 
 bool trescSkryptu(const QString &sciezka, QByteArray *tresc)
 {
-    CzytajLinie czytaj(sciezka, kNajwiecej);
+    CzytajLinie czytaj(sciezka, kNajwiecejWycinka);
     if (!czytaj.otwarty())
         return false;
     tresc->clear();

@@ -6,12 +6,12 @@
 namespace authoring {
 
 // The most of the CSS property list that is read.
-constexpr qint64 kNajwiecej = 1LL * 1024 * 1024;
+constexpr qint64 kNajwiecejWlasciwosci = 1LL * 1024 * 1024;
 
 QStringList wczytajWlasciwosciCSS(const QString &path)
 {
     QStringList nazwy;
-    CzytajLinie czytaj(path, kNajwiecej);
+    CzytajLinie czytaj(path, kNajwiecejWlasciwosci);
     QByteArray linia;
     while (czytaj(linia)) {
         if (linia.startsWith('#'))

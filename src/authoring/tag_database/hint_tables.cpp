@@ -6,7 +6,7 @@
 namespace authoring {
 
 // The most of a hint table that is read.
-constexpr qint64 kNajwiecej = 16LL * 1024 * 1024;
+constexpr qint64 kNajwiecejPodpowiedzi = 16LL * 1024 * 1024;
 
 ZrodloHintow zrodloHintow(int typPliku)
 {
@@ -26,7 +26,7 @@ ZrodloHintow zrodloHintow(int typPliku)
 
 void wczytajHinty(const QString &path, THintPomoc &tabela)
 {
-    CzytajLinie czytaj(path, kNajwiecej);
+    CzytajLinie czytaj(path, kNajwiecejPodpowiedzi);
     QByteArray linia;
     while (tabela.Ilosc() < kMaksPodpowiedzi && czytaj(linia)) {
         if (linia.isEmpty() || linia.startsWith('!') || linia.startsWith('#') || linia.startsWith(';'))
@@ -38,7 +38,7 @@ void wczytajHinty(const QString &path, THintPomoc &tabela)
 QList<QByteArray> wczytajFunkcjeJS(const QString &path)
 {
     QList<QByteArray> funkcje;
-    CzytajLinie czytaj(path, kNajwiecej);
+    CzytajLinie czytaj(path, kNajwiecejPodpowiedzi);
     QByteArray linia;
     while (funkcje.size() < kMaksFunkcjiJS && czytaj(linia)) {
         if (linia.startsWith('@'))

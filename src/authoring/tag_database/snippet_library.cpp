@@ -8,7 +8,7 @@
 namespace authoring {
 
 // The most of a snippet library that is read.
-constexpr qint64 kNajwiecej = 16LL * 1024 * 1024;
+constexpr qint64 kNajwiecejWycinkow = 16LL * 1024 * 1024;
 
 namespace {
 
@@ -24,7 +24,7 @@ QString nazwaSekcji(const QByteArray &linia) { return platform::cp1250::decode(l
 
 bool wczytajBiblioteke(const QString &path, Biblioteka &biblioteka)
 {
-    CzytajLinie czytaj(path, kNajwiecej);
+    CzytajLinie czytaj(path, kNajwiecejWycinkow);
     QByteArray linia;
     if (!czytaj(linia) || linia != kNaglowekBiblioteki)
         return false;
@@ -52,7 +52,7 @@ bool wczytajBiblioteke(const QString &path, Biblioteka &biblioteka)
 QList<WpisBiblioteki> znajdzWpisy(const QString &path, const QString &sekcja, const QString &klucz)
 {
     QList<WpisBiblioteki> wpisy;
-    CzytajLinie czytaj(path, kNajwiecej);
+    CzytajLinie czytaj(path, kNajwiecejWycinkow);
     QByteArray linia;
     QString aktualna;
     const QString szukana = sekcja.toUpper();

@@ -8,7 +8,7 @@
 namespace authoring {
 
 // The most of the tag table that is read.
-constexpr qint64 kNajwiecej = 4LL * 1024 * 1024;
+constexpr qint64 kNajwiecejZnacznikow = 4LL * 1024 * 1024;
 
 QStringList TypAtrybutu::wybory() const { return argument.split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
@@ -52,7 +52,7 @@ TAtrybut atrybutZLinii(const QString &linia)
 QList<TGrupa> wczytajZnaczniki(const QString &path)
 {
     QList<TGrupa> znaczniki;
-    CzytajLinie czytaj(path, kNajwiecej);
+    CzytajLinie czytaj(path, kNajwiecejZnacznikow);
     QByteArray surowa;
     bool wAtrybutach = false;
     bool pomin = false;  // a tag beyond the table's size

@@ -11,7 +11,7 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-ServiceSlot<Clock, SystemClock> &slot()
+ServiceSlot<Clock, SystemClock> &clockSlot()
 {
     static ServiceSlot<Clock, SystemClock> s;
     return s;
@@ -19,8 +19,8 @@ ServiceSlot<Clock, SystemClock> &slot()
 
 }  // namespace
 
-const Clock &clock() { return slot().get(); }
+const Clock &clock() { return clockSlot().get(); }
 
-std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> clock) { return slot().set(std::move(clock)); }
+std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> clock) { return clockSlot().set(std::move(clock)); }
 
 }  // namespace platform

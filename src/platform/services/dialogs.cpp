@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<DialogService, QtDialogs> &slot()
+ServiceSlot<DialogService, QtDialogs> &dialogSlot()
 {
     static ServiceSlot<DialogService, QtDialogs> s;
     return s;
@@ -109,11 +109,11 @@ private:
 
 }  // namespace
 
-DialogService &dialogs() { return slot().get(); }
+DialogService &dialogs() { return dialogSlot().get(); }
 
 std::shared_ptr<DialogService> setDialogs(std::shared_ptr<DialogService> service)
 {
-    return slot().set(std::move(service));
+    return dialogSlot().set(std::move(service));
 }
 
 namespace {

@@ -22,7 +22,7 @@ namespace platform {
 
 namespace {
 
-ServiceSlot<Launcher, ProcessLauncher> &slot()
+ServiceSlot<Launcher, ProcessLauncher> &launcherSlot()
 {
     static ServiceSlot<Launcher, ProcessLauncher> s;
     return s;
@@ -30,9 +30,12 @@ ServiceSlot<Launcher, ProcessLauncher> &slot()
 
 }  // namespace
 
-Launcher &launcher() { return slot().get(); }
+Launcher &launcher() { return launcherSlot().get(); }
 
-std::shared_ptr<Launcher> setLauncher(std::shared_ptr<Launcher> launcher) { return slot().set(std::move(launcher)); }
+std::shared_ptr<Launcher> setLauncher(std::shared_ptr<Launcher> launcher)
+{
+    return launcherSlot().set(std::move(launcher));
+}
 
 QUrl openTarget(const QString &fileOrUrl)
 {

@@ -44,7 +44,7 @@ const Utf8Of &utf8Table()
 // Code point -> byte + 1 (0: not in the table), for every code point the table uses.
 constexpr char32_t kReverseLimit = 0x2200;
 
-const std::vector<unsigned char> &reverseTable()
+const std::vector<unsigned char> &utf8ReverseTable()
 {
     static const std::vector<unsigned char> table = [] {
         std::vector<unsigned char> t(kReverseLimit, 0);
@@ -124,7 +124,7 @@ QByteArray toUtf8(const QByteArray &bytes)
 
 void appendFromUtf8(const char *utf8, qsizetype size, QByteArray &out)
 {
-    const std::vector<unsigned char> &reverse = reverseTable();
+    const std::vector<unsigned char> &reverse = utf8ReverseTable();
     const qsizetype start = out.size();
     out.resize(start + size);
     char *dst = out.data() + start;

@@ -15,7 +15,7 @@ struct TabliceWielkosci {
     ZbiorZnakow maleLitery;
 };
 
-TabliceWielkosci zbuduj(int kodowanie)
+TabliceWielkosci zbudujWielkosci(int kodowanie)
 {
     TabliceWielkosci t;
     for (int b = 0; b < 256; ++b)
@@ -41,7 +41,7 @@ const TabliceWielkosci &tablice(int kodowanie)
     static const std::array<TabliceWielkosci, IloscKodowan> wszystkie = [] {
         std::array<TabliceWielkosci, IloscKodowan> t;
         for (int k = 0; k < IloscKodowan; ++k)
-            t[k] = zbuduj(k);
+            t[k] = zbudujWielkosci(k);
         return t;
     }();
     return wszystkie[KodowanieWZakresie(kodowanie)];

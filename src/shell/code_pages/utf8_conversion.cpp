@@ -29,7 +29,7 @@ unsigned char bajtWKodowaniu(char32_t znak, int kodowanie)
 
 // Calls f(character, line) for each character of UTF-8 text, the mark at its start left out.
 template <class F>
-void kazdyZnak(QByteArrayView utf8, F f)
+void kazdyZnakUtf8(QByteArrayView utf8, F f)
 {
     const QString tekst = QString::fromUtf8(utf8);
     int linia = 1;
@@ -52,7 +52,7 @@ void kazdyZnak(QByteArrayView utf8, F f)
 ZnakiPozaKodowaniem PozaKodowaniem(QByteArrayView utf8, int kodowanie)
 {
     ZnakiPozaKodowaniem wynik;
-    kazdyZnak(utf8, [&](char32_t znak, int linia) {
+    kazdyZnakUtf8(utf8, [&](char32_t znak, int linia) {
         if (bajtWKodowaniu(znak, kodowanie) != 0 || znak == 0)
             return;
         if (wynik.ile++ == 0)
@@ -65,7 +65,7 @@ QByteArray ZUtf8(QByteArrayView utf8, int kodowanie)
 {
     QByteArray wynik;
     wynik.reserve(utf8.size());
-    kazdyZnak(utf8, [&](char32_t znak, int) {
+    kazdyZnakUtf8(utf8, [&](char32_t znak, int) {
         const unsigned char bajt = bajtWKodowaniu(znak, kodowanie);
         wynik += char(bajt != 0 || znak == 0 ? bajt : '?');
     });

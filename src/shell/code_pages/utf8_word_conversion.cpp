@@ -27,7 +27,7 @@ struct Znak {
 
 // Each character through f (Znak -> the new Windows-1250 byte, or nothing to keep its bytes).
 template <typename Funkcja>
-QByteArray kazdyZnak(QByteArrayView tekst, Funkcja &&f)
+QByteArray kazdyZnakWyrazuUtf8(QByteArrayView tekst, Funkcja &&f)
 {
     QByteArray wynik;
     wynik.reserve(tekst.size());
@@ -62,10 +62,10 @@ bool literaSlowa(const Znak &z, unsigned char bajt)
     return slowa.test(bajt) || QChar::isLetter(z.kod);
 }
 
-QByteArray jakWZdaniu(QByteArrayView tekst)
+QByteArray jakWZdaniuUtf8(QByteArrayView tekst)
 {
     bool poczatek = true;
-    return kazdyZnak(tekst, [&](const Znak &z) -> std::optional<unsigned char> {
+    return kazdyZnakWyrazuUtf8(tekst, [&](const Znak &z) -> std::optional<unsigned char> {
         if (!z.bajt) {
             if (poczatek && QChar::isLetter(z.kod))
                 poczatek = false;
@@ -95,7 +95,7 @@ QByteArray przekoduj(QByteArrayView tekst, QByteArrayView probka, int cel)
     for (int b = 0; b < 256; ++b)
         tabela[b] = static_cast<char>(b);
     tabela = Konwertuj(zrodlo, cel, tabela);
-    return kazdyZnak(tekst, [&](const Znak &z) -> std::optional<unsigned char> {
+    return kazdyZnakWyrazuUtf8(tekst, [&](const Znak &z) -> std::optional<unsigned char> {
         if (!z.bajt)
             return std::nullopt;
         return static_cast<unsigned char>(tabela[*z.bajt]);
@@ -103,7 +103,7 @@ QByteArray przekoduj(QByteArrayView tekst, QByteArrayView probka, int cel)
 }
 
 // Tags 16 and 17 with the signs' UTF-8 forms, in the order of the 8-bit conversion.
-QByteArray encje(QByteArray tekst, bool naEncje)
+QByteArray encjeUtf8(QByteArray tekst, bool naEncje)
 {
     static constexpr std::array<std::pair<const char *, const char *>, 6> Encje = {{
         {"<", "&lt;"},
@@ -127,7 +127,7 @@ QByteArray encje(QByteArray tekst, bool naEncje)
 QByteArray KonwertujWyrazUtf8(int tag, const QByteArray &tekst, QByteArrayView probka)
 {
     const auto przez = [&](auto &&f) {
-        return kazdyZnak(tekst, [&](const Znak &z) -> std::optional<unsigned char> {
+        return kazdyZnakWyrazuUtf8(tekst, [&](const Znak &z) -> std::optional<unsigned char> {
             if (!z.bajt)
                 return std::nullopt;
             return f(*z.bajt);
@@ -139,7 +139,7 @@ QByteArray KonwertujWyrazUtf8(int tag, const QByteArray &tekst, QByteArrayView p
     case WszystkoWielkimi:
         return przez([](unsigned char c) { return NaWielkie(c, Windows1250); });
     case JakWZdaniu:
-        return jakWZdaniu(tekst);
+        return jakWZdaniuUtf8(tekst);
     case Odwrotnie:
         return przez([](unsigned char c) {
             return MaleLit(c, Windows1250) ? NaWielkie(c, Windows1250) : NaMale(c, Windows1250);
@@ -149,9 +149,9 @@ QByteArray KonwertujWyrazUtf8(int tag, const QByteArray &tekst, QByteArrayView p
     case NaWindows1250:
         return przekoduj(tekst, probka, Windows1250);
     case HtmlNaTekst:
-        return encje(tekst, true);
+        return encjeUtf8(tekst, true);
     case TekstNaHtml:
-        return encje(tekst, false);
+        return encjeUtf8(tekst, false);
     default:
         // The other conversions change ASCII only, which UTF-8 never uses inside a character.
         return KonwertujWyraz(tag, tekst, Dokument{BezPolskich, {}});

@@ -6,7 +6,7 @@ namespace shell {
 
 namespace {
 
-const QString kZnakNowejLinii = QStringLiteral("#13#10");
+const QString kZnakNowejLiniiKomunikatu = QStringLiteral("#13#10");
 
 }  // namespace
 
@@ -26,9 +26,9 @@ void TablicaKomunikatow::konwertuj()
 {
     for (int slot = 0; slot < kOstatniSlot; ++slot) {
         QString &text = teksty[slot];
-        const qsizetype at = text.indexOf(kZnakNowejLinii);
+        const qsizetype at = text.indexOf(kZnakNowejLiniiKomunikatu);
         if (at >= 0)
-            text.replace(at, kZnakNowejLinii.size(), QStringLiteral("\r\n"));
+            text.replace(at, kZnakNowejLiniiKomunikatu.size(), QStringLiteral("\r\n"));
     }
 }
 

@@ -22,7 +22,7 @@ namespace tools {
 
 namespace {
 
-constexpr int PanelStanu = 7;
+constexpr int PanelStanuWsadu = 7;
 const QString Powloka = QStringLiteral("/bin/sh");
 const QString Terminal = QStringLiteral("x-terminal-emulator");
 
@@ -75,7 +75,7 @@ void RunnersController::uruchomSzablon(TEdytor &dokument, const QString &szablon
     przebieg.endGroupAtEnd = true;
     wTrakcie([&] { platform::RunConsoleProgram(plik.sciezka, {}, &BuforWatek, {}, przebieg); });
     if (m_stop) {
-        m_okno.pasekStatusu()->setPanelText(PanelStanu, QString());
+        m_okno.pasekStatusu()->setPanelText(PanelStanuWsadu, QString());
         return;
     }
     // The template's first line gives way to the report's heading.
