@@ -62,9 +62,11 @@ QList<TGrupa> wczytajZnaczniki(const QString &path)
                 wAtrybutach = false;
                 continue;
             }
-            if (pomin || znaczniki.last().Ilosc() >= kMaksAtrybutow)
+            if (pomin)
                 continue;
-            znaczniki.last().Atrybuty.append(atrybutZLinii(platform::cp1250::decode(surowa)));
+            TGrupa &grupa = znaczniki.last();
+            (grupa.Ilosc() < kMaksAtrybutow ? grupa.Atrybuty : grupa.Dalsze)
+                .append(atrybutZLinii(platform::cp1250::decode(surowa)));
             continue;
         }
         if (!surowa.startsWith('['))
@@ -78,6 +80,23 @@ QList<TGrupa> wczytajZnaczniki(const QString &path)
         znaczniki.append(grupa);
     }
     return znaczniki;
+}
+
+QByteArray slowaZnacznikow(const QList<TGrupa> &znaczniki)
+{
+    QByteArray slowa;
+    auto dodaj = [&slowa](const QString &nazwa) {
+        if (!slowa.isEmpty())
+            slowa += ' ';
+        slowa += platform::cp1250::encode(nazwa.toLower());
+    };
+    for (const TGrupa &g : znaczniki) {
+        dodaj(g.Nazwa);
+        for (const QList<TAtrybut> *lista : {&g.Atrybuty, &g.Dalsze})
+            for (const TAtrybut &a : *lista)
+                dodaj(a.Nazwa);
+    }
+    return slowa;
 }
 
 }  // namespace authoring

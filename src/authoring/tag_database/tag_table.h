@@ -7,7 +7,7 @@
 namespace authoring {
 
 inline constexpr int kMaksZnacznikow = 500;  // tags kept; later sections are ignored
-inline constexpr int kMaksAtrybutow = 40;  // attributes kept per tag; later lines are ignored
+inline constexpr int kMaksAtrybutow = 40;  // attributes in a tag's table; later lines go to Dalsze
 
 struct TAtrybut {
     QString Nazwa;  // upper case
@@ -17,6 +17,7 @@ struct TAtrybut {
 struct TGrupa {
     QString Nazwa;  // the tag name as written
     QList<TAtrybut> Atrybuty;
+    QList<TAtrybut> Dalsze;  // lines past the table's 40: the highlighter knows them, the inspector does not
     int Ilosc() const { return int(Atrybuty.size()); }
 };
 
@@ -33,5 +34,8 @@ TypAtrybutu rozbierzTyp(const QString &typ);
 
 // Reads a tags.dat; a missing file gives no tags. Names are decoded from Windows-1250.
 QList<TGrupa> wczytajZnaczniki(const QString &path);
+
+// Every tag's name and attribute names (Dalsze too), lower case, blank-separated.
+QByteArray slowaZnacznikow(const QList<TGrupa> &znaczniki);
 
 }  // namespace authoring

@@ -122,6 +122,14 @@ private slots:
         QCOMPARE(tags[0].Ilosc(), kMaksAtrybutow);
         QCOMPARE(tags[0].Atrybuty.last().Nazwa, QStringLiteral("ATTR40"));
         QCOMPARE(tags.last().Nazwa, QStringLiteral("t499"));
+        // The further lines are kept apart, and the highlighter's words hold them all.
+        QCOMPARE(tags[0].Dalsze.size(), 5);
+        QCOMPARE(tags[0].Dalsze.last().Nazwa, QStringLiteral("ATTR45"));
+        const QList<QByteArray> words = slowaZnacznikow(tags.mid(0, 2)).split(' ');
+        QCOMPARE(words.size(), 1 + 45 + 2);
+        QCOMPARE(words.first(), QByteArray("big"));
+        QVERIFY(words.contains("attr45"));
+        QCOMPARE(words.last(), QByteArray("x"));
     }
 
     void types_data()
