@@ -12,6 +12,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/help/help_window.h"
 #include "shell/highlighting/editor_highlighter.h"
+#include "shell/highlighting/html_words.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/services/dialog_filter.h"
 #include "shell/settings/settings_record.h"
@@ -45,6 +46,8 @@ void TagDatabaseController::WczytajTAGI()
 {
     const BazaTagow baza = wczytajBazeTagow();
     Znaczniki = baza.Znaczniki;
+    // The highlighters made from now on know the database's tags and attributes.
+    shell::highlighting::UstawSlowaHTML(slowaZnacznikow(baza.Znaczniki));
     if (!Tree) {
         if (!m_zakladka)
             return;

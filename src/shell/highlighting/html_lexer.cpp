@@ -1,5 +1,7 @@
 #include "shell/highlighting/html_lexer.h"
 
+#include "shell/highlighting/html_words.h"
+
 namespace shell::highlighting {
 
 namespace {
@@ -13,13 +15,14 @@ const char *const kSlowaWML = "wml card do go noop onevent optgroup postfield pr
 
 TLexerHTML::TLexerHTML(bool wml, QObject *parent) : QsciLexerHTML(parent), m_wml(wml)
 {
+    m_slowa = QByteArray(QsciLexerHTML::keywords(1)) + ' ' + SlowaHTML();
     if (m_wml)
-        m_slowa = QByteArray(QsciLexerHTML::keywords(1)) + ' ' + kSlowaWML;
+        m_slowa += QByteArray(" ") + kSlowaWML;
 }
 
 const char *TLexerHTML::keywords(int set) const
 {
-    if (set == 1 && m_wml)
+    if (set == 1)
         return m_slowa.constData();
     return QsciLexerHTML::keywords(set);
 }

@@ -1,5 +1,5 @@
-// The HTML highlighter; for WML documents it also knows WML's own tags and attributes, so that
-// they are not marked as unknown.
+// The HTML highlighter: it knows the tag database's tags and attributes, and for WML documents
+// WML's own, so that they are not marked as unknown.
 #pragma once
 
 #include <Qsci/qscilexerhtml.h>
