@@ -1,6 +1,7 @@
 #include "shell/highlighting/html_lexer.h"
 
 #include "shell/highlighting/html_words.h"
+#include "shell/highlighting/php_keywords.h"
 
 namespace shell::highlighting {
 
@@ -24,6 +25,8 @@ const char *TLexerHTML::keywords(int set) const
 {
     if (set == 1)
         return m_slowa.constData();
+    if (set == 5)
+        return SlowaPHP();
     return QsciLexerHTML::keywords(set);
 }
 

@@ -1,5 +1,5 @@
 // The HTML highlighter: it knows the tag database's tags and attributes, and for WML documents
-// WML's own, so that they are not marked as unknown.
+// WML's own, so that they are not marked as unknown; PHP inside the page has PHP's keywords.
 #pragma once
 
 #include <Qsci/qscilexerhtml.h>

@@ -1,5 +1,7 @@
 #include "shell/highlighting/script_lexer.h"
 
+#include "shell/highlighting/php_keywords.h"
+
 #include <Qsci/qscilexerhtml.h>
 
 namespace shell::highlighting {
@@ -89,7 +91,7 @@ const DefinicjaLeksera &LekserPHP()
             w.style.append({s, html.description(s), html.defaultColor(s), f.bold(), f.italic()});
         }
         for (int k = 1; k <= 5; ++k)
-            w.slowa.append(k == 5 ? QByteArray(html.keywords(5)) : QByteArray());
+            w.slowa.append(k == 5 ? QByteArray(SlowaPHP()) : QByteArray());
         return w;
     }();
     return d;

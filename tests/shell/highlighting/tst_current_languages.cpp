@@ -1,5 +1,6 @@
-// Today's HTML in the real main window: a current HTML page opened from "Otwórz" shows none of
-// its valid elements or attributes as unknown (made-up ones still are).
+// Today's HTML and PHP in the real main window: a current HTML page opened from "Otwórz" shows
+// none of its valid elements or attributes as unknown (made-up ones still are), and PHP's
+// keywords are coloured as keywords, in a PHP file and inside a page.
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "shell/settings/settings_record.h"
@@ -11,9 +12,10 @@
 
 namespace {
 
-// Scintilla's HTML styles for tags and attributes it does not know.
+// Scintilla's HTML styles for tags and attributes it does not know, and PHP's keyword style.
 constexpr int kUnknownTag = 2;
 constexpr int kUnknownAttribute = 4;
+constexpr int kPhpKeyword = 121;
 
 const QByteArray kPage =
     "<!DOCTYPE html>\n"
@@ -67,6 +69,28 @@ const QByteArray kPage =
     "</body>\n"
     "</html>\n";
 
+const QByteArray kPhp = "<?php\n"
+                        "declare(strict_types=1);\n"
+                        "namespace App\\Entity;\n"
+                        "use Doctrine\\ORM\\Mapping as ORM;\n"
+                        "abstract class Base implements Countable\n"
+                        "{\n"
+                        "    public const LIMIT = 10;\n"
+                        "    private static ?int $count = null;\n"
+                        "    protected readonly string $name;\n"
+                        "    abstract public function count(): int;\n"
+                        "}\n"
+                        "interface Named {}\n"
+                        "trait Hello {}\n"
+                        "enum Suit: string { case Hearts = 'H'; }\n"
+                        "final class Thing extends Base { use Hello; }\n"
+                        "$f = fn($x) => match ($x) { default => yield };\n";
+
+const char *const kPhpWords[] = {"declare",  "namespace", "use",     "abstract", "class",     "implements",
+                                 "public",   "const",     "private", "static",   "protected", "readonly",
+                                 "function", "interface", "trait",   "enum",     "case",      "final",
+                                 "extends",  "fn",        "match",   "default",  "yield"};
+
 // Each character's style, the text coloured to its end.
 QList<int> styles(TSynEdit &editor)
 {
@@ -115,6 +139,34 @@ private slots:
         QCOMPARE(editor->text(), kPage);
         const QStringList unknown = wordsStyled(kPage, styles(*editor), {kUnknownTag, kUnknownAttribute});
         QCOMPARE(unknown, (QStringList{"blink", "bogus", "blink"}));
+    }
+
+    void phpKeywordsAreKeywords_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("php file") << "Thing.php" << kPhp;
+        QTest::newRow("inside a page") << "strona.htm" << QByteArray("<html><body>\n" + kPhp + "?>\n</body></html>\n");
+    }
+    void phpKeywordsAreKeywords()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        TSynEdit *editor = opened(window, dialogs, env.write(file, text));
+        QVERIFY(editor);
+        const QList<int> style = styles(*editor);
+        for (const char *w : kPhpWords) {
+            const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(w)));
+            const QRegularExpressionMatch m = re.match(QString::fromLatin1(text));
+            QVERIFY2(m.hasMatch(), w);
+            QVERIFY2(style.value(m.capturedStart()) == kPhpKeyword, w);
+        }
+        // A name is no keyword.
+        const qsizetype thing = text.indexOf("Thing extends");
+        QVERIFY(style.value(thing) != kPhpKeyword);
     }
 };
 
