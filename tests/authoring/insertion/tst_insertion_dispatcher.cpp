@@ -85,6 +85,9 @@ private slots:
                               << 4 << 10;
         QTest::newRow("same text in PHP")
             << "MWst1064" << false << QByteArray() << QByteArray("x  ydo \r\n{\r\n\r\n} while ()") << 4 << 10;
+        // PHP reads "<?" only with short_open_tag on: the block opens with "<?php".
+        QTest::newRow("php block") << "MWst1055" << false << QByteArray() << QByteArray("x  y<?php\r\n\r\n\r\n?>") << 2
+                                   << 6;
         QTest::newRow("entity") << "MWst1126" << false << QByteArray() << QByteArray("x  y&euro;") << 1 << 11;
     }
 
