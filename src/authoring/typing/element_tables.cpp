@@ -20,7 +20,9 @@ int elementOpcjonalny(QByteArrayView nazwa)
 
 bool elementPomijany(QByteArrayView nazwa, const UstawieniaPisania &u)
 {
-    if (elementPusty(nazwa))
+    const bool litera = !nazwa.isEmpty()
+                        && ((nazwa[0] >= 'a' && nazwa[0] <= 'z') || (nazwa[0] >= 'A' && nazwa[0] <= 'Z'));
+    if (!litera || elementPusty(nazwa))
         return true;
     const int n = elementOpcjonalny(nazwa);
     return n > 0 && !u.zamykaneOpcjonalne[n - 1] && !u.xhtml;

@@ -9,9 +9,11 @@
 
 namespace authoring {
 
-inline constexpr std::array<const char *, 19> ZnacznikiPuste = {
-    "br",  "meta",     "?",     "hr",      "link",  "img",     "input",  "area",   "base", "basefont",
-    "col", "colgroup", "frame", "isindex", "param", "bgsound", "keygen", "spacer", "!--",
+// HTML's void elements after the old list: embed, source, track and wbr have no end tag either.
+inline constexpr std::array<const char *, 23> ZnacznikiPuste = {
+    "br",     "meta",     "?",   "hr",       "link",   "img",     "input", "area",
+    "base",   "basefont", "col", "colgroup", "frame",  "isindex", "param", "bgsound",
+    "keygen", "spacer",   "!--", "embed",    "source", "track",   "wbr",
 };
 
 // Element n (from 1) goes with the setting "Konf_POM_" + n.
@@ -22,7 +24,8 @@ inline constexpr std::array<const char *, kIloscOpcjonalnych> ZnacznikiOpcjonaln
 bool elementPusty(QByteArrayView nazwa);
 // The element's number in ZnacznikiOpcjonalne (from 1); 0 when it is not there.
 int elementOpcjonalny(QByteArrayView nazwa);
-// The completion passes over this element: it is empty, or optional and not closed.
+// The completion passes over this element: it is empty, or optional and not closed. A name
+// that does not begin with a letter is no element at all ("<!DOCTYPE", "<!--", "<?php", "<%").
 bool elementPomijany(QByteArrayView nazwa, const UstawieniaPisania &u);
 
 }  // namespace authoring

@@ -62,6 +62,29 @@ private slots:
         QCOMPARE(html.Edytor->text(), QByteArray("<table><tr><td>x</TD></>"));
     }
 
+    // Declarations, comments, processing instructions and void elements are never closed.
+    void slashPassesOverWhatIsNoOpenElement_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::newRow("doctype") << QByteArray("<!DOCTYPE html>\r\n<p>a</p>\r\n") << QByteArray("</>");
+        QTest::newRow("pi and comment") << QByteArray("<!DOCTYPE html>\r\n<html>\r\n<?php echo 1; ?>\r\n<!-- c -->\r\n")
+                                        << QByteArray("</html>");
+        QTest::newRow("void") << QByteArray("<video><source src=\"a.webm\"><track src=\"a.vtt\"><wbr>\r\n")
+                              << QByteArray("</video>");
+    }
+    void slashPassesOverWhatIsNoOpenElement()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, typed);
+        TEdytor &doc = newDocument(0);
+        TSynEdit *e = doc.Edytor;
+        e->setText(text);
+        e->setCaretXY({int(text.count('\n')) + 1, 1});
+        typeKeys(e, "</");
+        QCOMPARE(e->text(), text + typed);
+    }
+
     void polishLettersBecomeTheDocumentsOwn()
     {
         TEdytor &doc = newDocument(1);

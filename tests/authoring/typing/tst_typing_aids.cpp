@@ -91,11 +91,12 @@ private slots:
                                                << QByteArray("<div>\n<div>a</div>\n</div>|");
         QTest::newRow("comment and br passed over") << 0 << false << false << QByteArray("<p>text<br><!-- note -->\n<|")
                                                     << QByteArray("<p>text<br><!-- note -->\n</p>|");
-        QTest::newRow("comment without a blank is open") << 0 << false << false << QByteArray("<p>text<!--note-->\n<|")
-                                                         << QByteArray("<p>text<!--note-->\n</!--note-->|");
+        // "<!" and "<?" open no element, whatever follows them.
+        QTest::newRow("comment without a blank passed over")
+            << 0 << false << false << QByteArray("<p>text<!--note-->\n<|") << QByteArray("<p>text<!--note-->\n</p>|");
         QTest::newRow("br/ is open") << 0 << false << false << QByteArray("<p><br/>\n<|")
                                      << QByteArray("<p><br/>\n</br/>|");
-        QTest::newRow("empty name") << 0 << false << false << QByteArray("a < b\n<|") << QByteArray("a < b\n</>|");
+        QTest::newRow("empty name closes nothing") << 0 << false << false << QByteArray("a < b\n<|") << QByteArray();
         QTest::newRow("> next is not doubled")
             << 0 << false << false << QByteArray("<b>x<|>y") << QByteArray("<b>x</b>|y");
         QTest::newRow("before text") << 0 << false << false << QByteArray("<b>x<|y") << QByteArray("<b>x</b>|y");
