@@ -47,7 +47,10 @@ bool wezMETA(OdczytMETA &o, const QString &klucz, const QString &wartosc, const 
         if (i < 0 || tresc.size() == i + 8)
             return false;
         p.kodowanie = tresc.mid(i + 8);
-        o.typ = tresc.left(tresc.indexOf(QLatin1Char(';'))).trimmed();
+        // The type is what stands before the ";" that precedes the charset; a content of the
+        // charset alone has none (left(-1) would take the whole content).
+        const int sr = tresc.indexOf(QLatin1Char(';'));
+        o.typ = tresc.left(sr >= 0 && sr < i ? sr : i).trimmed();
         return true;
     }
     if (http && wartosc == QLatin1String("content-language"))

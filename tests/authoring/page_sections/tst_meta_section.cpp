@@ -164,6 +164,11 @@ private slots:
                                            "charset=UTF-8\" /></head></wml>")
                              << QByteArray("<wml><head>  <meta http-equiv=\"content-type\" content=\"text/vnd.wap.wml; "
                                            "charset=UTF-8\" />\r\n</head></wml>\r\n");
+        // A content of the charset alone gets the type once and keeps it from save to save.
+        QTest::newRow("charset alone")
+            << "c.html" << QByteArray("<html><head><meta http-equiv=\"content-type\" content=\"charset=UTF-8\"></head>")
+            << QByteArray("<html><head>  <meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">\r\n"
+                          "</head>\r\n");
         QTest::newRow("no tags") << "b.html" << QByteArray("<html><head>\r\n<title>t</title></head>")
                                  << QByteArray("<html><head>\r\n<title>t</title></head>\r\n");
         QTest::newRow("css") << "a.css" << QByteArray("/* <meta name=\"author\" content=\"Jan\"> */")
