@@ -4,9 +4,11 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
+#include "shell/code_pages/charset_declaration.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/code_pages/code_page_detection.h"
 #include "shell/code_pages/document_code_page.h"
+#include "shell/code_pages/editor_declaration.h"
 #include "shell/code_pages/editor_letters.h"
 #include "shell/code_pages/letter_case.h"
 #include "shell/code_pages/selection_conversion.h"
@@ -187,12 +189,17 @@ void CodePagesController::ZmianaKodowania(QObject *sender)
         // The question ran the event loop: the document may be gone.
         if (m_okno.dokumenty().lista().indeks(dokument) < 0)
             return;
-        zamienTekst(*dokument, TSynEdit::ByteForm::Windows1250, cp::ZUtf8(tekst, kodowanie));
+        zamienTekst(*dokument, TSynEdit::ByteForm::Windows1250,
+                    cp::ZDeklaracja(cp::ZUtf8(tekst, kodowanie), {kodowanie, false}));
     }
-    // Naming a code page from the menu takes the text as that code page, UTF-8 or not.
-    if (dokument)
-        dokument->UTF8 = false;
+    // Naming a code page from the menu takes the text as that code page, UTF-8 or not; the
+    // charset the text declares follows.
+    if (!dokument)
+        return;
+    dokument->UTF8 = false;
     Zmien_Kodowanie(kodowanie);
+    if (dokument->Edytor && DeklaracjaZaKodowaniem(*dokument->Edytor, {kodowanie, false}))
+        dokument->Modyfikowany = true;
 }
 
 bool CodePagesController::NaUtf8()
@@ -201,7 +208,11 @@ bool CodePagesController::NaUtf8()
     if (!dokument || !dokument->Edytor)
         return false;
     if (dokument->Edytor->byteForm() != TSynEdit::ByteForm::Utf8)
-        zamienTekst(*dokument, TSynEdit::ByteForm::Utf8, cp::DoUtf8(dokument->Edytor->text(), dokument->Kodowanie));
+        zamienTekst(
+            *dokument, TSynEdit::ByteForm::Utf8,
+            cp::ZDeklaracja(cp::DoUtf8(dokument->Edytor->text(), dokument->Kodowanie), {cp::BezPolskich, true}));
+    else if (DeklaracjaZaKodowaniem(*dokument->Edytor, {cp::BezPolskich, true}))
+        dokument->Modyfikowany = true;
     dokument->UTF8 = true;
     Zmien_Kodowanie(cp::BezPolskich);
     return true;

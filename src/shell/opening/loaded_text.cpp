@@ -1,5 +1,6 @@
 #include "shell/opening/loaded_text.h"
 
+#include "shell/code_pages/charset_declaration.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/opening/hard_wrap.h"
 
@@ -61,7 +62,11 @@ WczytanyTekst PrzygotujTekst(QByteArray bajty, const QString &sciezka, int kodow
             w.OryginalneKodowanie = 2;
         if (konwersja && !w.rozpoznanie.KilkaKodowan && !w.rozpoznanie.UTF8) {
             w.OryginalneKodowanie = oryginalne;
-            codepages::Konwertuj(w.Kodowanie, u.Konf_CzytajKonwertuj, bajty, bajty.data());
+            QByteArray wynik = codepages::Konwertuj(w.Kodowanie, u.Konf_CzytajKonwertuj, bajty);
+            // Letters that moved to another code page take the declared charset along.
+            if (wynik != bajty)
+                wynik = codepages::ZDeklaracja(std::move(wynik), {u.Konf_CzytajKonwertuj, false});
+            bajty = std::move(wynik);
             w.Kodowanie = u.Konf_CzytajKonwertuj;
             w.konwertowany = true;
         }

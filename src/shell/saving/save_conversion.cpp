@@ -1,11 +1,29 @@
 #include "shell/saving/save_conversion.h"
 
 #include "platform/text/line_ends.h"
+#include "shell/code_pages/charset_declaration.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/utf8_conversion.h"
 
 namespace shell {
+
+namespace {
+
+// Converting changes some character: the text holds a letter of its code page, or (UTF-8)
+// anything beyond ASCII.
+bool zmieniaZnaki(QByteArrayView tekst, const FormaZapisu &forma)
+{
+    const codepages::ZbiorZnakow litery = codepages::ZnakiKodowania(forma.zrodlo);
+    for (const char c : tekst) {
+        const auto b = static_cast<unsigned char>(c);
+        if (forma.zUtf8 ? b >= 0x80 : litery.test(b))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int kodowanieZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapisu cel)
 {
@@ -71,6 +89,9 @@ QByteArray tekstZapisu(QByteArrayView tekst, const FormaZapisu &forma)
         }
         wynik += forma.koniecLinii;
     });
+    // The copy whose letters went to another code page declares that one.
+    if ((konwersja || zUtf8) && zmieniaZnaki(tekst, forma))
+        return codepages::ZDeklaracja(std::move(wynik), {forma.cel, false});
     return wynik;
 }
 

@@ -38,7 +38,8 @@ struct FormaZapisu {
 FormaZapisu formaZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapisu cel);
 
 // The editor's text (any line ends) as the file's bytes: each line converted and followed by
-// the line end, the last one included.
+// the line end, the last one included. A converted text's declared charset names its new code
+// page.
 QByteArray tekstZapisu(QByteArrayView tekst, const FormaZapisu &forma);
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "tools/code_page_converter/folder_conversion.h"
 
 #include "platform/system/file_mask.h"
+#include "shell/code_pages/charset_declaration.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/file_types/format_detection.h"
 #include "shell/saving/document_file_write.h"
@@ -32,9 +33,12 @@ WynikPliku konwertujPlik(const QString &sciezka, int zrodlo, int cel, QString *o
         return WynikPliku::Binarny;
     if (shell::JestUtf8(bajty))
         return WynikPliku::Utf8;
-    const QByteArray nowe = cp::Konwertuj(zrodlo, cel, bajty);
+    QByteArray nowe = cp::Konwertuj(zrodlo, cel, bajty);
     if (nowe == bajty)
         return WynikPliku::BezZmian;
+    // A converted page's declared charset follows it.
+    if (cp::PoprawneKodowanie(cel))
+        nowe = cp::ZDeklaracja(std::move(nowe), {cel, false});
     return shell::zapiszPlikDokumentu(sciezka, nowe, opis) ? WynikPliku::Zmieniony : WynikPliku::Blad;
 }
 

@@ -4,9 +4,11 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/widgets/browse_for_folder.h"
+#include "shell/code_pages/charset_declaration.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/code_pages/code_page_detection.h"
 #include "shell/code_pages/code_pages_controller.h"
+#include "shell/code_pages/editor_declaration.h"
 #include "shell/code_pages/utf8_conversion.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
@@ -212,12 +214,13 @@ void TKonwerter::konwertujDokument(TEdytor &dokument)
         const BufferCoord kursor = edytor.caretXY();
         const int gora = edytor.topLine();
         edytor.setByteForm(TSynEdit::ByteForm::Windows1250);
-        edytor.loadText(cp::ZUtf8(tekst, KodowanieDo));
+        edytor.loadText(cp::ZDeklaracja(cp::ZUtf8(tekst, KodowanieDo), {KodowanieDo, false}));
         edytor.setCaretXY(kursor);
         edytor.setTopLine(gora);
         dokument.UTF8 = false;
     } else {
-        const QByteArray nowy = cp::Konwertuj(KodowanieZ, KodowanieDo, tekst);
+        // The charset the page declares follows its new code page.
+        const QByteArray nowy = cp::ZDeklaracja(cp::Konwertuj(KodowanieZ, KodowanieDo, tekst), {KodowanieDo, false});
         if (nowy != tekst) {
             platform::WstrzymaneRysowanie rysowanie(edytor);
             platform::BlokCofania cofanie(edytor);
@@ -287,9 +290,12 @@ void TKonwerter::BitBtn2Click()
     if (!dokumenty.isEmpty())
         konwertowane = konwertujDokumenty(dokumenty);
     aktualny = okno ? okno->aktualnyDokument() : nullptr;
-    if (konwertowane && CheckBox1->isChecked() && aktualny && m_kontekst.kodowania)
+    if (konwertowane && CheckBox1->isChecked() && aktualny && m_kontekst.kodowania) {
         m_kontekst.kodowania->Zmien_Kodowanie(KodowanieDo);
-    else if (aktualny && m_kontekst.kodowania && !dokumenty.isEmpty())
+        if (!aktualny->UTF8 && aktualny->Edytor
+            && shell::DeklaracjaZaKodowaniem(*aktualny->Edytor, {aktualny->Kodowanie, false}))
+            aktualny->Modyfikowany = true;
+    } else if (aktualny && m_kontekst.kodowania && !dokumenty.isEmpty())
         m_kontekst.kodowania->Zmien_Kodowanie(aktualny->Kodowanie);  // the status panel and letters
     if (CheckBox3->isChecked()) {
         const tools::KatalogIMaska km = tools::rozdzielSciezke(Edit1->text());

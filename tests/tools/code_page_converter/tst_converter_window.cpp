@@ -259,6 +259,55 @@ private slots:
         QVERIFY(d->UTF8);
     }
 
+    // The charset a page declares follows its conversion and its new mark, in the documents
+    // and in the files of a folder; a file without Polish letters is left as it is.
+    void theDeclaredCharsetFollows()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QByteArray meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">";
+        const QString converted = env.write(QStringLiteral("www/a.htm"), meta + "\x9c");
+        const QString plain = env.write(QStringLiteral("www/b.htm"), meta + "s");
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, meta + "\x9c");
+        QVERIFY(workWindow(window, [](TKonwerter &k) {
+            k.CheckBox4->setChecked(true);
+            k.CheckBox2->setChecked(false);
+            k.CheckBox1->setChecked(false);
+            k.CheckBox3->setChecked(false);
+            choose(k, QStringLiteral("Windows-1250"), QStringLiteral("ISO 8859-2"));
+            k.SpeedButton1->click();
+        }));
+        const QByteArray iso = QByteArray(meta).replace("windows-1250", "ISO-8859-2");
+        QCOMPARE(editor->text(), iso + "\xb6");
+
+        // Marked only: the letters stay, the declaration names the mark.
+        QVERIFY(workWindow(window, [](TKonwerter &k) {
+            k.CheckBox4->setChecked(false);
+            k.CheckBox1->setChecked(true);
+            choose(k, QStringLiteral("ISO 8859-2"), QStringLiteral("Mazovia"));
+            k.SpeedButton1->click();
+        }));
+        QCOMPARE(editor->text(), QByteArray(meta).replace("windows-1250", "Mazovia") + "\xb6");
+
+        dialogs->folderResults << env.file(QStringLiteral("www"));
+        QVERIFY(workWindow(window, [](TKonwerter &k) {
+            k.CheckBox4->setChecked(false);
+            k.CheckBox1->setChecked(false);
+            k.CheckBox3->setChecked(true);
+            k.CheckBox3Click();
+            k.SpeedButton9->click();
+            choose(k, QStringLiteral("Windows-1250"), QStringLiteral("ISO 8859-2"));
+            k.SpeedButton1->click();
+        }));
+        QFile a(converted);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), iso + "\xb6");
+        QFile b(plain);
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), meta + "s");
+    }
+
     void theFolderWalkReportsItsCount()
     {
         vtest::TestEnvironment env;
