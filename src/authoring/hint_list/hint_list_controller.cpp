@@ -82,10 +82,10 @@ void HintListController::WprowadzPoleHint()
             edytor->setLineText(w.linia);
             edytor->setCaretXY({wiersz, edytor->columnOfByte(wiersz, w.kursor - 1)});
         };
-        const QByteArray wpis = edytor->fromWindows1250(wybrany);
+        const QByteArray wpis = edytor->typedText(wybrany);
         if (PoleHint->Hint == QLatin1String("INLINE")) {
-            zapisz(wstawWpisNaZadanie(
-                linia, p, wpis.startsWith('<') ? edytor->fromWindows1250(m_host->kodZnacznik(wybrany)) : wpis));
+            zapisz(wstawWpisNaZadanie(linia, p,
+                                      wpis.startsWith('<') ? edytor->typedText(m_host->kodZnacznik(wybrany)) : wpis));
             UkryjPoleHint();
             m_okno.ustawFocus();
             m_host->analizaTAG();

@@ -60,7 +60,7 @@ bool wstawTresc(TEdytor *dokument, const QByteArray &text, StronaProjektu *proje
         projekt->wklejHTML(text);
         return true;
     }
-    edytor->setSelText(edytor->fromWindows1250(text));
+    edytor->setSelText(edytor->typedText(text));
     return true;
 }
 
@@ -92,8 +92,8 @@ bool wstawPolecenie(TEdytor *dokument, const Polecenie &p, WielkoscLiter wielkos
         return true;
     }
     // The document's bytes of open and close, and the columns they take.
-    const QByteArray otwarcie = p.bajtyDokumentu ? open : edytor->fromWindows1250(open);
-    const QByteArray zamkniecie = p.bajtyDokumentu ? close : edytor->fromWindows1250(close);
+    const QByteArray otwarcie = p.bajtyDokumentu ? open : edytor->typedText(open);
+    const QByteArray zamkniecie = p.bajtyDokumentu ? close : edytor->typedText(close);
     const auto kolumny = [&](const QByteArray &tekst) {
         return p.bajtyDokumentu ? int(edytor->textOf(tekst).toUcs4().size()) : int(tekst.size());
     };

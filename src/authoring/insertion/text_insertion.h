@@ -16,7 +16,8 @@ class StronaProjektu;
 // The text in the tag case, or "" when the document takes no insertion.
 QByteArray kodZnacznik(const TEdytor *dokument, const QByteArray &text, WielkoscLiter wielkosc);
 
-// Replaces the selection, or inserts at the caret; into the design page while it shows.
+// Replaces the selection, or inserts at the caret; into the design page while it shows. The
+// text is Windows-1250: its Polish letters go in as the document's code page writes them.
 // False when nothing went in.
 bool wstawTresc(TEdytor *dokument, const QByteArray &text, StronaProjektu *projekt = nullptr);
 // The same with text already in the document's bytes (UTF-8 in a UTF-8 document).

@@ -4,6 +4,8 @@
 #include "authoring/insertion/text_insertion.h"
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
+#include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/editor_letters.h"
 #include "shell/documents/tedytor.h"
 #include "support/document_editor.h"
 #include "support/test_environment.h"
@@ -164,6 +166,15 @@ private slots:
         QVERIFY(authoring::wstawTresc(&m_fixture->document(), cp("ą")));
         QCOMPARE(editor().text(), cp("oneą two"));
         QVERIFY(!authoring::wstawTresc(&m_fixture->document(), {}));
+
+        // In a document of ISO 8859-2 the Polish letters go in as its own.
+        start("x");
+        editor().setLetters(shell::codepages::LiteryEdytora(shell::codepages::Iso88592));
+        editor().setCaretXY({1, 2});
+        QVERIFY(authoring::wstawTresc(&m_fixture->document(), cp("ś")));
+        QVERIFY(authoring::wstawPolecenie(&m_fixture->document(), {cp("<b title=\"ź\">"), "</b>", 0, 0, 0},
+                                          WielkoscLiter::Bez));
+        QCOMPARE(editor().text(), QByteArray("x\xB6<b title=\"\xBC\"></b>"));
     }
 
     void readOnlyDocumentTakesNothing_data()
