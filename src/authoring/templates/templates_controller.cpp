@@ -9,6 +9,8 @@
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/cp1250.h"
+#include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/program_text.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
@@ -33,6 +35,8 @@
 namespace authoring {
 
 namespace {
+
+constexpr int Win1250 = shell::codepages::Windows1250;
 
 struct PozycjaSzablonu {
     int numer;
@@ -121,8 +125,13 @@ RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, b
     w.slowa = platform::cp1250::encode(okno.komunikat(shell::SlotSlowa));
     w.sufiksXHTML = platform::cp1250::encode(m_host->sufiksXHTML());
     w.wielkosc = wielkoscZnacznikow(ust.Konf_ZNC_Wielkie, ust.XHTMLEnabled);
-    // A read failure keeps what was read.
-    return RozwinSzablon(plik.readAll(), w);
+    // A read failure keeps what was read. The page is filled in Windows-1250, the interface's
+    // code page, and then goes into the document's.
+    const shell::codepages::KodowanieTekstu cel{kodowanie, utf8};
+    RozwinietySzablon s = RozwinSzablon(shell::codepages::TekstWKodowaniu(plik.readAll(), {Win1250, false}), w);
+    for (QByteArray &linia : s.linie)
+        linia = shell::codepages::PrzekodujTekst(linia, {Win1250, false}, cel);
+    return s;
 }
 
 void TemplatesController::ProstySzablon(QObject *sender)
@@ -169,7 +178,7 @@ void TemplatesController::DokumentPERL2Click(QObject *sender)
     QByteArray tekst;
     for (const QByteArray &linia : s.linie)
         tekst += linia + "\r\n";
-    dokument->Edytor->setSelText(dokument->Edytor->fromWindows1250(tekst));
+    dokument->Edytor->setSelText(tekst);
     okno.ustawFocus();
 }
 

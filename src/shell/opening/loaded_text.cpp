@@ -2,6 +2,7 @@
 
 #include "shell/code_pages/charset_declaration.h"
 #include "shell/code_pages/code_page_conversion.h"
+#include "shell/code_pages/program_text.h"
 #include "shell/opening/hard_wrap.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ WczytanyTekst PrzygotujTekst(QByteArray bajty, const QString &sciezka, int kodow
         bool ok = false;
         const int typ = zdejmijLinie(bajty).trimmed().toInt(&ok);
         w.typSzablonu = ok ? typ : 0;
+        // The page comes in the new document's code page, and declares that one.
+        bajty = codepages::TekstWKodowaniu(bajty, {codepages::KodowanieWZakresie(kodowanie), false});
     }
     if (u.KonfZawijacW)
         bajty = ZawinTwardo(bajty, u.KonfPMargSize);

@@ -1,6 +1,7 @@
-// The charsets texts declare: the names known, the forms of declaration found and the
-// declaration following a conversion.
+// The charsets texts declare: the names known, the forms of declaration found, the declaration
+// following a conversion, and the program's own texts put into a document's code page.
 #include "shell/code_pages/charset_declaration.h"
+#include "shell/code_pages/program_text.h"
 #include "support/test_environment.h"
 
 using namespace shell::codepages;
@@ -96,6 +97,40 @@ private slots:
         QFETCH(KodowanieTekstu, target);
         QFETCH(QByteArray, expected);
         QCOMPARE(ZDeklaracja(text, target), expected);
+    }
+
+    void programTextIntoACodePage_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<KodowanieTekstu>("target");
+        QTest::addColumn<QByteArray>("expected");
+        // "Wiadomość" in Windows-1250 with its META, as the shipped templates are written.
+        const QByteArray page = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
+                                "Wiadomo\x9C\xE6";
+        QTest::newRow("iso") << page << KodowanieTekstu{1, false}
+                             << QByteArray(
+                                    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-2\">"
+                                    "Wiadomo\xB6\xE6");
+        QTest::newRow("utf-8") << page << KodowanieTekstu{0, true}
+                               << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+                                             "Wiadomość");
+        QTest::newRow("plain") << page << KodowanieTekstu{0, false}
+                               << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                             "charset=windows-1250\">Wiadomosc");
+        // Without a declaration the letters tell the code page; a UTF-8 text is read as such.
+        QTest::newRow("detected") << QByteArray("P { content: \"\x9C\" }") << KodowanieTekstu{3, false}
+                                  << QByteArray("P { content: \"\x98\" }");
+        QTest::newRow("from utf-8") << QByteArray("<p>żółw</p>") << KodowanieTekstu{1, false}
+                                    << QByteArray("<p>\xBF\xF3\xB3w</p>");
+        QTest::newRow("declared iso") << QByteArray("<meta charset=\"iso-8859-2\">\xB6") << KodowanieTekstu{2, false}
+                                      << QByteArray("<meta charset=\"Windows-1250\">\x9C");
+    }
+    void programTextIntoACodePage()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(KodowanieTekstu, target);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(TekstWKodowaniu(text, target), expected);
     }
 };
 
