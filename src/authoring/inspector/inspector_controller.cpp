@@ -173,7 +173,7 @@ void InspectorController::InfoTAG(const QByteArray &tag, const QByteArray &attri
                     PoleHint->dodaj(nazwa, false);
             }
         } else if (attribute.isEmpty() && grupa) {
-            for (const TAtrybut &atrybut : grupa->Atrybuty)
+            for (const TAtrybut &atrybut : grupa->Wszystkie())
                 PoleHint->dodaj(atrybut.Nazwa.toUpper().toLatin1() + "=\"\"", true);
         }
         m_host->umiescPoleHint();

@@ -74,7 +74,7 @@ std::optional<QList<WezelReferencji>> listaZnacznikow(const QString &plik)
     QList<WezelReferencji> lista;
     for (const TGrupa &g : wczytajZnaczniki(plik)) {
         WezelReferencji znacznik{g.Nazwa.toUpper(), RodzajReferencji::Znacznik, {}};
-        for (const TAtrybut &a : g.Atrybuty)
+        for (const TAtrybut &a : g.Wszystkie())
             znacznik.dzieci.append({a.Nazwa.toUpper(), RodzajReferencji::Atrybut, {}});
         lista.append(std::move(znacznik));
     }

@@ -92,9 +92,8 @@ QByteArray slowaZnacznikow(const QList<TGrupa> &znaczniki)
     };
     for (const TGrupa &g : znaczniki) {
         dodaj(g.Nazwa);
-        for (const QList<TAtrybut> *lista : {&g.Atrybuty, &g.Dalsze})
-            for (const TAtrybut &a : *lista)
-                dodaj(a.Nazwa);
+        for (const TAtrybut &a : g.Wszystkie())
+            dodaj(a.Nazwa);
     }
     return slowa;
 }

@@ -17,8 +17,9 @@ struct TAtrybut {
 struct TGrupa {
     QString Nazwa;  // the tag name as written
     QList<TAtrybut> Atrybuty;
-    QList<TAtrybut> Dalsze;  // lines past the table's 40: the highlighter knows them, the inspector does not
+    QList<TAtrybut> Dalsze;  // lines past the table's 40: hints and highlighting know them, the inspector does not
     int Ilosc() const { return int(Atrybuty.size()); }
+    QList<TAtrybut> Wszystkie() const { return Atrybuty + Dalsze; }  // every attribute line, in file order
 };
 
 // An attribute type split into its keyword and argument.

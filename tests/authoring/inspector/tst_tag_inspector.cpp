@@ -12,6 +12,7 @@
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,6 +231,26 @@ private slots:
         src.Przycisk->click();
         QCOMPARE(editor->lines().line(1), QByteArray("<img src=\"pics/Logo.GIF\">"));
         QCOMPARE(src.Pole->text(), QStringLiteral("pics/Logo.GIF"));
+    }
+
+    // A blank typed in a tag offers every attribute the database gives it, past the 40 of the
+    // inspector's table too.
+    void hintListOffersEveryAttributeOfTheTag()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({});
+        TSynEdit *editor = vtest::editorWith(window, "<body>\r\n");
+        vtest::focusEditor(window);
+        editor->setCaretXY({1, 6});
+        QTest::keyClicks(QApplication::focusWidget(), " ");
+        const authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
+        QStringList entries;
+        for (int i = 0; i < list.count(); ++i)
+            entries << QString::fromLatin1(list.wpis(i));
+        QVERIFY(entries.size() > 40);
+        for (const char *name : {"BGCOLOR", "ONLOAD", "ONPAGESHOW", "ONPOINTERDOWN", "ONWHEEL"})
+            QVERIFY2(entries.contains(QLatin1String(name) + "=\"\""), name);
+        QCOMPARE(window.inspektor().Ramka->IloscPozycji(), authoring::kMaksPozycji);  // the table stays as it was
     }
 
     void hintListKeysAndEnter()

@@ -79,6 +79,20 @@ private slots:
         QCOMPARE((*lista)[0].dzieci[0].rodzaj, RodzajReferencji::Atrybut);
     }
 
+    // Every attribute line is listed, past the inspector's 40 too.
+    void tagsWithMoreAttributesThanTheInspectorShows()
+    {
+        vtest::TestEnvironment env;
+        QByteArray tags = "[body]\r\n";
+        for (int i = 1; i <= 42; ++i)
+            tags += "on" + QByteArray::number(i) + "=TEXT;\r\n";
+        const auto lista = authoring::listaZnacznikow(env.write("tags.dat", tags));
+        QVERIFY(lista);
+        QCOMPARE(lista->size(), 1);
+        QCOMPARE((*lista)[0].dzieci.size(), 42);
+        QCOMPARE((*lista)[0].dzieci.last().tekst, QStringLiteral("ON42"));
+    }
+
     // A group with two members and its closing line, then a member: the last one at the top
     // level. "@" lines and lines shorter than 3 characters are left out; a stray closing line
     // at the top level is ignored.
