@@ -7,8 +7,10 @@
 #include "shell/saving/saving_controller.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/main_window_text.h"
 #include "support/test_environment.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <optional>
@@ -174,6 +176,29 @@ private slots:
         QTest::newRow("css") << "a.css" << QByteArray("/* <meta name=\"author\" content=\"Jan\"> */")
                              << QByteArray("/* <meta name=\"author\" content=\"Jan\"> */\r\n");
     }
+    // A user's Ctrl+S, three times, on a page whose content type is its charset alone: the
+    // type is written once and the charset once, at every save.
+    void ctrlSKeepsAContentOfTheCharsetAlone()
+    {
+        const QString path = env().write(
+            "alone.html", "<html><head><meta http-equiv=\"content-type\" content=\"charset=UTF-8\"></head>\r\n");
+        TMGlowny window({});
+        window.ustawienia().Konf_UaktualniacMETA = true;
+        window.ustawienia().Konf_ZNC_Wielkie = 0;
+        window.PrzejdzDoDokumentu(path, true);
+        vtest::focusEditor(window);
+        for (int save = 1; save <= 3; ++save) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "x");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY(!window.AktualnyDokument()->Modyfikowany);
+            const QByteArray saved = readAll(path);
+            QCOMPARE(saved.count("charset="), 1);
+            QVERIFY2(saved.contains("content=\"text/html; charset=UTF-8\""), saved.constData());
+            QVERIFY(saved.endsWith(QByteArray(save, 'x') + "\r\n"));
+        }
+    }
+
     void savingRefreshesTheBlock()
     {
         QFETCH(QString, name);
