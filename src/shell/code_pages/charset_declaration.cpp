@@ -90,6 +90,25 @@ void deklaracjaXML(QByteArrayView t, QByteArrayView male, QList<DeklaracjaKodowa
     dodajNazwe(t, poOdstepach(t, j + 1), true, wynik);
 }
 
+// The charset at i is an attribute of a tag that names another file's charset (a script, a
+// style sheet, a link's target): that file keeps its own.
+bool charsetInnegoPliku(QByteArrayView male, qsizetype i)
+{
+    constexpr qsizetype kNajdalej = 4096;  // a tag's opening is looked for this far back
+    for (qsizetype j = i - 1; j >= 0 && i - j <= kNajdalej; --j) {
+        if (male[j] == '>')
+            return false;
+        if (male[j] != '<')
+            continue;
+        qsizetype k = j + 1;
+        while (k < i && male[k] >= 'a' && male[k] <= 'z')
+            ++k;
+        const QByteArrayView nazwa = male.sliced(j + 1, k - j - 1);
+        return nazwa == "script" || nazwa == "link" || nazwa == "a";
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<KodowanieTekstu> KodowanieZNazwy(QByteArrayView nazwa)
@@ -137,7 +156,7 @@ QList<DeklaracjaKodowania> DeklaracjeKodowania(QByteArrayView tekst)
         }
         if (i > 0 && ((male[i - 1] >= 'a' && male[i - 1] <= 'z') || (male[i - 1] >= '0' && male[i - 1] <= '9')))
             continue;
-        if (j >= tekst.size() || tekst[j] != '=')
+        if (j >= tekst.size() || tekst[j] != '=' || charsetInnegoPliku(male, i))
             continue;
         if (j + 1 < tekst.size() && tekst[j + 1] == '>')
             dodajNazwe(tekst, poOdstepach(tekst, j + 2), true, wynik);  // Perl: -charset => "name"

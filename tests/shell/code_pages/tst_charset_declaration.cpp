@@ -77,6 +77,13 @@ private slots:
                               << QByteArray("<form accept-charset=\"ISO-8859-2\">");
         QTest::newRow("two") << QByteArray("<meta charset=\"utf-8\"><p>charset=utf-8</p>") << iso
                              << QByteArray("<meta charset=\"ISO-8859-2\"><p>charset=ISO-8859-2</p>");
+        // A script's, a style sheet's or a link target's charset is that file's own.
+        QTest::newRow("other files")
+            << QByteArray("<SCRIPT src=\"a.js\" charset=\"windows-1250\"></script><link\r\nhref=\"a.css\" "
+                          "charset=\"utf-8\"><a href=\"b.htm\" charset=\"utf-8\">b</a><meta charset=\"utf-8\">")
+            << iso
+            << QByteArray("<SCRIPT src=\"a.js\" charset=\"windows-1250\"></script><link\r\nhref=\"a.css\" "
+                          "charset=\"utf-8\"><a href=\"b.htm\" charset=\"utf-8\">b</a><meta charset=\"ISO-8859-2\">");
         // Names that are no charset of ours, variables and longer words stay.
         QTest::newRow("unknown name") << QByteArray("<meta charset=\"koi8-r\">") << iso
                                       << QByteArray("<meta charset=\"koi8-r\">");
