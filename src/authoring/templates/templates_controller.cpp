@@ -129,8 +129,9 @@ RozwinietySzablon TemplatesController::rozwinSzablon(int numer, int kodowanie, b
     // code page, and then goes into the document's.
     const shell::codepages::KodowanieTekstu cel{kodowanie, utf8};
     RozwinietySzablon s = RozwinSzablon(shell::codepages::TekstWKodowaniu(plik.readAll(), {Win1250, false}), w);
+    // A charset the template writes out (not "#VornikISO#") names the document's code page too.
     for (QByteArray &linia : s.linie)
-        linia = shell::codepages::PrzekodujTekst(linia, {Win1250, false}, cel);
+        linia = shell::codepages::ZDeklaracja(shell::codepages::PrzekodujTekst(linia, {Win1250, false}, cel), cel);
     return s;
 }
 

@@ -262,6 +262,27 @@ private slots:
         for (const QString &word : polishWords(platform::cp1250::decode(original)))
             QVERIFY2(text->contains(plainLetters ? plain(word) : word), qPrintable(word));
     }
+    // A template of the user's own that writes its charset out is declared in the new page's
+    // code page as well.
+    void aUsersTemplateWithItsCharsetWrittenOut()
+    {
+        TMGlowny &window = m_shown->window();
+        const QString own = platform::writePath("Szablony\\1.htm");
+        QDir().mkpath(QFileInfo(own).path());
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\r\n<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
+                   "</head>\r\n<body>Wiadomo\x9C\xE6</body></html>\r\n");
+        file.close();
+        window.ustawienia().Konf_Kodowanie = cp::Iso88592;
+        trigger(window, "NowySzablon1");
+        QFile::remove(own);
+        QVERIFY(window.AktualnyDokument());
+        const QByteArray text = window.AktualnyEdytor()->text();
+        QVERIFY2(text.contains("charset=ISO-8859-2\"") && text.contains("Wiadomo\xB6\xE6"), text.constData());
+        QVERIFY(!text.toLower().contains("windows-1250"));
+    }
+
     // The next row starts with no page and no dialog, whatever this one left.
     void cleanup()
     {
