@@ -130,8 +130,9 @@ public:
     // The document's bytes of Windows-1250 text, and back (a character the table lacks: '?').
     QByteArray fromWindows1250(const QByteArray &text) const;
     QByteArray toWindows1250(const QByteArray &bytes) const;
-    // The characters of the document's bytes, and the bytes of characters (in the 8-bit form a
-    // character Windows-1250 lacks gives '?').
+    // The characters of the document's bytes, and the bytes of characters: in the 8-bit form
+    // through the letters table of the document's code page (a character Windows-1250 lacks
+    // gives '?').
     QString textOf(const QByteArray &bytes) const;
     QByteArray bytesOf(const QString &text) const;
     // Line i one byte a character, so that columns index it: the line's bytes in the 8-bit form,

@@ -209,12 +209,24 @@ QByteArray TSynEdit::lineCharacters(int i) const { return toWindows1250(lines().
 
 QString TSynEdit::textOf(const QByteArray &bytes) const
 {
-    return m_byteForm == ByteForm::Utf8 ? QString::fromUtf8(bytes) : platform::cp1250::decode(bytes);
+    if (m_byteForm == ByteForm::Utf8)
+        return QString::fromUtf8(bytes);
+    // The letters table types Windows-1250 into the document's code page; read it backwards.
+    std::array<unsigned char, 256> windows1250{};
+    for (int b = 0; b < 256; ++b)
+        windows1250[b] = static_cast<unsigned char>(b);
+    for (int c = 0; c < 256; ++c)
+        if (m_letters.typed[c] != c)
+            windows1250[m_letters.typed[c]] = static_cast<unsigned char>(c);
+    QByteArray text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = char(windows1250[static_cast<unsigned char>(bytes[i])]);
+    return platform::cp1250::decode(text);
 }
 
 QByteArray TSynEdit::bytesOf(const QString &text) const
 {
-    return m_byteForm == ByteForm::Utf8 ? text.toUtf8() : platform::cp1250::encode(text);
+    return m_byteForm == ByteForm::Utf8 ? text.toUtf8() : typedText(platform::cp1250::encode(text));
 }
 
 void TSynEdit::setByteForm(ByteForm form)

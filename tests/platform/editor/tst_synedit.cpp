@@ -536,6 +536,27 @@ private slots:
         QVERIFY(!m_editor->matchingBracket({1, 2}));
     }
 
+    void textAndBytesGoThroughTheDocumentsCodePage_data()
+    {
+        QTest::addColumn<int>("codePage");
+        // every code page with Polish letters (0 has none)
+        for (int codePage = 1; codePage < shell::codepages::IloscKodowan; ++codePage)
+            QTest::newRow(shell::codepages::NazwyKodowan[codePage]) << codePage;
+    }
+    void textAndBytesGoThroughTheDocumentsCodePage()
+    {
+        // What a dialog writes into an 8-bit page and reads back from it.
+        QFETCH(int, codePage);
+        namespace cp = shell::codepages;
+        m_editor->setLetters(cp::LiteryEdytora(codePage));
+        const QString letters = QString::fromUtf8("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+        QByteArray bytes;
+        for (int c = 0; c < cp::IloscLiter; ++c)
+            bytes += char(cp::LiteryKodowan[codePage][c]);
+        QCOMPARE(m_editor->bytesOf(QStringLiteral("<a>") + letters), QByteArray("<a>") + bytes);
+        QCOMPARE(m_editor->textOf(QByteArray("<a>") + bytes), QStringLiteral("<a>") + letters);
+    }
+
     void inputMethodCommitsStoreTheDocumentsByte_data()
     {
         QTest::addColumn<int>("codePage");
