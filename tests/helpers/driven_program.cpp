@@ -1,0 +1,160 @@
+// Second process for the entry tests: the program's own entry, driven as a user drives it by
+// lines on its standard input, each acted on from the event loop:
+//   focus-editor     the current document's editor gets the focus
+//   type TEXT        TEXT typed into the focused widget
+//   key SEQUENCE     one key combination ("Escape", "Ctrl+F9") pressed on the focused widget
+//   trigger NAME     the menu item of that object name or caption chosen
+//   click NAME       the button of that object name clicked
+//   ping             answers "pong" (the event loop answers)
+// Every question and message box is written to standard output ("ask: ", "show: ", line
+// breaks as " | ") and questions are answered from VORNIK_TEST_ANSWERS ("yes,no,..."), then
+// with Cancel.
+#include "app/entry/program_entry.h"
+#include "app/main_window/tmglowny.h"
+#include "closed_wizard.h"
+#include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QSocketNotifier>
+#include <QTest>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString &line)
+{
+    QString text = line;
+    text.replace(QLatin1String("\r\n"), QLatin1String(" | ")).replace(QLatin1Char('\n'), QLatin1String(" | "));
+    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+class LoggedDialogs : public platform::ScriptedDialogs {
+public:
+    LoggedDialogs()
+    {
+        for (const QString &a : qEnvironmentVariable("VORNIK_TEST_ANSWERS").split(u',', Qt::SkipEmptyParts))
+            answers << (a == QLatin1String("yes")  ? platform::Answer::Yes
+                        : a == QLatin1String("no") ? platform::Answer::No
+                                                   : platform::Answer::Cancel);
+    }
+    platform::Answer ask(QWidget *parent, const QString &caption, const QString &text, platform::Buttons buttons,
+                         platform::MessageKind kind) override
+    {
+        say(QStringLiteral("ask: ") + text);
+        return ScriptedDialogs::ask(parent, caption, text, buttons, kind);
+    }
+    void show(QWidget *parent, const QString &caption, const QString &text, platform::MessageKind kind) override
+    {
+        say(QStringLiteral("show: ") + text);
+        ScriptedDialogs::show(parent, caption, text, kind);
+    }
+};
+
+TMGlowny *mainWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *w = qobject_cast<TMGlowny *>(top))
+            return w;
+    return nullptr;
+}
+
+QWidget *focused()
+{
+    if (QWidget *w = QApplication::focusWidget())
+        return w;
+    TMGlowny *window = mainWindow();
+    if (!window)
+        return nullptr;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+template <typename T>
+T *named(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *t = qobject_cast<T *>(top); t && t->objectName() == name)
+            return t;
+        for (T *t : top->findChildren<T *>())
+            if (t->objectName() == name)
+                return t;
+    }
+    return nullptr;
+}
+
+QAction *item(const QString &name)
+{
+    TMGlowny *window = mainWindow();
+    if (!window)
+        return nullptr;
+    for (QAction *a : window->findChildren<QAction *>())
+        if (a->objectName() == name || QString(a->text()).remove(u'&') == name)
+            return a;
+    return nullptr;
+}
+
+void act(const QString &line)
+{
+    const QString verb = line.section(u' ', 0, 0);
+    const QString rest = line.section(u' ', 1);
+    if (verb == QLatin1String("ping")) {
+        say(QStringLiteral("pong"));
+    } else if (verb == QLatin1String("focus-editor")) {
+        TMGlowny *window = mainWindow();
+        if (window && window->AktualnyEdytor()) {
+            window->activateWindow();
+            window->AktualnyEdytor()->setFocus();
+        }
+    } else if (verb == QLatin1String("type")) {
+        if (QWidget *w = focused())
+            QTest::keyClicks(w, rest);
+    } else if (verb == QLatin1String("key")) {
+        const QKeySequence sequence(rest);
+        if (QWidget *w = focused(); w && !sequence.isEmpty())
+            QTest::keyClick(w, sequence[0].key(), sequence[0].keyboardModifiers());
+    } else if (verb == QLatin1String("trigger")) {
+        if (QAction *a = item(rest))
+            a->trigger();
+    } else if (verb == QLatin1String("click")) {
+        if (auto *b = named<QAbstractButton>(rest))
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    zamknijKreatorBezOk();
+    platform::setDialogs(std::make_shared<LoggedDialogs>());
+    // The commands wait for the application; they come through its event loop.
+    KrokStartuTest() = [](int step) {
+        static QSocketNotifier *input = nullptr;
+        if (step != 2 || input)
+            return;
+        input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+        QObject::connect(input, &QSocketNotifier::activated, [] {
+            static QByteArray buffer;
+            char bytes[4096];
+            const ssize_t got = ::read(STDIN_FILENO, bytes, sizeof bytes);
+            if (got <= 0) {
+                input->setEnabled(false);
+                return;
+            }
+            buffer.append(bytes, got);
+            qsizetype end;
+            while ((end = buffer.indexOf('\n')) >= 0) {
+                const QString line = QString::fromUtf8(buffer.left(end));
+                buffer.remove(0, end + 1);
+                QMetaObject::invokeMethod(
+                    qApp, [line] { act(line); }, Qt::QueuedConnection);
+            }
+        });
+    };
+    return shell::runProgram(argc, argv);
+}
