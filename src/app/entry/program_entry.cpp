@@ -29,6 +29,12 @@ constexpr int kHandOverPatienceMs = 5000;
 
 QString instanceMutexName() { return QStringLiteral("Vornik3:Taskel:"); }
 
+bool &holdsInstanceLock()
+{
+    static bool held = true;
+    return held;
+}
+
 bool isNoneSwitch(const QString &first)
 {
     const QString arg = first.toLower();
@@ -204,6 +210,7 @@ int runProgram(int argc, char **argv)
     const platform::NamedMutex instance(instanceMutexName());
     if (!instance.acquired() && handOverToRunningInstance(root, arguments))
         return 0;
+    holdsInstanceLock() = instance.acquired();
     // The splash belongs to the application; it closes itself, or goes with the program.
     const auto splashGone = qScopeGuard([] { delete tools::wizytowka(); });
     if (splashWanted(root)) {

@@ -12,6 +12,10 @@ namespace shell {
 
 // Name of the lock that exists exactly while an instance runs.
 QString instanceMutexName();  // "Vornik3:Taskel:"
+// Whether this process holds that lock. Only the instance that holds it keeps the session list
+// ("openfiles.dat") current while it runs; another one writes it at its end. True until
+// runProgram finds the lock taken.
+bool &holdsInstanceLock();
 
 // The first argument, compared without regard to case.
 bool isNoneSwitch(const QString &first);  // "/none", "-none"

@@ -20,7 +20,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/code_pages/code_pages_controller.h"
-#include "shell/documents/backup_copy.h"
+#include "shell/documents/backup_copies.h"
 #include "shell/documents/backup_offer.h"
 #include "shell/documents/document_host.h"
 #include "shell/documents/document_list.h"
@@ -115,13 +115,40 @@ void wysrodkuj(TMGlowny &w)
     w.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-void zapiszOtwartePliki(TMGlowny &w)
+QStringList listaSesji(TMGlowny &w)
 {
+    return w.ustawienia().Konf_Otwieranie && !w.ProjektOtwarty() ? w.OtwarteDokumenty() : QStringList();
+}
+
+// A run whose start did not get as far as reopening the last session leaves its list alone.
+void zapiszOtwartePliki(TMGlowny &w, CzesciOkna &k)
+{
+    if (!k.sesjaOtwarta)
+        return;
+    k.zapisanaSesja = listaSesji(w);
+    k.sesjaZapisana = true;
     try {
-        shell::writeOpenFiles(w.ustawienia().Konf_Otwieranie && !w.ProjektOtwarty() ? w.OtwarteDokumenty()
-                                                                                    : QStringList());
+        shell::writeOpenFiles(k.zapisanaSesja);
     } catch (const std::exception &) {
     }
+}
+
+// What the backup offer needs: the document of a file, and a new untitled one.
+shell::OtwieranieKopii otwieranieKopii(TMGlowny &w)
+{
+    return {[&w](const QString &plik) -> TEdytor * {
+                if (w.OtworzDokument(plik) != TMGlowny::Otwarcie::Otwarty)
+                    return nullptr;
+                w.AktualizujElementy();
+                const int indeks = w.dokumenty().lista().znajdz(plik);
+                return indeks >= 0 ? w.Dokumenty(indeks) : nullptr;
+            },
+            [&w]() -> TEdytor * {
+                shell::DocumentList &lista = w.dokumenty().lista();
+                lista.TrybNowego = shell::TrybNowyBezPytania;
+                lista.NazwaNowego.clear();
+                return w.dokumenty().OpcNowyExecute(false) ? w.AktualnyDokument() : nullptr;
+            }};
 }
 
 // Stops listening; "Handle" is cleared when it names this instance.
@@ -202,6 +229,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujProgramy();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
+    connect(this, &TMGlowny::dokumentyZmienione, this, &TMGlowny::UtrzymajSesje);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!manager.allowsInteraction()) {
             KoniecSesjiBezPytan();
@@ -423,7 +451,9 @@ void TMGlowny::FormCreate()
         otworzZapamietane(*this);
         krok(26);
         otworzZLiniiPolecen(*this);
-        shell::zaproponujKopieZapasowe(dokumenty(), this, OtwarteDokumenty(), platform::clock().now());
+        shell::zaproponujKopieZapasowe(dokumenty(), this, platform::clock().now(), otwieranieKopii(*this));
+        m_k->sesjaOtwarta = true;
+        UtrzymajSesje();
         krok(27);
         setWindowState(StartMaksymalizowany ? Qt::WindowMaximized : Qt::WindowNoState);
         krok(28);
@@ -566,15 +596,26 @@ bool TMGlowny::FormCloseQuery()
     zajecie(+1);
     const auto wolne = qScopeGuard([this] { zajecie(-1); });
     if (shell::decideClose(shell::tag(Koniec1), ustawienia().Konf_Zamykanie) == shell::CloseOutcome::EndProgram) {
-        zapiszOtwartePliki(*this);
+        // The list keeps the documents open now while the close empties the window.
+        zapiszOtwartePliki(*this, *m_k);
+        m_k->sesjaWstrzymana = true;
         TrybNowego() = shell::TrybBezczynny;
         OpcZamknijWszystkieExecute(this);
-        if (TrybNowego() != shell::TrybBezczynny)
+        if (TrybNowego() != shell::TrybBezczynny) {
+            m_k->sesjaWstrzymana = false;
+            UtrzymajSesje();
             return false;
+        }
         analizator().Analizator->Zatrzymaj();
         return true;
     }
+    // Hiding into the tray ends no session: the list keeps the documents open when the close
+    // began, until the documents change again.
+    m_k->sesjaWstrzymana = true;
     OpcZamknijWszystkieExecute(this);
+    m_k->sesjaWstrzymana = false;
+    m_k->zapisanaSesja = listaSesji(*this);
+    m_k->sesjaZapisana = true;
     MinimalizujdoTraya1Click();
     return false;
 }
@@ -661,18 +702,30 @@ void TMGlowny::KoniecSesjiBezPytan()
     if (m_k->projekt)
         m_k->projekt->oddajZmiany();  // the design page's edits go into the copies too
     const QStringList open = OtwarteDokumenty();
+    shell::BackupCopies &kopie = dokumenty().kopie();
+    kopie.porzadkuj(dokumenty().lista());
     for (int i = 0; i < IloscDokumentow(); ++i) {
         const TEdytor *dokument = Dokumenty(i);
         if (dokument->Modyfikowany && dokument->Edytor)
-            shell::writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), nullptr, QString(), open);
+            kopie.zapisz(*dokument, nullptr, QString(), open);
     }
-    zapiszOtwartePliki(*this);
+    zapiszOtwartePliki(*this, *m_k);
     projekty().koniecProgramu();
     try {
         zapiszStanOkna();
     } catch (const std::exception &) {
     }
     paski().zapiszUklad();
+}
+
+void TMGlowny::UtrzymajSesje()
+{
+    // Another instance that holds the lock keeps the list: this one writes it at its end.
+    if (!m_k->sesjaOtwarta || m_k->sesjaWstrzymana || m_k->zamkniete || !shell::holdsInstanceLock())
+        return;
+    if (m_k->sesjaZapisana && listaSesji(*this) == m_k->zapisanaSesja)
+        return;
+    zapiszOtwartePliki(*this, *m_k);
 }
 
 void TMGlowny::ZakonczNaSygnal()

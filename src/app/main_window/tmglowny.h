@@ -151,6 +151,8 @@ public:
     void AppMessage(int message, const QString &text);
     bool WMQueryEndSession();
     void KoniecSesjiBezPytan();
+    // Writes "openfiles.dat" when the documents open differ from what it holds.
+    void UtrzymajSesje();
     void ZakonczNaSygnal();
     void RozneCzasTimer();
     void GMN57Click();

@@ -66,5 +66,11 @@ struct CzesciOkna {
     QPointer<QDialog> kreator;  // the first-run wizard while it is open
     int zajete = 0;  // depth of the commands that hold the window busy
     QStringList oczekujace;  // hand-overs that wait for the window to be free
+    // "openfiles.dat" follows the documents open once the start has reopened the last session,
+    // except while the final close empties the window.
+    bool sesjaOtwarta = false;
+    bool sesjaWstrzymana = false;
+    bool sesjaZapisana = false;  // zapisanaSesja is the session the file stands for
+    QStringList zapisanaSesja;
     shell::KomunikatyStartu komunikatyStartu;  // boxes of the start-up, shown once the window has
 };

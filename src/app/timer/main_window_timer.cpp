@@ -35,6 +35,7 @@ public:
         if (!m.zajete())
             m.otworzOczekujace();
     }
+    void utrzymajSesje() override { m.UtrzymajSesje(); }
     bool poleHintMaFokus() const override
     {
         return m.listaPodpowiedzi().PoleHint && m.listaPodpowiedzi().PoleHint->hasFocus();

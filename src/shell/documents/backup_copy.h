@@ -1,14 +1,9 @@
-// The backup copy of the current document in the user folder's "Kopia\".
+// The names of backup copies in the user folder's "Kopia\".
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-namespace platform {
-class TStatusBar;
-}
 
 namespace shell {
 
@@ -20,15 +15,9 @@ inline constexpr int kBackupStatusPanel = 7;
 // copies stay apart; a name no other open document shares stays plain. Empty when the name has
 // no usable file-name part.
 QString backupCopyPath(const QString &documentName, const QStringList &openFiles = {});
-// The copy's name with its path's mark, whatever the other documents are called.
-QString markedBackupCopyPath(const QString &documentName);
-
-// Shows `statusText` (message slot 37) in status panel 7 at once, then saves the editor's
-// text, unconverted, line by line with CR LF. A copy whose target is the file of an open
-// document (one of openFiles) is not written. False when nothing was written; the caller
-// ignores it. openFiles also tells whether the name is shared (backupCopyPath).
-bool writeBackupCopy(const QString &documentName, const QByteArray &editorText, platform::TStatusBar *status,
-                     const QString &statusText, const QStringList &openFiles);
+// The copy's name with its path's mark, whatever the other documents are called; n > 1 adds
+// "-n" to the mark, for names whose marked copy is taken too.
+QString markedBackupCopyPath(const QString &documentName, int n = 1);
 
 // Renames a copy out of the way under a dated name ("a.html.2024-05-01_12-30-00", with "-2" ...
 // when that is taken); the new name, empty when it could not be renamed.

@@ -340,6 +340,7 @@ bool Documents::OpcZamknijExecute()
         m_lista.ustawAktualny(m_lista.indeks(aktualny));
     --m_zmianaListy;
     zamkniety.reset();
+    m_kopie.porzadkuj(m_lista);  // saved or thrown away: its copy is kept no longer
 
     AktywneOkno(m_lista.AktualnyIndeks());
     UaktualnijMENU();

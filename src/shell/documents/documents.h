@@ -3,6 +3,7 @@
 // bar and the document-dependent enabling of menus and actions.
 #pragma once
 
+#include "shell/documents/backup_copies.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/edit_actions.h"
 
@@ -31,6 +32,8 @@ public:
 
     DocumentList &lista() { return m_lista; }
     const DocumentList &lista() const { return m_lista; }
+    // The backup copies of the modified documents.
+    BackupCopies &kopie() { return m_kopie; }
     TEdytor *AktualnyDokument() const { return m_lista.AktualnyDokument(); }
 
     // Creates a document (or reuses the current one in mode 3) after TrybNowego and
@@ -65,6 +68,7 @@ private:
     QPointer<QTabWidget> m_page;
     QPointer<QMenu> m_menu;
     DocumentList m_lista;
+    BackupCopies m_kopie;
     AkcjeEdycji m_akcje;
     int m_zmianaListy = 0;  // tab changes made here are not the user's
 };

@@ -1,6 +1,7 @@
-// "openfiles.dat": the documents open at the last final close, one line each in tab order
-// (a full path, or an empty line for a document opened over FTP). Paths are stored in the
-// file system's own encoding, so every name round-trips.
+// "openfiles.dat": the documents open, one line each in tab order (a full path, or an empty
+// line for a document opened over FTP), kept current while the program runs and written once
+// more as the final close begins. Paths are stored in the file system's own encoding, so every
+// name round-trips.
 #pragma once
 
 #include <QString>

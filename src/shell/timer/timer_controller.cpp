@@ -4,7 +4,7 @@
 #include "platform/services/errors.h"
 #include "platform/system/lock_keys.h"
 #include "platform/widgets/status_bar.h"
-#include "shell/documents/backup_copy.h"
+#include "shell/documents/backup_copies.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -82,16 +82,20 @@ void TimerController::RozneCzasTimer()
             m_host->ulozPanel();
             m_host->wlaczTimer1();
         }
+        // The copies of documents saved, closed or renamed since are let go; the session list
+        // follows the documents open, so a crash reopens them.
+        BackupCopies &kopie = m_okno.dokumenty().kopie();
+        const DocumentList &lista = m_okno.dokumenty().lista();
+        kopie.porzadkuj(lista);
+        m_host->utrzymajSesje();
         if (a.writeBackup) {
-            // The current document, and every other one with changes: a crash loses none of them.
-            const TEdytor *aktualny = m_okno.aktualnyDokument();
+            // Every document with changes, not only the current one: a crash loses none of them.
+            // One without changes has nothing its file lacks, and its copy is left alone.
             const QStringList otwarte = m_host->otwarteDokumenty();
-            const DocumentList &lista = m_okno.dokumenty().lista();
             for (int i = 0; i < lista.IloscDokumentow(); ++i) {
                 const TEdytor *dokument = lista.Dokument(i);
-                if (dokument->Edytor && (dokument == aktualny || dokument->Modyfikowany))
-                    writeBackupCopy(dokument->NazwaPliku, dokument->Edytor->text(), m_okno.pasekStatusu(),
-                                    m_okno.komunikat(SlotKopia), otwarte);
+                if (dokument->Edytor && dokument->Modyfikowany)
+                    kopie.zapisz(*dokument, m_okno.pasekStatusu(), m_okno.komunikat(SlotKopia), otwarte);
             }
         }
         if (a.refreshPreview)

@@ -20,6 +20,8 @@ public:
     virtual QStringList otwarteDokumenty() const = 0;  // OtwarteDokumenty
     virtual void odswiezPodgladDynamiczny() = 0;  // OdswiezPodgladDynamiczny
     virtual void otworzOczekujace() = 0;  // the hand-overs that waited
+    // Writes the session list ("openfiles.dat") when the documents open differ from it.
+    virtual void utrzymajSesje() = 0;
     // The hint list PoleHint.
     virtual bool poleHintMaFokus() const = 0;
     virtual int iloscPodpowiedzi() const = 0;  // its entries; 0 without the list

@@ -1,16 +1,24 @@
-// A backup copy left by an end that kept no file (SIGTERM, a crash) is offered at the next
-// start: taken, its text goes into the document, modified; refused, it is kept under a dated
-// name, so the timer's next copy cannot overwrite it.
+// A backup copy that an end left with text its document's file lacks (a crash, SIGTERM, a lost
+// display: here the window goes without its close) is offered at the next start, whether or
+// not the document is reopened, untitled ones too: taken, its text goes into the document,
+// modified; refused, it is kept under a dated name and not offered again. A copy whose changes
+// were saved or thrown away at the close is not offered. The session list is kept current, so
+// a crash reopens the documents too.
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
-#include "shell/documents/backup_copy.h"
 #include "shell/documents/open_files_list.h"
+#include "shell/documents/pending_backups.h"
 #include "shell/documents/tedytor.h"
+#include "shell/settings/settings_record.h"
+#include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 namespace {
 
@@ -20,11 +28,51 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
 }
 
-void writeCopy(const vtest::TestEnvironment &env, const QString &name, const QByteArray &bytes)
+QStringList copies(const vtest::TestEnvironment &env)
 {
-    QDir().mkpath(env.userFolder() + "/Kopia");
-    QFile copy(env.userFolder() + "/Kopia/" + name);
-    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+    return QDir(env.userFolder() + "/Kopia").entryList(QDir::Files);
+}
+
+bool listed(const QString &document)
+{
+    for (const shell::PendingBackup &e : shell::readPendingBackups())
+        if (e.document == document)
+            return true;
+    return false;
+}
+
+// A window on screen with its timer running and a backup period of three ticks.
+std::unique_ptr<TMGlowny> startWindow()
+{
+    auto window = std::make_unique<TMGlowny>(QStringList{});
+    window->ustawienia().Konf_CzasKopia = 3;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the main window was not exposed");
+    return window;
+}
+
+// Typed at the start of the current document, as a user types, and kept by its copy.
+void typeAndWaitForTheCopy(TMGlowny &window, const QString &text)
+{
+    window.activateWindow();
+    window.AktualnyEdytor()->setFocus();
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QVERIFY(window.AktualnyDokument()->Modyfikowany);
+    QTRY_VERIFY(listed(window.AktualnyDokument()->NazwaPliku));
+}
+
+// A run that types into `page` (a new untitled one when empty), keeps its copy and ends
+// without its close, as a crash does.
+void crashAfterTyping(const QString &page, const QString &text)
+{
+    std::unique_ptr<TMGlowny> crashed = startWindow();
+    if (page.isEmpty())
+        crashed->OpcNowy->trigger();
+    else
+        crashed->PrzejdzDoDokumentu(page, true);
+    typeAndWaitForTheCopy(*crashed, text);
 }
 
 }  // namespace
@@ -44,38 +92,138 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         const QString page = env.write("site/a.html", "<p>z dysku\r\n");
-        writeCopy(env, "a.html", "<p>niezapisana zmiana\r\n");
-        QVERIFY(shell::writeOpenFiles({page}));
+        crashAfterTyping(page, "zmiana");
+        QCOMPARE(shell::readOpenFiles(), QStringList{page});
         dialogs->answers << (take ? platform::Answer::Yes : platform::Answer::No);
-        TMGlowny window({});
+        std::unique_ptr<TMGlowny> window = startWindow();
         QCOMPARE(dialogs->count("question"), 1);
-        TEdytor *doc = window.AktualnyDokument();
+        TEdytor *doc = window->AktualnyDokument();
         QVERIFY(doc);
         QCOMPARE(doc->NazwaPliku, page);
         QCOMPARE(doc->Modyfikowany, take);
-        const QStringList copies = QDir(env.userFolder() + "/Kopia").entryList(QDir::Files);
+        QCOMPARE(readAll(page), QByteArray("<p>z dysku\r\n"));
         if (take) {
-            QCOMPARE(doc->Edytor->text(), QByteArray("<p>niezapisana zmiana\r\n"));
-            QCOMPARE(readAll(page), QByteArray("<p>z dysku\r\n"));
+            QCOMPARE(doc->Edytor->text(), QByteArray("zmiana<p>z dysku\r\n"));
+            QVERIFY(listed(page));  // the copy is the document's again
         } else {
             QCOMPARE(doc->Edytor->text(), QByteArray("<p>z dysku\r\n"));
-            QCOMPARE(copies.size(), 1);
-            QVERIFY2(copies.first().startsWith("a.html.2"), qPrintable(copies.first()));
-            QCOMPARE(readAll(env.userFolder() + "/Kopia/" + copies.first()), QByteArray("<p>niezapisana zmiana\r\n"));
+            QCOMPARE(copies(env).size(), 1);
+            QVERIFY2(copies(env).first().startsWith("a.html.2"), qPrintable(copies(env).first()));
+            QCOMPARE(readAll(env.userFolder() + "/Kopia/" + copies(env).first()), QByteArray("zmiana<p>z dysku\r\n"));
+            QVERIFY(!listed(page));
         }
+        // Offered once: the next start asks only about what changed since.
+        window.reset();
+        std::unique_ptr<TMGlowny> next = startWindow();
+        QCOMPARE(dialogs->count("question"), take ? 2 : 1);
     }
 
-    // A copy with the file's own text asks nothing.
+    // The copy is found without the session list: its document is opened for it.
+    void aCopyIsOfferedEvenWhenItsDocumentIsNotReopened()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QString page = env.write("site/b.html", "<p>\r\n");
+        crashAfterTyping(page, "b");
+        QVERIFY(shell::writeOpenFiles({}));
+        dialogs->answers << platform::Answer::Yes;
+        std::unique_ptr<TMGlowny> window = startWindow();
+        QCOMPARE(dialogs->count("question"), 1);
+        QCOMPARE(window->OtwarteDokumenty(), QStringList{page});
+        QCOMPARE(window->AktualnyEdytor()->text(), QByteArray("b<p>\r\n"));
+        QVERIFY(window->AktualnyDokument()->Modyfikowany);
+    }
+
+    void anUntitledDocumentsCopyIsOffered()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        crashAfterTyping(QString(), "bez pliku");
+        dialogs->answers << platform::Answer::Yes;
+        std::unique_ptr<TMGlowny> window = startWindow();
+        QCOMPARE(dialogs->count("question"), 1);
+        QVERIFY(dialogs->calls.first().text.startsWith("Kopia zapasowa nowego dokumentu"));
+        QCOMPARE(window->IloscDokumentow(), 1);
+        QCOMPARE(window->AktualnyEdytor()->text(), QByteArray("bez pliku\r\n"));
+        QVERIFY(window->AktualnyDokument()->Modyfikowany);
+    }
+
+    // Saved, or thrown away with "Nie" at the close: the copy's changes are no one's to offer.
+    void aCopyWhoseChangesWereSavedOrThrownAwayIsNotOffered_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("saved") << "saved";
+        QTest::newRow("Nie at the close") << "Nie";
+    }
+    void aCopyWhoseChangesWereSavedOrThrownAwayIsNotOffered()
+    {
+        QFETCH(QString, how);
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QString page = env.write("site/c.html", "<p>\r\n");
+        {
+            std::unique_ptr<TMGlowny> window = startWindow();
+            window->PrzejdzDoDokumentu(page, true);
+            typeAndWaitForTheCopy(*window, "c");
+            QTest::keyClicks(QApplication::focusWidget(), "d");  // the copy is older than what is saved
+            if (how == "saved") {
+                QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_S));
+                QVERIFY(readAll(page).startsWith("cd<p>"));
+                QTRY_VERIFY(!listed(page));
+            } else {
+                dialogs->answers << platform::Answer::No;
+                window->Koniec3->trigger();
+                QVERIFY(window->Zakonczony());
+                QCOMPARE(readAll(page), QByteArray("<p>\r\n"));
+                QVERIFY(!listed(page));
+            }
+        }
+        QCOMPARE(shell::readOpenFiles(), QStringList{page});
+        const qsizetype before = dialogs->count("question");
+        std::unique_ptr<TMGlowny> window = startWindow();
+        QCOMPARE(dialogs->count("question"), before);
+        QVERIFY(!window->AktualnyDokument()->Modyfikowany);
+    }
+
+    // "openfiles.dat" follows the documents as they open, close and are renamed, so a crash
+    // reopens the session; the final close keeps what was open when it began.
+    void theSessionListFollowsTheOpenDocuments()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const QString a = env.write("a.html", "<p>a");
+        const QString b = env.write("b.html", "<p>b");
+        const QString c = env.file("c.html");
+        std::unique_ptr<TMGlowny> window = startWindow();
+        window->PrzejdzDoDokumentu(a, true);
+        window->PrzejdzDoDokumentu(b, true);
+        QCOMPARE(shell::readOpenFiles(), (QStringList{a, b}));
+        window->OpcZamknij->trigger();
+        QCOMPARE(shell::readOpenFiles(), QStringList{a});
+        dialogs->saveResults << c;
+        window->findChild<QAction *>("GMN68")->trigger();
+        QTRY_COMPARE(shell::readOpenFiles(), QStringList{c});
+        window->PrzejdzDoDokumentu(b, true);
+        window->Koniec3->trigger();
+        QVERIFY(window->Zakonczony());
+        QCOMPARE(shell::readOpenFiles(), (QStringList{c, b}));
+    }
+
+    // A listed copy with its file's own text asks nothing.
     void aCopyLikeItsFileIsNotOffered()
     {
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         const QString page = env.write("site/a.html", "<p>taka sama\r\n");
-        writeCopy(env, "a.html", "<p>taka sama\r\n");
+        QDir().mkpath(env.userFolder() + "/Kopia");
+        const QString copy = env.userFolder() + "/Kopia/a.html";
+        QVERIFY(QFile::copy(page, copy));
+        QVERIFY(shell::writePendingBackups({{copy, page, 1}}));
         QVERIFY(shell::writeOpenFiles({page}));
-        TMGlowny window({});
+        std::unique_ptr<TMGlowny> window = startWindow();
         QCOMPARE(dialogs->count("question"), 0);
-        QVERIFY(!window.AktualnyDokument()->Modyfikowany);
+        QVERIFY(!window->AktualnyDokument()->Modyfikowany);
+        QVERIFY(shell::readPendingBackups().isEmpty());
     }
 };
 

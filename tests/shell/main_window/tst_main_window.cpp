@@ -175,7 +175,8 @@ private slots:
         TMGlowny window({});
         QSignalSpy ends(&window, &TMGlowny::programEnds);
         window.ustawienia().Konf_Zamykanie = true;
-        window.PrzejdzDoDokumentu(env.write("a.html", "<p>"), true);
+        const QString page = env.write("a.html", "<p>");
+        window.PrzejdzDoDokumentu(page, true);
         window.show();
         QVERIFY(!window.close());
         QCOMPARE(window.IloscDokumentow(), 0);
@@ -183,7 +184,10 @@ private slots:
         QCOMPARE(window.isMinimized(), !tray);
         QCOMPARE(window.WTrayu(), tray);
         QCOMPARE(ends.count(), 0);
-        QCOMPARE(readAll(platform::readPath("openfiles.dat")), before);
+        // The list follows the documents opened, not the close that hid the window.
+        QCOMPARE(shell::readOpenFiles(), QStringList{page});
+        QTest::qWait(200);  // the timer's turns leave it too
+        QCOMPARE(shell::readOpenFiles(), QStringList{page});
     }
 
     void minimiseToTray_data()

@@ -62,7 +62,8 @@ private slots:
     }
 
     // On the copy's turn every document with changes gets its copy, not only the current one;
-    // two of one file name from different folders keep apart.
+    // two of one file name from different folders keep apart; one without changes, current or
+    // not, gets none (its file has everything).
     void everyModifiedDocumentGetsItsOwnCopy()
     {
         vtest::TestEnvironment env;
@@ -85,9 +86,11 @@ private slots:
         QVERIFY(copy1 != copy2);
         QCOMPARE(readAll(copy1), QByteArray("zmiana\r\n<p>1\r\n"));
         QCOMPARE(readAll(copy2), QByteArray("zmiana\r\n<p>2\r\n"));
-        // A name no other open document has keeps its plain copy name.
-        QCOMPARE(shell::backupCopyPath(other, open), env.userFolder() + "/Kopia/inny.html");
-        QCOMPARE(readAll(env.userFolder() + "/Kopia/inny.html"), QByteArray("<p>3\r\n"));
+        QVERIFY(!QFile::exists(shell::backupCopyPath(other, open)));
+        // Changed, it gets one under its plain name: no other open document has that name.
+        window.AktualnyEdytor()->setSelText("3\r\n");
+        tick(window, 3);
+        QCOMPARE(readAll(env.userFolder() + "/Kopia/inny.html"), QByteArray("3\r\n<p>3\r\n"));
     }
 
     void firstTickShowsTheWindowAndNewDocumentRelayout()

@@ -1,0 +1,168 @@
+// The real program ended the ways a user's session can end it, then started again: text typed
+// into a page is still in the user's folders afterwards and is offered at the next start. The
+// program runs as the "driven_program" helper: its own entry, typed into through its standard
+// input, its boxes written to its output.
+#include "platform/registry/registry.h"
+#include "shell/documents/open_files_list.h"
+#include "shell/documents/pending_backups.h"
+#include "shell/settings/settings_key.h"
+#include "support/driven_program.h"
+#include "support/live_processes.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// A backup period of one second (10 ticks), so "after one period" is soon.
+constexpr int kBackupTicks = 10;
+
+QString kopie(const vtest::TestEnvironment &env) { return env.userFolder() + "/Kopia"; }
+
+// The copies in "Kopia" whose text holds `text` (and `more`, when given).
+QStringList copiesHolding(const vtest::TestEnvironment &env, const QByteArray &text, const QByteArray &more = {})
+{
+    QStringList found;
+    for (const QString &name : QDir(kopie(env)).entryList(QDir::Files)) {
+        const QByteArray bytes = vtest::fileBytes(kopie(env) + "/" + name);
+        if (bytes.contains(text) && bytes.contains(more))
+            found << name;
+    }
+    return found;
+}
+
+bool listed(const QString &document)
+{
+    for (const shell::PendingBackup &e : shell::readPendingBackups())
+        if (e.document == document)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class TestAbnormalEnds : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<vtest::TestEnvironment> m_env;
+
+    std::unique_ptr<vtest::DrivenProgram> start(const QStringList &arguments, const QString &answers = {},
+                                                const QString &display = {})
+    {
+        auto program = std::make_unique<vtest::DrivenProgram>(m_env->root(), arguments, answers, display);
+        return program;
+    }
+    // Started, with its window up and its event loop answering.
+    std::unique_ptr<vtest::DrivenProgram> started(const QStringList &arguments, const QString &answers = {},
+                                                  const QString &display = {})
+    {
+        std::unique_ptr<vtest::DrivenProgram> program = start(arguments, answers, display);
+        if (!program->answers())
+            qWarning("the program did not answer: %s", qPrintable(program->lines().join('\n')));
+        return program;
+    }
+    // Types into the page the program opened, and waits until a backup copy holds the text.
+    static void typeAndWaitForItsCopy(vtest::DrivenProgram &program, const vtest::TestEnvironment &env,
+                                      const QString &text)
+    {
+        program.send("focus-editor");
+        program.send("type " + text);
+        QVERIFY(program.answers());
+        QVERIFY2(vtest::waitFor([&] { return !copiesHolding(env, text.toUtf8()).isEmpty(); }),
+                 qPrintable(program.lines().join('\n')));
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<vtest::TestEnvironment>();
+        m_env->writeLanguageOnly();
+        platform::Registry registry;
+        QVERIFY(registry.openKey(shell::settingsKey(), true));
+        registry.writeInteger("Konf_CzasKopia", kBackupTicks);
+    }
+    void cleanup() { m_env.reset(); }
+
+    // kill -9 after one backup period, a new start, the page reopened and a few more periods:
+    // the typed text was offered, and it is in the user's folders whatever the answer was.
+    void killedAfterABackupPeriod_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("taken") << "yes";
+        QTest::newRow("refused") << "no";
+    }
+    void killedAfterABackupPeriod()
+    {
+        QFETCH(QString, answer);
+        const QString page = m_env->write("strona/a.html", "<p>zapisane\r\n");
+        {
+            std::unique_ptr<vtest::DrivenProgram> first = started({page});
+            typeAndWaitForItsCopy(*first, *m_env, "wpisane");
+            QVERIFY(listed(page));
+            QCOMPARE(shell::readOpenFiles(), QStringList{page});  // kept current, not only at the close
+            first->process().kill();
+            QVERIFY(first->ended());
+        }
+        std::unique_ptr<vtest::DrivenProgram> second = started({}, answer);
+        QVERIFY2(second->saw("ask: Kopia zapasowa pliku | " + page), qPrintable(second->lines().join('\n')));
+        QCOMPARE(second->linesStarting("ask:").size(), 1);
+        if (answer == "yes") {
+            second->send("focus-editor");
+            second->send("type !");  // the page the session reopened goes on with the typed text
+        }
+        // A few more periods: nothing writes the disk text over the typed one.
+        QTest::qWait(4 * kBackupTicks * 100);
+        QVERIFY(second->answers());
+        QVERIFY2(!copiesHolding(*m_env, "wpisane").isEmpty(), qPrintable(QDir(kopie(*m_env)).entryList().join(' ')));
+        QCOMPARE(vtest::fileBytes(page), QByteArray("<p>zapisane\r\n"));
+        if (answer == "no")
+            QVERIFY(copiesHolding(*m_env, "wpisane").first().startsWith("a.html.2"));
+        else
+            QCOMPARE(copiesHolding(*m_env, "wpisane", "!"), QStringList{"a.html"});  // the copy follows the page
+        second->process().kill();
+        QVERIFY(second->ended());
+        // A refused copy is not asked about again; a taken one, changed since, is.
+        std::unique_ptr<vtest::DrivenProgram> third = started({}, "no");
+        QCOMPARE(third->linesStarting("ask:").size(), answer == "yes" ? 1 : 0);
+    }
+
+    // An untitled page's copy is offered too, and taken into a new page.
+    void anUntitledPagesCopyIsOffered()
+    {
+        {
+            std::unique_ptr<vtest::DrivenProgram> first = started({});
+            first->send("trigger OpcNowy");
+            typeAndWaitForItsCopy(*first, *m_env, "bez pliku");
+            first->process().kill();
+            QVERIFY(first->ended());
+        }
+        std::unique_ptr<vtest::DrivenProgram> second = started({}, "yes");
+        QVERIFY2(second->saw("ask: Kopia zapasowa nowego dokumentu"), qPrintable(second->lines().join('\n')));
+        second->send("focus-editor");
+        second->send("type >");
+        QVERIFY(vtest::waitFor([&] { return !copiesHolding(*m_env, "bez pliku", ">").isEmpty(); }));
+    }
+
+    // A lost display runs no handler: the copies of the last period and the session list are
+    // what the next start offers from.
+    void aLostDisplayLeavesEnoughToOfferEverything()
+    {
+        const QString page = m_env->write("c.html", "<p>\r\n");
+        {
+            vtest::VirtualDisplay display;
+            QVERIFY2(display.running(), "Xvfb did not start");
+            std::unique_ptr<vtest::DrivenProgram> first = started({page}, {}, display.name());
+            typeAndWaitForItsCopy(*first, *m_env, "ekran");
+            display.kill();
+            QVERIFY(first->ended());
+        }
+        std::unique_ptr<vtest::DrivenProgram> second = started({}, "yes");
+        QVERIFY(second->saw("ask: Kopia zapasowa pliku | " + page));
+    }
+};
+
+VORNIK_TEST_MAIN(TestAbnormalEnds)
+#include "tst_abnormal_ends.moc"
