@@ -1,4 +1,5 @@
-// SIGTERM (a logout without a session manager, `kill`) turned into a Qt signal on the main
+// The signals that ask a program to end (SIGTERM from a logout or `kill`, SIGHUP from a closed
+// terminal or a dropped remote session, SIGINT, SIGQUIT) turned into a Qt signal on the main
 // thread, so the program can keep its user's work before it ends.
 #pragma once
 
@@ -11,9 +12,12 @@ namespace platform {
 class TerminationSignal : public QObject {
     Q_OBJECT
 public:
-    // One at a time: the handler is installed while the object lives.
+    // One at a time: the handlers are installed while the object lives.
     explicit TerminationSignal(QObject *parent = nullptr);
     ~TerminationSignal() override;
+
+    // True once one of them has come; safe to ask from code that holds the main thread.
+    static bool arrived();
 
 signals:
     void requested();

@@ -146,6 +146,38 @@ private slots:
         QVERIFY(vtest::waitFor([&] { return !copiesHolding(*m_env, "bez pliku", ">").isEmpty(); }));
     }
 
+    // A closed terminal, Ctrl+C, Ctrl+\: the end SIGTERM gets, with its copies and its list.
+    void hangUpInterruptAndQuitKeepTheTypedText_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGQUIT") << int(SIGQUIT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+    void hangUpInterruptAndQuitKeepTheTypedText()
+    {
+        QFETCH(int, number);
+        // A long period: the copy comes from the signal's end, not from the timer.
+        platform::Registry registry;
+        QVERIFY(registry.openKey(shell::settingsKey(), true));
+        registry.writeInteger("Konf_CzasKopia", 36000);
+        const QString page = m_env->write("b.html", "<p>\r\n");
+        std::unique_ptr<vtest::DrivenProgram> program = started({page});
+        program->send("focus-editor");
+        program->send("type sygnal");
+        QVERIFY(program->answers());
+        ::kill(pid_t(program->pid()), number);
+        QVERIFY(program->ended());
+        QCOMPARE(program->process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->process().exitCode(), 0);
+        QCOMPARE(copiesHolding(*m_env, "sygnal"), QStringList{"b.html"});
+        QVERIFY(listed(page));
+        QCOMPARE(shell::readOpenFiles(), QStringList{page});
+        std::unique_ptr<vtest::DrivenProgram> next = started({}, "yes");
+        QVERIFY(next->saw("ask: Kopia zapasowa pliku | " + page));
+    }
+
     // A lost display runs no handler: the copies of the last period and the session list are
     // what the next start offers from.
     void aLostDisplayLeavesEnoughToOfferEverything()
