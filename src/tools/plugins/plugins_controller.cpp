@@ -4,12 +4,14 @@
 #include "platform/pascal/interpreter.h"
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/termination_signal.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "tools/plugins/native_plugin_host.h"
 #include "tools/plugins/plugins_host.h"
+#include "tools/plugins/script_stop.h"
 #include "tools/plugins/unit_search.h"
 #include "tools/plugins/value_requests.h"
 
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 namespace tools {
 
@@ -76,20 +79,38 @@ void PluginsController::UruchomPlugin(QAction *pozycja)
     uruchom(BuforWatek, plik);
 }
 
-bool PluginsController::uruchom(const QByteArray &zrodlo, const QString &sciezka)
+bool PluginsController::uruchom(const QByteArray &zrodlo, const QString &sciezka, QWidget *przyciskStop)
 {
     if (m_trwa)
         return false;
     m_trwa = true;
     shell::ZajeteOkno zajete(m_okno);
+    ScriptStop stop(przyciskStop);
+    m_stop = &stop;
+    const auto koniec = qScopeGuard([this] {
+        m_stop = nullptr;
+        m_trwa = false;
+    });
     SciezkaSkryptu = sciezka;
     platform::pascal::Interpreter interpreter;
     interpreter.setHost(this);
     interpreter.setSource(zrodlo);
-    const bool udany = interpreter.run();
-    m_trwa = false;
-    return udany;
+    const std::optional<platform::pascal::ScriptError> blad = interpreter.execute();
+    if (!blad)
+        return true;
+    // Ended by a termination signal: the program's end follows, with no box in its way.
+    if (blad->kind() != platform::pascal::ScriptError::Kind::Stopped || !platform::TerminationSignal::arrived())
+        platform::reportError(blad->text());
+    return false;
 }
+
+void PluginsController::zatrzymaj()
+{
+    if (m_stop)
+        m_stop->zatrzymaj();
+}
+
+bool PluginsController::poll() { return m_stop && m_stop->poll(); }
 
 void PluginsController::uruchomDokument(TEdytor &dokument)
 {

@@ -16,6 +16,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 struct TEdytor;
 
 namespace shell {
@@ -26,6 +27,7 @@ namespace tools {
 
 class PluginsHost;
 class NativePluginHost;
+class ScriptStop;
 
 class PluginsController : public QObject, public platform::pascal::ScriptHost {
     Q_OBJECT
@@ -47,8 +49,12 @@ public:
     void PluginDLLNewCommand(const QString &podpis, std::function<void()> klik);
 
     // Runs source with SciezkaSkryptu = sciezka; false when it failed (the error is reported)
-    // or another script is still running.
-    bool uruchom(const QByteArray &zrodlo, const QString &sciezka);
+    // or another script is still running. While it runs, Esc or a click of `przyciskStop`
+    // ends it with the interpreter's "stopped" error; a termination signal ends it unreported.
+    bool uruchom(const QByteArray &zrodlo, const QString &sciezka, QWidget *przyciskStop = nullptr);
+    bool trwa() const { return m_trwa; }
+    // Asks the running script to stop at its next poll.
+    void zatrzymaj();
     // A document handed over by a batch template's "Vornik" line.
     void uruchomDokument(TEdytor &dokument);
 
@@ -70,6 +76,7 @@ private:
                   platform::pascal::Value &result) override;
     bool unitSource(const QByteArray &unit, QByteArray &source) override;
     bool dfmFileName(const QByteArray &unit, QString &fileName) override;
+    bool poll() override;
 
     shell::OknoGlowne &m_okno;
     std::unique_ptr<PluginsHost> m_host;
@@ -77,6 +84,7 @@ private:
     QAction *m_koniecSkryptow = nullptr;  // the first fixed item; scripts go above it
     QSet<QString> m_zaladowane;  // native plug-ins loaded, by canonical path
     bool m_trwa = false;
+    ScriptStop *m_stop = nullptr;  // while a script runs
 };
 
 }  // namespace tools

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,9 +93,13 @@ TInterpreter::TInterpreter(const KontekstInterpretera &kontekst, QWidget *parent
     addAction(Interp);
     ToolButton5 = przycisk(this, "ToolButton5", QString());
     ToolButton5->setDefaultAction(Interp);
+    ToolButtonZatrzymaj = przycisk(this, "ToolButtonZatrzymaj", QStringLiteral("Zatrzymaj"));
+    ToolButtonZatrzymaj->setToolTip(QStringLiteral("Zatrzymaj skrypt (Esc)"));
+    ToolButtonZatrzymaj->setEnabled(false);
     ToolButton6 = przycisk(this, "ToolButton6", QStringLiteral("Wstaw szablon"));
     ToolButton8 = przycisk(this, "ToolButton8", QStringLiteral("Obliczenia"));
-    for (QToolButton *b : {ToolButton1, ToolButton2, ToolButton3, ToolButton5, ToolButton6, ToolButton8})
+    for (QToolButton *b :
+         {ToolButton1, ToolButton2, ToolButton3, ToolButton5, ToolButtonZatrzymaj, ToolButton6, ToolButton8})
         pasek->addWidget(b);
     pasek->addStretch(1);
     uklad->addLayout(pasek);
@@ -133,6 +138,7 @@ TInterpreter::TInterpreter(const KontekstInterpretera &kontekst, QWidget *parent
     connect(ToolButton2, &QToolButton::clicked, this, &TInterpreter::ToolButton2Click);
     connect(ToolButton3, &QToolButton::clicked, this, &TInterpreter::ToolButton3Click);
     connect(Interp, &QAction::triggered, this, &TInterpreter::ToolButton5Click);
+    connect(ToolButtonZatrzymaj, &QToolButton::clicked, this, &TInterpreter::ToolButtonZatrzymajClick);
     connect(ToolButton6, &QToolButton::clicked, this, &TInterpreter::ToolButton6Click);
     connect(ToolButton8, &QToolButton::clicked, this, &TInterpreter::ToolButton8Click);
     connect(SynEdit1, &TSynEdit::statusChanged, this, &TInterpreter::SynEdit1StatusChange);
@@ -283,8 +289,19 @@ void TInterpreter::ToolButton3Click() { zapisz(); }
 
 void TInterpreter::ToolButton5Click()
 {
+    if (!m_k.wtyczki || m_k.wtyczki->trwa())
+        return;
+    ToolButtonZatrzymaj->setEnabled(true);
+    const QPointer<TInterpreter> okno(this);
+    m_k.wtyczki->uruchom(SynEdit1->text(), StatusBar1->panelText(PanelSciezki), ToolButtonZatrzymaj);
+    if (okno)  // a script may close its window
+        ToolButtonZatrzymaj->setEnabled(false);
+}
+
+void TInterpreter::ToolButtonZatrzymajClick()
+{
     if (m_k.wtyczki)
-        m_k.wtyczki->uruchom(SynEdit1->text(), StatusBar1->panelText(PanelSciezki));
+        m_k.wtyczki->zatrzymaj();
 }
 
 void TInterpreter::ustawTekst(const char *const *linie)

@@ -45,6 +45,7 @@ public:
     void ToolButton2Click();  // "Otwórz"
     void ToolButton3Click();  // "Zapisz"
     void ToolButton5Click();  // Interp (F9): run
+    void ToolButtonZatrzymajClick();  // "Zatrzymaj" (or Esc): stops the running script
     void ToolButton6Click();  // "Wstaw szablon"
     void ToolButton8Click();  // "Obliczenia"
     void SynEdit1StatusChange();
@@ -55,6 +56,7 @@ public:
     QToolButton *ToolButton2 = nullptr;
     QToolButton *ToolButton3 = nullptr;
     QToolButton *ToolButton5 = nullptr;
+    QToolButton *ToolButtonZatrzymaj = nullptr;  // enabled while the script runs
     QToolButton *ToolButton6 = nullptr;
     QToolButton *ToolButton8 = nullptr;
     QAction *Interp = nullptr;

@@ -75,6 +75,16 @@ private:
                  qPrintable(program.lines().join('\n')));
     }
 
+    // "Plug-ins/petla.pa1": a script that never ends.
+    void writeLoopingPlugin() const
+    {
+        const QString script = m_env->userFolder() + "/Plug-ins/petla.pa1";
+        QDir().mkpath(QFileInfo(script).absolutePath());
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("begin\r\n  while True do ;\r\nend.\r\n");
+    }
+
 private slots:
     void init()
     {
@@ -193,6 +203,41 @@ private slots:
         }
         std::unique_ptr<vtest::DrivenProgram> second = started({}, "yes");
         QVERIFY(second->saw("ask: Kopia zapasowa pliku | " + page));
+    }
+
+    // SIGTERM while a user's plug-in script loops for good: the script ends, then the program,
+    // within seconds, with the rescue of its typed text. The window answers while it loops.
+    void sigtermWhileAPluginLoopsEndsWithTheRescue()
+    {
+        writeLoopingPlugin();
+        const QString page = m_env->write("d.html", "<p>\r\n");
+        std::unique_ptr<vtest::DrivenProgram> program = started({page});
+        program->send("focus-editor");
+        program->send("type w petli");
+        QVERIFY(program->answers());
+        program->send("trigger petla");
+        QVERIFY(program->answers());  // answered from inside the loop
+        ::kill(pid_t(program->pid()), SIGTERM);
+        QVERIFY(program->ended(10000));
+        QCOMPARE(program->process().exitCode(), 0);
+        QVERIFY(program->linesStarting("show:").isEmpty());
+        QCOMPARE(copiesHolding(*m_env, "w petli"), QStringList{"d.html"});
+        QCOMPARE(shell::readOpenFiles(), QStringList{page});
+    }
+
+    // Esc ends a looping script with the interpreter's own error, and the program goes on.
+    void escapeEndsALoopingScript()
+    {
+        writeLoopingPlugin();
+        std::unique_ptr<vtest::DrivenProgram> program = started({});
+        program->send("trigger petla");
+        QVERIFY2(program->answers(), qPrintable(program->lines().join('\n')));
+        program->send("key Escape");
+        QVERIFY(program->saw("show: Skrypt został zatrzymany", 10000));
+        QVERIFY(program->answers());
+        ::kill(pid_t(program->pid()), SIGTERM);
+        QVERIFY(program->ended());
+        QCOMPARE(program->process().exitCode(), 0);
     }
 };
 

@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -41,6 +43,18 @@ struct ScriptWindow {
             return nullptr;
         item->trigger();
         return window.findChild<tools::TInterpreter *>();
+    }
+    // Opened, active, with the focus in its editor.
+    tools::TInterpreter *openWithFocus()
+    {
+        tools::TInterpreter *s = open();
+        if (!s)
+            return nullptr;
+        s->activateWindow();
+        if (!QTest::qWaitForWindowActive(s))
+            qWarning("the script window is not active");
+        s->SynEdit1->setFocus();
+        return s;
     }
     QString path(const tools::TInterpreter *s) const
     {
@@ -77,11 +91,8 @@ private slots:
         ScriptWindow w;
         TSynEdit *dokument = vtest::editorWith(w.window, "x");
         w.window.show();
-        tools::TInterpreter *s = w.open();
+        tools::TInterpreter *s = w.openWithFocus();
         QVERIFY(s);
-        s->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s));
-        s->SynEdit1->setFocus();
         QTRY_VERIFY(s->SynEdit1->hasFocus());
         dokument->clearFocus();
         w.window.UstawFocus();
@@ -201,6 +212,71 @@ private slots:
         s->Interp->trigger();
         QCOMPARE(w.dialogs->calls.last().text, QString("40"));
         QCOMPARE(w.window.findChild<tools::PluginsController *>()->SciezkaSkryptu, script);
+    }
+
+    // A script that never ends: Esc or "Zatrzymaj", pressed while it runs, ends it with the
+    // interpreter's own "stopped" error; what else is typed or clicked meanwhile is held back.
+    void aLoopingScriptIsStopped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("Zatrzymaj") << "Zatrzymaj";
+    }
+    void aLoopingScriptIsStopped()
+    {
+        QFETCH(QString, how);
+        ScriptWindow w;
+        TSynEdit *dokument = vtest::editorWith(w.window, "x");
+        w.window.show();
+        tools::TInterpreter *s = w.openWithFocus();
+        QVERIFY(s);
+        s->SynEdit1->setText("begin\r\n  while True do ;\r\nend.\r\n");
+        QTRY_VERIFY(s->SynEdit1->hasFocus());
+        QVERIFY(!s->ToolButtonZatrzymaj->isEnabled());
+        bool enabledWhileRunning = false;
+        // Acted on from the event loop, which only the run's polls reach while it loops.
+        QMetaObject::invokeMethod(
+            s,
+            [&, s, dokument] {
+                enabledWhileRunning = s->ToolButtonZatrzymaj->isEnabled();
+                QTest::keyClicks(QApplication::focusWidget(), "abc");
+                QTest::mouseClick(s->ToolButton1, Qt::LeftButton);  // "Nowy": held back
+                QTest::keyClicks(dokument, "y");
+                if (how == "Esc")
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                else
+                    QTest::mouseClick(s->ToolButtonZatrzymaj, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QVERIFY(enabledWhileRunning);
+        QVERIFY(!s->ToolButtonZatrzymaj->isEnabled());
+        QVERIFY2(!w.dialogs->calls.isEmpty(), "no message");
+        QVERIFY2(w.dialogs->calls.last().text.startsWith("Skrypt został zatrzymany"),
+                 qPrintable(w.dialogs->calls.last().text));
+        QCOMPARE(w.dialogs->count("input"), 0);
+        QCOMPARE(s->SynEdit1->text(), QByteArray("begin\r\n  while True do ;\r\nend.\r\n"));
+        QCOMPARE(dokument->text(), QByteArray("x"));
+        // The window takes input again.
+        QTest::keyClicks(QApplication::focusWidget(), "z");
+        QVERIFY(s->SynEdit1->text().contains('z'));
+    }
+
+    // A termination signal while a script loops ends the script without a box, then the
+    // program with its rescue.
+    void aTerminationSignalEndsTheScriptThenTheProgram()
+    {
+        ScriptWindow w;
+        QSignalSpy ends(&w.window, &TMGlowny::programEnds);
+        tools::TInterpreter *s = w.open();
+        QVERIFY(s);
+        s->SynEdit1->setText("begin while True do ; end.");
+        QMetaObject::invokeMethod(
+            s, [] { std::raise(SIGTERM); }, Qt::QueuedConnection);
+        s->Interp->trigger();
+        QCOMPARE(w.dialogs->count("message"), 0);
+        QTRY_COMPARE(ends.count(), 1);
+        QVERIFY(w.window.Zakonczony());
     }
 };
 
