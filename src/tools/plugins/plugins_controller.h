@@ -83,6 +83,8 @@ private:
     std::unique_ptr<NativePluginHost> m_hostWtyczek;
     QAction *m_koniecSkryptow = nullptr;  // the first fixed item; scripts go above it
     QSet<QString> m_zaladowane;  // native plug-ins loaded, by canonical path
+    bool m_znacznikSprawdzony = false;  // the last start's loading mark was looked at
+    QString m_pominietaRaz;  // the plug-in that ended the last start: left out once
     bool m_trwa = false;
     ScriptStop *m_stop = nullptr;  // while a script runs
 };

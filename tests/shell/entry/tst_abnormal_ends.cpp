@@ -239,6 +239,47 @@ private slots:
         QVERIFY(program->ended());
         QCOMPARE(program->process().exitCode(), 0);
     }
+
+    // A native plug-in that crashes (or hangs and is killed) while it loads: the next start
+    // names it and leaves it out once, and reopens the session.
+    void aPluginThatEndedTheStartIsLeftOutOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("crash") << "crash";
+        QTest::newRow("loop") << "loop";
+    }
+    void aPluginThatEndedTheStartIsLeftOutOnce()
+    {
+        QFETCH(QString, fault);
+        const QString folder = m_env->userFolder() + "/plug-ins";
+        QDir().mkpath(folder);
+        const QString plugin = folder + "/wadliwa.so";
+        QVERIFY(QFile::copy(vtest::helperBinary("faulty_plugin.so"), plugin));
+        QFile mark(plugin + ".fault");
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.write(fault.toLatin1());
+        mark.close();
+        const QString page = m_env->write("e.html", "<p>\r\n");
+        QVERIFY(shell::writeOpenFiles({page}));
+        {
+            std::unique_ptr<vtest::DrivenProgram> first = start({});
+            if (fault == "loop") {
+                QVERIFY(vtest::waitFor([&] { return QFile::exists(m_env->userFolder() + "/plugin-loading.dat"); }));
+                QVERIFY(!first->answers(2000));
+                first->process().kill();
+            }
+            QVERIFY(first->ended());
+            QVERIFY(first->process().exitStatus() == QProcess::CrashExit || first->process().exitCode() != 0);
+        }
+        std::unique_ptr<vtest::DrivenProgram> second = started({});
+        QVERIFY(second->saw("show: Poprzednie uruchomienie programu skończyło się podczas ładowania wtyczki | "
+                            + QFileInfo(plugin).canonicalFilePath()));
+        ::kill(pid_t(second->pid()), SIGTERM);
+        QVERIFY(second->ended());
+        QCOMPARE(second->process().exitCode(), 0);
+        QCOMPARE(shell::readOpenFiles(), QStringList{page});
+        QVERIFY(!QFile::exists(m_env->userFolder() + "/plugin-loading.dat"));
+    }
 };
 
 VORNIK_TEST_MAIN(TestAbnormalEnds)

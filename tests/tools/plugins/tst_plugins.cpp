@@ -6,6 +6,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
+#include "shell/documents/open_files_list.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
@@ -352,6 +353,30 @@ private slots:
         w.plugins->Wykryjwtyczki1->trigger();
         QCOMPARE(splash, QStringList{"Plugin: druga.so..."});
         QCOMPARE(w.plugins->PlugInsMenu->actions().size(), items + 1);
+    }
+
+    // A native plug-in that throws while it declares its commands is named; the rest of the
+    // start-up goes on: the plug-ins after it load, the last session is reopened and kept.
+    void aPluginThatThrowsIsNamedAndTheStartGoesOn()
+    {
+        PluginWindow w;
+        const QString folder = w.env.userFolder() + "/plug-ins";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(vtest::helperBinary("faulty_plugin.so"), folder + "/a_wadliwa.so"));
+        writeFile(folder + "/a_wadliwa.so.fault", "throw");
+        QVERIFY(QFile::copy(vtest::helperBinary("sample_plugin.so"), folder + "/b_dobra.so"));
+        const QString page = w.env.write("strona.html", "<p>");
+        QVERIFY(shell::writeOpenFiles({page}));
+        w.start();
+        QVERIFY(w.item("Powitanie z wtyczki"));
+        QCOMPARE(w.window->OtwarteDokumenty(), QStringList{page});
+        w.window->show();  // the start's boxes wait for the window
+        QTRY_COMPARE(w.messages().filter("a_wadliwa.so").size(), 1);
+        const QStringList named = w.messages().filter("a_wadliwa.so");
+        QVERIFY2(named.first().contains("wtyczka nie działa"), qPrintable(named.first()));
+        QVERIFY(!QFile::exists(w.env.userFolder() + "/plugin-loading.dat"));
+        w.window->Koniec3->trigger();
+        QCOMPARE(shell::readOpenFiles(), QStringList{page});
     }
 
     void theShippedScripts_data()
