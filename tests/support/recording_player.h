@@ -14,7 +14,12 @@ namespace vtest {
 struct RecordingPlayer : authoring::OdtwarzaczDzwieku {
     QStringList *calls;
     QStringList refused;  // file names whose opening reports an error
-    explicit RecordingPlayer(QStringList *c, QStringList r = {}) : calls(c), refused(std::move(r)) {}
+    bool device = true;  // the system has a sound output
+    explicit RecordingPlayer(QStringList *c, QStringList r = {}, bool d = true)
+            : calls(c), refused(std::move(r)), device(d)
+    {
+    }
+    bool mozeGrac() const override { return device; }
     void otworz(const QString &path) override
     {
         const QString name = QFileInfo(path).fileName();
@@ -35,10 +40,11 @@ struct RecordingPlayer : authoring::OdtwarzaczDzwieku {
 // one made last.
 class PlayerScope {
 public:
-    explicit PlayerScope(QStringList *calls, QStringList refused = {}) : m_before(authoring::fabrykaOdtwarzacza())
+    explicit PlayerScope(QStringList *calls, QStringList refused = {}, bool device = true)
+            : m_before(authoring::fabrykaOdtwarzacza())
     {
-        authoring::fabrykaOdtwarzacza() = [calls, refused] {
-            auto p = std::make_unique<RecordingPlayer>(calls, refused);
+        authoring::fabrykaOdtwarzacza() = [calls, refused, device] {
+            auto p = std::make_unique<RecordingPlayer>(calls, refused, device);
             last() = p.get();
             return p;
         };

@@ -1,6 +1,8 @@
 #include "authoring/line_analysis/sound_player.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -10,26 +12,31 @@ namespace {
 
 class OdtwarzaczQt : public OdtwarzaczDzwieku {
 public:
+    // Each file gets a player of its own: a new source given to a player whose decoder threads
+    // are still busy with the last one can lock the main thread for good.
     void otworz(const QString &sciezka) override
     {
-        if (!m_gracz) {
-            m_gracz = std::make_unique<QMediaPlayer>();
+        zamknij();
+        const quint64 pokolenie = ++m_pokolenie;
+        if (!m_wyjscie)
             m_wyjscie = std::make_unique<QAudioOutput>();
-            m_gracz->setAudioOutput(m_wyjscie.get());
-            QObject::connect(m_gracz.get(), &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error blad) {
-                if (blad != QMediaPlayer::NoError)
-                    zglosBlad();
-            });
-            QObject::connect(m_gracz.get(), &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus s) {
-                if (s == QMediaPlayer::InvalidMedia)
-                    zglosBlad();
-                else if (s == QMediaPlayer::LoadedMedia)
-                    zglosZaladowanie();
-                else if (s == QMediaPlayer::EndOfMedia)
-                    zglosKoniec();
-            });
-        }
-        m_gracz->setSource(QUrl::fromLocalFile(sciezka));
+        m_gracz = std::make_unique<QMediaPlayer>();
+        m_gracz->setAudioOutput(m_wyjscie.get());
+        QMediaPlayer *gracz = m_gracz.get();
+        QObject::connect(gracz, &QMediaPlayer::errorOccurred, gracz, [this, pokolenie](QMediaPlayer::Error blad) {
+            if (blad != QMediaPlayer::NoError)
+                pozniej(pokolenie, &OdtwarzaczQt::zglosBlad);
+        });
+        QObject::connect(gracz, &QMediaPlayer::mediaStatusChanged, gracz,
+                         [this, pokolenie](QMediaPlayer::MediaStatus s) {
+                             if (s == QMediaPlayer::InvalidMedia)
+                                 pozniej(pokolenie, &OdtwarzaczQt::zglosBlad);
+                             else if (s == QMediaPlayer::LoadedMedia)
+                                 pozniej(pokolenie, &OdtwarzaczQt::zglosZaladowanie);
+                             else if (s == QMediaPlayer::EndOfMedia)
+                                 pozniej(pokolenie, &OdtwarzaczQt::zglosKoniec);
+                         });
+        gracz->setSource(QUrl::fromLocalFile(sciezka));
     }
     void graj() override
     {
@@ -50,11 +57,28 @@ public:
     {
         if (!m_gracz)
             return;
+        m_gracz->disconnect();
         m_gracz->stop();
-        m_gracz->setSource(QUrl());
+        m_gracz.reset();
     }
+    bool mozeGrac() const override { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 private:
+    // The notice goes out from the event loop, and only while the file it is about is still
+    // the one open. The reaction may close that player: the call belongs to m_kontekst.
+    void pozniej(quint64 pokolenie, void (OdtwarzaczQt::*zglos)())
+    {
+        QMetaObject::invokeMethod(
+            &m_kontekst,
+            [this, pokolenie, zglos] {
+                if (m_gracz && pokolenie == m_pokolenie)
+                    (this->*zglos)();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QObject m_kontekst;
+    quint64 m_pokolenie = 0;
     std::unique_ptr<QAudioOutput> m_wyjscie;
     std::unique_ptr<QMediaPlayer> m_gracz;  // goes first
 };

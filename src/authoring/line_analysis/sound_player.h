@@ -17,8 +17,12 @@ public:
     virtual void pauza() = 0;
     virtual void stop() = 0;  // back to the start, the file kept
     virtual void zamknij() = 0;  // stops and lets the file go
+    // False when the system has no sound output: whatever opens then plays to nobody.
+    virtual bool mozeGrac() const { return true; }
 
-    // Called when the opened file cannot be played (now or later, from the event loop).
+    // The notices come from the event loop, never from inside the player's own signals, so a
+    // reaction may open the next file at once.
+    // Called when the opened file cannot be played.
     void przyBledzie(std::function<void()> reakcja) { m_blad = std::move(reakcja); }
     // Called when the sound has played to its end.
     void przyKoncu(std::function<void()> reakcja) { m_koniec = std::move(reakcja); }

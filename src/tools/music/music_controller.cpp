@@ -92,6 +92,14 @@ void MusicController::GrajMP3()
         return;
     }
     authoring::OdtwarzaczDzwieku &gracz = odtwarzacz();
+    // With no sound output every track "plays" at once to its end: the list would go round
+    // for good. Said once; the player stops.
+    if (!gracz.mozeGrac()) {
+        m_grajPoZaladowaniu = false;
+        m_host->status(m_host->komunikat(shell::SlotBrakDzwieku));
+        nieGra();
+        return;
+    }
     if (m_otwarty) {
         gracz.stop();
         gracz.zamknij();

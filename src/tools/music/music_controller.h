@@ -1,7 +1,7 @@
 // The music playlist's player "MediaPlayer" on the side panel's analysis page: play, stop,
 // next, previous and eject over the playlist the opening filled. A playlist started by play
 // goes on from track to track until stopped; a track that cannot play is named in the status
-// bar and stops the player.
+// bar and stops the player, and so does a system without sound output.
 #pragma once
 
 #include <QObject>

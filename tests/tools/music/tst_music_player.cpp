@@ -4,6 +4,7 @@
 #include "app/main_window/tmglowny.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "authoring/line_analysis/line_analysis_controller.h"
+#include "authoring/line_analysis/sound_player.h"
 #include "authoring/window_commands/window_registry.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/language/own_messages.h"
@@ -22,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -52,6 +55,31 @@ struct Player {
         c = std::make_unique<tools::MusicController>(&page, std::move(h), nullptr);
     }
 };
+
+// A mono 8-bit PCM sound of silence, `ms` long.
+QByteArray shortWav(int ms)
+{
+    constexpr quint32 rate = 8000;
+    const quint32 samples = rate * quint32(ms) / 1000;
+    QByteArray out;
+    const auto le = [&out](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xFF));
+    };
+    out += "RIFF";
+    le(36 + samples, 4);
+    out += "WAVEfmt ";
+    le(16, 4);
+    le(1, 2);  // PCM
+    le(1, 2);  // mono
+    le(rate, 4);
+    le(rate, 4);  // bytes a second
+    le(1, 2);  // block
+    le(8, 2);  // bits
+    out += "data";
+    le(samples, 4);
+    return out + QByteArray(int(samples), char(0x80));
+}
 
 QStringList tracks(const vtest::TestEnvironment &env, const QStringList &names)
 {
@@ -180,6 +208,61 @@ private slots:
         QCOMPARE(p.host->statusText, QStringLiteral("Nie można odtworzyć: b.mid"));
         QCOMPARE(p.c->Tag, 0);
         QVERIFY(p.c->Play->isEnabled() && !p.c->Stop->isEnabled());
+    }
+
+    // Without a sound output the list would go round at once for good: it is said once, and
+    // nothing opens.
+    void noSoundOutputSaysSoOnceAndStops()
+    {
+        vtest::TestEnvironment env;
+        QStringList calls;
+        vtest::PlayerScope scope(&calls, {}, false);
+        Player p(tracks(env, {"a.wav"}));
+        p.c->GrajMP3();
+        QCOMPARE(calls.filter("open"), QStringList());
+        QCOMPARE(p.host->statusText, shell::domyslnyWlasny(shell::SlotBrakDzwieku));
+        QCOMPARE(p.c->Tag, 0);
+        QVERIFY(!p.c->Stop->isEnabled());
+    }
+
+    // Qt Multimedia's own player, a 50 ms sound replayed from its end notice a few hundred
+    // times, as a one-file playlist does: the event loop keeps answering all the while.
+    void aShortSoundReplayedForLongKeepsTheLoopAnswering()
+    {
+        vtest::TestEnvironment env;
+        const QString wav = env.write("beep.wav", shortWav(50));
+        std::unique_ptr<authoring::OdtwarzaczDzwieku> player = authoring::odtwarzaczMultimediow();
+        constexpr int kPlays = 400;
+        int ended = 0;
+        int failed = 0;
+        player->przyZaladowaniu([&] { player->graj(); });
+        player->przyBledzie([&] { ++failed; });
+        player->przyKoncu([&] {
+            if (++ended >= kPlays)
+                return;
+            player->stop();
+            player->zamknij();
+            player->otworz(wav);
+        });
+        // The main thread is watched from another one: a lock inside the player ends the test
+        // with a message instead of hanging it.
+        std::atomic<qint64> beat{QDateTime::currentMSecsSinceEpoch()};
+        std::atomic<bool> over{false};
+        std::thread watch([&] {
+            while (!over) {
+                if (QDateTime::currentMSecsSinceEpoch() - beat > 30000)
+                    qFatal("the event loop stopped answering after %d plays", ended);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
+        QTimer heart;
+        connect(&heart, &QTimer::timeout, [&] { beat = QDateTime::currentMSecsSinceEpoch(); });
+        heart.start(50);
+        player->otworz(wav);
+        QTRY_VERIFY_WITH_TIMEOUT(ended >= kPlays || failed > 0, 240000);
+        over = true;
+        watch.join();
+        QCOMPARE(failed, 0);
     }
 
     // A sound file opened in the window plays in the bar on the analysis page, whose buttons
