@@ -3,6 +3,7 @@
 #include "tools/design/design_script.h"
 #include "tools/design/design_source.h"
 #include "tools/preview/web_engine_start.h"
+#include "tools/preview/web_view_menu.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -68,7 +69,8 @@ QWebEngineView *EdytorProjektu::widok()
         return m_web;
     zarejestrujSchematProjektu();
     przygotujWebEngine();
-    m_web = new QWebEngineView(m_strona);
+    auto *widok = new WidokZMenu(m_strona);
+    m_web = widok;
     m_web->setObjectName(QStringLiteral("HTMLEdit"));
     m_uklad->addWidget(m_web);
     // A profile of its own: its scheme handler serves this page only, and nothing is kept on disk.
@@ -99,9 +101,7 @@ QWebEngineView *EdytorProjektu::widok()
         m_zajety = false;
         m_zaladowany = ok;
     });
-    m_web->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_web, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { emit menuKontekstowe(m_web->mapToGlobal(p)); });
+    connect(widok, &WidokZMenu::menuKontekstowe, this, &EdytorProjektu::menuKontekstowe);
     return m_web;
 }
 

@@ -11,6 +11,7 @@
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
+#include "support/web_right_click.h"
 #include "tools/design/design_controller.h"
 #include "tools/design/design_editor.h"
 #include "tools/preview/preview_controller.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWebEngineFindTextResult>
@@ -30,6 +32,13 @@
 namespace {
 
 using vtest::readAll;
+
+const QByteArray kTabela = "<html><body><p id=\"x\">poza tabelą</p><table><tr><td id=\"c\"><b id=\"t\">tekst</b></td>"
+                           "<td>2</td></tr><tr><td>3</td><td>4</td></tr></table></body></html>";
+// Cells per row, then the count of bold elements.
+const QString kKsztalt = QStringLiteral(
+    "Array.from(document.querySelectorAll('tr')).map(function(r){return r.cells.length;}).join(',')"
+    " + '|' + document.querySelectorAll('b').length");
 
 const QByteArray kIso = "<html><head><title>T</title></head><body><p>\xb1\xe6\xea \xa1</p></body></html>\r\n";
 
@@ -68,14 +77,24 @@ struct Okno {
     }
     void opusc() { window.OgolnaZak->setCurrentIndex(0); }
     QVariant js(const QString &code) { return projekt().HTMLEdit->wykonaj(code); }
-    // Selects the contents of the first element matching the selector.
-    bool zaznacz(const QString &selektor)
+    // Selects the contents of the first element matching the selector, or puts the caret
+    // after its first letter.
+    bool zaznacz(const QString &selektor, bool kursor = false)
     {
         return js(QStringLiteral("(function(){var e=document.querySelector('%1'); if(!e) return false;"
-                                 "var r=document.createRange(); r.selectNodeContents(e); var s=getSelection();"
-                                 "s.removeAllRanges(); s.addRange(r); return true;})()")
-                      .arg(selektor))
+                                 "var r=document.createRange(); r.selectNodeContents(e);"
+                                 "if (%2) { r.setStart(e.firstChild || e, 1); r.collapse(true); }"
+                                 "var s=getSelection(); s.removeAllRanges(); s.addRange(r); return true;})()")
+                      .arg(selektor, kursor ? QStringLiteral("true") : QStringLiteral("false")))
             .toBool();
+    }
+    bool kursorW(const QString &selektor) { return zaznacz(selektor, true); }
+    // A real right click on the element's middle, which opens the menu.
+    bool prawyKlik(const QString &selektor)
+    {
+        QWebEngineView *view = projekt().HTMLEdit->widok();
+        const QPoint at = vtest::middleOf(view, selektor, QWebEngineScript::ApplicationWorld);
+        return at.x() >= 0 && vtest::rightClick(view, at, projekt().DesignMenu);
     }
     void trigger(const char *name)
     {
@@ -184,26 +203,71 @@ private slots:
         QVERIFY(!d.Edytor->text().contains("<b>"));
     }
 
-    void insertRowInATableGivesThreeRows()
+    void contextMenuCommandsFromARightClick_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("selectText");  // the bold word selected, else the caret in it
+        QTest::addColumn<QString>("after");  // cells per row, then the bold elements
+        QTest::newRow("insert row") << "MD1" << false << "2,2,2|1";
+        QTest::newRow("insert column") << "MD2" << false << "3,3|1";
+        QTest::newRow("insert cell") << "MD3" << false << "3,2|1";
+        QTest::newRow("split cell") << "MD4" << false << "3,2|1";
+        QTest::newRow("delete row") << "MD5" << false << "2|0";
+        QTest::newRow("delete column") << "MD6" << false << "1,1|0";
+        QTest::newRow("delete cell") << "MD7" << false << "1,2|0";
+        QTest::newRow("remove formatting") << "DM10" << true << "2,2|0";
+    }
+    void contextMenuCommandsFromARightClick()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, selectText);
+        QFETCH(QString, after);
+        Okno o;
+        TEdytor &d = o.otworz("t.html", kTabela);
+        QVERIFY(o.pokaz());
+        QVERIFY(selectText ? o.zaznacz("#t") : o.kursorW("#t"));
+        QMenu *menu = o.projekt().DesignMenu;
+        QVERIFY(o.prawyKlik("#t"));
+        QVERIFY(o.window.findChild<QAction *>("MD1")->isVisible());
+        QCOMPARE(o.window.findChild<QAction *>("DM10")->isVisible(), selectText);
+        QAction *a = o.window.findChild<QAction *>(item);
+        QVERIFY(a && a->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_COMPARE(o.js(kKsztalt).toString(), after);
+        // The window takes the next click: the document tab, where the edit has come back.
+        QTabBar *tabs = o.window.OgolnaZak->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
+        QVERIFY(d.Modyfikowany);
+        QCOMPARE(d.Edytor->text().count("<b id"), after.endsWith("|1") ? 1 : 0);
+    }
+
+    void contextMenuOutsideATableAndFromTheMenuKey()
     {
         Okno o;
-        TEdytor &d = o.otworz("t.html", "<html><body><p id=\"x\">x</p><table><tr><td id=\"c\">1</td><td>2</td></tr>"
-                                        "<tr><td>3</td><td>4</td></tr></table></body></html>");
+        o.otworz("t.html", kTabela);
         QVERIFY(o.pokaz());
         QVERIFY(o.zaznacz("#x"));
-        o.projekt().DesignMenuPopup();
-        auto *md1 = o.window.findChild<QAction *>(QStringLiteral("MD1"));
-        auto *dm10 = o.window.findChild<QAction *>(QStringLiteral("DM10"));
-        QVERIFY(md1 && dm10);
-        QVERIFY(!md1->isVisible());
-        QVERIFY(dm10->isVisible());
-        QVERIFY(o.zaznacz("#c"));
-        o.projekt().DesignMenuPopup();
-        QVERIFY(md1->isVisible());
-        md1->trigger();
-        QCOMPARE(o.js("document.querySelectorAll('tr').length").toInt(), 3);
-        o.opusc();
-        QCOMPARE(d.Edytor->text().count("<tr>"), 3);
+        QVERIFY(o.prawyKlik("#x"));
+        QMenu *menu = o.projekt().DesignMenu;
+        QVERIFY(!o.window.findChild<QAction *>("MD1")->isVisible());
+        QVERIFY(o.window.findChild<QAction *>("DM10")->isVisible());
+        QVERIFY(!o.window.findChild<QAction *>("DM9")->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        // The Menu key on the page, caret in a cell.
+        QVERIFY(o.kursorW("#t"));
+        QWidget *page = o.projekt().HTMLEdit->widok()->focusProxy();
+        o.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.window));
+        page->setFocus();
+        QTRY_VERIFY2(QApplication::focusWidget() == page,
+                     QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), vtest::kWebLoadWait);
+        QVERIFY(o.window.findChild<QAction *>("MD1")->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
     }
 
     void snippetAndTagCaseLandInThePage()
