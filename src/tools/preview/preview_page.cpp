@@ -5,13 +5,17 @@
 #include "tools/preview/screen_width.h"
 #include "tools/preview/unresponsive_page.h"
 #include "tools/preview/web_engine_start.h"
+#include "tools/preview/web_view_menu.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -31,6 +35,22 @@ QToolButton *przyciskPaska(QToolBar *pasek, const char *nazwa, const QString &po
     pasek->addWidget(b);
     return b;
 }
+
+// The items of the browser's context menu and the page's command each runs.
+struct PozycjaMenuWeb {
+    const char *nazwa;
+    const char *podpis;
+    QWebEnginePage::WebAction akcja;
+};
+const PozycjaMenuWeb kMenuWeb[] = {
+    {"PWWstecz", "Wstecz", QWebEnginePage::Back},
+    {"PWDalej", "Dalej", QWebEnginePage::Forward},
+    {"PWOdswiez", "Odśwież", QWebEnginePage::Reload},
+    {nullptr, nullptr, QWebEnginePage::NoWebAction},
+    {"PWKopiuj", "Kopiuj", QWebEnginePage::Copy},
+    {"PWZaznaczWszystko", "Zaznacz wszystko", QWebEnginePage::SelectAll},
+    {"PWKopiujOdnosnik", "Kopiuj adres odnośnika", QWebEnginePage::CopyLinkToClipboard},
+};
 
 }  // namespace
 
@@ -71,6 +91,22 @@ StronaPodgladu::StronaPodgladu(QWidget *strona, QObject *parent) : QObject(paren
         connect(b, &QToolButton::clicked, this, [this, b] { emit polecenie(b); });
     // A choice of the user, not the reset to the first item.
     connect(MN_Web_Roz, &QComboBox::activated, this, [this] { emit polecenie(MN_Web_Roz); });
+
+    PopupWeb = new QMenu(strona);
+    PopupWeb->setObjectName(QStringLiteral("PopupWeb"));
+    for (const PozycjaMenuWeb &p : kMenuWeb) {
+        if (!p.nazwa) {
+            PopupWeb->addSeparator();
+            continue;
+        }
+        QAction *a = PopupWeb->addAction(QString::fromUtf8(p.podpis));
+        a->setObjectName(QLatin1String(p.nazwa));
+        a->setData(int(p.akcja));
+        connect(a, &QAction::triggered, this, [this, akcja = p.akcja] {
+            if (m_web)
+                m_straznik->gdyOdpowie([this, akcja] { m_web->page()->triggerAction(akcja); });
+        });
+    }
 }
 
 QWebEngineView *StronaPodgladu::Web()
@@ -78,8 +114,10 @@ QWebEngineView *StronaPodgladu::Web()
     if (m_web)
         return m_web;
     przygotujWebEngine();
-    m_web = new QWebEngineView(m_strona);
+    auto *widok = new WidokZMenu(m_strona);
+    m_web = widok;
     m_web->setObjectName(QStringLiteral("Web"));
+    connect(widok, &WidokZMenu::menuKontekstowe, this, &StronaPodgladu::menuStrony);
     // The browser takes the stretch's place between the toolbar and the status bar.
     delete m_uklad->takeAt(1);
     m_uklad->insertWidget(1, m_web, 1);
@@ -100,6 +138,26 @@ void StronaPodgladu::podlacz(QWebEnginePage *strona)
 {
     connect(strona, &QWebEnginePage::linkHovered, this,
             [this](const QString &url) { StatusWeb->setPanelText(1, url); });
+}
+
+void StronaPodgladu::menuStrony(const QPoint &globalna)
+{
+    const QWebEngineContextMenuRequest *prosba = m_web->lastContextMenuRequest();
+    QWebEnginePage *strona = m_web->page();
+    for (QAction *a : PopupWeb->actions()) {
+        if (a->isSeparator())
+            continue;
+        const auto akcja = QWebEnginePage::WebAction(a->data().toInt());
+        bool dostepna = strona->action(akcja)->isEnabled();
+        if (akcja == QWebEnginePage::Copy)
+            dostepna = prosba && prosba->editFlags().testFlag(QWebEngineContextMenuRequest::CanCopy);
+        else if (akcja == QWebEnginePage::SelectAll)
+            dostepna = true;
+        a->setEnabled(dostepna);
+        if (akcja == QWebEnginePage::CopyLinkToClipboard)
+            a->setVisible(prosba && !prosba->linkUrl().isEmpty());
+    }
+    PopupWeb->popup(globalna);
 }
 
 QString StronaPodgladu::szerokosc() const { return szerokoscRozdzielczosci(MN_Web_Roz->currentText()); }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -37,6 +39,7 @@ public:
     QToolButton *MN_Web_Stop = nullptr;
     QComboBox *MN_Web_Roz = nullptr;
     platform::TStatusBar *StatusWeb = nullptr;
+    QMenu *PopupWeb = nullptr;  // the browser's context menu
 
     // The browser, created on the first call. A page that stops answering is replaced before
     // Stop or the next page (StraznikStrony).
@@ -60,6 +63,7 @@ signals:
     void polecenie(QObject *sender);
 
 private:
+    void menuStrony(const QPoint &globalna);
     void przejdz(const QString &adres, const QString &folder);
     void podlacz(QWebEnginePage *strona);
     QWidget *m_strona;

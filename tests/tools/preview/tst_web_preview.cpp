@@ -8,6 +8,7 @@
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
+#include "support/web_right_click.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_controller.h"
 #include "tools/preview/preview_page.h"
@@ -15,12 +16,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -176,6 +179,45 @@ private slots:
         // Back returns to the first document's page.
         QVERIFY(loads(web, [&] { o.window.podglad().Podglad->MN_Web_Wstecz->click(); }));
         QCOMPARE(web->title(), QString("Druga"));
+    }
+
+    void contextMenuIsThePrograms()
+    {
+        Okno o;
+        o.otworz("site/menu.html",
+                 "<html><head><title>Menu</title></head><body><p id=\"p\">Ala ma kota</p>"
+                 "<p><a id=\"a\" href=\"http://example.invalid/strona\">odnośnik</a></p></body></html>");
+        o.window.GMN88Click();
+        QWebEngineView *web = o.window.podglad().Podglad->Web();
+        QVERIFY(QTest::qWaitFor([&] { return plainText(web).startsWith("Ala ma kota"); }, kLoadWait));
+        QMenu *menu = o.window.podglad().Podglad->PopupWeb;
+        QVERIFY(vtest::rightClick(web, vtest::middleOf(web, "#p"), menu));
+        QStringList shown;
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && !a->isSeparator())
+                shown << a->text();
+        QCOMPARE(shown, QStringList({"Wstecz", "Dalej", "Odśwież", "Kopiuj", "Zaznacz wszystko"}));
+        QAction *wstecz = o.window.findChild<QAction *>("PWWstecz");
+        QAction *kopiuj = o.window.findChild<QAction *>("PWKopiuj");
+        QVERIFY(!wstecz->isEnabled());
+        QVERIFY(!kopiuj->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(o.window.findChild<QAction *>("PWZaznaczWszystko")).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_VERIFY(vtest::runScript(web, "window.getSelection().toString()").toString().contains("Ala ma kota"));
+        // With the page selected, Kopiuj copies it.
+        QApplication::clipboard()->clear();
+        QVERIFY(vtest::rightClick(web, vtest::middleOf(web, "#p"), menu));
+        QVERIFY(kopiuj->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(kopiuj).center());
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::clipboard()->text().contains("Ala ma kota"), kLoadWait);
+        // On a link: its address.
+        QVERIFY(vtest::rightClick(web, vtest::middleOf(web, "#a"), menu));
+        QAction *odnosnik = o.window.findChild<QAction *>("PWKopiujOdnosnik");
+        QVERIFY(odnosnik->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(odnosnik).center());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text(), QString("http://example.invalid/strona"),
+                                  kLoadWait);
     }
 
     void aUtf8PageShowsItsLetters_data()
