@@ -1,11 +1,14 @@
 #include "tools/design/design_text.h"
 
 #include "platform/text/cp1250.h"
+#include "platform/text/iso8859_2.h"
 #include "shell/code_pages/code_page_conversion.h"
 #include "shell/code_pages/code_pages.h"
+#include "tools/design/html_entities.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <optional>
 
 namespace tools {
 
@@ -47,28 +50,49 @@ QString znakiTekstu(const QByteArray &tekst, int kodowanie, bool utf8)
 {
     if (utf8)
         return QString::fromUtf8(tekst);
+    if (kodowanie == shell::codepages::Iso88592)
+        return platform::iso8859_2::decode(tekst);
     return platform::cp1250::decode(shell::codepages::Konwertuj(kodowanie, Win1250, tekst));
+}
+
+std::optional<unsigned char> bajtZnaku(char32_t znak, int kodowanie)
+{
+    if (znak < 0x80)
+        return static_cast<unsigned char>(znak);
+    if (znak > 0xFFFF)
+        return std::nullopt;
+    const QChar c(static_cast<char16_t>(znak));
+    if (kodowanie == shell::codepages::Iso88592)
+        return platform::iso8859_2::fromUnicode(c);
+    bool jest = false;
+    const unsigned char wWin = platform::cp1250::fromUnicode(c, &jest);
+    if (!jest)
+        return std::nullopt;
+    if (!shell::codepages::PoprawneKodowanie(kodowanie) || kodowanie == Win1250)
+        return wWin;
+    // The byte must read back as the same character: a sign whose byte is one of the code
+    // page's letters, or a letter the code page lacks, has none.
+    const unsigned char bajt = shell::codepages::KonwertujZnak(Win1250, kodowanie, wWin);
+    if (platform::cp1250::toUnicode(shell::codepages::KonwertujZnak(kodowanie, Win1250, bajt)) != c)
+        return std::nullopt;
+    return bajt;
 }
 
 QByteArray bajtyTekstu(const QString &znaki, int kodowanie, bool utf8)
 {
     if (utf8)
         return znaki.toUtf8();
-    bool ok = true;
-    QByteArray bajty = platform::cp1250::encode(znaki, &ok);
-    if (!ok) {
-        bajty.clear();
-        bajty.reserve(znaki.size());
-        for (const char32_t znak : znaki.toUcs4()) {
-            bool jest = false;
-            const unsigned char b = znak <= 0xFFFF ? platform::cp1250::fromUnicode(QChar(znak), &jest) : 0;
-            if (jest)
-                bajty += char(b);
-            else
-                bajty += "&#" + QByteArray::number(quint32(znak)) + ';';
+    QByteArray bajty;
+    bajty.reserve(znaki.size());
+    for (const char32_t znak : znaki.toUcs4()) {
+        if (const std::optional<unsigned char> b = bajtZnaku(znak, kodowanie)) {
+            bajty += char(*b);
+            continue;
         }
+        const QByteArray nazwana = nazwanaEncja(znak);
+        bajty += nazwana.isEmpty() ? "&#" + QByteArray::number(quint32(znak)) + ';' : nazwana;
     }
-    return shell::codepages::Konwertuj(Win1250, kodowanie, bajty);
+    return bajty;
 }
 
 KodStrony kodDlaStrony(const QByteArray &tekst, int kodowanie, bool utf8)

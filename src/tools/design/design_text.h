@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace tools {
 
@@ -21,8 +22,11 @@ struct KodStrony {
 
 // Characters of 8-bit text in code page kodowanie (0 to 9), or of UTF-8 text.
 QString znakiTekstu(const QByteArray &tekst, int kodowanie, bool utf8);
+// The byte of a character in code page kodowanie (ISO 8859-2 by its own table, the others as
+// their letters map onto Windows-1250); none when the code page cannot hold it.
+std::optional<unsigned char> bajtZnaku(char32_t znak, int kodowanie);
 // Bytes in code page kodowanie, or UTF-8; a character the code page cannot hold becomes a
-// numeric character reference.
+// character reference, named where HTML 4.01 names it.
 QByteArray bajtyTekstu(const QString &znaki, int kodowanie, bool utf8);
 
 KodStrony kodDlaStrony(const QByteArray &tekst, int kodowanie, bool utf8);

@@ -109,13 +109,36 @@ private slots:
         QCOMPARE(tools::tekstZeStrony(page.html, page, 1, false), text);
     }
 
+    void codePageBytesAndReferences_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ISO letter, arrow") << QString::fromUtf8("ą→") << 1 << QByteArray("\xb1&rarr;");
+        QTest::newRow("Windows letter, arrow") << QString::fromUtf8("ą→") << 2 << QByteArray("\xb9&rarr;");
+        QTest::newRow("ISO has no copyright sign") << QString::fromUtf8("©") << 1 << QByteArray("&copy;");
+        QTest::newRow("Windows has it") << QString::fromUtf8("©") << 2 << QByteArray("\xa9");
+        QTest::newRow("ISO's own S caron") << QString::fromUtf8("Š") << 1 << QByteArray("\xa9");
+        QTest::newRow("Windows's S caron") << QString::fromUtf8("Š") << 2 << QByteArray("\x8a");
+        QTest::newRow("no Polish letters") << QString::fromUtf8("ąx") << 0 << QByteArray("&#261;x");
+        QTest::newRow("CP852 letter at the sign's byte") << QString::fromUtf8("©ę") << 3 << QByteArray("&copy;\xa9");
+        QTest::newRow("no name") << QString::fromUtf8("ĉ") << 2 << QByteArray("&#265;");
+        QTest::newRow("past the BMP") << QString::fromUtf8("😀") << 1 << QByteArray("&#128512;");
+    }
     void codePageBytesAndReferences()
     {
-        QCOMPARE(tools::bajtyTekstu(QString::fromUtf8("ą→"), 1, false), QByteArray("\xb1&#8594;"));
-        QCOMPARE(tools::bajtyTekstu(QString::fromUtf8("ą→"), 2, false), QByteArray("\xb9&#8594;"));
-        QCOMPARE(tools::bajtyTekstu(QString::fromUtf8("ą→😀"), 1, true), QString::fromUtf8("ą→😀").toUtf8());
-        QCOMPARE(tools::bajtyTekstu(QString::fromUtf8("😀"), 1, false), QByteArray("&#128512;"));
+        QFETCH(QString, text);
+        QFETCH(int, codePage);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(tools::bajtyTekstu(text, codePage, false), bytes);
+        QCOMPARE(tools::bajtyTekstu(text, codePage, true), text.toUtf8());
+    }
+
+    void codePageCharacters()
+    {
         QCOMPARE(tools::znakiTekstu("\xb1", 1, false), QString::fromUtf8("ą"));
+        QCOMPARE(tools::znakiTekstu("\xa9", 1, false), QString::fromUtf8("Š"));
+        QCOMPARE(tools::znakiTekstu("\xa9", 2, false), QString::fromUtf8("©"));
     }
 };
 

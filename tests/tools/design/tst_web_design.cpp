@@ -161,9 +161,25 @@ private slots:
         QVERIFY(o.pokaz());
         QVERIFY(o.zaznacz("p"));
         o.window.WstawTresc("x");
-        o.js(QStringLiteral("(vornik.wklej('\\u2192'), true)"));
+        o.js(QStringLiteral("(vornik.wklej('\\u2192\\u0109'), true)"));
         o.opusc();
-        QVERIFY2(d.Edytor->text().contains("x&#8594;"), d.Edytor->text().constData());
+        QVERIFY2(d.Edytor->text().contains("x&rarr;&#265;"), d.Edytor->text().constData());
+    }
+
+    void copyrightSignStaysAReferenceInIso()
+    {
+        Okno o;
+        const QByteArray page = "<html><body><p id=\"a\">&copy; 2024 \xb1</p><p id=\"b\">b</p></body></html>";
+        TEdytor &d = o.otworz("c.html", page);
+        d.Edytor->loadText(page);
+        d.Kodowanie = 1;
+        QVERIFY(o.pokaz());
+        QVERIFY(o.zaznacz("#b"));
+        o.trigger("OPCJA19");
+        o.opusc();
+        const QByteArray text = d.Edytor->text();
+        QVERIFY2(text.contains("&copy; 2024 \xb1"), text.constData());
+        QVERIFY(text.contains("<b>b</b>"));
     }
 
     void doctypeAndServerBlocksSurviveAnEdit()
