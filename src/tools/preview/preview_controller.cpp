@@ -1,15 +1,18 @@
 #include "tools/preview/preview_controller.h"
 
 #include "platform/editor/synedit.h"
+#include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
 #include "tools/design/design_controller.h"
+#include "tools/preview/found_browsers.h"
 #include "tools/preview/live_preview.h"
 #include "tools/preview/outside_browser.h"
 #include "tools/preview/preview_address.h"
@@ -27,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <span>
 
 namespace tools {
 
@@ -111,6 +115,13 @@ void PreviewController::zbuduj(const MiejscaPodgladu &miejsca)
         pozycja(menu, p);
     for (const PozycjaPrzegladarki &p : kPopupIE)
         pozycja(PopupIE, p);
+    MN_BrakPrzegladarek = shell::nazwanaAkcja(PopupIE, QStringLiteral("MN_BrakPrzegladarek"),
+                                              QStringLiteral("Nie znaleziono przeglądarki"));
+    MN_BrakPrzegladarek->setEnabled(false);
+    MN_BrakPrzegladarek->setVisible(false);
+    PopupIE->addAction(MN_BrakPrzegladarek);
+    connect(PopupIE, &QMenu::aboutToShow, this, &PreviewController::pokazPrzegladarki);
+    connect(menu, &QMenu::aboutToShow, this, &PreviewController::pokazPrzegladarki);
     QToolBar *pasek = miejsca.PasekNarzedzi_Glowny;
     GMNT6 = new QToolButton(pasek);
     GMNT6->setObjectName(QStringLiteral("GMNT6"));
@@ -121,6 +132,36 @@ void PreviewController::zbuduj(const MiejscaPodgladu &miejsca)
     GMNT6->setPopupMode(QToolButton::MenuButtonPopup);
     pasek->addWidget(GMNT6);
     connect(GMNT6, &QToolButton::clicked, this, [this] { PodgladPrzegladarka(GMNT6); });
+}
+
+namespace {
+
+ZnalezionePrzegladarki przegladarki(const shell::Ustawienia &u)
+{
+    return znajdzPrzegladarki({u.Konf_PRGP[0], u.Konf_PRGP[1], u.Konf_PRGP[2], u.Konf_PRGP[17]});
+}
+
+}  // namespace
+
+void PreviewController::pokazPrzegladarki()
+{
+    const ZnalezionePrzegladarki znalezione = przegladarki(m_okno.ustawienia());
+    bool ktoras = false;
+    QWidget *okno = m_okno.okno();
+    using Lista = std::span<const PozycjaPrzegladarki>;
+    for (const Lista lista : {Lista(kMenuPodgladu), Lista(kPopupIE)}) {
+        for (const PozycjaPrzegladarki &p : lista) {
+            if (p.tag < PrzegladarkaIE)
+                continue;
+            QAction *a = okno->findChild<QAction *>(QLatin1String(p.nazwa));
+            if (!a)
+                continue;
+            const bool jest = !znalezione[std::size_t(p.tag - 1)].isEmpty();
+            a->setVisible(jest);
+            ktoras = ktoras || jest;
+        }
+    }
+    MN_BrakPrzegladarek->setVisible(!ktoras);
 }
 
 QString PreviewController::kopiaPodgladu(TEdytor &dokument) { return m_host->kopiaPodgladu(dokument); }
@@ -253,9 +294,16 @@ void PreviewController::PodgladPrzegladarka(QObject *sender)
     const shell::Ustawienia &u = m_okno.ustawienia();
     const QString adres = adresPodgladu(u.Konf_WywolaniePodglad, kopia);
     const QUrl url = urlAdresu(adres, folderPodgladu(*dokument));
-    // Konf_PRGP_2, Konf_PRGP_3 and Konf_PRGP_18.
-    uruchomPrzegladarke(
-        wywolaniePrzegladarki(shell::tag(sender), url, {u.Konf_PRGP[1], u.Konf_PRGP[2], u.Konf_PRGP[17]}));
+    // The desktop's handler of a page with no browser there would hand it to any program.
+    const ZnalezionePrzegladarki znalezione = przegladarki(u);
+    const WywolaniePrzegladarki wywolanie = wywolaniePrzegladarki(shell::tag(sender), url,
+                                                                  {znalezione[1], znalezione[2], znalezione[3]});
+    if (wywolanie.domyslna && !jestPrzegladarka(znalezione)) {
+        platform::dialogs().show(m_okno.okno(), m_okno.komunikat(shell::SlotUwaga),
+                                 m_okno.komunikat(shell::SlotBrakPrzegladarki), platform::MessageKind::Warning);
+        return;
+    }
+    uruchomPrzegladarke(wywolanie);
 }
 
 }  // namespace tools

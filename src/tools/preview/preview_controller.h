@@ -66,12 +66,15 @@ public:
     QAction *GMN88 = nullptr;  // "Podgląd" (Ctrl+B)
     QToolButton *GMNT6 = nullptr;  // "Podgląd dokumentu", its menu PopupIE
     QMenu *PopupIE = nullptr;
+    QAction *MN_BrakPrzegladarek = nullptr;  // PopupIE's line when no browser is found
     DesignController *Projekt = nullptr;  // the design page, not owned
 
 private:
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
     QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
     void pokazPodglad(TEdytor &dokument);
+    // The browser items show for the browsers set or found; PopupIE says when there is none.
+    void pokazPrzegladarki();
 
     shell::OknoGlowne &m_okno;
     std::unique_ptr<PreviewHost> m_host;

@@ -5,14 +5,20 @@
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "tools/preview/preview_controller.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 
 namespace {
 
@@ -23,6 +29,72 @@ struct Launcher {
 };
 
 QAction *item(TMGlowny &window, const char *name) { return window.findChild<QAction *>(QLatin1String(name)); }
+
+// The PATH and BROWSER of one test: a folder holding only the programs named.
+struct Programs {
+    QTemporaryDir dir;
+    QByteArray path = qgetenv("PATH");
+    QByteArray browser = qgetenv("BROWSER");
+    explicit Programs(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write("#!/bin/sh\nexit 0\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", dir.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+    }
+    ~Programs()
+    {
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+    }
+    QString file(const QString &name) const { return dir.filePath(name); }
+};
+
+// Presses the arrow of the preview button; `inMenu` runs on the list once it is open.
+void pressArrow(TMGlowny &window, const std::function<void(QMenu *)> &inMenu)
+{
+    QToolButton *button = window.podglad().GMNT6;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
+            watch.stop();
+            inMenu(menu);
+        }
+    });
+    watch.start(10);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
+}
+
+// A shown main window with an HTML page open, the given programs on the PATH.
+struct ShownPage {
+    vtest::TestEnvironment env;
+    vtest::DialogScript dialogs;
+    Programs programs;
+    TMGlowny window{{}};
+    explicit ShownPage(const QStringList &found) : programs(found)
+    {
+        window.czas().RozneCzas->stop();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the main window was not exposed");
+        window.PrzejdzDoDokumentu(env.write("s/strona.html", "<html><body>x</body></html>"), true);
+    }
+};
+
+QStringList shownItems(QMenu *menu)
+{
+    QStringList names;
+    for (QAction *a : menu->actions())
+        if (a->isVisible() && !a->isSeparator())
+            names << a->objectName();
+    return names;
+}
 
 }  // namespace
 
@@ -113,9 +185,60 @@ private slots:
         }
     }
 
+    void arrowListsTheBrowsersFound()
+    {
+        ShownPage page({"firefox", "opera"});
+        TMGlowny &window = page.window;
+        Launcher launcher;
+        QStringList shown;
+        pressArrow(window, [&](QMenu *menu) {
+            shown = shownItems(menu);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item(window, "MN_MOZ2")).center());
+        });
+        QCOMPARE(shown, QStringList({"MN_OPER2", "MN_MOZ2"}));
+        QCOMPARE(launcher.recorder->calls.size(), 1);
+        QCOMPARE(launcher.recorder->calls.first().kind, QString("start"));
+        QCOMPARE(launcher.recorder->calls.first().program, page.programs.file("firefox"));
+        // A path in the settings goes before what the PATH holds.
+        window.ustawienia().Konf_PRGP[17] = "/opt/mozilla";
+        pressArrow(window, [&](QMenu *menu) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item(window, "MN_MOZ2")).center());
+        });
+        QCOMPARE(launcher.recorder->calls.size(), 2);
+        QCOMPARE(launcher.recorder->calls.last().program, QString("/opt/mozilla"));
+    }
+
+    void noBrowserIsToldAndNothingOpens()
+    {
+        ShownPage page({});
+        TMGlowny &window = page.window;
+        vtest::DialogScript &dialogs = page.dialogs;
+        Launcher launcher;
+        QStringList shown;
+        bool enabled = true;
+        pressArrow(window, [&](QMenu *menu) {
+            shown = shownItems(menu);
+            enabled = window.podglad().MN_BrakPrzegladarek->isEnabled();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QCOMPARE(shown, QStringList({"MN_BrakPrzegladarek"}));
+        QVERIFY(!enabled);
+        QToolButton *button = window.podglad().GMNT6;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+        QCOMPARE(dialogs->count("message"), 1);
+        QVERIFY(dialogs->calls.last().text.contains(QStringLiteral("przeglądarki")));
+        QVERIFY(launcher.recorder->calls.isEmpty());
+        // Once one is found, the default browser opens the page again.
+        Programs one({"x-www-browser"});
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+        QCOMPARE(launcher.recorder->calls.size(), 1);
+        QCOMPARE(launcher.recorder->calls.first().kind, QString("open"));
+    }
+
     void webAddressTemplateIsNoFile()
     {
         vtest::TestEnvironment env;
+        Programs programs({"x-www-browser"});
         TMGlowny window({});
         window.czas().RozneCzas->stop();
         window.ustawienia().Konf_WywolaniePodglad = "http://localhost/test/%p";
