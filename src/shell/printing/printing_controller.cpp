@@ -3,18 +3,21 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
+#include "shell/documents/document_list.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
+#include "shell/printing/pdf_name.h"
 #include "shell/printing/synedit_print.h"
 #include "shell/printing/tpagesetupdlg.h"
 #include "shell/printing/tpodglad.h"
 #include "shell/settings/settings_record.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPageSetupDialog>
 
@@ -75,7 +78,15 @@ void PrintingController::OpcDrukujExecute()
     if (!dokument || !dokument->Edytor)
         return;
     ZajeteOkno zajete(m_okno);  // a hand-over waits for the dialog: the document stays the one begun with
-    m_drukarka->setDocName(dokument->NazwaPliku);
+    // The dialog offers the PDF file it is given, or one named after the job in the home
+    // folder: the document's own name and folder go in before it shows. The job takes the
+    // document's full path once it prints.
+    const QString pdf = printing::domyslnyPlikPdf(dokument->NazwaPliku,
+                                                  bezNazwy(dokument->NazwaPliku, m_okno.komunikat(SlotBezNazwy)),
+                                                  printing::folderDokumentow());
+    m_drukarka->setDocName(QFileInfo(pdf).fileName());
+    if (m_drukarka->outputFormat() == QPrinter::PdfFormat)
+        m_drukarka->setOutputFileName(pdf);
     if (!platform::dialogs().print(m_okno.okno(), *m_drukarka))
         return;
     przygotuj(*dokument);

@@ -1,14 +1,16 @@
 // The page setup's pure parts: units, numbers in a Polish and an English locale, the macros with
 // a fixed clock, the header model to the boxes' lines and back, the page's areas and the room
-// for a line, and the preview's mouse zoom.
+// for a line, the preview's mouse zoom and the default PDF file.
 #include "shell/printing/header_footer.h"
 #include "shell/printing/page_setup.h"
 #include "shell/printing/page_units.h"
+#include "shell/printing/pdf_name.h"
 #include "shell/printing/print_macros.h"
 #include "shell/printing/print_zoom.h"
 
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QtTest>
 
 using namespace shell::printing;
@@ -120,6 +122,26 @@ private slots:
         u.lewy = 120;
         u.prawy = 90;
         QVERIFY(!miejsceNaLinie(u, a4, 5));
+    }
+
+    void defaultPdfFile_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("untitled");
+        QTest::addColumn<QString>("pdf");
+        const QString tmp = QDir::tempPath();
+        QTest::newRow("saved") << tmp + "/index.html" << false << tmp + "/index.pdf";
+        QTest::newRow("two dots") << tmp + "/a.min.js" << false << tmp + "/a.min.pdf";
+        QTest::newRow("untitled") << "Bez nazwy1" << true << "/home/u/Dokumenty/Bez nazwy1.pdf";
+        QTest::newRow("remote name") << "index.php" << false << "/home/u/Dokumenty/index.pdf";
+        QTest::newRow("folder gone") << "/nie/ma/takiego/a.txt" << false << "/home/u/Dokumenty/a.pdf";
+    }
+    void defaultPdfFile()
+    {
+        QFETCH(QString, document);
+        QFETCH(bool, untitled);
+        QFETCH(QString, pdf);
+        QCOMPARE(domyslnyPlikPdf(document, untitled, "/home/u/Dokumenty"), pdf);
     }
 
     void zoomSteps()

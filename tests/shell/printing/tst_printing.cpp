@@ -1,7 +1,8 @@
 // Printing on the real main window to PDF files, read back with pdftotext: pages, header macros,
-// Polish letters, line numbers, page ranges, the user's editor left alone, refused and forced
+// Polish letters, line numbers in the margin or the text, page ranges, the system dialog's own
+// default file, the user's editor left alone, refused and forced
 // setups without room, an output that cannot be opened, a hand-over during the print dialog;
-// the preview, the page setup dialog and the File menu's items.
+// the preview (redrawn after a page setup from it), the page setup dialog and the File menu's items.
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
@@ -17,11 +18,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +34,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -164,6 +172,49 @@ private slots:
         QCOMPARE(second.size(), 1);
         QVERIFY(second.at(0).contains("Strona 2 z 3"));
         QVERIFY(!second.at(0).contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*\\d+\\s+Wiersz"))));
+    }
+
+    void defaultPdfNameOfTheDialogPrints()
+    {
+        // The system's own print dialog, pressed as the user does, with the name it offers.
+        struct Dialogs : platform::ScriptedDialogs {
+            bool print(QWidget *parent, QPrinter &printer) override
+            {
+                return platform::QtDialogs().print(parent, printer);
+            }
+        };
+        const auto previous = platform::setDialogs(std::make_shared<Dialogs>());
+        QString offered;
+        QStringList warnings;
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                warnings << box->text();
+                box->reject();
+            } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal); dialog && offered.isEmpty()) {
+                auto *name = dialog->findChild<QLineEdit *>("filename");
+                auto *buttons = dialog->findChild<QDialogButtonBox *>();
+                if (!name || !buttons)
+                    return;
+                offered = name->text();
+                // Pressed once this timer has returned: the dialog's own warnings then meet it.
+                QPushButton *print = buttons->button(QDialogButtonBox::Ok);
+                QTimer::singleShot(0, print, [print] { QTest::mouseClick(print, Qt::LeftButton); });
+            } else if (dialog) {
+                dialog->reject();
+            }
+        });
+        presser.start(20);
+        const bool pressed = pressFileItem(w(), "OpcDrukuj");
+        presser.stop();
+        platform::setDialogs(previous);
+        QVERIFY(pressed);
+        const QString expected = QFileInfo(m_doc).absolutePath() + "/strona.pdf";
+        QCOMPARE(offered, expected);
+        QCOMPARE(warnings, QStringList());
+        QCOMPARE(pdfPages(expected).size(), 3);
+        QCOMPARE(dialogs()->count("message"), 0);
     }
 
     void cancelledDialogPrintsNothing()
