@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QPageLayout>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace shell::printing {
 
@@ -55,21 +57,13 @@ void TSynEditPrint::przygotuj(const TEdytor &dokument, bool numeryLinii, highlig
     const TSynEdit &zrodlo = *dokument.Edytor;
     m_edytor->setByteForm(zrodlo.byteForm());
     m_edytor->setText(zrodlo.text());
-    const highlighting::Kolorowanie rodzaj = ustawienia.podswietlanie ? highlighting::KolorowanieEdytora(zrodlo)
-                                                                      : highlighting::Kolorowanie::Brak;
-    highlighting::UstawKolorowanie(*m_edytor, rodzaj, dokument.TypPliku == 2, false, kolory);
+    m_kolory = &kolory;
+    m_kolorowanie = highlighting::KolorowanieEdytora(zrodlo);
+    m_wml = dokument.TypPliku == 2;
     Font = zrodlo.editorFont();
     Font.setFamily(QStringLiteral("Courier New"));
-    m_edytor->setEditorFont(Font);
     m_edytor->setTabWidth(zrodlo.tabWidth());
-    TSynEdit::Gutter gutter = m_edytor->gutter();
-    gutter.visible = numeryLinii && ustawienia.numeryNaMarginesie;
-    gutter.showLineNumbers = gutter.visible;
-    gutter.color = Qt::white;
-    gutter.font = Font;
-    m_edytor->setGutter(gutter);
-    for (int margines = 1; margines < 5; ++margines)
-        m_edytor->setMarginWidth(margines, 0);
+    zastosujUstawienia();
     m_zaznaczenieOd = m_zaznaczenieDo = -1;
     if (zrodlo.hasSelectedText()) {
         int od = 0, kolumnaOd = 0, doLinii = 0, kolumnaDo = 0;
@@ -79,6 +73,31 @@ void TSynEditPrint::przygotuj(const TEdytor &dokument, bool numeryLinii, highlig
         m_zaznaczenieOd = od;
         m_zaznaczenieDo = doLinii;
     }
+}
+
+void TSynEditPrint::zastosujUstawienia()
+{
+    if (!m_edytor || !m_kolory)
+        return;
+    const auto rodzaj = ustawienia.podswietlanie ? m_kolorowanie : highlighting::Kolorowanie::Brak;
+    highlighting::UstawKolorowanie(*m_edytor, rodzaj, m_wml, false, *m_kolory);
+    m_edytor->setEditorFont(Font);
+    TSynEdit::Gutter gutter = m_edytor->gutter();
+    gutter.visible = ustawienia.numeryLinii;
+    gutter.showLineNumbers = gutter.visible;
+    gutter.color = Qt::white;
+    gutter.font = Font;
+    m_edytor->setGutter(gutter);
+    for (int margines = 1; margines < 5; ++margines)
+        m_edytor->setMarginWidth(margines, 0);
+}
+
+int TSynEditPrint::szerokoscNumerow(const QPaintDevice *urzadzenie) const
+{
+    // The engine prints the numbers in a column as wide as "99999" and three blanks, past its
+    // one-pixel left margin.
+    const QFontMetricsF miary(Font, const_cast<QPaintDevice *>(urzadzenie));
+    return int(std::ceil(miary.horizontalAdvance(QStringLiteral("99999   ")))) + 1;
 }
 
 bool TSynEditPrint::miejsceNaTekst(const UstawieniaStrony &u, const QPrinter &drukarka) const
@@ -151,6 +170,8 @@ void TSynEditPrint::rysujStrone(QPainter &painter, bool rysowanie, QRect &obszar
         }
     }
     obszar = piksele(uklad.tekst).toRect();
+    if (ustawienia.numeryLinii && ustawienia.numeryNaMarginesie)
+        obszar.setLeft(std::max(0, obszar.left() - szerokoscNumerow(urzadzenie)));
 }
 
 TSynEditPrint::Wynik TSynEditPrint::drukuj(DrukarkaStron &drukarka)
@@ -160,6 +181,7 @@ TSynEditPrint::Wynik TSynEditPrint::drukuj(DrukarkaStron &drukarka)
         wynik.blad = QStringLiteral("no document");
         return wynik;
     }
+    zastosujUstawienia();
     drukarka.setFullPage(true);
     drukarka.setDocName(Title);
     drukarka.setWrapMode(ustawienia.zawijanie ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);

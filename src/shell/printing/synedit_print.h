@@ -18,7 +18,8 @@ struct TEdytor;
 
 namespace shell::highlighting {
 class ZestawKolorow;
-}
+enum class Kolorowanie;
+}  // namespace shell::highlighting
 
 namespace shell::printing {
 
@@ -49,8 +50,8 @@ public:
     QString Title;  // the document's full path: "$TITLE$" and the job's name
     QFont Font = QFont(QStringLiteral("Courier New"), 10);
 
-    // Takes the document's text, highlighter, font size, tab width and selection; line numbers
-    // in the margin by numeryLinii.
+    // Takes the document's text, highlighter, font size, tab width and selection; the page
+    // setup's line numbers become numeryLinii. The page setup's options apply at each print.
     void przygotuj(const TEdytor &dokument, bool numeryLinii, highlighting::ZestawKolorow &kolory);
 
     struct Wynik {
@@ -68,7 +69,15 @@ public:
     void rysujStrone(QPainter &painter, bool rysowanie, QRect &obszar, int strona, int stron);
 
 private:
+    // The page setup's highlighting and line numbers on the hidden editor.
+    void zastosujUstawienia();
+    // The width of the line-number column on the device: the numbers in the margin stand
+    // that far left of the text.
+    int szerokoscNumerow(const QPaintDevice *urzadzenie) const;
     std::unique_ptr<TSynEdit> m_edytor;
+    highlighting::ZestawKolorow *m_kolory = nullptr;
+    highlighting::Kolorowanie m_kolorowanie{};  // the document's highlighter
+    bool m_wml = false;
     int m_zaznaczenieOd = -1;  // the document's selected lines, from 0; -1: none
     int m_zaznaczenieDo = -1;
     QDateTime m_teraz;

@@ -72,6 +72,26 @@ QAction *fileItem(TMGlowny &w, const char *name)
     return nullptr;
 }
 
+// The words of the PDF's first page with their left and top edges (points).
+struct Slowo {
+    QString tekst;
+    double x = 0;
+    double y = 0;
+};
+QList<Slowo> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    if (!p.waitForFinished(30000))
+        return {};
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    QList<Slowo> words;
+    for (const QRegularExpressionMatch &m : word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
+        words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    return words;
+}
+
 // Opens the File menu, as the user does, so the items follow the document, and presses one.
 bool pressFileItem(TMGlowny &w, const char *name)
 {
@@ -174,6 +194,38 @@ private slots:
         QVERIFY(!second.at(0).contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*\\d+\\s+Wiersz"))));
     }
 
+    void lineNumbersStandInTheMarginOrInTheText()
+    {
+        // The first line's "Wiersz" and the number on its line, for each setting.
+        const auto print = [&](bool numbers, bool inMargin, double &text, double &number) {
+            w().ustawienia().KonfMargNumer = numbers;
+            printing().SynEditPrint().ustawienia.numeryNaMarginesie = inMargin;
+            const QString pdf = m_shown->env().file(QStringLiteral("numbers%1%2.pdf").arg(numbers).arg(inMargin));
+            dialogs()->printResults << toPdf(pdf);
+            QVERIFY(pressFileItem(w(), "OpcDrukuj"));
+            const QList<Slowo> words = pdfWords(pdf);
+            const auto first = std::find_if(words.begin(), words.end(),
+                                            [](const Slowo &s) { return s.tekst == "Wiersz"; });
+            QVERIFY(first != words.end());
+            text = first->x;
+            number = -1;
+            for (const Slowo &s : words)
+                if (s.tekst == "1" && std::abs(s.y - first->y) < 2)
+                    number = s.x;
+        };
+        double plain = 0, none = 0, marginText = 0, marginNumber = 0, insideText = 0, insideNumber = 0;
+        print(false, true, plain, none);
+        print(true, true, marginText, marginNumber);
+        print(true, false, insideText, insideNumber);
+        QCOMPARE(none, -1.0);
+        // In the margin: the text keeps its place, the number stands left of it.
+        QVERIFY2(std::abs(marginText - plain) < 2, qPrintable(QString("%1 %2").arg(marginText).arg(plain)));
+        QVERIFY(marginNumber >= 0 && marginNumber < plain);
+        // Inside the text area: the number where the text began, the text further right.
+        QVERIFY2(insideNumber >= plain - 1, qPrintable(QString("%1 %2").arg(insideNumber).arg(plain)));
+        QVERIFY(insideText > plain + 10);
+    }
+
     void defaultPdfNameOfTheDialogPrints()
     {
         // The system's own print dialog, pressed as the user does, with the name it offers.
@@ -215,6 +267,32 @@ private slots:
         QCOMPARE(warnings, QStringList());
         QCOMPARE(pdfPages(expected).size(), 3);
         QCOMPARE(dialogs()->count("message"), 0);
+    }
+
+    void pageSetupFromThePreviewRedrawsIt()
+    {
+        w().ustawienia().KonfMargNumer = true;
+        QImage before;
+        QImage after;
+        std::unique_ptr<QObject> setup;
+        const auto waiting = onModal<shell::printing::TPodglad>([&](shell::printing::TPodglad *p) {
+            // Once the maximised window has laid out its preview.
+            QTest::qWaitForWindowExposed(p);
+            QTest::qWaitFor([p] { return p->SynEditPrintPreview->width() > 400; });
+            before = p->SynEditPrintPreview->grab().toImage();
+            setup = onModal<shell::printing::TPageSetupDlg>([](shell::printing::TPageSetupDlg *d) {
+                QTest::mouseClick(d->CBLineNumbers, Qt::LeftButton, {}, QPoint(4, d->CBLineNumbers->height() / 2));
+                QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+            });
+            QTest::mouseClick(p->ToolBar1->widgetForAction(p->PageSetupBtn), Qt::LeftButton);
+            after = p->SynEditPrintPreview->grab().toImage();
+            p->close();
+        });
+        QVERIFY(pressFileItem(w(), "OpcPodgladWydruku"));
+        QVERIFY(!printing().SynEditPrint().ustawienia.numeryLinii);
+        QVERIFY(!before.isNull());
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after != before);
     }
 
     void cancelledDialogPrintsNothing()
