@@ -13,7 +13,7 @@ OknoPaska::OknoPaska(QToolBar *pasek, QWidget *wlasciciel) : QWidget(wlasciciel,
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSizeConstraint(QLayout::SetMinimumSize);
-    pasek->setParent(this);
+    pasek->setParent(this, Qt::Widget);  // no longer a window of its own, if Qt had floated it
     pasek->setMovable(false);  // its handle drags within a main window only
     pasek->setOrientation(Qt::Horizontal);
     uklad->addWidget(pasek);

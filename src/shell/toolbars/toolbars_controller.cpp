@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 #include <algorithm>
@@ -86,7 +87,8 @@ void ToolbarsController::zbudujPaski(QMenu *menuWidoku)
         if (!t)
             continue;
         t->setWindowTitle(QString::fromUtf8(p.tytul));
-        t->setFloatable(false);  // floating goes through our own window, which has a caption
+        t->setFloatable(true);  // dragged off, it floats in our own window, which has a caption
+        t->installEventFilter(this);
         t->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
         t->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(t, &QWidget::customContextMenuRequested, this, [this, t](const QPoint &gdzie) { menuPaska(t, gdzie); });
@@ -96,6 +98,25 @@ void ToolbarsController::zbudujPaski(QMenu *menuWidoku)
         t->setVisible(p.widoczny);
     }
     StatusPaskow();
+}
+
+bool ToolbarsController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto *t = qobject_cast<QToolBar *>(watched); t && m_wUkladzie.contains(t)) {
+            QPointer<QToolBar> pasek(t);
+            QMetaObject::invokeMethod(
+                this, [this, pasek] { poPrzeciagnieciu(pasek); }, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ToolbarsController::poPrzeciagnieciu(QToolBar *pasek)
+{
+    if (!pasek || !pasek->isWindow() || !m_wUkladzie.contains(pasek))
+        return;
+    plywaj(pasek, QRect(pasek->pos(), pasek->size()));
 }
 
 void ToolbarsController::menuPaska(QToolBar *pasek, const QPoint &gdzie)

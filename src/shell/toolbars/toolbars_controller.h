@@ -65,7 +65,13 @@ public:
     void zadokuj(QToolBar *pasek, int miejsce, bool nowyRzad);
     void ustawWidocznosc(QToolBar *pasek, bool widoczny);
 
+protected:
+    // A toolbar's drag off its dock ends with the button's release: the toolbar Qt left
+    // floating goes into its own window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void poPrzeciagnieciu(QToolBar *pasek);
     void menuPaska(QToolBar *pasek, const QPoint &gdzie);
     void polozDomyslnie(QToolBar *pasek);
     QList<Pasmo> pasma(int miejsce) const;

@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolBar>
 
 namespace {
@@ -236,6 +238,42 @@ private slots:
         QCOMPARE(php->parentWidget(), &w);
         QCOMPARE(w.toolBarArea(php), Qt::TopToolBarArea);
         QVERIFY(!php->isHidden());
+    }
+
+    void draggingAToolbarOffItsDockFloatsIt()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &w = shown.window();
+        QToolBar *html = bar(w, "PasekNarzedzi_HTML");
+        QVERIFY(html && !html->isHidden());
+        QVERIFY(!w.paski().oknoPaska(html));
+        // The grip at its left end, where the style draws it.
+        QStyleOptionToolBar option;
+        option.initFrom(html);
+        option.features = QStyleOptionToolBar::Movable;
+        option.toolBarArea = Qt::TopToolBarArea;
+        option.state |= QStyle::State_Horizontal;
+        const QPoint handle = html->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, html).center();
+        QVERIFY(html->rect().contains(handle));
+        QVERIFY(!html->childAt(handle));
+        // Pressed on its handle, dragged down into the editor's area and let go there.
+        const QPoint there = w.mapFromGlobal(html->mapToGlobal(handle)) + QPoint(150, 300);
+        QTest::mousePress(html, Qt::LeftButton, {}, handle);
+        QTest::mouseMove(html, handle + QPoint(20, 200));
+        QTest::mouseMove(html, html->mapFromGlobal(w.mapToGlobal(there)));
+        QTest::mouseRelease(html, Qt::LeftButton, {}, html->mapFromGlobal(w.mapToGlobal(there)));
+        QTRY_VERIFY(w.paski().oknoPaska(html));
+        QWidget *own = w.paski().oknoPaska(html);
+        QVERIFY(own->isVisible());
+        QCOMPARE(html->window(), own);
+        QCOMPARE(own->windowTitle(), html->windowTitle());
+        // Docked back from its context menu, as before.
+        emit html->customContextMenuRequested(QPoint(4, 4));
+        QVERIFY(w.paski().PaskiPlywajacy->isChecked());
+        w.paski().PaskiPlywajacy->trigger();
+        w.findChild<QMenu *>("MenuPaska")->hide();
+        QVERIFY(!w.paski().oknoPaska(html));
+        QCOMPARE(w.toolBarArea(html), Qt::TopToolBarArea);
     }
 
     void floatingWindowOffEveryScreenComesBack()
