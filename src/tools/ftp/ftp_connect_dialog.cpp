@@ -76,13 +76,14 @@ TFTPPolaczZ::TFTPPolaczZ(TMFtp &ftp, const QString &anonymousPassword, QWidget *
     CheckBox1Click();
 }
 
-void TFTPPolaczZ::showEvent(QShowEvent *event)
+void TFTPPolaczZ::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    if (!property("pokazany").toBool()) {
+    if (visible && !isVisible() && !property("pokazany").toBool()) {
         setProperty("pokazany", true);
         FormShow();
+        resize(size().expandedTo(sizeHint()));
     }
+    QDialog::setVisible(visible);
 }
 
 void TFTPPolaczZ::FormShow()

@@ -35,11 +35,12 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
 
+    // The first showing runs FormShow before the window is shown: the secret store may wait
+    // for its service, and a window caught half shown keeps a wrong size.
+    void setVisible(bool visible) override;
+
 signals:
     void hasloNiezapisane();  // the password was to be kept and no secret store took it
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     TMFtp &m_ftp;

@@ -23,11 +23,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -397,6 +399,56 @@ private slots:
         QVERIFY(again.Edit3->isEnabled());
         QCOMPARE(again.Edit3->text(), QString(FtpTestServer::kUser));
         QCOMPARE(again.Edit4->text(), QString(FtpTestServer::kPassword));
+    }
+
+    void connectDialogOpensAtItsSizeAfterAKeptPassword()
+    {
+        // The desktop's secret store answers through the event loop.
+        struct LateStore : platform::MemorySecretStore {
+            int shownWhileRead = 0;  // reads while a connect dialog was on the screen
+            std::optional<QString> read(const QString &key) override
+            {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (qobject_cast<tools::TFTPPolaczZ *>(w) && w->isVisible())
+                        ++shownWhileRead;
+                QEventLoop loop;
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+                loop.exec(QEventLoop::ExcludeUserInputEvents);
+                return MemorySecretStore::read(key);
+            }
+        };
+        Session s;
+        const auto late = std::make_shared<LateStore>();
+        platform::setSecrets(late);
+        QVERIFY(s.start());
+        s.open(false);
+        QTRY_VERIFY(s.browser->ToolButton2->isEnabled());
+        QTest::mouseClick(s.browser->ToolButton2, Qt::LeftButton);
+        QTRY_VERIFY(!s.browser->MFtp1.connected());
+        for (int opening = 0; opening < 2; ++opening) {
+            QSize shown;
+            QSize least;
+            QString password;
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                auto *d = qobject_cast<tools::TFTPPolaczZ *>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible())
+                    return;
+                closer.stop();
+                shown = d->size();
+                least = d->minimumSizeHint();
+                password = d->Edit4->text();
+                QTest::mouseClick(d->Button2, Qt::LeftButton);
+            });
+            closer.start(10);
+            QTest::mouseClick(s.browser->ToolButton1, Qt::LeftButton);
+            QVERIFY2(shown.width() >= least.width() && shown.height() >= least.height(),
+                     qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+            QCOMPARE(password, QString(FtpTestServer::kPassword));
+        }
+        // Read before the window shows: a wait while it is being shown leaves it at the size
+        // the window system saw first.
+        QCOMPARE(late->shownWhileRead, 0);
     }
 
     void passwordNotKept()
