@@ -22,12 +22,15 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QTreeView>
@@ -41,6 +44,18 @@ namespace {
 
 constexpr int RolaFolderu = Qt::UserRole + 1;  // list: true for a folder
 constexpr int RolaSciezki = Qt::UserRole + 2;  // tree: the absolute folder
+constexpr int KolumnaNazwy = 0;  // the list's columns: name, size, modified, attributes
+
+// The row of one entry: its name item, then what the listing told of it.
+QList<QStandardItem *> wierszListy(QStandardItem *nazwa, const FtpEntry &e)
+{
+    auto *rozmiar = new QStandardItem(e.folder || e.size < 0 ? QString() : QLocale().toString(e.size));
+    rozmiar->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *zmieniony = new QStandardItem(e.modified.isValid() ? e.modified.toString(QStringLiteral("yyyy-MM-dd hh:mm"))
+                                                             : QString());
+    auto *atrybuty = new QStandardItem(e.attributes);
+    return {nazwa, rozmiar, zmieniony, atrybuty};
+}
 
 QToolButton *przycisk(QWidget *rodzic, QLayout *uklad, const char *nazwa, const QString &podpowiedz)
 {
@@ -96,7 +111,9 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     MFtpTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     modelListy = new QStandardItemModel(this);
     modelListy->setSortRole(Qt::DisplayRole);
-    MFtpListView1 = new QListView(podzial);
+    m_miejsceListy = new QStackedWidget(podzial);
+    MFtpListView1 = new QListView(m_miejsceListy);
+    m_miejsceListy->addWidget(MFtpListView1);
     MFtpListView1->setObjectName(QStringLiteral("MFtpListView1"));
     MFtpListView1->setModel(modelListy);
     MFtpListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -104,6 +121,21 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     MFtpListView1->setAcceptDrops(true);
     MFtpListView1->viewport()->setAcceptDrops(true);
     MFtpListView1->viewport()->installEventFilter(this);
+    MFtpListView1Szczegoly = new QTreeView(m_miejsceListy);
+    m_miejsceListy->addWidget(MFtpListView1Szczegoly);
+    MFtpListView1Szczegoly->setObjectName(QStringLiteral("MFtpListView1Szczegoly"));
+    MFtpListView1Szczegoly->setModel(modelListy);
+    MFtpListView1Szczegoly->setSelectionModel(MFtpListView1->selectionModel());
+    MFtpListView1Szczegoly->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MFtpListView1Szczegoly->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MFtpListView1Szczegoly->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MFtpListView1Szczegoly->setRootIsDecorated(false);
+    MFtpListView1Szczegoly->setItemsExpandable(false);
+    MFtpListView1Szczegoly->setUniformRowHeights(true);
+    MFtpListView1Szczegoly->setAcceptDrops(true);
+    MFtpListView1Szczegoly->viewport()->setAcceptDrops(true);
+    MFtpListView1Szczegoly->viewport()->installEventFilter(this);
+    naglowkiListy();
     podzial->setStretchFactor(1, 2);
     uklad->addWidget(podzial, 1);
 
@@ -142,9 +174,12 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     List1->setChecked(true);
     MenuListy->addSeparator();
     CopyLocation1 = pozycja(MenuListy, "CopyLocation1", QStringLiteral("&Copy location"));
-    MFtpListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MFtpListView1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { MenuListy->popup(MFtpListView1->viewport()->mapToGlobal(p)); });
+    for (QAbstractItemView *widok : widokiListy()) {
+        widok->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widok, &QWidget::customContextMenuRequested, this,
+                [this, widok](const QPoint &p) { MenuListy->popup(widok->viewport()->mapToGlobal(p)); });
+        connect(widok, &QAbstractItemView::clicked, this, &TOtwieranieFTP::MFtpListView1Click);
+    }
 
     connect(ToolButton1, &QToolButton::clicked, this, &TOtwieranieFTP::Polacz);
     connect(ToolButton2, &QToolButton::clicked, this, &TOtwieranieFTP::Rozlacz);
@@ -159,7 +194,6 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     connect(Openfile1, &QAction::triggered, this, [this] { Openfile1Click(Openfile1); });
     connect(SpeedButton2, &QPushButton::clicked, this, &TOtwieranieFTP::SpeedButton2Click);
     connect(CopyLocation1, &QAction::triggered, this, &TOtwieranieFTP::CopyLocation1Click);
-    connect(MFtpListView1, &QListView::clicked, this, &TOtwieranieFTP::MFtpListView1Click);
     connect(MFtpTreeView1, &QTreeView::clicked, this, [this](const QModelIndex &i) {
         const QString folder = i.data(RolaSciezki).toString();
         if (MFtp1.connected() && !folder.isEmpty())
@@ -226,6 +260,23 @@ void TOtwieranieFTP::closeEvent(QCloseEvent *event)
 
 // ---- The list
 
+std::array<QAbstractItemView *, 2> TOtwieranieFTP::widokiListy() const
+{
+    return {MFtpListView1, MFtpListView1Szczegoly};
+}
+
+void TOtwieranieFTP::naglowkiListy()
+{
+    modelListy->setHorizontalHeaderLabels(
+        {QStringLiteral("Nazwa"), QStringLiteral("Rozmiar"), QStringLiteral("Zmieniony"), QStringLiteral("Atrybuty")});
+    if (QHeaderView *naglowek = MFtpListView1Szczegoly->header()) {
+        naglowek->setSectionResizeMode(KolumnaNazwy, QHeaderView::Stretch);
+        naglowek->setStretchLastSection(false);
+        for (int k = KolumnaNazwy + 1; k < modelListy->columnCount(); ++k)
+            naglowek->setSectionResizeMode(k, QHeaderView::ResizeToContents);
+    }
+}
+
 QStringList TOtwieranieFTP::zaznaczonePliki() const
 {
     QStringList wynik;
@@ -233,7 +284,7 @@ QStringList TOtwieranieFTP::zaznaczonePliki() const
     std::sort(wybrane.begin(), wybrane.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     for (const QModelIndex &i : std::as_const(wybrane))
-        if (!i.data(RolaFolderu).toBool())
+        if (i.column() == KolumnaNazwy && !i.data(RolaFolderu).toBool())
             wynik << i.data(Qt::DisplayRole).toString();
     return wynik;
 }
@@ -245,7 +296,7 @@ QStringList TOtwieranieFTP::zaznaczoneFoldery() const
     std::sort(wybrane.begin(), wybrane.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     for (const QModelIndex &i : std::as_const(wybrane))
-        if (i.data(RolaFolderu).toBool())
+        if (i.column() == KolumnaNazwy && i.data(RolaFolderu).toBool())
             wynik << i.data(Qt::DisplayRole).toString();
     return wynik;
 }
@@ -287,11 +338,12 @@ void TOtwieranieFTP::pokazListe(const QString &folder, const FtpEntries &entries
         auto *item = new QStandardItem(e.name);
         item->setData(e.folder, RolaFolderu);
         item->setIcon(style()->standardIcon(e.folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
-        modelListy->appendRow(item);
+        modelListy->appendRow(wierszListy(item, e));
         if (e.folder)
             podfoldery << e.name;
     }
-    modelListy->sort(0);
+    modelListy->sort(KolumnaNazwy);
+    naglowkiListy();
     // The tree's node of the folder keeps exactly its subfolders.
     for (int i = wezel->rowCount() - 1; i >= 0; --i)
         if (!podfoldery.contains(wezel->child(i)->text()))
@@ -395,6 +447,11 @@ void TOtwieranieFTP::LargeIcons1Click(QObject *sender)
         return;
     const int styl = a->data().toInt();
     a->setChecked(true);
+    QAbstractItemView *widok = styl == 3 ? static_cast<QAbstractItemView *>(MFtpListView1Szczegoly) : MFtpListView1;
+    const bool fokus = m_miejsceListy->currentWidget()->hasFocus();
+    m_miejsceListy->setCurrentWidget(widok);
+    if (fokus)
+        widok->setFocus();
     MFtpListView1->setViewMode(styl == 0 ? QListView::IconMode : QListView::ListMode);
     MFtpListView1->setIconSize(styl == 0 ? QSize(32, 32) : QSize(16, 16));
     MFtpListView1->setFlow(styl == 2 ? QListView::TopToBottom : QListView::LeftToRight);
@@ -448,7 +505,8 @@ void TOtwieranieFTP::MFtpListView1FileDropped(const QStringList &paths)
 
 bool TOtwieranieFTP::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == MFtpListView1->viewport() && MFtpListView1->acceptDrops()) {
+    if ((watched == MFtpListView1->viewport() || watched == MFtpListView1Szczegoly->viewport())
+        && MFtpListView1->acceptDrops()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto *e = static_cast<QDropEvent *>(event);
             if (e->mimeData()->hasUrls()) {
@@ -530,14 +588,16 @@ void TOtwieranieFTP::otworzPobrany()
 void TOtwieranieFTP::MFtp1FtpBusy()
 {
     unsetCursor();
-    MFtpListView1->setAcceptDrops(false);
+    for (QAbstractItemView *widok : widokiListy())
+        widok->setAcceptDrops(false);
 }
 
 void TOtwieranieFTP::MFtp1FtpReady(TMFtp::Operation operation)
 {
     unsetCursor();
     ProgressBar1->hide();
-    MFtpListView1->setAcceptDrops(true);
+    for (QAbstractItemView *widok : widokiListy())
+        widok->setAcceptDrops(true);
     if (TrybOtwierania != 0 && operation == TMFtp::Operation::Get)
         otworzPobrany();
 }

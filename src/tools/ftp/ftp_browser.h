@@ -7,11 +7,14 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <array>
 
 class QAction;
+class QAbstractItemView;
 class QListView;
 class QMenu;
 class QProgressBar;
+class QStackedWidget;
 class QStandardItem;
 class QStandardItemModel;
 class QToolButton;
@@ -69,6 +72,8 @@ public:
     QProgressBar *ProgressBar1 = nullptr;
     QTreeView *MFtpTreeView1 = nullptr;
     QListView *MFtpListView1 = nullptr;
+    // The list's "Details" view: the same entries and selection in columns.
+    QTreeView *MFtpListView1Szczegoly = nullptr;
     QStandardItemModel *modelDrzewa = nullptr;
     QStandardItemModel *modelListy = nullptr;
     QMenu *MenuListy = nullptr;
@@ -90,6 +95,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::array<QAbstractItemView *, 2> widokiListy() const;  // the list and its "Details" view
+    void naglowkiListy();
+    QStackedWidget *m_miejsceListy = nullptr;  // the list or its "Details" view
     void MFtp1FtpBusy();
     void MFtp1FtpReady(TMFtp::Operation operation);
     void MFtp1FtpError(TMFtp::Error error, const QString &text);

@@ -26,11 +26,13 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -449,6 +451,50 @@ private slots:
         // Read before the window shows: a wait while it is being shown leaves it at the size
         // the window system saw first.
         QCOMPARE(late->shownWhileRead, 0);
+    }
+
+    void detailsViewShowsTheColumns()
+    {
+        Session s;
+        QVERIFY(s.start());
+        s.open(false);
+        tools::TOtwieranieFTP &b = *s.browser;
+        // The list's own menu, from a right click on it (through the window, which makes the
+        // menu's event of it).
+        const auto rightClick = [&b](QWidget *on, QPoint at) {
+            QTest::mouseClick(b.windowHandle(), Qt::RightButton, {}, on->mapTo(&b, at));
+        };
+        rightClick(b.MFtpListView1->viewport(), QPoint(5, b.MFtpListView1->viewport()->height() - 5));
+        QTRY_VERIFY(b.MenuListy->isVisible());
+        QTest::mouseClick(b.MenuListy, Qt::LeftButton, {}, b.MenuListy->actionGeometry(b.Details1).center());
+        QTRY_VERIFY(b.MFtpListView1Szczegoly->isVisible());
+        QVERIFY(!b.MFtpListView1->isVisible());
+        QVERIFY(b.Details1->isChecked());
+        QStringList headers;
+        for (int c = 0; c < b.modelListy->columnCount(); ++c)
+            headers << b.modelListy->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, QStringList({"Nazwa", "Rozmiar", "Zmieniony", "Atrybuty"}));
+        QVERIFY(!b.MFtpListView1Szczegoly->isHeaderHidden());
+        const QModelIndex file = row(b, "a.txt");
+        QCOMPARE(file.siblingAtColumn(1).data().toString(), QString("5"));
+        QVERIFY(!file.siblingAtColumn(2).data().toString().isEmpty());
+        QCOMPARE(row(b, "sub").siblingAtColumn(1).data().toString(), QString());
+        // A file picked in the columns opens; a folder clicked there is entered.
+        QCOMPARE(b.zaznaczonePliki(), QStringList());
+        QTest::mouseClick(b.MFtpListView1Szczegoly->viewport(), Qt::LeftButton, {},
+                          b.MFtpListView1Szczegoly->visualRect(file.siblingAtColumn(1)).center());
+        QCOMPARE(b.zaznaczonePliki(), QStringList({"a.txt"}));
+        const QModelIndex sub = row(b, "sub");
+        QTest::mouseClick(b.MFtpListView1Szczegoly->viewport(), Qt::LeftButton, {},
+                          b.MFtpListView1Szczegoly->visualRect(sub).center());
+        QTRY_COMPARE(b.MFtp1.currentFolder(), QString("/sub/"));
+        QTRY_VERIFY(names(b).contains("inner.txt"));
+        // Back to the list: the same entries there.
+        rightClick(b.MFtpListView1Szczegoly->viewport(), QPoint(5, 30));
+        QTRY_VERIFY(b.MenuListy->isVisible());
+        QTest::mouseClick(b.MenuListy, Qt::LeftButton, {}, b.MenuListy->actionGeometry(b.List1).center());
+        QTRY_VERIFY(b.MFtpListView1->isVisible());
+        QVERIFY(!b.MFtpListView1Szczegoly->isVisible());
     }
 
     void passwordNotKept()
