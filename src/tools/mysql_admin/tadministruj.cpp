@@ -349,9 +349,14 @@ void TAdministruj::Button1Click(QObject *sender)
         return;
     }
     if (laczenie) {
-        Edit6->setText(SQL.ServerInfo());
-        Edit7->setText(SQL.ClientInfo());
-        Edit8->setText(SQL.HostInfo());
+        const std::pair<QLineEdit *, QString> informacje[] = {
+            {Edit6, SQL.ServerInfo()}, {Edit7, SQL.ClientInfo()}, {Edit8, SQL.HostInfo()}};
+        for (const auto &[pole, tekst] : informacje) {
+            // From its start, as a field too narrow for it shows the beginning; whole in its hint.
+            pole->setText(tekst);
+            pole->setCursorPosition(0);
+            pole->setToolTip(tekst);
+        }
     }
     for (SQL.First(); !SQL.Eof(); SQL.Next())
         ListBox1->addItems(SQL.Fields());

@@ -81,6 +81,13 @@ private slots:
                 QVERIFY(!w->isEnabled());
             connectWindow(a);
             QVERIFY(a.Edit6->text().contains(QLatin1String("MariaDB")));
+            // The fields show their texts from the start: the version's number, not its tail.
+            for (QLineEdit *e : {a.Edit6, a.Edit7, a.Edit8}) {
+                QCOMPARE(e->cursorPosition(), 0);
+                QCOMPARE(e->toolTip(), e->text());
+            }
+            const QString number = a.Edit6->text().section(QLatin1Char('-'), 0, 0);
+            QVERIFY2(a.Edit6->fontMetrics().horizontalAdvance(number) < a.Edit6->width() - 8, qPrintable(number));
             QVERIFY(!a.Edit7->text().isEmpty());
             QVERIFY2(a.Edit8->text().contains(QLatin1String("127.0.0.1")), qPrintable(a.Edit8->text()));
             QVERIFY(items(a.ListBox1).contains(QStringLiteral("information_schema")));
