@@ -267,11 +267,16 @@ private slots:
         QVERIFY(own->isVisible());
         QCOMPARE(html->window(), own);
         QCOMPARE(own->windowTitle(), html->windowTitle());
-        // Docked back from its context menu, as before.
-        emit html->customContextMenuRequested(QPoint(4, 4));
+        // Docked back from its context menu, as before: a right click on one of its buttons (a
+        // page open, so that they take it), then "Pływający".
+        w.PrzejdzDoDokumentu(shown.env().write("a.html", "<html></html>"), true);
+        QTRY_VERIFY(html->childAt(4, html->height() / 2)->isEnabled());
+        auto *menu = w.findChild<QMenu *>("MenuPaska");
+        QTest::mouseClick(own->windowHandle(), Qt::RightButton, {}, html->mapTo(own, QPoint(4, html->height() / 2)));
+        QTRY_VERIFY(menu->isVisible());
         QVERIFY(w.paski().PaskiPlywajacy->isChecked());
-        w.paski().PaskiPlywajacy->trigger();
-        w.findChild<QMenu *>("MenuPaska")->hide();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.paski().PaskiPlywajacy).center());
+        QTRY_VERIFY(!menu->isVisible());
         QVERIFY(!w.paski().oknoPaska(html));
         QCOMPARE(w.toolBarArea(html), Qt::TopToolBarArea);
     }
