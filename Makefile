@@ -62,9 +62,9 @@ $(FUZZ_BUILD)/fuzz_html_parser: $(FUZZ_SOURCES) $(wildcard src/authoring/tokeniz
 
 # The picture readers' targets: each a reader with the Qt it needs.
 $(FUZZ_BUILD)/fuzz_wbmp: tests/fuzz/fuzz_wbmp.cpp src/platform/pictures/wbmp.cpp src/platform/pictures/wbmp.h \
-		src/platform/text/text_lines.cpp
+		src/platform/text/text_lines.cpp src/platform/system/whole_save.cpp
 $(FUZZ_BUILD)/fuzz_swf_header: tests/fuzz/fuzz_swf_header.cpp src/platform/pictures/swf_header.cpp \
-		src/platform/pictures/swf_header.h src/platform/text/text_lines.cpp
+		src/platform/pictures/swf_header.h src/platform/text/text_lines.cpp src/platform/system/whole_save.cpp
 $(addprefix $(FUZZ_BUILD)/,$(FUZZ_PICTURES)):
 	mkdir -p $(FUZZ_BUILD)
 	$(FUZZ_CXX) -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
