@@ -35,7 +35,7 @@ struct Wiersz {
 };
 
 const Wiersz kMenu[] = {
-    {Menu, 0, "&HTML", "MHTML", &InsertionController::MHTML},
+    {Menu, 0, "HT&ML", "MHTML", &InsertionController::MHTML},
     {Pozycja, 1000, "Nowa linia"},
     {Pozycja, 1001, "Twarda spacja"},
     {Pozycja, 1002, "Nowy akapit"},

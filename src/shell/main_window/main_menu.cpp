@@ -54,7 +54,7 @@ MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner)
     MenuNarzedziIPomocy m;
     m.MNarzedzia = bar->addMenu(QStringLiteral("Narzędzi&a"));
     m.MNarzedzia->setObjectName(QStringLiteral("Narzedzia1"));
-    m.MPomoc = bar->addMenu(QStringLiteral("&Pomoc"));
+    m.MPomoc = bar->addMenu(QStringLiteral("Pomo&c"));
     m.MPomoc->setObjectName(QStringLiteral("MPomoc"));
     for (const HelpItem &item : helpItems()) {
         QAction *action = nazwanaAkcja(owner, item.name, item.caption, QKeySequence(item.shortcut));

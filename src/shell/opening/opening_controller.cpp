@@ -387,6 +387,7 @@ void OpeningController::zbudujMenuHistorii(QMenu *plik, QAction *przed, QToolBar
         MNWSK1->setVisible(false);
         connect(MNWSK, &QAction::triggered, this, [this] { MNWSKClick(MNWSK); });
         ekran->addActions({MNWSK, WczytajPlik2});
+        wlasciciel->addAction(WczytajPlik2);  // the menu's Ctrl+O works while it is closed too
     }
     if (zakladki) {
         zakladki->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
