@@ -17,6 +17,10 @@ const char *const kPozycjePRGP[kIloscPRG][2] = {
     {"MN_O16", nullptr},   {"MN_O17", nullptr},     {"MN_MOZ", "MN_MOZ2"},   {nullptr, nullptr},  {nullptr, nullptr},
 };
 
+// The programs (n of Konf_PRGP_n) of the "Dodatk&i" menu.
+constexpr int kPierwszyDodatek = 5;
+constexpr int kOstatniDodatek = 17;
+
 // Separators of the "Dodatk&i" menu and the program numbers (n of Konf_PRGP_n) above them.
 struct Separator {
     const char *nazwa;
@@ -46,7 +50,11 @@ QList<StanPozycji> pozycjeProgramow(const Ustawienia &u)
     items.append({QStringLiteral("MN_MYSQL"), true, znaleziony(PolecenieSerwera::MySQLStart), {}});
     items.append({QStringLiteral("MN_MYSQLK"), true, znaleziony(PolecenieSerwera::KlientMySQL), {}});
     items.append({QStringLiteral("MN_APACHE"), true, znaleziony(PolecenieSerwera::ApacheStart), {}});
-    items.append({QStringLiteral("MDodatki"), false, u.Konf_PokazDodatki, {}});
+    // "Dodatk&i" holds programs 5 to 17 and the user's two: with none of them set it is not shown.
+    bool dodatki = !u.Konf_Wlasne1Path.isEmpty() || !u.Konf_Wlasne2Path.isEmpty();
+    for (int n = kPierwszyDodatek; n <= kOstatniDodatek; ++n)
+        dodatki = dodatki || !u.Konf_PRGP[n - 1].isEmpty();
+    items.append({QStringLiteral("MDodatki"), false, u.Konf_PokazDodatki && dodatki, {}});
     for (int n = 0; n < kIloscPRG; ++n) {
         for (const char *name : kPozycjePRGP[n]) {
             if (name)

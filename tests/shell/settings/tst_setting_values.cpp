@@ -169,6 +169,37 @@ private slots:
         QCOMPARE(item(items, "MN_USER2")->podpis, QString("MOJ.EXE"));
     }
 
+    void extrasMenuOnlyWithPrograms_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("program");  // n of Konf_PRGP_n set, 0 for none
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("shown, nothing set") << true << 0 << QString() << false;
+        QTest::newRow("a browser only: not in the menu") << true << 2 << QString() << false;
+        QTest::newRow("program 5") << true << 5 << QString() << true;
+        QTest::newRow("program 17") << true << 17 << QString() << true;
+        QTest::newRow("the user's own") << true << 0 << QString("/usr/bin/gimp") << true;
+        QTest::newRow("not shown, program 5") << false << 5 << QString() << false;
+    }
+
+    void extrasMenuOnlyWithPrograms()
+    {
+        QFETCH(bool, shown);
+        QFETCH(int, program);
+        QFETCH(QString, own);
+        QFETCH(bool, on);
+        shell::Ustawienia u = shell::ustawieniaDomyslne(1024);
+        u.Konf_PokazDodatki = shown;
+        for (QString &p : u.Konf_PRGP)
+            p.clear();
+        if (program > 0)
+            u.Konf_PRGP[program - 1] = "/usr/bin/program";
+        u.Konf_Wlasne1Path = own;
+        u.Konf_Wlasne2Path.clear();
+        QCOMPARE(item(shell::pozycjeProgramow(u), "MDodatki")->on, on);
+    }
+
     void programItemsAppliedByName()
     {
         QMainWindow window;
