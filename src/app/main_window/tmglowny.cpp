@@ -104,17 +104,6 @@ void otworzZLiniiPolecen(TMGlowny &w)
             w.AktualizujElementy();
 }
 
-void wysrodkuj(TMGlowny &w)
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = w.size().boundedTo(area.size());
-    w.resize(size);
-    w.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-}
-
 QStringList listaSesji(TMGlowny &w)
 {
     return w.ustawienia().Konf_Otwieranie && !w.ProjektOtwarty() ? w.OtwarteDokumenty() : QStringList();
@@ -505,7 +494,6 @@ void stanOknaStart(TMGlowny &w)
     w.Muzyka = state.Muzyka;
     w.Uruchomien = state.Uruchomien;
     shell::setTag(w.AnalizaOn, state.AnalizaOn);
-    w.StartMaksymalizowany = state.State;
     if (state.PageControl2 >= 0 && state.PageControl2 < w.PageControl2->count())
         w.PageControl2->setCurrentIndex(state.PageControl2);
     w.G01->setChecked(state.PrawyPasek);
@@ -513,11 +501,10 @@ void stanOknaStart(TMGlowny &w)
     w.PodgladDyn = state.PodgladDyn;
     w.SzerokoscPaska = state.Suwak;
     w.Suwak2 = state.Suwak2;
-    if (read == shell::kStartValueCount && !state.NaSrodku && state.Width > 0 && state.Height > 0)
-        w.setGeometry(shell::placeOnScreens(QRect(state.Left, state.Top, state.Width, state.Height),
-                                            shell::availableScreenAreas()));
-    else
-        wysrodkuj(w);
+    const shell::StartPlace place = shell::startPlace(state, read == shell::kStartValueCount, w.size(),
+                                                      w.menuBar()->sizeHint().width(), shell::availableScreenAreas());
+    w.StartMaksymalizowany = place.maximised;
+    w.setGeometry(place.normal);
     if (w.SzerokoscPaska > 0)
         w.Suwak->setSizes({qMax(1, w.width() - w.SzerokoscPaska), w.SzerokoscPaska});
 }

@@ -128,6 +128,21 @@ QRect placeOnScreens(const QRect &stored, const QList<QRect> &available)
         size);
 }
 
+StartPlace startPlace(const WindowState &state, bool allRead, QSize fallback, int smallest,
+                      const QList<QRect> &available)
+{
+    const bool sized = allRead && state.Width > 0 && state.Height > 0;
+    const bool stored = sized && !state.NaSrodku;
+    StartPlace place;
+    place.maximised = sized ? state.State : true;
+    QSize size = stored ? QSize(state.Width, state.Height) : fallback;
+    size.setWidth(qMax(size.width(), smallest));
+    // placeOnScreens centres a window that lies off every screen.
+    const QPoint at = stored ? QPoint(state.Left, state.Top) : QPoint(-100000, -100000);
+    place.normal = placeOnScreens(QRect(at, size), available);
+    return place;
+}
+
 QList<QRect> availableScreenAreas()
 {
     QList<QRect> areas;

@@ -115,6 +115,49 @@ private slots:
         QCOMPARE(shell::placeOnScreens(stored, screens), placed);
     }
 
+    void startPlace_data()
+    {
+        QTest::addColumn<bool>("allRead");
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<bool>("storedMaximised");
+        QTest::addColumn<bool>("centre");
+        QTest::addColumn<QRect>("normal");
+        QTest::addColumn<bool>("maximised");
+        // 1920x1080, the size without a stored one 662x480, the menu bar 900 wide
+        const QRect centred(510, 300, 900, 480);
+        QTest::newRow("nothing stored") << false << QRect() << false << false << centred << true;
+        QTest::newRow("the first run's -1") << true << QRect(0, 0, -1, -1) << false << false << centred << true;
+        QTest::newRow("a zero size") << true << QRect(10, 10, 0, 300) << false << false << centred << true;
+        QTest::newRow("closed at a size")
+            << true << QRect(40, 30, 1500, 900) << false << false << QRect(40, 30, 1500, 900) << false;
+        QTest::newRow("closed maximised")
+            << true << QRect(40, 30, 1500, 900) << true << false << QRect(40, 30, 1500, 900) << true;
+        QTest::newRow("narrower than the menu bar")
+            << true << QRect(40, 30, 400, 300) << false << false << QRect(40, 30, 900, 300) << false;
+        QTest::newRow("centred by the setting")
+            << true << QRect(40, 30, 1500, 900) << false << true << centred << false;
+    }
+    void startPlace()
+    {
+        QFETCH(bool, allRead);
+        QFETCH(QRect, stored);
+        QFETCH(bool, storedMaximised);
+        QFETCH(bool, centre);
+        QFETCH(QRect, normal);
+        QFETCH(bool, maximised);
+        shell::WindowState state;
+        state.Left = stored.left();
+        state.Top = stored.top();
+        state.Width = stored.width();
+        state.Height = stored.height();
+        state.State = storedMaximised;
+        state.NaSrodku = centre;
+        const shell::StartPlace place = shell::startPlace(state, allRead, QSize(662, 480), 900,
+                                                          {QRect(0, 0, 1920, 1080)});
+        QCOMPARE(place.normal, normal);
+        QCOMPARE(place.maximised, maximised);
+    }
+
     void windowStateReadBackAfterClose()
     {
         vtest::TestEnvironment env;
