@@ -70,12 +70,13 @@ void PodgladDynamiczny::ustawWysokosc(int wysokosc)
 
 void PodgladDynamiczny::zastosujWysokosc()
 {
-    if (m_wysokosc <= 0 || m_splitter->count() < 2)
+    if (m_splitter->count() < 2)
         return;
     const int calosc = m_splitter->height();
-    if (calosc <= m_wysokosc)
-        return;
-    m_splitter->setSizes({calosc - m_wysokosc, m_wysokosc});
+    // No stored height, or one the window has no room for now: a third of the room.
+    const int wysokosc = m_wysokosc > 0 && m_wysokosc < calosc ? m_wysokosc : calosc / 3;
+    if (wysokosc > 0)
+        m_splitter->setSizes({calosc - wysokosc, wysokosc});
 }
 
 }  // namespace tools

@@ -450,6 +450,20 @@ private slots:
         QCOMPARE(o.window.PodgladDyn, o.window.Panel2->height());
         QVERIFY(o.window.PodgladDyn != 150);
     }
+
+    void livePaneOpensAtAShareWithNoStoredHeight()
+    {
+        Okno o;
+        o.otworz("a.html", QByteArray("<html><body>") + QByteArray(40, 'x') + "</body></html>");
+        QCOMPARE(o.window.PodgladDyn, 0);  // an empty home stores none
+        o.window.AktualnyDokument()->Edytor->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == o.window.AktualnyDokument()->Edytor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(o.window.GMN57->isChecked());
+        const int room = o.window.ObszarEdycji->height();
+        QVERIFY2(QTest::qWaitFor([&] { return o.window.Panel2->height() >= room / 4; }, 5000),
+                 qPrintable(QStringLiteral("%1 of %2").arg(o.window.Panel2->height()).arg(room)));
+    }
 };
 
 VORNIK_TEST_MAIN(TestWebPreview)
