@@ -136,7 +136,8 @@ StartPlace startPlace(const WindowState &state, bool allRead, QSize fallback, in
     StartPlace place;
     place.maximised = sized ? state.State : true;
     QSize size = stored ? QSize(state.Width, state.Height) : fallback;
-    size.setWidth(qMax(size.width(), smallest));
+    if (!stored)
+        size.setWidth(qMax(size.width(), smallest));
     // placeOnScreens centres a window that lies off every screen.
     const QPoint at = stored ? QPoint(state.Left, state.Top) : QPoint(-100000, -100000);
     place.normal = placeOnScreens(QRect(at, size), available);

@@ -132,8 +132,8 @@ private slots:
             << true << QRect(40, 30, 1500, 900) << false << false << QRect(40, 30, 1500, 900) << false;
         QTest::newRow("closed maximised")
             << true << QRect(40, 30, 1500, 900) << true << false << QRect(40, 30, 1500, 900) << true;
-        QTest::newRow("narrower than the menu bar")
-            << true << QRect(40, 30, 400, 300) << false << false << QRect(40, 30, 900, 300) << false;
+        QTest::newRow("stored narrower than the menu bar")
+            << true << QRect(40, 30, 400, 300) << false << false << QRect(40, 30, 400, 300) << false;
         QTest::newRow("centred by the setting")
             << true << QRect(40, 30, 1500, 900) << false << true << centred << false;
     }
