@@ -401,9 +401,11 @@ private slots:
                              "accesskey=\"P\" alt=\"Trójkąt\">"});
         QCOMPARE(pozostale, 0);
         QVERIFY2(zolte > 20, qPrintable(QString::number(zolte)));
-        QCOMPARE(editor->text(),
-                 QByteArray("<MAP NAME=\"trojkat\">\r\n<AREA SHAPE=\"poly\" COORDS=\"5,5,60,5,30,45\" HREF=\"http://\" "
-                            "TARGET=\"_blank\" ACCESSKEY=\"P\" ALT=\"Tr\xF3jk\xB9t\">\r\n</MAP>\r\n"));
+        QCOMPARE(
+            editor->text(),
+            QByteArray(
+                "<MAP NAME=\"trojkat\">\r\n<AREA SHAPE=\"poly\" COORDS=\"5,5,60,5,30,45\" HREF=\"http://\" "
+                "TARGET=\"_blank\" ACCESSKEY=\"P\" ALT=\"Tr\xF3jk\xB1t\">\r\n</MAP>\r\n"));  // ISO 8859-2, the new page's
     }
 
     // At most 200 areas, the 201st replacing the last; at most 200 points a polygon.

@@ -295,7 +295,7 @@ private slots:
         pozycja(window, "MPol3015")->trigger();
         QCOMPARE(wlaczone, (QList<bool>{false, false, false, false, false, false, false, true, true}));
         QCOMPARE(editor->text(),
-                 QByteArray("<FORM><INPUT TYPE=\"button\" VALUE=\"Id\x9F\" ONCLICK=\"parent.location.href='x.htm'\">"
+                 QByteArray("<FORM><INPUT TYPE=\"button\" VALUE=\"Id\xBC\" ONCLICK=\"parent.location.href='x.htm'\">"
                             "</FORM>"));
     }
 
