@@ -51,9 +51,14 @@ void kreatorDokumentu(KontekstOkien &k, bool zNadawca)
     const WynikOkna kreator = pokazModalne(k, *polecenieOkna(Kreator));
     if (kreator == WynikOkna::Brak)
         return;
-    // Cancelling a step ends the wizard; the skeleton's own cancel has closed its new page.
-    if (kreator == WynikOkna::Pokazane && dialogSekcji(k, SekcjaMETA) && dialogSekcji(k, SekcjaBODY) && !zNadawca)
-        zapiszWProjekcie(k);
+    // Cancelling a step ends the wizard; the skeleton's own cancel has closed its new page. A
+    // confirmed skeleton is the new project's page whether or not the later steps were finished.
+    if (kreator == WynikOkna::Pokazane) {
+        if (dialogSekcji(k, SekcjaMETA))
+            dialogSekcji(k, SekcjaBODY);
+        if (!zNadawca)
+            zapiszWProjekcie(k);
+    }
     k.ulozWkrotce();
 }
 

@@ -151,9 +151,8 @@ private slots:
             if (row->pokaz != authoring::Pokaz::WMiejscu) {
                 const int dokumenty = window.IloscDokumentow();
                 QCOMPARE(wyzwol(akcja), QLatin1String(row->klasa));
-                if (tag == 3012) {  // the wizard's new page, left empty, is closed again
-                    QCOMPARE(window.IloscDokumentow(), dokumenty + 1);
-                    window.OpcZamknijExecute();
+                if (tag == 3012) {  // the cancelled wizard closes its new page itself
+                    QCOMPARE(window.IloscDokumentow(), dokumenty);
                     QCOMPARE(window.AktualnyEdytor(), editor);
                 }
                 continue;

@@ -31,6 +31,7 @@ struct Utworzone {
     QList<TEdytor *> dokumenty;
     QList<int> pokazane;  // modal runs, by the Tag of the window's factory
     bool zwrocBrak = false;
+    bool przyjmuj = false;  // the windows are confirmed, not cancelled
 };
 Utworzone g_utworzone;
 
@@ -52,7 +53,7 @@ public:
     int exec() override
     {
         g_utworzone.pokazane << m_tag;
-        QTimer::singleShot(0, this, &QDialog::reject);
+        QTimer::singleShot(0, this, g_utworzone.przyjmuj ? &QDialog::accept : &QDialog::reject);
         return QDialog::exec();
     }
 
@@ -392,7 +393,8 @@ private slots:
         ZDokumentem k;
         k.proj = {QStringLiteral("Strona"), env.root(), env.file(QStringLiteral("strony"))};
         QDir().mkpath(k.proj.katalogStron);
-        // From the menu: the three windows, no save.
+        // From the menu: the three windows, each confirmed, no save.
+        g_utworzone.przyjmuj = true;
         authoring::wykonajPolecenieOkna(k, 3012, true);
         QCOMPARE(g_utworzone.pokazane, (QList<int>{3012, 3011, 3010}));
         QVERIFY(k.zapisane.isEmpty());

@@ -276,7 +276,8 @@ private slots:
         const authoring::FabrykaOkna before = authoring::zarejestrujOkno(3012, &wizardStub);
         const QString folder = env.file("Szablony");
         QDir().mkpath(folder);
-        // The wizard goes on to the META dialog; cancelling it ends the wizard and leaves the page.
+        // The wizard goes on to the META dialog; cancelling it ends the wizard, and the confirmed
+        // page is the project's all the same.
         QStringList sekcje;
         QTimer zamykanie;
         connect(&zamykanie, &QTimer::timeout, [&sekcje] {
