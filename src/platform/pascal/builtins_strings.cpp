@@ -3,7 +3,7 @@
 #include "platform/pascal/builtins.h"
 #include "platform/pascal/exception_classes.h"
 #include "platform/pascal/format.h"
-#include "platform/text/cp1250.h"
+#include "platform/pascal/text_form.h"
 
 namespace platform::pascal {
 
@@ -140,12 +140,12 @@ Value lowerCase(Engine &engine, const Expr &call) { return Value::fromString(asc
 
 Value ansiUpperCase(Engine &engine, const Expr &call)
 {
-    return Value::fromString(cp1250::encode(cp1250::decode(textArg(engine, call, 0)).toUpper()));
+    return Value::fromString(scriptFromText(textFromScript(textArg(engine, call, 0)).toUpper()));
 }
 
 Value ansiLowerCase(Engine &engine, const Expr &call)
 {
-    return Value::fromString(cp1250::encode(cp1250::decode(textArg(engine, call, 0)).toLower()));
+    return Value::fromString(scriptFromText(textFromScript(textArg(engine, call, 0)).toLower()));
 }
 
 qsizetype firstKept(const QByteArray &s)

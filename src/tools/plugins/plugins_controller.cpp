@@ -2,6 +2,7 @@
 
 #include "platform/editor/synedit.h"
 #include "platform/pascal/interpreter.h"
+#include "platform/pascal/text_form.h"
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/system/termination_signal.h"
@@ -75,7 +76,7 @@ void PluginsController::UruchomPlugin(QAction *pozycja)
     QFile f(plik);
     if (plik.isEmpty() || !QFileInfo(plik).isFile() || !f.open(QIODevice::ReadOnly))
         return;
-    BuforWatek = f.readAll();
+    BuforWatek = platform::pascal::scriptSource(f.readAll());
     uruchom(BuforWatek, plik);
 }
 
@@ -114,8 +115,11 @@ bool PluginsController::poll() { return m_stop && m_stop->poll(); }
 
 void PluginsController::uruchomDokument(TEdytor &dokument)
 {
-    if (dokument.Edytor)
-        uruchom(dokument.Edytor->text(), dokument.NazwaPliku);
+    if (!dokument.Edytor)
+        return;
+    const QByteArray tekst = dokument.Edytor->text();
+    uruchom(dokument.Edytor->byteForm() == TSynEdit::ByteForm::Utf8 ? platform::pascal::scriptFromUtf8(tekst) : tekst,
+            dokument.NazwaPliku);
 }
 
 bool PluginsController::PluginGetValue(const QByteArray &nazwa, const std::vector<Value> &argumenty, Value &wynik)
@@ -133,7 +137,7 @@ bool PluginsController::PluginGetUnitSource(const QByteArray &modul, QByteArray 
     QFile f(plik);
     if (plik.isEmpty() || !f.open(QIODevice::ReadOnly))
         return false;
-    zrodlo = f.readAll();
+    zrodlo = platform::pascal::scriptSource(f.readAll());
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/pascal_test_host.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/plugins/unit_search.h"
@@ -216,6 +218,10 @@ private slots:
             << QStringList{"Bez polskich", "<b>x</b>"};
         QTest::newRow("PI") << QByteArray("ShowMessage(FloatToStr(Round(PI * 1000)));") << QStringList()
                             << QStringList{"3142"};
+        QTest::newRow("block start then end")
+            << QByteArray("ED_Aktualny(1); ED_Set_BlockB(2, 1); ED_Set_BlockE(3, 2);"
+                          "ShowMessage(StringReplace(ED_Get_SelText, #13, '', [rfReplaceAll]));")
+            << QStringList() << QStringList{"az\ndw"};
     }
 
     void theScriptInterface()
@@ -395,6 +401,22 @@ private slots:
                                     << QByteArray("x ABC y");
         QTest::newRow("HTML comment") << "Komentarz HTML" << QByteArray("<p>a</p>") << QByteArray("<p>a</p>")
                                       << QString() << QByteArray("<!-- <p>a</p> -->");
+        // A UTF-8 page: the scripts see its letters, and what Windows-1250 lacks comes back whole.
+        QTest::newRow("upper case, UTF-8")
+            << "Wielkie litery" << QByteArray("x zażółć gęślą jaźń y") << QByteArray("zażółć gęślą jaźń") << QString()
+            << QByteArray("x ZAŻÓŁĆ GĘŚLĄ JAŹŃ y");
+        QTest::newRow("upper case, Windows-1250")
+            << "Wielkie litery" << vtest::script("x zażółć y") << vtest::script("zażółć") << QString()
+            << vtest::script("x ZAŻÓŁĆ y");
+        QTest::newRow("statistics, UTF-8")
+            << "Statystyka dokumentu" << QByteArray("zażółć gęślą\njaźń\n") << QByteArray()
+            << QString::fromUtf8("Linie: 2\r\nZnaki: 18\r\nSłowa: 3") << QByteArray("zażółć gęślą\njaźń\n");
+        QTest::newRow("empty lines, UTF-8 beyond the code page")
+            << QString::fromUtf8("Usuń puste linie") << QByteArray("→ ż\n\n  \n日本 😀\n") << QByteArray() << QString()
+            << QByteArray("→ ż\n日本 😀\n");
+        QTest::newRow("HTML comment, UTF-8 beyond the code page")
+            << "Komentarz HTML" << QByteArray("<p>日本 ą</p>") << QByteArray("日本 ą") << QString()
+            << QByteArray("<p><!-- 日本 ą --></p>");
     }
 
     void theShippedScripts()
