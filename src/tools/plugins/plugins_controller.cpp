@@ -59,7 +59,7 @@ void PluginsController::Zaladuj_Plugins_1()
         pozycja->setData(pliki[i]);
         pozycja->setProperty("ImageIndex", ObrazekWtyczki);
         if (i < OstatniSkrot)
-            pozycja->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | static_cast<Qt::Key>(Qt::Key_F1 + i)));
+            pozycja->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(Qt::Key_F1 + i)));
         // Each above the one before: the menu lists the scripts in reverse.
         PlugInsMenu->insertAction(gora, pozycja);
         gora = pozycja;

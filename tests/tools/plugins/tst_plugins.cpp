@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -141,7 +142,7 @@ private slots:
             keys << a->shortcut().toString();
         }
         QCOMPARE(captions, (QStringList{"c", "b", "a"}));
-        QCOMPARE(keys, (QStringList{"Ctrl+Alt+F3", "Ctrl+Alt+F2", "Ctrl+Alt+F1"}));
+        QCOMPARE(keys, (QStringList{"Ctrl+Shift+F3", "Ctrl+Shift+F2", "Ctrl+Shift+F1"}));
         QCOMPARE(items.first()->property("ImageIndex").toInt(), 134);
     }
 
@@ -152,7 +153,7 @@ private slots:
         for (int i = 1; i <= 13; ++i)
             w.script(QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')), "begin end.");
         w.start();
-        QCOMPARE(w.item("s12")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12));
+        QCOMPARE(w.item("s12")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
         QCOMPARE(w.item("s13")->shortcut(), QKeySequence());
         QCOMPARE(w.items().size(), 13);
     }
@@ -438,6 +439,40 @@ private slots:
         item->trigger();
         QCOMPARE(w.messages(), expectedMessage.isEmpty() ? QStringList() : QStringList{expectedMessage});
         QCOMPARE(d.Edytor->text(), expectedText);
+    }
+
+    // The shipped "Wielkie litery" by its key on a UTF-8 page, then saved: valid UTF-8.
+    void theUpperCaseScriptByItsKeyOnAUtf8Page()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString path = shown.env().write("strona.htm", "zażółć gęślą jaźń\n");
+        window.PrzejdzDoDokumentu(path, true);
+        TEdytor *d = window.AktualnyDokument();
+        QVERIFY(d && d->Edytor);
+        QCOMPARE(d->Edytor->byteForm(), TSynEdit::ByteForm::Utf8);
+        QAction *item = nullptr;
+        for (QAction *a : window.findChild<tools::PluginsController *>()->PlugInsMenu->actions())
+            if (a->text() == "Wielkie litery")
+                item = a;
+        QVERIFY(item);
+        const QKeySequence key = item->shortcut();
+        QCOMPARE(key.count(), 1);
+        QCOMPARE(key[0].keyboardModifiers(), Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(key[0].key() >= Qt::Key_F1 && key[0].key() <= Qt::Key_F12);
+        d->Edytor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), d->Edytor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keySequence(QApplication::focusWidget(), key);
+        QCOMPARE(d->Edytor->text(), QByteArray("ZAŻÓŁĆ GĘŚLĄ JAŹŃ\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        QVERIFY(!utf8.hasError());
+        QCOMPARE(text.trimmed(), QString::fromUtf8("ZAŻÓŁĆ GĘŚLĄ JAŹŃ"));
     }
 
     void theShippedDateScript()
