@@ -14,6 +14,8 @@ int Type::fieldIndex(const QByteArray &key) const
 
 std::int64_t Type::ordinalLow() const
 {
+    if (subrange)
+        return low;
     switch (kind) {
     case TKind::Int:
         if (!isSigned)
@@ -28,6 +30,8 @@ std::int64_t Type::ordinalLow() const
 
 std::int64_t Type::ordinalHigh() const
 {
+    if (subrange)
+        return high;
     switch (kind) {
     case TKind::Int:
         if (bits >= 64)

@@ -29,12 +29,13 @@ struct Type {
     QByteArray name;  // as declared, for messages
     int bits = 64;  // Int
     bool isSigned = true;  // Int
-    std::int64_t low = 0;  // StaticArray bounds; Enum range
+    std::int64_t low = 0;  // StaticArray bounds; Enum range; a subrange's bounds
     std::int64_t high = 0;
     const Type *element = nullptr;  // arrays and sets
     std::vector<QByteArray> names;  // Enum names as written; Record field keys (lower case)
     std::vector<const Type *> fields;  // Record field types
     const Type *parent = nullptr;  // ExceptionClass: its base class
+    bool subrange = false;  // Int and Char: only low .. high
 
     // Record field index of a lower-case key, or -1.
     int fieldIndex(const QByteArray &key) const;

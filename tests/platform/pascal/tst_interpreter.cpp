@@ -222,6 +222,12 @@ void TestInterpreter::programs_data()
     QTest::newRow("input box") << script("var s: string; begin s := InputBox('Tytuł', 'Podaj:', 'domyślnie');"
                                          " ShowMessage(s); end.")
                                << QString::fromUtf8("domyślnie");
+    QTest::newRow("a subrange's bounds") << script("type TMaly = -3..3; TLitera = 'a'..'f';\n"
+                                                   "var x: TMaly; s: set of 0..31; c: TLitera;\n"
+                                                   "begin x := High(TMaly); s := [31]; c := Low(TLitera);"
+                                                   " ShowMessage(IntToStr(x) + IntToStr(Low(TMaly)) + c +"
+                                                   " BoolToStr(31 in s, True)); end.")
+                                         << "3-3aTrue";
 }
 
 void TestInterpreter::programs()
@@ -278,6 +284,12 @@ void TestInterpreter::errors_data()
                                      << QString::fromUtf8("error: Klasy nie są obsługiwane: TFoo (linia 1, kolumna 6)");
     QTest::newRow("text after a bare block")
         << script("begin end;\nx") << QString::fromUtf8("error: Oczekiwano końca programu (linia 2, kolumna 1)");
+    QTest::newRow("a set too wide") << script("var s: set of 0..300;\nbegin end.")
+                                    << QString::fromUtf8(
+                                           "error: Zbiór może mieć najwyżej 256 elementów porządkowych od 0 (linia 1, "
+                                           "kolumna 8)");
+    QTest::newRow("an empty subrange") << script("type T = 5..1;\nbegin end.")
+                                       << "error: Niepoprawny zakres (linia 1, kolumna 10)";
     QTest::newRow("a unit without main") << script("unit U;\ninterface\nimplementation\nend.")
                                          << QString::fromUtf8("error: Moduł nie ma funkcji main (linia 1, kolumna 1)");
 }
