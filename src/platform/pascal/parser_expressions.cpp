@@ -356,7 +356,17 @@ ExprPtr Parser::parseIdentifier()
     const QByteArray name = expectIdentifier();
     const QByteArray key = name.toLower();
     ExprPtr e;
-    if (const Symbol *sym = lookup(key)) {
+    const Symbol *sym = lookup(key);
+    Symbol builtinType;
+    if (!sym) {
+        // Integer, Int64, Char ... as type names: High(Integer), Integer(x).
+        if (const Type *t = builtin_types::find(key); t && t->kind != TKind::ExceptionClass) {
+            builtinType.kind = Symbol::Kind::Type;
+            builtinType.type = t;
+            sym = &builtinType;
+        }
+    }
+    if (sym) {
         switch (sym->kind) {
         case Symbol::Kind::Var:
             return variableRef(*sym, where);

@@ -228,6 +228,9 @@ void TestInterpreter::programs_data()
                                                    " ShowMessage(IntToStr(x) + IntToStr(Low(TMaly)) + c +"
                                                    " BoolToStr(31 in s, True)); end.")
                                          << "3-3aTrue";
+    QTest::newRow("type names as casts") << script("var b: Byte; begin b := Byte(300); ShowMessage(IntToStr(b) +"
+                                                   " IntToStr(Integer(Int64(4294967297))) + Char(65)); end.")
+                                         << "441A";
 }
 
 void TestInterpreter::programs()
