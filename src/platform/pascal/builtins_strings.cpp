@@ -248,7 +248,9 @@ Value sameText(Engine &engine, const Expr &call)
 Value format(Engine &engine, const Expr &call)
 {
     const QByteArray f = textArg(engine, call, 0);
-    return Value::fromString(formatText(engine, f, formatArguments(engine, *call.args[1]), call.where));
+    std::vector<IntWidth> widths;
+    const std::vector<Value> args = formatArguments(engine, *call.args[1], &widths);
+    return Value::fromString(formatText(engine, f, args, call.where, widths));
 }
 
 }  // namespace

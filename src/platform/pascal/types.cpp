@@ -211,6 +211,14 @@ std::int64_t wrapInteger(const Type *type, std::int64_t v)
     return static_cast<std::int64_t>(u);
 }
 
+IntWidth intWidth(const Type *type)
+{
+    if (!type || type->kind != TKind::Int || type->bits >= 64)
+        return IntWidth::Wide;
+    // Byte, Word and the short ones act as Integer; Cardinal stays unsigned.
+    return type->bits == 32 && !type->isSigned ? IntWidth::Unsigned32 : IntWidth::Signed32;
+}
+
 bool derivesFrom(const Type *cls, const Type *ancestor)
 {
     for (const Type *t = cls; t; t = t->parent)

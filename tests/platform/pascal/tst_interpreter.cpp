@@ -222,6 +222,12 @@ void TestInterpreter::programs_data()
     QTest::newRow("input box") << script("var s: string; begin s := InputBox('Tytuł', 'Podaj:', 'domyślnie');"
                                          " ShowMessage(s); end.")
                                << QString::fromUtf8("domyślnie");
+    // An Integer constant is an Integer too: shr, not and IntToHex work on its 32 bits.
+    QTest::newRow("integer constants are 32 bits")
+        << script("const M = -8; begin ShowMessage(IntToStr(-8 shr 1) + ' ' + IntToStr(M shr 29) + ' ' +"
+                  " IntToHex(-1, 8) + ' ' + IntToStr(1 shl 31) + ' ' + IntToStr(Integer(-1) shr 28) + ' ' +"
+                  " IntToStr(3000000000 shr 1)); end.")
+        << "2147483644 7 FFFFFFFF -2147483648 15 1500000000";
     QTest::newRow("a subrange's bounds") << script("type TMaly = -3..3; TLitera = 'a'..'f';\n"
                                                    "var x: TMaly; s: set of 0..31; c: TLitera;\n"
                                                    "begin x := High(TMaly); s := [31]; c := Low(TLitera);"
