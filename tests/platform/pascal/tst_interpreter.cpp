@@ -1,6 +1,7 @@
 // The Pascal-script interpreter over a table of short programs: what each shows through
 // ShowMessage, or the error it ends with, with line and column.
 #include "platform/pascal/interpreter.h"
+#include "platform/pascal/text_form.h"
 #include "platform/services/clock.h"
 #include "platform/services/errors.h"
 #include "support/pascal_test_host.h"
@@ -277,6 +278,10 @@ void TestInterpreter::errors_data()
         << "Indeks poza zakresem: 5";
     QTest::newRow("raise uncaught") << script("begin\n  raise Exception.Create('Koniec');\nend.")
                                     << "error: Koniec (linia 2, kolumna 3)";
+    // A letter Windows-1250 lacks, as a script from a UTF-8 file carries it, comes out whole.
+    QTest::newRow("raise with a letter past the code page")
+        << platform::pascal::scriptFromUtf8("begin\n  raise Exception.Create('→ ż');\nend.")
+        << QString::fromUtf8("error: → ż (linia 2, kolumna 3)");
     QTest::newRow("type mismatch") << script("var i: Integer;\nbegin\n  i := 'abc';\nend.")
                                    << "error: Niezgodne typy: String i Integer (linia 3, kolumna 3)";
     QTest::newRow("wrong argument count")
