@@ -8,6 +8,9 @@
 #include "shell/documents/tedytor.h"
 #include "support/shown_main_window.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -92,8 +95,8 @@ void checkKeys(const QString &owner, const QList<QKeySequence> &keys, QStringLis
                 taken << owner + ": " + sequence.toString() + " (" + why + ")";
 }
 
-// Every key the open windows set, actions (menus, context menus, toolbars) and shortcuts
-// alike: how many there are, and those a desktop takes.
+// Every key the open windows set, actions (menus, context menus, toolbars), shortcuts and
+// editor commands alike: how many there are, and those a desktop takes.
 int checkOpenWindows(QStringList &taken)
 {
     int checked = 0;
@@ -108,6 +111,14 @@ int checkOpenWindows(QStringList &taken)
             checkKeys(top->objectName() + "/" + s->objectName(), s->keys(), taken);
             checked += int(s->keys().size());
         }
+        // The editors' own keys: the commands they keep of the editing component's.
+        for (TSynEdit *editor : top->findChildren<TSynEdit *>())
+            for (QsciCommand *command : editor->standardCommands()->commands())
+                for (const int binding : {command->key(), command->alternateKey()})
+                    if (binding) {
+                        checkKeys(editor->objectName() + " " + command->description(), {QKeySequence(binding)}, taken);
+                        ++checked;
+                    }
     }
     return checked;
 }
