@@ -117,8 +117,10 @@ void PluginsController::uruchomDokument(TEdytor &dokument)
 {
     if (!dokument.Edytor)
         return;
-    const QByteArray tekst = dokument.Edytor->text();
-    uruchom(dokument.Edytor->byteForm() == TSynEdit::ByteForm::Utf8 ? platform::pascal::scriptFromUtf8(tekst) : tekst,
+    const TSynEdit &e = *dokument.Edytor;
+    const QByteArray tekst = e.text();
+    uruchom(e.byteForm() == TSynEdit::ByteForm::Utf8 ? platform::pascal::scriptFromUtf8(tekst)
+                                                     : platform::pascal::scriptFromText(e.textOf(tekst)),
             dokument.NazwaPliku);
 }
 

@@ -66,11 +66,13 @@ struct Zapytanie {
     }
     QString napis(int i) const { return platform::pascal::textFromScript(tekst(i)); }
     QString sciezka(int i) const { return napis(i); }
-    // Argument i as bytes of E's document.
+    // Argument i as bytes of E's document: UTF-8, or an 8-bit page's own code page.
     QByteArray tekstE(int i) const
     {
         const QByteArray s = tekst(i);
-        return E()->byteForm() == TSynEdit::ByteForm::Utf8 ? platform::pascal::utf8FromScript(s) : s;
+        if (E()->byteForm() == TSynEdit::ByteForm::Utf8)
+            return platform::pascal::utf8FromScript(s);
+        return E()->bytesOf(platform::pascal::textFromScript(s));
     }
     // Document i of the list, nullptr when there is none.
     TEdytor *dokument(int i) const
@@ -95,7 +97,10 @@ struct Zapytanie {
     // Bytes of E's document as script text.
     void ustawE(const QByteArray &bajty) const
     {
-        ustaw(E()->byteForm() == TSynEdit::ByteForm::Utf8 ? platform::pascal::scriptFromUtf8(bajty) : bajty);
+        if (E()->byteForm() == TSynEdit::ByteForm::Utf8)
+            ustaw(platform::pascal::scriptFromUtf8(bajty));
+        else
+            ustaw(E()->textOf(bajty));
     }
     void ustaw(std::int64_t n) const { wynik = Value::fromInt(n); }
     void ustawB(bool b) const { wynik = Value::fromBool(b); }

@@ -6,6 +6,8 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
+#include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/editor_letters.h"
 #include "shell/documents/open_files_list.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
@@ -439,6 +441,38 @@ private slots:
         item->trigger();
         QCOMPARE(w.messages(), expectedMessage.isEmpty() ? QStringList() : QStringList{expectedMessage});
         QCOMPARE(d.Edytor->text(), expectedText);
+    }
+
+    void upperCaseInEveryCodePage_data()
+    {
+        QTest::addColumn<int>("codePage");
+        // every code page with Polish letters (0 has none)
+        for (int codePage = 1; codePage < shell::codepages::IloscKodowan; ++codePage)
+            QTest::newRow(shell::codepages::NazwyKodowan[codePage]) << codePage;
+    }
+
+    // An 8-bit page holds its own code page's bytes: the scripts read its letters and write
+    // them back in that code page.
+    void upperCaseInEveryCodePage()
+    {
+        QFETCH(int, codePage);
+        namespace cp = shell::codepages;
+        QByteArray lower = "x ";
+        QByteArray upper = "X ";
+        for (int c = 0; c < cp::IloscLiter / 2; ++c) {
+            lower += char(cp::LiteryKodowan[codePage][cp::IloscLiter / 2 + c]);
+            upper += char(cp::LiteryKodowan[codePage][c]);
+        }
+        PluginWindow w;
+        w.start();
+        TEdytor &d = w.open("a.txt", QByteArray());
+        d.Edytor->setLetters(cp::LiteryEdytora(codePage));
+        d.Edytor->setText(lower);
+        d.Edytor->selectAll();
+        QAction *item = w.item("Wielkie litery");
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(d.Edytor->text(), upper);
     }
 
     // The shipped "Wielkie litery" by its key on a UTF-8 page, then saved: valid UTF-8.
