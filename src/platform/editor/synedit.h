@@ -177,8 +177,9 @@ public:
     void setCaretXY(const BufferCoord &pos);  // collapses the selection there
     BufferCoord selStart() const;  // the first selected place (top left of a column block)
     BufferCoord selEnd() const;  // just past the last selected place
+    // The block begins at pos; its end stays when it lies behind pos, else it is pos too.
     void setSelStart(const BufferCoord &pos);
-    void setSelEnd(const BufferCoord &pos);
+    void setSelEnd(const BufferCoord &pos);  // the block ends at pos, from selStart()
     void setSelection(const BufferCoord &start, const BufferCoord &end);  // in selectionMode()
     bool selAvail() const;
     QByteArray selText() const;  // a column block gives its lines joined by CR LF

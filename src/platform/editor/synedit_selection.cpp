@@ -124,7 +124,14 @@ BufferCoord TSynEdit::selStart() const { return selectionBounds().first; }
 
 BufferCoord TSynEdit::selEnd() const { return selectionBounds().second; }
 
-void TSynEdit::setSelStart(const BufferCoord &pos) { setSelection(pos, selEnd()); }
+void TSynEdit::setSelStart(const BufferCoord &pos)
+{
+    // The block keeps its end while that lies behind the new start; otherwise it begins empty
+    // there, so that the end set next is taken from this start.
+    const BufferCoord end = selEnd();
+    const bool endBehind = end.line > pos.line || (end.line == pos.line && end.column > pos.column);
+    setSelection(pos, endBehind ? end : pos);
+}
 
 void TSynEdit::setSelEnd(const BufferCoord &pos) { setSelection(selStart(), pos); }
 

@@ -43,8 +43,11 @@ Value strToFloat(Engine &engine, const Expr &call)
 
 Value intToHex(Engine &engine, const Expr &call)
 {
-    const std::int64_t v = integerArg(engine, call, 0);
+    std::int64_t v = integerArg(engine, call, 0);
     const std::int64_t digits = call.args.size() > 1 ? integerArg(engine, call, 1) : 0;
+    // An Integer is written in its 32 bits, an Int64 in 64.
+    if (call.args[0]->width != IntWidth::Wide)
+        v = static_cast<std::uint32_t>(v);
     QByteArray s = QByteArray::number(static_cast<qulonglong>(v), 16).toUpper();
     if (digits > s.size() && digits <= 64)
         s = QByteArray(static_cast<qsizetype>(digits) - s.size(), '0') + s;

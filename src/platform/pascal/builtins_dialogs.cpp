@@ -1,8 +1,8 @@
-// ShowMessage and InputBox through the program's dialog service; text crosses as Windows-1250.
+// ShowMessage and InputBox through the program's dialog service, in the scripts' text form.
 #include "platform/pascal/builtin_arguments.h"
 #include "platform/pascal/builtins.h"
+#include "platform/pascal/text_form.h"
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 
 namespace platform::pascal {
 
@@ -18,18 +18,18 @@ Value showMessage(Engine &engine, const Expr &call)
         text = QByteArray::number(static_cast<qlonglong>(v.integer()));
     else
         argumentMismatch(call, 0, v, "String");
-    platform::showInfo(nullptr, cp1250::decode(text));
+    platform::showInfo(nullptr, textFromScript(text));
     return Value();
 }
 
 Value inputBox(Engine &engine, const Expr &call)
 {
-    const QString caption = cp1250::decode(textArg(engine, call, 0));
-    const QString prompt = cp1250::decode(textArg(engine, call, 1));
-    const QString fallback = cp1250::decode(textArg(engine, call, 2));
+    const QString caption = textFromScript(textArg(engine, call, 0));
+    const QString prompt = textFromScript(textArg(engine, call, 1));
+    const QString fallback = textFromScript(textArg(engine, call, 2));
     bool ok = false;
     const QString answer = platform::dialogs().input(nullptr, caption, prompt, fallback, &ok);
-    return Value::fromString(cp1250::encode(ok ? answer : fallback));
+    return Value::fromString(scriptFromText(ok ? answer : fallback));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "platform/pascal/builtins.h"
 #include "platform/pascal/exception_classes.h"
 #include "platform/pascal/format.h"
-#include "platform/text/cp1250.h"
+#include "platform/pascal/text_form.h"
 
 namespace platform::pascal {
 
@@ -140,12 +140,12 @@ Value lowerCase(Engine &engine, const Expr &call) { return Value::fromString(asc
 
 Value ansiUpperCase(Engine &engine, const Expr &call)
 {
-    return Value::fromString(cp1250::encode(cp1250::decode(textArg(engine, call, 0)).toUpper()));
+    return Value::fromString(scriptFromText(textFromScript(textArg(engine, call, 0)).toUpper()));
 }
 
 Value ansiLowerCase(Engine &engine, const Expr &call)
 {
-    return Value::fromString(cp1250::encode(cp1250::decode(textArg(engine, call, 0)).toLower()));
+    return Value::fromString(scriptFromText(textFromScript(textArg(engine, call, 0)).toLower()));
 }
 
 qsizetype firstKept(const QByteArray &s)
@@ -248,7 +248,9 @@ Value sameText(Engine &engine, const Expr &call)
 Value format(Engine &engine, const Expr &call)
 {
     const QByteArray f = textArg(engine, call, 0);
-    return Value::fromString(formatText(engine, f, formatArguments(engine, *call.args[1]), call.where));
+    std::vector<IntWidth> widths;
+    const std::vector<Value> args = formatArguments(engine, *call.args[1], &widths);
+    return Value::fromString(formatText(engine, f, args, call.where, widths));
 }
 
 }  // namespace

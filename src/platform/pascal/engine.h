@@ -116,9 +116,9 @@ private:
     void setMember(const Value &owner, const Expr &member, const Value &v);
 };
 
-// Unary and binary operators on values.
-Value unaryOp(Op op, const Value &a, SourcePosition where);
-Value binaryOp(Op op, const Value &a, const Value &b, SourcePosition where);
+// Unary and binary operators on values; not, shl and shr work on the width given.
+Value unaryOp(Op op, const Value &a, SourcePosition where, IntWidth width = IntWidth::Wide);
+Value binaryOp(Op op, const Value &a, const Value &b, SourcePosition where, IntWidth width = IntWidth::Wide);
 // Ordinal of an Int, Char, Bool or Enum value; throws otherwise.
 std::int64_t ordinalOf(const Value &v, SourcePosition where);
 bool truth(const Value &v, SourcePosition where);

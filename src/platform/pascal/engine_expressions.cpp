@@ -60,7 +60,7 @@ Value Engine::eval(const Expr &e)
         return v.kind() == VKind::Ref ? *v.target() : v;
     }
     case EKind::Unary:
-        return unaryOp(e.op, eval(*e.a), e.where);
+        return unaryOp(e.op, eval(*e.a), e.where, e.width);
     case EKind::Binary:
         return binary(e);
     case EKind::Call:
@@ -98,7 +98,7 @@ Value Engine::binary(const Expr &e)
         Value b = eval(*e.b);
         if (b.kind() == VKind::Bool)
             return b;
-        return binaryOp(e.op, a, b, e.where);
+        return binaryOp(e.op, a, b, e.where, e.width);
     }
     Value b = eval(*e.b);
     if (a.kind() == VKind::Int && b.kind() == VKind::Int) {
@@ -153,7 +153,7 @@ Value Engine::binary(const Expr &e)
     } else if (e.op == Op::Add && a.isText() && b.isText()) {
         checkStringSize(qint64(a.text().size()) + b.text().size(), e.where);
     }
-    return binaryOp(e.op, a, b, e.where);
+    return binaryOp(e.op, a, b, e.where, e.width);
 }
 
 Place Engine::place(const Expr &e) { return locate(e, true); }
@@ -346,8 +346,11 @@ Value Engine::setLiteral(const Expr &e)
 Value Engine::newException(const Expr &e)
 {
     QByteArray message = eval(*e.args[0]).text();
-    if (e.flag)
-        message = formatText(*this, message, formatArguments(*this, *e.args[1]), e.where);
+    if (e.flag) {
+        std::vector<IntWidth> widths;
+        const std::vector<Value> args = formatArguments(*this, *e.args[1], &widths);
+        message = formatText(*this, message, args, e.where, widths);
+    }
     return Value::fromException(std::make_shared<ExceptionObject>(ExceptionObject{e.type->name, message, e.type}));
 }
 

@@ -97,12 +97,15 @@ bool textToInteger(const QByteArray &text, std::int64_t *out)
     return true;
 }
 
-std::vector<Value> formatArguments(Engine &engine, const Expr &arg)
+std::vector<Value> formatArguments(Engine &engine, const Expr &arg, std::vector<IntWidth> *widths)
 {
     std::vector<Value> args;
     if (arg.kind == EKind::SetLiteral) {
-        for (const ExprPtr &item : arg.args)
+        for (const ExprPtr &item : arg.args) {
             args.push_back(engine.eval(*item));
+            if (widths)
+                widths->push_back(item->width);
+        }
         return args;
     }
     const Value v = engine.eval(arg);
@@ -112,7 +115,8 @@ std::vector<Value> formatArguments(Engine &engine, const Expr &arg)
     return args;
 }
 
-QByteArray formatText(Engine &engine, const QByteArray &format, const std::vector<Value> &args, SourcePosition where)
+QByteArray formatText(Engine &engine, const QByteArray &format, const std::vector<Value> &args, SourcePosition where,
+                      const std::vector<IntWidth> &widths)
 {
     constexpr int maxWidth = 1 << 20;
     QByteArray out;
@@ -177,6 +181,7 @@ QByteArray formatText(Engine &engine, const QByteArray &format, const std::vecto
         if (i >= format.size() || next >= args.size())
             badFormat(format, where);
         const char type = static_cast<char>(format[i] | 0x20);
+        const bool narrow = next < widths.size() && widths[next] != IntWidth::Wide;
         const Value arg = args[next++].deref();
         QByteArray piece;
         switch (type) {
@@ -195,7 +200,9 @@ QByteArray formatText(Engine &engine, const QByteArray &format, const std::vecto
         case 'x':
             if (arg.kind() != VKind::Int)
                 badFormat(format, where);
-            piece = QByteArray::number(static_cast<qulonglong>(arg.integer()), 16).toUpper();
+            piece = QByteArray::number(
+                        narrow ? qulonglong(static_cast<std::uint32_t>(arg.integer())) : qulonglong(arg.integer()), 16)
+                        .toUpper();
             if (precision > piece.size())
                 piece = QByteArray(precision - piece.size(), '0') + piece;
             break;

@@ -2,6 +2,7 @@
 // does), and Format with %d %u %s %f %x %e %g %n.
 #pragma once
 
+#include "platform/pascal/types.h"
 #include "platform/pascal/value.h"
 
 #include <vector>
@@ -20,9 +21,11 @@ bool textToFloat(const QByteArray &text, double *out);
 // IntToStr / StrToInt: decimal, or "$"-prefixed hexadecimal when reading.
 bool textToInteger(const QByteArray &text, std::int64_t *out);
 
-// The arguments of Format: an open array [a, b] or an array value.
-std::vector<Value> formatArguments(Engine &engine, const Expr &arg);
+// The arguments of Format: an open array [a, b] or an array value; with widths, the width of
+// each (an open array's Integer items are written by %x in 32 bits).
+std::vector<Value> formatArguments(Engine &engine, const Expr &arg, std::vector<IntWidth> *widths = nullptr);
 // Throws EConvertError on a bad format or an argument of the wrong kind.
-QByteArray formatText(Engine &engine, const QByteArray &format, const std::vector<Value> &args, SourcePosition where);
+QByteArray formatText(Engine &engine, const QByteArray &format, const std::vector<Value> &args, SourcePosition where,
+                      const std::vector<IntWidth> &widths = {});
 
 }  // namespace platform::pascal

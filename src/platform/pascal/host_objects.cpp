@@ -1,6 +1,6 @@
 #include "platform/pascal/host_objects.h"
 
-#include "platform/text/cp1250.h"
+#include "platform/pascal/text_form.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -22,7 +22,7 @@ QVariant toVariant(const Value &in)
         return QVariant(v.boolean());
     case VKind::Char:
     case VKind::Str:
-        return QVariant(cp1250::decode(v.text()));
+        return QVariant(textFromScript(v.text()));
     case VKind::Enum:
         return QVariant(static_cast<int>(v.integer()));
     case VKind::Object:
@@ -53,11 +53,11 @@ Value fromVariant(const QVariant &v)
     case QMetaType::Float:
         return Value::fromReal(v.toDouble());
     case QMetaType::QString:
-        return Value::fromString(cp1250::encode(v.toString()));
+        return Value::fromString(scriptFromText(v.toString()));
     case QMetaType::QByteArray:
         return Value::fromString(v.toByteArray());
     case QMetaType::QChar:
-        return Value::fromString(cp1250::encode(QString(v.toChar())));
+        return Value::fromString(scriptFromText(QString(v.toChar())));
     case QMetaType::QObjectStar:
         return Value::fromObject(v.value<QObject *>());
     default:
@@ -66,7 +66,7 @@ Value fromVariant(const QVariant &v)
     if (v.metaType().flags() & QMetaType::PointerToQObject)
         return Value::fromObject(v.value<QObject *>());
     if (v.canConvert<QString>())
-        return Value::fromString(cp1250::encode(v.toString()));
+        return Value::fromString(scriptFromText(v.toString()));
     return Value::null();
 }
 

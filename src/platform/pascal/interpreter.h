@@ -30,6 +30,8 @@ public:
     std::int64_t statements() const { return m_statements; }
 
 private:
+    void executeHere(const RunLimits &limits);
+
     ScriptHost *m_host = nullptr;
     RunLimits m_limits;
     QByteArray m_source;

@@ -26,6 +26,32 @@ std::int64_t wrapMul(std::int64_t a, std::int64_t b)
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
 
+// An integer as the width keeps it: Integer wraps to 32 bits signed, Cardinal unsigned.
+std::int64_t narrowed(std::int64_t v, IntWidth width)
+{
+    switch (width) {
+    case IntWidth::Signed32:
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    case IntWidth::Unsigned32:
+        return static_cast<std::uint32_t>(v);
+    case IntWidth::Wide:
+        break;
+    }
+    return v;
+}
+
+std::int64_t shifted(Op op, std::int64_t value, std::int64_t by, IntWidth width)
+{
+    if (width == IntWidth::Wide) {
+        const auto x = static_cast<std::uint64_t>(value);
+        const auto n = static_cast<unsigned>(by & 63);
+        return static_cast<std::int64_t>(op == Op::Shl ? x << n : x >> n);
+    }
+    const auto x = static_cast<std::uint32_t>(value);
+    const auto n = static_cast<unsigned>(by & 31);
+    return narrowed(op == Op::Shl ? x << n : x >> n, width);
+}
+
 bool isBlank(const Value &v) { return v.kind() == VKind::Empty || v.kind() == VKind::Null; }
 
 // Unassigned counts as 0 or '' next to a number or a text.
@@ -113,7 +139,7 @@ bool truth(const Value &in, SourcePosition where)
     throwRuntime(scriptText("Oczekiwano wartości logicznej, a jest ") + v.kindName(), where);
 }
 
-Value unaryOp(Op op, const Value &in, SourcePosition where)
+Value unaryOp(Op op, const Value &in, SourcePosition where, IntWidth width)
 {
     const Value &a = in.deref();
     if (a.kind() == VKind::Null)
@@ -133,7 +159,7 @@ Value unaryOp(Op op, const Value &in, SourcePosition where)
         if (a.kind() == VKind::Bool)
             return Value::fromBool(!a.boolean());
         if (a.kind() == VKind::Int)
-            return Value::fromInt(~a.integer());
+            return Value::fromInt(narrowed(~a.integer(), width));
         break;
     default:
         break;
@@ -141,7 +167,7 @@ Value unaryOp(Op op, const Value &in, SourcePosition where)
     throwRuntime(scriptText("Niezgodny typ: ") + a.kindName(), where);
 }
 
-Value binaryOp(Op op, const Value &inA, const Value &inB, SourcePosition where)
+Value binaryOp(Op op, const Value &inA, const Value &inB, SourcePosition where, IntWidth width)
 {
     const Value a = fillBlank(inA.deref(), inB.deref());
     const Value b = fillBlank(inB.deref(), inA.deref());
@@ -219,11 +245,8 @@ Value binaryOp(Op op, const Value &inA, const Value &inB, SourcePosition where)
         break;
     case Op::Shl:
     case Op::Shr:
-        if (ints) {
-            const auto x = static_cast<std::uint64_t>(a.integer());
-            const auto n = static_cast<unsigned>(b.integer() & 63);
-            return Value::fromInt(static_cast<std::int64_t>(op == Op::Shl ? x << n : x >> n));
-        }
+        if (ints)
+            return Value::fromInt(shifted(op, a.integer(), b.integer(), width));
         break;
     case Op::Lt:
         return Value::fromBool(compareValues(a, b, where) < 0);

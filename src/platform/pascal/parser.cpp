@@ -635,14 +635,23 @@ const Type *Parser::parseType()
         const Value lo = parseConstExpression();
         expect(Tok::DotDot);
         const Value hi = parseConstExpression();
-        if (lo.kind() == VKind::Char)
-            result = builtin_types::character();
-        else if (lo.kind() == VKind::Enum)
+        if (lo.kind() == VKind::Enum && hi.kind() == VKind::Enum && hi.type() == lo.type()) {
             result = lo.type();
-        else if (lo.kind() == VKind::Int && hi.kind() == VKind::Int)
-            result = builtin_types::int64();
-        else
+        } else if ((lo.kind() == VKind::Char && hi.kind() == VKind::Char)
+                   || (lo.kind() == VKind::Int && hi.kind() == VKind::Int)) {
+            if (lo.integer() > hi.integer())
+                failAt(scriptText("Niepoprawny zakres"), where);
+            const bool chars = lo.kind() == VKind::Char;
+            Type *t = newType(chars ? TKind::Char : TKind::Int, "subrange");
+            t->subrange = true;
+            t->low = lo.integer();
+            t->high = hi.integer();
+            // Stored with the width of the smallest of Integer and Int64 that holds it.
+            t->bits = chars || (t->low >= INT32_MIN && t->high <= INT32_MAX) ? 32 : 64;
+            result = t;
+        } else {
             failAt(scriptText("Niepoprawny zakres"), where);
+        }
     }
     leave();
     return result;

@@ -41,26 +41,119 @@ bool isPlace(const Expr &e)
     return e.kind == EKind::Global || e.kind == EKind::Local || e.kind == EKind::Index || e.kind == EKind::Member;
 }
 
+// The declared type of what a designator names, where the parser knows it.
+const Type *staticType(const Expr &e)
+{
+    switch (e.kind) {
+    case EKind::Global:
+    case EKind::Local:
+    case EKind::Cast:
+        return e.type;
+    case EKind::Call:
+        return e.routine->result;
+    case EKind::Index: {
+        const Type *t = staticType(*e.a);
+        for (size_t i = 0; t && i < e.args.size(); ++i)
+            t = t->kind == TKind::StaticArray || t->kind == TKind::DynArray ? t->element : nullptr;
+        return t;
+    }
+    case EKind::Member: {
+        const Type *t = staticType(*e.a);
+        const int field = t && t->kind == TKind::Record ? t->fieldIndex(e.key) : -1;
+        return field >= 0 ? t->fields[static_cast<size_t>(field)] : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+IntWidth valueWidth(const Value &v)
+{
+    return v.kind() == VKind::Int && v.integer() >= INT32_MIN && v.integer() <= INT32_MAX ? IntWidth::Signed32
+                                                                                          : IntWidth::Wide;
+}
+
+// Integer with Integer stays Integer, Cardinal with Cardinal Cardinal; a mix is Int64.
+IntWidth combined(IntWidth a, IntWidth b) { return a == b ? a : IntWidth::Wide; }
+
+IntWidth binaryWidth(Op op, IntWidth a, IntWidth b)
+{
+    switch (op) {
+    case Op::Add:
+    case Op::Sub:
+    case Op::Mul:
+    case Op::IntDiv:
+    case Op::Mod:
+    case Op::And:
+    case Op::Or:
+    case Op::Xor:
+        return combined(a, b);
+    case Op::Shl:
+    case Op::Shr:
+        return a;
+    default:
+        return IntWidth::Wide;
+    }
+}
+
+IntWidth unaryWidth(Op op, IntWidth a) { return op == Op::Neg && a == IntWidth::Unsigned32 ? IntWidth::Wide : a; }
+
+// A folded constant keeps its width while its value fits it.
+IntWidth foldedWidth(IntWidth rule, const Value &v)
+{
+    if (v.kind() != VKind::Int)
+        return IntWidth::Wide;
+    const std::int64_t n = v.integer();
+    if (rule == IntWidth::Signed32 && n >= INT32_MIN && n <= INT32_MAX)
+        return rule;
+    if (rule == IntWidth::Unsigned32 && n >= 0 && n <= UINT32_MAX)
+        return rule;
+    return IntWidth::Wide;
+}
+
+IntWidth builtinWidth(const Expr &call)
+{
+    const QByteArray name = call.builtin->name;
+    const auto arg = [&call](size_t i) { return i < call.args.size() ? call.args[i]->width : IntWidth::Wide; };
+    if (name == "length" || name == "pos" || name == "ord" || name == "strtoint" || name == "strtointdef"
+        || name == "random" || name == "comparetext")
+        return IntWidth::Signed32;
+    if (name == "abs" || name == "sqr" || name == "succ" || name == "pred")
+        return arg(0);
+    if (name == "max" || name == "min")
+        return combined(arg(0), arg(1));
+    if ((name == "high" || name == "low") && !call.args.empty()) {
+        const Type *t = call.args[0]->kind == EKind::TypeRef ? call.args[0]->type : staticType(*call.args[0]);
+        return t && t->kind == TKind::Int ? intWidth(t) : IntWidth::Signed32;
+    }
+    return IntWidth::Wide;
+}
+
 }  // namespace
 
 ExprPtr Parser::makeLiteral(Value v, SourcePosition where)
 {
     auto e = std::make_unique<Expr>(EKind::Literal, where);
+    e->width = valueWidth(v);
     e->value = std::move(v);
     return e;
 }
 
 ExprPtr Parser::makeBinary(Op op, ExprPtr a, ExprPtr b, SourcePosition where)
 {
+    const IntWidth width = binaryWidth(op, a->width, b->width);
     if (a->kind == EKind::Literal && b->kind == EKind::Literal) {
         try {
-            return makeLiteral(binaryOp(op, a->value, b->value, where), a->where);
+            ExprPtr folded = makeLiteral(binaryOp(op, a->value, b->value, where, width), a->where);
+            folded->width = foldedWidth(width, folded->value);
+            return folded;
         } catch (const ScriptError &) {
             // left for the run, where try/except can catch it
         }
     }
     auto e = std::make_unique<Expr>(EKind::Binary, where);
     e->op = op;
+    e->width = width;
     e->a = std::move(a);
     e->b = std::move(b);
     e->depth = heightOf(*e);
@@ -74,6 +167,7 @@ ExprPtr Parser::variableRef(const Symbol &s, SourcePosition where)
     e->slot = s.slot;
     e->hops = level() - s.level;
     e->type = s.type;
+    e->width = intWidth(s.type);
     e->flag = s.readOnly;
     return e;
 }
@@ -250,15 +344,19 @@ ExprPtr Parser::parseFactor()
         enter();
         ExprPtr operand = parseFactor();
         leave();
+        const IntWidth width = unaryWidth(op, operand->width);
         if (operand->kind == EKind::Literal) {
             try {
-                return makeLiteral(unaryOp(op, operand->value, where), where);
+                ExprPtr folded = makeLiteral(unaryOp(op, operand->value, where, width), where);
+                folded->width = foldedWidth(width, folded->value);
+                return folded;
             } catch (const ScriptError &) {
                 // left for the run, where try/except can catch it
             }
         }
         auto e = std::make_unique<Expr>(EKind::Unary, where);
         e->op = op;
+        e->width = width;
         e->a = std::move(operand);
         e->depth = heightOf(*e);
         checkDepth(*e);
@@ -345,6 +443,7 @@ ExprPtr Parser::parseDesignator()
         } else {
             return e;
         }
+        e->width = intWidth(staticType(*e));
         e->depth = heightOf(*e);
         checkDepth(*e);
     }
@@ -356,7 +455,17 @@ ExprPtr Parser::parseIdentifier()
     const QByteArray name = expectIdentifier();
     const QByteArray key = name.toLower();
     ExprPtr e;
-    if (const Symbol *sym = lookup(key)) {
+    const Symbol *sym = lookup(key);
+    Symbol builtinType;
+    if (!sym) {
+        // Integer, Int64, Char ... as type names: High(Integer), Integer(x).
+        if (const Type *t = builtin_types::find(key); t && t->kind != TKind::ExceptionClass) {
+            builtinType.kind = Symbol::Kind::Type;
+            builtinType.type = t;
+            sym = &builtinType;
+        }
+    }
+    if (sym) {
         switch (sym->kind) {
         case Symbol::Kind::Var:
             return variableRef(*sym, where);
@@ -438,6 +547,10 @@ ExprPtr Parser::parseIdentifier()
         if (at(Tok::LParen))
             e->args = parseArguments();
     }
+    if (e->kind == EKind::BuiltinCall)
+        e->width = builtinWidth(*e);
+    else if (e->kind == EKind::Call || e->kind == EKind::Cast)
+        e->width = intWidth(staticType(*e));
     e->depth = heightOf(*e);
     checkDepth(*e);
     return e;

@@ -1,5 +1,6 @@
 #include "platform/pascal/script_error.h"
 
+#include "platform/pascal/text_form.h"
 #include "platform/text/cp1250.h"
 
 namespace platform::pascal {
@@ -12,7 +13,7 @@ ScriptError::ScriptError(Kind kind, std::shared_ptr<ExceptionObject> exception, 
 QString ScriptError::text() const
 {
     return QStringLiteral("%1 (linia %2, kolumna %3)")
-        .arg(cp1250::decode(m_exception->message))
+        .arg(textFromScript(m_exception->message))
         .arg(m_where.line)
         .arg(m_where.column);
 }

@@ -14,7 +14,7 @@ struct Type;
 // What `raise` throws and `on E: ... do` binds: a class name and a message.
 struct ExceptionObject {
     QByteArray className;  // as written, "Exception", "EConvertError" ...
-    QByteArray message;  // bytes of the script's code page
+    QByteArray message;  // script text (text_form.h)
     const Type *cls = nullptr;  // the class, when known
 };
 

@@ -62,6 +62,7 @@ enum class EKind : std::uint8_t {
 struct Expr {
     EKind kind;
     Op op = Op::Add;
+    IntWidth width = IntWidth::Wide;  // of the value; Shl, Shr: of the left operand
     SourcePosition where;
     int depth = 1;  // height of the subtree; the parser bounds it
     int slot = 0;

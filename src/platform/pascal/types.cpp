@@ -14,6 +14,8 @@ int Type::fieldIndex(const QByteArray &key) const
 
 std::int64_t Type::ordinalLow() const
 {
+    if (subrange)
+        return low;
     switch (kind) {
     case TKind::Int:
         if (!isSigned)
@@ -28,6 +30,8 @@ std::int64_t Type::ordinalLow() const
 
 std::int64_t Type::ordinalHigh() const
 {
+    if (subrange)
+        return high;
     switch (kind) {
     case TKind::Int:
         if (bits >= 64)
@@ -205,6 +209,14 @@ std::int64_t wrapInteger(const Type *type, std::int64_t v)
     if (type->isSigned && (u >> (type->bits - 1)))
         return static_cast<std::int64_t>(u | ~((std::uint64_t(1) << type->bits) - 1));
     return static_cast<std::int64_t>(u);
+}
+
+IntWidth intWidth(const Type *type)
+{
+    if (!type || type->kind != TKind::Int || type->bits >= 64)
+        return IntWidth::Wide;
+    // Byte, Word and the short ones act as Integer; Cardinal stays unsigned.
+    return type->bits == 32 && !type->isSigned ? IntWidth::Unsigned32 : IntWidth::Signed32;
 }
 
 bool derivesFrom(const Type *cls, const Type *ancestor)

@@ -24,17 +24,22 @@ enum class TKind : std::uint8_t {
     ExceptionClass,
 };
 
+// The width integer operations of a value take, as its static type gives it: shl, shr, not,
+// IntToHex and Format's %x of an Integer work on 32 bits. Wide: 64 bits, or not known.
+enum class IntWidth : std::uint8_t { Wide, Signed32, Unsigned32 };
+
 struct Type {
     TKind kind = TKind::Variant;
     QByteArray name;  // as declared, for messages
     int bits = 64;  // Int
     bool isSigned = true;  // Int
-    std::int64_t low = 0;  // StaticArray bounds; Enum range
+    std::int64_t low = 0;  // StaticArray bounds; Enum range; a subrange's bounds
     std::int64_t high = 0;
     const Type *element = nullptr;  // arrays and sets
     std::vector<QByteArray> names;  // Enum names as written; Record field keys (lower case)
     std::vector<const Type *> fields;  // Record field types
     const Type *parent = nullptr;  // ExceptionClass: its base class
+    bool subrange = false;  // Int and Char: only low .. high
 
     // Record field index of a lower-case key, or -1.
     int fieldIndex(const QByteArray &key) const;
@@ -77,6 +82,8 @@ Value copyForStore(const Value &value);
 Value coerce(const Type *type, const Value &value, SourcePosition where);
 // Wraps an integer into the width of an Int type.
 std::int64_t wrapInteger(const Type *type, std::int64_t v);
+// The width integer operations on a value of the type take (Wide for any but Int).
+IntWidth intWidth(const Type *type);
 // Whether the exception class `cls` is `ancestor` or derives from it.
 bool derivesFrom(const Type *cls, const Type *ancestor);
 

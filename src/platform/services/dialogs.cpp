@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -171,6 +172,7 @@ Answer QtDialogs::ask(QWidget *parent, const QString &caption, const QString &te
 {
     const ButtonSet set = buttonsFor(buttons);
     QMessageBox box(iconFor(kind), caption, text, set.buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(set.escape);
     return answerFor(box.exec());
 }
@@ -178,17 +180,24 @@ Answer QtDialogs::ask(QWidget *parent, const QString &caption, const QString &te
 void QtDialogs::show(QWidget *parent, const QString &caption, const QString &text, MessageKind kind)
 {
     QMessageBox box(iconFor(kind), caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 QString QtDialogs::input(QWidget *parent, const QString &caption, const QString &prompt, const QString &defaultText,
                          bool *ok)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, defaultText, &accepted);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // The prompt as it stands: Qt would read a text with tags in it as rich text.
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
     if (ok)
         *ok = accepted;
-    return accepted ? text : defaultText;
+    return accepted ? dialog.textValue() : defaultText;
 }
 
 QStringList QtDialogs::openFiles(QWidget *parent, FileDialogRequest &request)

@@ -25,7 +25,7 @@ QString normalizujSciezke(const QString &sciezka)
 
 QKeySequence skrotDokumentu(int numer)
 {
-    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(Qt::Key_F1 + numer - 1)));
+    return QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_0 + numer % 10)));
 }
 
 TEdytor *DocumentList::Dokument(int indeks) const
@@ -82,12 +82,12 @@ void DocumentList::ustawAktualny(int indeks)
 
 int DocumentList::wolnySkrot() const
 {
-    for (int numer = 1; numer <= ZakresSkrotow; ++numer) {
+    for (int numer = 1; numer <= OstatniSkrot; ++numer) {
         const QKeySequence skrot = skrotDokumentu(numer);
         const bool zajety = std::any_of(m_dokumenty.begin(), m_dokumenty.end(),
                                         [&](const auto &d) { return d->MenuOkna && d->MenuOkna->shortcut() == skrot; });
         if (!zajety)
-            return numer <= OstatniSkrot ? numer : 0;
+            return numer;
     }
     return 0;
 }

@@ -29,8 +29,7 @@ QString normalizujSciezke(const QString &sciezka);
 class DocumentList {
 public:
     static constexpr int MaksDokumentow = 101;
-    static constexpr int OstatniSkrot = 13;  // Alt+F1 .. Alt+F13 are given
-    static constexpr int ZakresSkrotow = 20;  // the search looks as far as Alt+F20
+    static constexpr int OstatniSkrot = 10;  // Ctrl+1 .. Ctrl+9 and Ctrl+0 are given
 
     int TrybNowego = TrybBezczynny;
     QString NazwaNowego;
@@ -59,7 +58,7 @@ public:
     // Makes document n current (none when the list is empty or n is out of range).
     void ustawAktualny(int indeks);
 
-    // The first Alt+F number no open document's menu item carries; 0 when it would be above 13.
+    // The first document key number (1 to 10) no open document's menu item carries; 0 when all are.
     int wolnySkrot() const;
     // Index of the open document of this file, comparing whole normalised paths; -1 none.
     int znajdz(const QString &sciezka) const;
@@ -71,7 +70,8 @@ private:
     int m_licznik = 0;
 };
 
-// Alt+F<numer>, as the menu items carry it.
+// The key of document number 1 to 10, as the menu items carry it: Ctrl+1 ... Ctrl+9, Ctrl+0. A
+// desktop takes Alt+F1 ... Alt+F10 first, and Alt with a digit is the private slots' key.
 QKeySequence skrotDokumentu(int numer);
 
 }  // namespace shell

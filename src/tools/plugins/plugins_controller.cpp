@@ -2,6 +2,7 @@
 
 #include "platform/editor/synedit.h"
 #include "platform/pascal/interpreter.h"
+#include "platform/pascal/text_form.h"
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/system/termination_signal.h"
@@ -58,7 +59,7 @@ void PluginsController::Zaladuj_Plugins_1()
         pozycja->setData(pliki[i]);
         pozycja->setProperty("ImageIndex", ObrazekWtyczki);
         if (i < OstatniSkrot)
-            pozycja->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | static_cast<Qt::Key>(Qt::Key_F1 + i)));
+            pozycja->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(Qt::Key_F1 + i)));
         // Each above the one before: the menu lists the scripts in reverse.
         PlugInsMenu->insertAction(gora, pozycja);
         gora = pozycja;
@@ -75,7 +76,7 @@ void PluginsController::UruchomPlugin(QAction *pozycja)
     QFile f(plik);
     if (plik.isEmpty() || !QFileInfo(plik).isFile() || !f.open(QIODevice::ReadOnly))
         return;
-    BuforWatek = f.readAll();
+    BuforWatek = platform::pascal::scriptSource(f.readAll());
     uruchom(BuforWatek, plik);
 }
 
@@ -114,8 +115,13 @@ bool PluginsController::poll() { return m_stop && m_stop->poll(); }
 
 void PluginsController::uruchomDokument(TEdytor &dokument)
 {
-    if (dokument.Edytor)
-        uruchom(dokument.Edytor->text(), dokument.NazwaPliku);
+    if (!dokument.Edytor)
+        return;
+    const TSynEdit &e = *dokument.Edytor;
+    const QByteArray tekst = e.text();
+    uruchom(e.byteForm() == TSynEdit::ByteForm::Utf8 ? platform::pascal::scriptFromUtf8(tekst)
+                                                     : platform::pascal::scriptFromText(e.textOf(tekst)),
+            dokument.NazwaPliku);
 }
 
 bool PluginsController::PluginGetValue(const QByteArray &nazwa, const std::vector<Value> &argumenty, Value &wynik)
@@ -133,7 +139,7 @@ bool PluginsController::PluginGetUnitSource(const QByteArray &modul, QByteArray 
     QFile f(plik);
     if (plik.isEmpty() || !f.open(QIODevice::ReadOnly))
         return false;
-    zrodlo = f.readAll();
+    zrodlo = platform::pascal::scriptSource(f.readAll());
     return true;
 }
 

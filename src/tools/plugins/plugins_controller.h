@@ -33,7 +33,8 @@ class PluginsController : public QObject, public platform::pascal::ScriptHost {
     Q_OBJECT
 public:
     static constexpr int ObrazekWtyczki = 134;
-    static constexpr int OstatniSkrot = 12;  // Ctrl+Alt+F1 .. Ctrl+Alt+F12
+    // Ctrl+Shift+F1 .. Ctrl+Shift+F12: a desktop takes Ctrl+Alt+Fn to switch to a text console.
+    static constexpr int OstatniSkrot = 12;
 
     PluginsController(shell::OknoGlowne &okno, std::unique_ptr<PluginsHost> host, QObject *parent = nullptr);
     ~PluginsController() override;

@@ -1,10 +1,10 @@
-// The script interface's table: name, arguments it needs, handler. Text crosses as the script's
-// 8-bit bytes; paths as Windows-1250.
+// The script interface's table: name, arguments it needs, handler. Every text, a document's
+// too, crosses in the scripts' own form (platform/pascal/text_form.h).
 #include "tools/plugins/value_requests.h"
 
 #include "platform/editor/synedit.h"
+#include "platform/pascal/text_form.h"
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/documents/document_caption.h"
@@ -64,7 +64,16 @@ struct Zapytanie {
             return QByteArray::number(v.real());
         return v.text();
     }
-    QString sciezka(int i) const { return platform::cp1250::decode(tekst(i)); }
+    QString napis(int i) const { return platform::pascal::textFromScript(tekst(i)); }
+    QString sciezka(int i) const { return napis(i); }
+    // Argument i as bytes of E's document: UTF-8, or an 8-bit page's own code page.
+    QByteArray tekstE(int i) const
+    {
+        const QByteArray s = tekst(i);
+        if (E()->byteForm() == TSynEdit::ByteForm::Utf8)
+            return platform::pascal::utf8FromScript(s);
+        return E()->bytesOf(platform::pascal::textFromScript(s));
+    }
     // Document i of the list, nullptr when there is none.
     TEdytor *dokument(int i) const
     {
@@ -84,7 +93,15 @@ struct Zapytanie {
         return n >= od && n <= doWlacznie;
     }
     void ustaw(const QByteArray &s) const { wynik = Value::fromString(s); }
-    void ustaw(const QString &s) const { wynik = Value::fromString(platform::cp1250::encode(s)); }
+    void ustaw(const QString &s) const { wynik = Value::fromString(platform::pascal::scriptFromText(s)); }
+    // Bytes of E's document as script text.
+    void ustawE(const QByteArray &bajty) const
+    {
+        if (E()->byteForm() == TSynEdit::ByteForm::Utf8)
+            ustaw(platform::pascal::scriptFromUtf8(bajty));
+        else
+            ustaw(E()->textOf(bajty));
+    }
     void ustaw(std::int64_t n) const { wynik = Value::fromInt(n); }
     void ustawB(bool b) const { wynik = Value::fromBool(b); }
 };
@@ -136,25 +153,25 @@ const Nazwa Nazwy[] = {
     {"ED_BeginUndo", 0, true, [](const Zapytanie &z) { z.E()->beginUndoBlock(); }},
     {"ED_EndUndo", 0, true, [](const Zapytanie &z) { z.E()->endUndoBlock(); }},
     {"Get_LinesCount", 0, true, [](const Zapytanie &z) { z.ustaw(z.E()->lineCount()); }},
-    {"ED_Get_SelText", 0, true, [](const Zapytanie &z) { z.ustaw(z.E()->selText()); }},
-    {"ED_Get_Text", 0, true, [](const Zapytanie &z) { z.ustaw(z.E()->text()); }},
-    {"ED_Set_Text", 1, true, [](const Zapytanie &z) { z.E()->setText(z.tekst(0)); }},
+    {"ED_Get_SelText", 0, true, [](const Zapytanie &z) { z.ustawE(z.E()->selText()); }},
+    {"ED_Get_Text", 0, true, [](const Zapytanie &z) { z.ustawE(z.E()->text()); }},
+    {"ED_Set_Text", 1, true, [](const Zapytanie &z) { z.E()->setText(z.tekstE(0)); }},
     {"ED_Set_LinesText", 2, true,
      [](const Zapytanie &z) {
          if (z.wZakresie(0, 0, z.E()->lineCount() - 1))
-             z.E()->lines().setLine(z.calkowita(0) + 1, z.tekst(1));
+             z.E()->lines().setLine(z.calkowita(0) + 1, z.tekstE(1));
      }},
     {"ED_Set_Delete", 1, true,
      [](const Zapytanie &z) {
          if (z.wZakresie(0, 0, z.E()->lineCount() - 1))
              z.E()->lines().remove(z.calkowita(0) + 1);
      }},
-    {"ED_Set_Add", 1, true, [](const Zapytanie &z) { z.E()->lines().add(z.tekst(0)); }},
-    {"ED_Set_SelText", 1, true, [](const Zapytanie &z) { z.E()->setSelText(z.tekst(0)); }},
+    {"ED_Set_Add", 1, true, [](const Zapytanie &z) { z.E()->lines().add(z.tekstE(0)); }},
+    {"ED_Set_SelText", 1, true, [](const Zapytanie &z) { z.E()->setSelText(z.tekstE(0)); }},
     {"ED_Set_Insert", 2, true,
      [](const Zapytanie &z) {
          if (z.wZakresie(0, 0, z.E()->lineCount()))
-             z.E()->lines().insert(z.calkowita(0) + 1, z.tekst(1));
+             z.E()->lines().insert(z.calkowita(0) + 1, z.tekstE(1));
      }},
     {"Get_NazwaKodowania", 1, false,
      [](const Zapytanie &z) {
@@ -343,28 +360,25 @@ const Nazwa Nazwy[] = {
     {"Set_Status", 1, false,
      [](const Zapytanie &z) {
          if (platform::TStatusBar *pasek = z.k.okno.pasekStatusu()) {
-             pasek->setPanelText(PanelStanu, platform::cp1250::decode(z.tekst(0)));
+             pasek->setPanelText(PanelStanu, z.napis(0));
              pasek->repaint();
          }
      }},
     {"KomunikatYNC", 2, false,
      [](const Zapytanie &z) {
-         z.ustaw(odpowiedz(platform::dialogs().ask(z.k.okno.okno(), platform::cp1250::decode(z.tekst(0)),
-                                                   platform::cp1250::decode(z.tekst(1)), platform::Buttons::YesNoCancel,
-                                                   platform::MessageKind::Warning)));
+         z.ustaw(odpowiedz(platform::dialogs().ask(z.k.okno.okno(), z.napis(0), z.napis(1),
+                                                   platform::Buttons::YesNoCancel, platform::MessageKind::Warning)));
      }},
     {"KomunikatYN", 2, false,
      [](const Zapytanie &z) {
-         z.ustaw(odpowiedz(platform::dialogs().ask(z.k.okno.okno(), platform::cp1250::decode(z.tekst(0)),
-                                                   platform::cp1250::decode(z.tekst(1)), platform::Buttons::YesNo,
+         z.ustaw(odpowiedz(platform::dialogs().ask(z.k.okno.okno(), z.napis(0), z.napis(1), platform::Buttons::YesNo,
                                                    platform::MessageKind::Warning)));
      }},
     {"Wprowadz", 3, false,
      [](const Zapytanie &z) {
          bool ok = false;
-         const QString domyslny = platform::cp1250::decode(z.tekst(2));
-         const QString tekst = platform::dialogs().input(z.k.okno.okno(), platform::cp1250::decode(z.tekst(0)),
-                                                         platform::cp1250::decode(z.tekst(1)), domyslny, &ok);
+         const QString domyslny = z.napis(2);
+         const QString tekst = platform::dialogs().input(z.k.okno.okno(), z.napis(0), z.napis(1), domyslny, &ok);
          z.ustaw(ok ? tekst : domyslny);
      }},
     {"ED_Get_BlockBX", 0, true, [](const Zapytanie &z) { z.ustaw(z.E()->selStart().column); }},
@@ -385,8 +399,7 @@ const Nazwa Nazwy[] = {
          if (z.wZakresie(0, 1, INT_MAX / 2) && z.wZakresie(1, 1, z.E()->lineCount()))
              z.E()->setSelEnd({z.calkowita(1), z.calkowita(0)});
      }},
-    {"ShowMessage", 1, false,
-     [](const Zapytanie &z) { platform::showInfo(z.k.okno.okno(), platform::cp1250::decode(z.tekst(0))); }},
+    {"ShowMessage", 1, false, [](const Zapytanie &z) { platform::showInfo(z.k.okno.okno(), z.napis(0)); }},
     {"PI", 0, false, [](const Zapytanie &z) { z.wynik = Value::fromReal(3.1415926535897932383); }},
 };
 

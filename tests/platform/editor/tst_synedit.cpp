@@ -348,6 +348,24 @@ private slots:
         QCOMPARE(m_editor->selStart(), (BufferCoord{2, 5}));
     }
 
+    // The block's start, then its end, as scripts set them; and the other way round.
+    void blockStartAndEnd()
+    {
+        m_editor->loadText("abc\r\nde\r\nfgh");
+        m_editor->setCaretXY({1, 1});
+        m_editor->setSelStart({1, 2});
+        m_editor->setSelEnd({2, 2});
+        QCOMPARE(m_editor->selText(), QByteArray("bc\r\nd"));
+        m_editor->setCaretXY({1, 1});
+        m_editor->setSelEnd({3, 2});
+        m_editor->setSelStart({2, 1});
+        QCOMPARE(m_editor->selText(), QByteArray("de\r\nf"));
+        m_editor->setSelection({1, 1}, {1, 3});
+        m_editor->setSelStart({2, 1});
+        QVERIFY(!m_editor->selAvail());
+        QCOMPARE(m_editor->selStart(), (BufferCoord{2, 1}));
+    }
+
     void columnSelection()
     {
         m_editor->loadText(cp("abcdef\r\nąęśćżź\r\nab\r\nuvwxyz"));

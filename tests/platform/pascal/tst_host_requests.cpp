@@ -196,6 +196,14 @@ void TestHostRequests::deepRecursionIsAScriptError()
     // A depth scripts do use is fine.
     run = runPascal(recursion + "begin R(1000); ShowMessage('ok'); end.");
     QCOMPARE(run.output, QStringLiteral("ok"));
+    // On the thread's own stack, as a run without a stack of its own has it, the bound holds too.
+    RunLimits onThread;
+    onThread.ownStackBytes = 0;
+    run = runPascal(recursion + "begin\n  R(1000000);\nend.", nullptr, onThread);
+    QVERIFY2(run.output.startsWith(QString::fromUtf8("error: Przepełnienie stosu (linia 1")), qPrintable(run.output));
+    // A stack of its own goes far deeper than the thread's, up to the bound of calls.
+    run = runPascal(recursion + "begin R(50000); ShowMessage('ok'); end.");
+    QCOMPARE(run.output, QStringLiteral("ok"));
 }
 
 void TestHostRequests::deepNestingInTheSourceIsAnError_data()

@@ -1,6 +1,7 @@
 // The Pascal-script interpreter over a table of short programs: what each shows through
 // ShowMessage, or the error it ends with, with line and column.
 #include "platform/pascal/interpreter.h"
+#include "platform/pascal/text_form.h"
 #include "platform/services/clock.h"
 #include "platform/services/errors.h"
 #include "support/pascal_test_host.h"
@@ -222,6 +223,21 @@ void TestInterpreter::programs_data()
     QTest::newRow("input box") << script("var s: string; begin s := InputBox('Tytuł', 'Podaj:', 'domyślnie');"
                                          " ShowMessage(s); end.")
                                << QString::fromUtf8("domyślnie");
+    // An Integer constant is an Integer too: shr, not and IntToHex work on its 32 bits.
+    QTest::newRow("integer constants are 32 bits")
+        << script("const M = -8; begin ShowMessage(IntToStr(-8 shr 1) + ' ' + IntToStr(M shr 29) + ' ' +"
+                  " IntToHex(-1, 8) + ' ' + IntToStr(1 shl 31) + ' ' + IntToStr(Integer(-1) shr 28) + ' ' +"
+                  " IntToStr(3000000000 shr 1)); end.")
+        << "2147483644 7 FFFFFFFF -2147483648 15 1500000000";
+    QTest::newRow("a subrange's bounds") << script("type TMaly = -3..3; TLitera = 'a'..'f';\n"
+                                                   "var x: TMaly; s: set of 0..31; c: TLitera;\n"
+                                                   "begin x := High(TMaly); s := [31]; c := Low(TLitera);"
+                                                   " ShowMessage(IntToStr(x) + IntToStr(Low(TMaly)) + c +"
+                                                   " BoolToStr(31 in s, True)); end.")
+                                         << "3-3aTrue";
+    QTest::newRow("type names as casts") << script("var b: Byte; begin b := Byte(300); ShowMessage(IntToStr(b) +"
+                                                   " IntToStr(Integer(Int64(4294967297))) + Char(65)); end.")
+                                         << "441A";
 }
 
 void TestInterpreter::programs()
@@ -262,6 +278,10 @@ void TestInterpreter::errors_data()
         << "Indeks poza zakresem: 5";
     QTest::newRow("raise uncaught") << script("begin\n  raise Exception.Create('Koniec');\nend.")
                                     << "error: Koniec (linia 2, kolumna 3)";
+    // A letter Windows-1250 lacks, as a script from a UTF-8 file carries it, comes out whole.
+    QTest::newRow("raise with a letter past the code page")
+        << platform::pascal::scriptFromUtf8("begin\n  raise Exception.Create('→ ż');\nend.")
+        << QString::fromUtf8("error: → ż (linia 2, kolumna 3)");
     QTest::newRow("type mismatch") << script("var i: Integer;\nbegin\n  i := 'abc';\nend.")
                                    << "error: Niezgodne typy: String i Integer (linia 3, kolumna 3)";
     QTest::newRow("wrong argument count")
@@ -278,6 +298,12 @@ void TestInterpreter::errors_data()
                                      << QString::fromUtf8("error: Klasy nie są obsługiwane: TFoo (linia 1, kolumna 6)");
     QTest::newRow("text after a bare block")
         << script("begin end;\nx") << QString::fromUtf8("error: Oczekiwano końca programu (linia 2, kolumna 1)");
+    QTest::newRow("a set too wide") << script("var s: set of 0..300;\nbegin end.")
+                                    << QString::fromUtf8(
+                                           "error: Zbiór może mieć najwyżej 256 elementów porządkowych od 0 (linia 1, "
+                                           "kolumna 8)");
+    QTest::newRow("an empty subrange") << script("type T = 5..1;\nbegin end.")
+                                       << "error: Niepoprawny zakres (linia 1, kolumna 10)";
     QTest::newRow("a unit without main") << script("unit U;\ninterface\nimplementation\nend.")
                                          << QString::fromUtf8("error: Moduł nie ma funkcji main (linia 1, kolumna 1)");
 }

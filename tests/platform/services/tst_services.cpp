@@ -5,6 +5,7 @@
 #include "support/test_environment.h"
 #include <QAbstractButton>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 using namespace platform;
@@ -126,6 +127,38 @@ private slots:
         });
         QCOMPARE(real.input(nullptr, "T", "P", "domyślny", &ok), QString("nowy"));
         QVERIFY(ok);
+    }
+
+    // A text with tags, or with "<" in a file name, shows as it stands in every box.
+    void qtBoxesShowTheirTextAsItStands()
+    {
+        const QString text = QStringLiteral("<b>x</b> a<b & <i>c:\\a<b>.htm");
+        QtDialogs real;
+        QList<std::pair<Qt::TextFormat, QString>> shown;
+        const auto record = [&shown, &text](QWidget *w) {
+            for (QLabel *label : w->findChildren<QLabel *>())
+                if (label->text() == text)
+                    shown.append({label->textFormat(), label->text()});
+        };
+        whenShown<QMessageBox>([&record](QMessageBox *box) {
+            record(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        real.show(nullptr, "Uwaga!", text, MessageKind::Information);
+        whenShown<QMessageBox>([&record](QMessageBox *box) {
+            record(box);
+            box->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(real.ask(nullptr, "Uwaga!", text, Buttons::YesNo, MessageKind::Question), Answer::Yes);
+        whenShown<QInputDialog>([&record](QInputDialog *d) {
+            record(d);
+            d->reject();
+        });
+        bool ok = true;
+        real.input(nullptr, "T", text, "d", &ok);
+        QCOMPARE(shown.size(), 3);
+        for (const auto &[format, label] : shown)
+            QCOMPARE(format, Qt::PlainText);
     }
 
     void runCapturesOutput()

@@ -126,20 +126,21 @@ private slots:
         QCOMPARE(lista.AktualnyIndeks(), 100);
     }
 
-    void shortcutsUpToAltF13AndFreedOneFirst()
+    void shortcutsUpToCtrl0AndFreedOneFirst()
     {
         QObject menu;
         DocumentList lista;
-        for (int i = 0; i < 14; ++i)
+        for (int i = 0; i < 11; ++i)
             otworz(lista, &menu);
-        QCOMPARE(lista.Dokument(0)->MenuOkna->shortcut(), QKeySequence("Alt+F1"));
-        QCOMPARE(lista.Dokument(12)->MenuOkna->shortcut(), QKeySequence("Alt+F13"));
-        QVERIFY(lista.Dokument(13)->MenuOkna->shortcut().isEmpty());
-        zamknij(lista, 4);  // frees Alt+F5
-        zamknij(lista, 6);  // the one with Alt+F8
+        QCOMPARE(lista.Dokument(0)->MenuOkna->shortcut(), QKeySequence("Ctrl+1"));
+        QCOMPARE(lista.Dokument(8)->MenuOkna->shortcut(), QKeySequence("Ctrl+9"));
+        QCOMPARE(lista.Dokument(9)->MenuOkna->shortcut(), QKeySequence("Ctrl+0"));
+        QVERIFY(lista.Dokument(10)->MenuOkna->shortcut().isEmpty());
+        zamknij(lista, 4);  // frees Ctrl+5
+        zamknij(lista, 6);  // the one with Ctrl+8
         QCOMPARE(lista.wolnySkrot(), 5);
         otworz(lista, &menu);
-        QCOMPARE(lista.AktualnyDokument()->MenuOkna->shortcut(), QKeySequence("Alt+F5"));
+        QCOMPARE(lista.AktualnyDokument()->MenuOkna->shortcut(), QKeySequence("Ctrl+5"));
         QCOMPARE(lista.wolnySkrot(), 8);
     }
 

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(d->Edytor->objectName(), QString("OknoEdytor1"));
         QCOMPARE(d->Edytor->parentWidget(), d->Zakladka);
         QCOMPARE(d->MenuOkna->objectName(), QString("OknoMenu1"));
-        QCOMPARE(d->MenuOkna->shortcut(), QKeySequence("Alt+F1"));
+        QCOMPARE(d->MenuOkna->shortcut(), QKeySequence("Ctrl+1"));
         QCOMPARE(f.host.page->tabText(0), QString("Bez nazwy 0"));
         QCOMPARE(d->Zakladka->property("ImageIndex").toInt(), 110);
 

@@ -6,10 +6,14 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
+#include "shell/code_pages/code_pages.h"
+#include "shell/code_pages/editor_letters.h"
 #include "shell/documents/open_files_list.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/pascal_test_host.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/plugins/unit_search.h"
@@ -21,6 +25,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -139,7 +144,7 @@ private slots:
             keys << a->shortcut().toString();
         }
         QCOMPARE(captions, (QStringList{"c", "b", "a"}));
-        QCOMPARE(keys, (QStringList{"Ctrl+Alt+F3", "Ctrl+Alt+F2", "Ctrl+Alt+F1"}));
+        QCOMPARE(keys, (QStringList{"Ctrl+Shift+F3", "Ctrl+Shift+F2", "Ctrl+Shift+F1"}));
         QCOMPARE(items.first()->property("ImageIndex").toInt(), 134);
     }
 
@@ -150,7 +155,7 @@ private slots:
         for (int i = 1; i <= 13; ++i)
             w.script(QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')), "begin end.");
         w.start();
-        QCOMPARE(w.item("s12")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12));
+        QCOMPARE(w.item("s12")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
         QCOMPARE(w.item("s13")->shortcut(), QKeySequence());
         QCOMPARE(w.items().size(), 13);
     }
@@ -216,6 +221,10 @@ private slots:
             << QStringList{"Bez polskich", "<b>x</b>"};
         QTest::newRow("PI") << QByteArray("ShowMessage(FloatToStr(Round(PI * 1000)));") << QStringList()
                             << QStringList{"3142"};
+        QTest::newRow("block start then end")
+            << QByteArray("ED_Aktualny(1); ED_Set_BlockB(2, 1); ED_Set_BlockE(3, 2);"
+                          "ShowMessage(StringReplace(ED_Get_SelText, #13, '', [rfReplaceAll]));")
+            << QStringList() << QStringList{"az\ndw"};
     }
 
     void theScriptInterface()
@@ -395,6 +404,22 @@ private slots:
                                     << QByteArray("x ABC y");
         QTest::newRow("HTML comment") << "Komentarz HTML" << QByteArray("<p>a</p>") << QByteArray("<p>a</p>")
                                       << QString() << QByteArray("<!-- <p>a</p> -->");
+        // A UTF-8 page: the scripts see its letters, and what Windows-1250 lacks comes back whole.
+        QTest::newRow("upper case, UTF-8")
+            << "Wielkie litery" << QByteArray("x zażółć gęślą jaźń y") << QByteArray("zażółć gęślą jaźń") << QString()
+            << QByteArray("x ZAŻÓŁĆ GĘŚLĄ JAŹŃ y");
+        QTest::newRow("upper case, Windows-1250")
+            << "Wielkie litery" << vtest::script("x zażółć y") << vtest::script("zażółć") << QString()
+            << vtest::script("x ZAŻÓŁĆ y");
+        QTest::newRow("statistics, UTF-8")
+            << "Statystyka dokumentu" << QByteArray("zażółć gęślą\njaźń\n") << QByteArray()
+            << QString::fromUtf8("Linie: 2\r\nZnaki: 18\r\nSłowa: 3") << QByteArray("zażółć gęślą\njaźń\n");
+        QTest::newRow("empty lines, UTF-8 beyond the code page")
+            << QString::fromUtf8("Usuń puste linie") << QByteArray("→ ż\n\n  \n日本 😀\n") << QByteArray() << QString()
+            << QByteArray("→ ż\n日本 😀\n");
+        QTest::newRow("HTML comment, UTF-8 beyond the code page")
+            << "Komentarz HTML" << QByteArray("<p>日本 ą</p>") << QByteArray("日本 ą") << QString()
+            << QByteArray("<p><!-- 日本 ą --></p>");
     }
 
     void theShippedScripts()
@@ -416,6 +441,72 @@ private slots:
         item->trigger();
         QCOMPARE(w.messages(), expectedMessage.isEmpty() ? QStringList() : QStringList{expectedMessage});
         QCOMPARE(d.Edytor->text(), expectedText);
+    }
+
+    void upperCaseInEveryCodePage_data()
+    {
+        QTest::addColumn<int>("codePage");
+        // every code page with Polish letters (0 has none)
+        for (int codePage = 1; codePage < shell::codepages::IloscKodowan; ++codePage)
+            QTest::newRow(shell::codepages::NazwyKodowan[codePage]) << codePage;
+    }
+
+    // An 8-bit page holds its own code page's bytes: the scripts read its letters and write
+    // them back in that code page.
+    void upperCaseInEveryCodePage()
+    {
+        QFETCH(int, codePage);
+        namespace cp = shell::codepages;
+        QByteArray lower = "x ";
+        QByteArray upper = "X ";
+        for (int c = 0; c < cp::IloscLiter / 2; ++c) {
+            lower += char(cp::LiteryKodowan[codePage][cp::IloscLiter / 2 + c]);
+            upper += char(cp::LiteryKodowan[codePage][c]);
+        }
+        PluginWindow w;
+        w.start();
+        TEdytor &d = w.open("a.txt", QByteArray());
+        d.Edytor->setLetters(cp::LiteryEdytora(codePage));
+        d.Edytor->setText(lower);
+        d.Edytor->selectAll();
+        QAction *item = w.item("Wielkie litery");
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(d.Edytor->text(), upper);
+    }
+
+    // The shipped "Wielkie litery" by its key on a UTF-8 page, then saved: valid UTF-8.
+    void theUpperCaseScriptByItsKeyOnAUtf8Page()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString path = shown.env().write("strona.htm", "zażółć gęślą jaźń\n");
+        window.PrzejdzDoDokumentu(path, true);
+        TEdytor *d = window.AktualnyDokument();
+        QVERIFY(d && d->Edytor);
+        QCOMPARE(d->Edytor->byteForm(), TSynEdit::ByteForm::Utf8);
+        QAction *item = nullptr;
+        for (QAction *a : window.findChild<tools::PluginsController *>()->PlugInsMenu->actions())
+            if (a->text() == "Wielkie litery")
+                item = a;
+        QVERIFY(item);
+        const QKeySequence key = item->shortcut();
+        QCOMPARE(key.count(), 1);
+        QCOMPARE(key[0].keyboardModifiers(), Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(key[0].key() >= Qt::Key_F1 && key[0].key() <= Qt::Key_F12);
+        d->Edytor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), d->Edytor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keySequence(QApplication::focusWidget(), key);
+        QCOMPARE(d->Edytor->text(), QByteArray("ZAŻÓŁĆ GĘŚLĄ JAŹŃ\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        QVERIFY(!utf8.hasError());
+        QCOMPARE(text.trimmed(), QString::fromUtf8("ZAŻÓŁĆ GĘŚLĄ JAŹŃ"));
     }
 
     void theShippedDateScript()
