@@ -14,12 +14,7 @@
 namespace authoring {
 
 // A UTF-8 page takes every character; an 8-bit one its own code page's Polish letters.
-void wstawPrzyKursorze(TSynEdit *edytor, const QString &tekst)
-{
-    edytor->setSelText(edytor->byteForm() == TSynEdit::ByteForm::Utf8
-                           ? edytor->bytesOf(tekst)
-                           : edytor->typedText(platform::cp1250::encode(tekst)));
-}
+void wstawPrzyKursorze(TSynEdit *edytor, const QString &tekst) { edytor->setSelText(edytor->bytesOf(tekst)); }
 
 namespace {
 

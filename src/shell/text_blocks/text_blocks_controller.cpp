@@ -4,7 +4,6 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
-#include "platform/text/cp1250.h"
 #include "shell/code_pages/document_code_page.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
@@ -189,9 +188,7 @@ void TextBlocksController::WklejJakoElementy(QObject *sender)
     TSynEdit &edytor = *dokument->Edytor;
     // The clipboard's text as typed: Polish letters in the document's code page, every
     // character in a UTF-8 document.
-    const QByteArray tekst = edytor.byteForm() == TSynEdit::ByteForm::Utf8
-                                 ? edytor.bytesOf(schowek->text())
-                                 : edytor.typedText(platform::cp1250::encode(schowek->text()));
+    const QByteArray tekst = edytor.bytesOf(schowek->text());
     const QByteArray wynik = tekstWklejJako(tag(sender), tekst, ProbkaDokumentu(dokument).dokument());
     if (!wynik.isEmpty())
         edytor.setSelText(wynik);
