@@ -52,10 +52,11 @@ void entry()
 
 }  // namespace
 
-bool runOnOwnStack(std::size_t bytes, const std::function<void()> &work)
+bool runOnOwnStack(std::size_t asked, const std::function<void()> &work)
 {
+    // getcontext() returns twice: nothing it outlives is assigned after the first return.
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    bytes = (bytes + page - 1) / page * page;
+    const std::size_t bytes = (asked + page - 1) / page * page;
     const std::size_t total = bytes + page;
     void *memory = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
                         -1, 0);
