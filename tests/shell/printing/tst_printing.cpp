@@ -275,10 +275,11 @@ private slots:
         QImage before;
         QImage after;
         std::unique_ptr<QObject> setup;
+        bool laidOut = false;
         const auto waiting = onModal<shell::printing::TPodglad>([&](shell::printing::TPodglad *p) {
             // Once the maximised window has laid out its preview.
-            QTest::qWaitForWindowExposed(p);
-            QTest::qWaitFor([p] { return p->SynEditPrintPreview->width() > 400; });
+            laidOut = QTest::qWaitForWindowExposed(p)
+                      && QTest::qWaitFor([p] { return p->SynEditPrintPreview->width() > 400; });
             before = p->SynEditPrintPreview->grab().toImage();
             setup = onModal<shell::printing::TPageSetupDlg>([](shell::printing::TPageSetupDlg *d) {
                 QTest::mouseClick(d->CBLineNumbers, Qt::LeftButton, {}, QPoint(4, d->CBLineNumbers->height() / 2));
@@ -289,6 +290,7 @@ private slots:
             p->close();
         });
         QVERIFY(pressFileItem(w(), "OpcPodgladWydruku"));
+        QVERIFY(laidOut);
         QVERIFY(!printing().SynEditPrint().ustawienia.numeryLinii);
         QVERIFY(!before.isNull());
         QCOMPARE(after.size(), before.size());
