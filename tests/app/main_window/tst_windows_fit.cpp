@@ -97,100 +97,83 @@ class TestWindowsFit : public QObject {
         QTest::newRow("english") << true;
     }
 
-private slots:
-    void imageMapWithAPicture_data() { languages(); }
-    // The bottom bar after a small picture made the window as small as it goes.
-    void imageMapWithAPicture()
+    // The item opens a modal window of type Okno over a page in the editor (saved as
+    // strona.html), in Polish or English; work runs on it once it shows, then it is closed.
+    template <class Okno>
+    static void inWindow(vtest::ShownMainWindow &shown, const char *name, const QByteArray &page,
+                         const std::function<void(Okno &)> &work)
     {
         QFETCH(bool, english);
-        vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         QVERIFY(useLanguage(window, english));
-        vtest::editorWith(window, "<p>x</p>");
+        vtest::editorWith(window, page);
+        QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
+        bool shownOnce = false;
+        whenShown<Okno>([&](Okno &okno) {
+            shownOnce = true;
+            work(okno);
+        });
+        QVERIFY(vtest::choose(item(window, name)));
+        QVERIFY(shownOnce);
+    }
+
+private slots:
+    void imageMapWithAPicture_data() { languages(); }
+    // The bottom bar before and after a small picture made the window as small as it goes.
+    void imageMapWithAPicture()
+    {
+        vtest::ShownMainWindow shown;
         shown.dialogs()->openResults << QStringList{picture(shown.env(), "a.png", QSize(40, 30))};
-        bool checked = false;
-        whenShown<TMapaRysunku>([&](TMapaRysunku &mapa) {
+        inWindow<TMapaRysunku>(shown, "MPol3005", "<p>x</p>", [](TMapaRysunku &mapa) {
             QVERIFY(vtest::fitsItsWindow(&mapa, QStringLiteral("the image map before a picture")));
             QVERIFY(vtest::click(mapa.SpeedButton3));
             QTRY_VERIFY(mapa.Rysunek->isVisible());
             QVERIFY(vtest::fitsItsWindow(&mapa, QStringLiteral("the image map with a picture")));
-            checked = true;
         });
-        QVERIFY(vtest::choose(item(window, "MPol3005")));
-        QVERIFY(checked);
     }
 
     void styleEditor_data() { languages(); }
     void styleEditor()
     {
-        QFETCH(bool, english);
         vtest::ShownMainWindow shown;
-        TMGlowny &window = shown.window();
-        QVERIFY(useLanguage(window, english));
-        vtest::editorWith(window, "<p>a</p>");
-        bool checked = false;
-        whenShown<TStyle>([&](TStyle &okno) {
+        inWindow<TStyle>(shown, "MPol3008", "<p>a</p>", [](TStyle &okno) {
             QVERIFY(vtest::fitsOnEveryTab(&okno, QStringLiteral("the style editor")));
-            checked = true;
         });
-        QVERIFY(vtest::choose(item(window, "MPol3008")));
-        QVERIFY(checked);
     }
 
     void bodyWizard_data() { languages(); }
     void bodyWizard()
     {
-        QFETCH(bool, english);
         vtest::ShownMainWindow shown;
-        TMGlowny &window = shown.window();
-        QVERIFY(useLanguage(window, english));
-        vtest::editorWith(window, "<html><body></body></html>");
-        bool checked = false;
-        whenShown<TSekcjaBODY>([&](TSekcjaBODY &okno) {
+        inWindow<TSekcjaBODY>(shown, "MPol3010", "<html><body></body></html>", [](TSekcjaBODY &okno) {
             QVERIFY(vtest::fitsItsWindow(&okno, QStringLiteral("the BODY wizard")));
-            checked = true;
         });
-        QVERIFY(vtest::choose(item(window, "MPol3010")));
-        QVERIFY(checked);
     }
 
     void pictureBrowser_data() { languages(); }
     // At its own size, then after a small picture sized it.
     void pictureBrowser()
     {
-        QFETCH(bool, english);
         vtest::ShownMainWindow shown;
-        TMGlowny &window = shown.window();
-        QVERIFY(useLanguage(window, english));
-        vtest::editorWith(window, "<p>x</p>");
         shown.dialogs()->openResults << QStringList{picture(shown.env(), "b.png", QSize(20, 20))};
-        bool checked = false;
-        whenShown<TPrzegladarka>([&](TPrzegladarka &b) {
+        inWindow<TPrzegladarka>(shown, "MPol3026", "<p>x</p>", [](TPrzegladarka &b) {
             QVERIFY(vtest::fitsItsWindow(&b, QStringLiteral("the picture browser")));
             QVERIFY(vtest::choose(b.Otwrz1));
             QTRY_VERIFY(!b.BiezacyPlik.isEmpty());
             QVERIFY(vtest::fitsItsWindow(&b, QStringLiteral("the picture browser with a picture")));
-            checked = true;
         });
-        QVERIFY(vtest::choose(item(window, "MPol3026")));
-        QVERIFY(checked);
     }
 
     void pageAnalyser_data() { languages(); }
     // Its grid once the report is in, long names among its rows.
     void pageAnalyser()
     {
-        QFETCH(bool, english);
         vtest::ShownMainWindow shown;
-        TMGlowny &window = shown.window();
-        QVERIFY(useLanguage(window, english));
         picture(shown.env(), "obrazki/zdjecie_z_wakacji_nad_morzem.png", QSize(10, 10));
-        vtest::editorWith(window, "<html><body><a href=\"http://example.com/a/very/long/address/of/a/page.html\">a</a>"
-                                  "<img src=\"obrazki/zdjecie_z_wakacji_nad_morzem.png\"><a name=\"zakladka\"></a>"
-                                  "</body></html>");
-        QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
-        bool checked = false;
-        whenShown<TAnalizator>([&](TAnalizator &okno) {
+        const QByteArray page = "<html><body><a href=\"http://example.com/a/very/long/address/of/a/page.html\">a</a>"
+                                "<img src=\"obrazki/zdjecie_z_wakacji_nad_morzem.png\"><a name=\"zakladka\"></a>"
+                                "</body></html>";
+        inWindow<TAnalizator>(shown, "MPol3028", page, [](TAnalizator &okno) {
             QTRY_VERIFY_WITH_TIMEOUT(okno.Tabela->isEnabled() && okno.Tabela->model()->rowCount() > 2, 20000);
             QVERIFY(vtest::fitsItsWindow(&okno, QStringLiteral("the page analyser")));
             const QFontMetrics fm(okno.Tabela->font());
@@ -199,10 +182,7 @@ private slots:
                 const QString name = model->index(row, 0).data().toString();
                 QVERIFY2(fm.horizontalAdvance(name) < okno.Tabela->columnWidth(0), qPrintable(name));
             }
-            checked = true;
         });
-        QVERIFY(vtest::choose(item(window, "MPol3028")));
-        QVERIFY(checked);
     }
 
     void ftpConnectDialog_data() { languages(); }
