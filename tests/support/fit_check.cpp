@@ -125,15 +125,30 @@ void checkLabel(QStringList &faults, const QLabel *l)
     compare(faults, l, l->text(), fm.size(flags, l->text()), room.size());
 }
 
-void checkPushButton(QStringList &faults, const QPushButton *b)
+// A button's style option as it paints itself, and the room its caption and icon need.
+QStyleOptionButton buttonOption(const QAbstractButton *b)
 {
-    if (b->text().isEmpty())
-        return;
     QStyleOptionButton opt;
     opt.initFrom(b);
     opt.text = b->text();
     opt.icon = b->icon();
     opt.iconSize = b->iconSize();
+    return opt;
+}
+
+QSize captionNeed(const QAbstractButton *b)
+{
+    QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
+    if (!b->icon().isNull())
+        need.rwidth() += b->iconSize().width() + 4;
+    return need;
+}
+
+void checkPushButton(QStringList &faults, const QPushButton *b)
+{
+    if (b->text().isEmpty())
+        return;
+    QStyleOptionButton opt = buttonOption(b);
     if (b->isFlat())
         opt.features |= QStyleOptionButton::Flat;
     if (b->menu())
@@ -143,9 +158,7 @@ void checkPushButton(QStringList &faults, const QPushButton *b)
     if (b->isDefault())
         opt.features |= QStyleOptionButton::DefaultButton;
     const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-    QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
-    if (!b->icon().isNull())
-        need.rwidth() += b->iconSize().width() + 4;
+    QSize need = captionNeed(b);
     if (b->menu())
         need.rwidth() += b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b);
     compare(faults, b, b->text(), need, room.size());
@@ -155,16 +168,9 @@ void checkIndicatorButton(QStringList &faults, const QAbstractButton *b, QStyle:
 {
     if (b->text().isEmpty())
         return;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
+    const QStyleOptionButton opt = buttonOption(b);
     const QRect room = b->style()->subElementRect(contents, &opt, b);
-    QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
-    if (!b->icon().isNull())
-        need.rwidth() += b->iconSize().width() + 4;
-    compare(faults, b, b->text(), need, room.size());
+    compare(faults, b, b->text(), captionNeed(b), room.size());
 }
 
 void checkToolButton(QStringList &faults, const QToolButton *b)
