@@ -185,6 +185,23 @@ private slots:
         });
     }
 
+    void settingsDialog_data() { languages(); }
+    // Every page of the settings, opened on its editor page.
+    void settingsDialog()
+    {
+        QFETCH(bool, english);
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        QVERIFY(useLanguage(window, english));
+        bool seen = false;
+        whenShown<QDialog>([&](QDialog &okno) {
+            seen = true;
+            QVERIFY(vtest::fitsOnEveryTab(&okno, QStringLiteral("the settings")));
+        });
+        QVERIFY(vtest::choose(item(window, "Edytor1")));
+        QVERIFY(seen);
+    }
+
     void ftpConnectDialog_data() { languages(); }
     void ftpConnectDialog()
     {
