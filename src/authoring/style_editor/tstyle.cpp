@@ -209,6 +209,9 @@ void TStyle::zbuduj()
     Button3 = nazwany(new QPushButton(QStringLiteral("DODAJ ZNACZNIK"), this), QStringLiteral("Button3"));
     Button3->setAutoDefault(false);
     PageControl1 = nazwany(new QTabWidget(this), QStringLiteral("PageControl1"));
+    // Every page's tab in sight: the window is as wide as its tabs need.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
 
     QWidget *strony[5];
     const char *tytuly[5] = {"Czcionka", "Tekst i marginesy", "Obramowanie", "Pozycja", "Kod CSS"};
