@@ -50,6 +50,17 @@ void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+void pressInWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        QTest::qFail("the window did not become the active one", __FILE__, __LINE__);
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, key, modifiers);
+}
+
 void commitText(QWidget *widget, const QString &text)
 {
     if (!focusOn(widget))

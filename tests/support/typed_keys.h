@@ -15,6 +15,9 @@ namespace vtest {
 bool focusOn(QWidget *widget);
 void typeKeys(QWidget *widget, const QString &text);
 void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key pressed in window, made the active one: it goes to the widget with the focus there, or
+// to the window when none has it (a window's shortcut).
+void pressInWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void commitText(QWidget *widget, const QString &text);
 
 }  // namespace vtest
