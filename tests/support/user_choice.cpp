@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace vtest {
@@ -96,6 +98,38 @@ bool chooseAlong(const QList<QMenu *> &path, QAction *action)
     return true;
 }
 
+// A menu the menu bar has no room for is in the menu of its extension button, which pops that
+// menu up in a loop of its own: the rest is chosen inside that loop.
+bool chooseThroughExtension(QToolButton *more, const QList<QMenu *> &path, QAction *action)
+{
+    QMenu *extension = more->menu();
+    bool chosen = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, extension, [&] {
+        if (!extension->isVisible())
+            return;
+        watch.stop();
+        QMenu *top = path.first();
+        if (!clickItem(extension, top->menuAction()))
+            return;
+        if (!opened(top)) {
+            fail(named(top->menuAction()) + QStringLiteral(" opened no menu"));
+            return;
+        }
+        chosen = chooseAlong(path, action);
+    });
+    watch.start();
+    if (!click(more))
+        return false;
+    if (watch.isActive())
+        return fail(QStringLiteral("the menu bar's extension opened no menu"));
+    // A failed choice leaves the menus open.
+    if (extension->isVisible())
+        extension->close();
+    return chosen;
+}
+
 }  // namespace
 
 bool click(QWidget *widget, QPoint at)
@@ -122,6 +156,9 @@ bool choose(QAction *action)
         QMenu *top = path.first();
         if (!top->menuAction()->isVisible() || !top->menuAction()->isEnabled())
             return fail(named(top->menuAction()) + QStringLiteral(" is hidden or disabled in the menu bar"));
+        auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+        if (more && more->isVisible() && more->menu() && more->menu()->actions().contains(top->menuAction()))
+            return chooseThroughExtension(more, path, action);
         if (!click(bar, bar->actionGeometry(top->menuAction()).center()))
             return false;
         if (!opened(top))

@@ -8,10 +8,12 @@
 #include "shell/documents/text_size.h"
 #include "shell/settings/settings_store.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include "platform/editor/synedit.h"
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -29,6 +31,8 @@ public:
         page->setObjectName("Page");
         menu = new QMenu(&window);
         menu->setObjectName("Dokument");
+        menu->setTitle("Okna");
+        window.menuBar()->addMenu(menu);  // where a user finds the documents' items
         for (const char *name : {"OpcKopiuj", "OpcWytnij", "OpcWklej", "OpcUsun", "OpcCofnij", "OpcPowtorz",
                                  "OpcAnalizator", "OpcTylkoDoOdczytu", "SSWklej", "SSKopiuj", "SS_W1", "SS_W2", "GMN1",
                                  "GMN97", "GMN120", "GMN121", "GMNT1", "G1", "OpcNowy"})
@@ -36,6 +40,7 @@ public:
         action("G1")->setCheckable(true);
         toolbar = new QToolBar(&window);
         toolbar->setObjectName("PasekNarzedzi_Glowny");
+        window.addToolBar(toolbar);
     }
 
     QAction *action(const QString &name)
@@ -181,7 +186,9 @@ private slots:
             f.open();
         f.host.page->setCurrentIndex(0);
         QCOMPARE(f.docs.lista().AktualnyIndeks(), 0);
-        f.docs.lista().Dokument(1)->MenuOkna->trigger();
+        f.host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host.window));
+        QVERIFY(vtest::choose(f.docs.lista().Dokument(1)->MenuOkna));
         QCOMPARE(f.docs.lista().AktualnyIndeks(), 1);
         QCOMPARE(f.host.page->currentIndex(), 1);
 
