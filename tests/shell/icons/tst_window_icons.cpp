@@ -1,7 +1,7 @@
 // The main window's icons with no desktop theme: every button of the eight toolbars shows an
 // icon alone with its caption as the tooltip, the menus' items show theirs, the tabs show the
-// changed and saved marks, and the tags tree and the profile items show the image list's
-// pictures.
+// changed and saved marks, and the tags tree, the profile items and the items that carry an
+// image number show the image list's pictures.
 #include "app/main_window/tmglowny.h"
 #include "authoring/tag_database/tag_database_controller.h"
 #include "platform/editor/synedit.h"
@@ -181,6 +181,18 @@ private slots:
             ++profile;
         }
         QVERIFY(profile > 0);  // the shipped standard profile
+
+        // An item that carries an image number (the plug-ins' 134, the servers') shows its picture.
+        int zNumerem = 0;
+        for (QAction *a : w.findChildren<QAction *>()) {
+            const QVariant numer = a->property("ImageIndex");
+            if (!numer.isValid() || lista.nazwaObrazu(numer.toInt()).isEmpty()
+                || !lista.nazwaPolecenia(a->objectName()).isEmpty())
+                continue;
+            QVERIFY2(obraz(a->icon()) == obraz(lista.obraz(numer.toInt())), qPrintable(a->text()));
+            ++zNumerem;
+        }
+        QVERIFY(zNumerem >= 5);  // the shipped plug-ins
     }
 };
 
