@@ -98,6 +98,12 @@ QIcon ikonaONazwie(const QString &nazwa)
     return QIcon::fromTheme(nazwa);
 }
 
+QIcon ikonaProgramu()
+{
+    const QIcon ikona(platform::readPath(QStringLiteral("Desktop\\icons\\vornik.svg")));
+    return ikona.pixmap(16).isNull() ? QIcon() : ikona;
+}
+
 const ListaObrazow &obrazyOkna()
 {
     static const ListaObrazow lista = [] {

@@ -44,6 +44,8 @@ private:
 
 // An icon by its name: our drawing, else the theme's.
 QIcon ikonaONazwie(const QString &nazwa);
+// The program's own icon, the desktop entry's drawing (null without Qt's SVG plug-ins).
+QIcon ikonaProgramu();
 // The program's list, read at its first use (which also sets the fallback icon theme up).
 const ListaObrazow &obrazyOkna();
 

@@ -4,6 +4,7 @@
 
 #include <QActionEvent>
 #include <QDynamicPropertyChangeEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,9 @@ IkonyOkna::IkonyOkna(QMainWindow &okno, const ListaObrazow &lista) : QObject(&ok
 
 void IkonyOkna::nadaj()
 {
+    // Every window of the program shows the program's icon.
+    if (const QIcon program = ikonaProgramu(); !program.isNull())
+        QGuiApplication::setWindowIcon(program);
     for (QMenu *m : m_okno.findChildren<QMenu *>())
         menu(m);
     if (QMenuBar *pasekMenu = m_okno.menuBar()) {

@@ -21,7 +21,7 @@ class IkonyOkna : public QObject {
 public:
     IkonyOkna(QMainWindow &okno, const ListaObrazow &lista);
 
-    // Every menu and toolbar the window holds now.
+    // Every menu and toolbar the window holds now, and the program's icon on its windows.
     void nadaj();
 
 protected:

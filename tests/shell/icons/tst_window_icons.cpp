@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -193,6 +194,12 @@ private slots:
             ++zNumerem;
         }
         QVERIFY(zNumerem >= 5);  // the shipped plug-ins
+
+        // The window and the tray show the program's own icon.
+        const QImage program = obraz(shell::ikonaProgramu());
+        QVERIFY(!program.isNull());
+        QCOMPARE(obraz(w.windowIcon()), program);
+        QCOMPARE(obraz(w.Tray->icon()), program);
     }
 };
 
