@@ -18,6 +18,7 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/file_types/file_type_names.h"
+#include "shell/icons/image_list.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_controller.h"
 #include "shell/text_blocks/text_blocks_controller.h"
@@ -130,6 +131,7 @@ public:
     }
     QString nazwaKodowania(int kodowanie) const override { return m.nazwaKodowania(kodowanie); }
     bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return m.Zapisz_plik(dokument, sciezka); }
+    QIcon obrazek(int indeks) const override { return shell::obrazyOkna().obraz(indeks); }
     QMenu *menuEkranu() override { return m.PopupEkran; }
     bool zapiszDokument(TEdytor &dokument) override { return m.zapiszDokument(dokument); }
     bool projektOtwarty() const override { return m.ProjektOtwarty(); }

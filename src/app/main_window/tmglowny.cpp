@@ -216,6 +216,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujPomoc();
     zbudujMuzyke();
     zbudujProgramy();
+    zbudujIkony();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(this, &TMGlowny::dokumentyZmienione, this, &TMGlowny::UtrzymajSesje);
