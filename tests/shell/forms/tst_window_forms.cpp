@@ -27,6 +27,7 @@
 #include "authoring/table_dialog/ttabelao.h"
 #include "authoring/tag_database/library_value_chooser.h"
 #include "authoring/templates/tszablony.h"
+#include "authoring/window_commands/window_registry.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tzmianajezyka.h"
 #include "shell/search/confirm_replace_dialog.h"
@@ -122,6 +123,27 @@ private slots:
         vtest::TestEnvironment env;
         const std::unique_ptr<QWidget> okno = fabryka();
         porownaj(vtest::formSnapshot(okno.get()), QLatin1String(QTest::currentDataTag()));
+    }
+
+    // The windows of the window commands as the main window's command makes them.
+    void registeredWindow_data()
+    {
+        QTest::addColumn<int>("tag");
+        for (const int tag : {3007, 3013, 3014, 3021, 3025, 3026, 3027, 3028, 3029, 3032, 3040, 3041, 3043})
+            QTest::newRow(qPrintable(QString::number(tag))) << tag;
+    }
+    void registeredWindow()
+    {
+        QFETCH(int, tag);
+        vtest::TestEnvironment env;
+        TMGlowny window({QStringLiteral("vornik")});
+        const authoring::FabrykaOkna fabryka = authoring::fabrykaOkna(tag);
+        QVERIFY(fabryka);
+        const std::unique_ptr<QWidget> okno(fabryka({tag, &window, nullptr}));
+        QVERIFY(okno);
+        QString klasa = QLatin1String(okno->metaObject()->className());
+        klasa = klasa.mid(klasa.lastIndexOf(QLatin1Char(':')) + 1);
+        porownaj(vtest::formSnapshot(okno.get()), klasa);
     }
 
     // The settings dialog made for the main window as its menu item makes it, before its values load.
