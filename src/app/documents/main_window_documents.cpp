@@ -28,6 +28,7 @@
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_controller.h"
 #include "tools/projects/projects_controller.h"
+#include "tools/runners/runners_controller.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -141,6 +142,12 @@ public:
     bool testujPlik(const QString &sciezka) override { return m.TestujPlik(sciezka); }
     void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
     void usunTemp(TEdytor &dokument) override { m.UsunTemp(&dokument); }
+    void dokumentZamykany(TEdytor &dokument) override
+    {
+        // The runners let the result page of its run go.
+        if (m.m_k->uruchamianie)
+            m.m_k->uruchamianie->dokumentZamykany(dokument);
+    }
     bool wysylanieTrwa() const override { return m.wysylanieTrwa(); }
     bool schowekPusty(int slot) const override { return m.schowki().SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { m.blokadaAnalizy(blokada); }

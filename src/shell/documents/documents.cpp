@@ -334,6 +334,7 @@ bool Documents::OpcZamknijExecute()
     TEdytor *aktualny = m_lista.AktualnyDokument();
     ++m_zmianaListy;
     cicho([&] { m_host.usunTemp(*dokument); });
+    cicho([&] { m_host.dokumentZamykany(*dokument); });
     cicho([&] { zamknijWidzety(*dokument); });
     std::unique_ptr<TEdytor> zamkniety = m_lista.usun(indeks);
     if (aktualny != dokument)

@@ -1,9 +1,12 @@
 // The Flash dialog and its markup, and the BMP to WBMP command, over the real main window.
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/pictures/wbmp_files.h"
 #include "platform/editor/synedit.h"
 #include "platform/pictures/wbmp.h"
+#include "platform/system/program_folder.h"
 #include "shell/opening/dropped_markup.h"
+#include "support/dialog_item.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 
@@ -12,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,6 +211,37 @@ private slots:
         QVERIFY(!authoring::WBMPToBMP(env.file(QStringLiteral("brak.wbmp")), env.file(QStringLiteral("c.bmp")), &blad));
         QVERIFY(!blad.isEmpty());
         QVERIFY(!QFileInfo::exists(env.file(QStringLiteral("c.bmp"))));
+    }
+
+    // A chosen WBMP is previewed through its bitmap in the program's Temp folder, which goes
+    // after; a ".wbmp" that is no WBMP shows the empty bitmap's size.
+    void pictureDialogPreviewsAWbmpThroughItsBitmap_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QString>("rozmiar");
+        QImage obraz(17, 5, QImage::Format_RGB32);
+        obraz.fill(Qt::black);
+        QTest::newRow("a WBMP") << platform::SaveBitmapAsWBMP(obraz) << "17x5";
+        QTest::newRow("no WBMP") << QByteArray("\x01 to nie obraz") << "0x0";
+    }
+    void pictureDialogPreviewsAWbmpThroughItsBitmap()
+    {
+        QFETCH(QByteArray, bajty);
+        QFETCH(QString, rozmiar);
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString plik = shown.env().write(QStringLiteral("znak.wbmp"), bajty);
+        shown.dialogs()->openResults << QStringList{plik};
+        vtest::editorWith(window, "");
+        QString pokazany;
+        vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&pokazany](TWstawRysunek *okno) {
+            QVERIFY(vtest::click(okno->SpeedButton4));
+            pokazany = okno->Edit4->text() + 'x' + okno->Edit3->text();
+            QVERIFY(vtest::click(okno->PrzyciskAnuluj));
+        });
+        QCOMPARE(pokazany, rozmiar);
+        QVERIFY(!QFileInfo::exists(platform::writePath(QStringLiteral("Temp\\Vornik.BMP"))));
+        QCOMPARE(QDir(QFileInfo(plik).absolutePath()).entryList(QDir::Files), QStringList{"znak.wbmp"});
     }
 
     void pictureDialogSizesAWbmp()
