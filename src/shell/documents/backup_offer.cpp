@@ -94,7 +94,7 @@ int zaproponujKopieZapasowe(Documents &dokumenty, QWidget *rodzic, const QDateTi
     }
     // The copies taken are this run's now; the others offered are let go.
     if (!wpisy.isEmpty())
-        writePendingBackups(zostaja + przyjete);
+        updatePendingBackups(zostaja + przyjete);
     return wczytane;
 }
 
