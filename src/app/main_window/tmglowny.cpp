@@ -95,6 +95,7 @@ void otworzZapamietane(TMGlowny &w)
                 break;
         }
     } catch (const std::exception &) {
+        // A list that cannot be followed further leaves the documents opened so far.
     }
 }
 
@@ -171,6 +172,7 @@ void zwolnijUchwyt(TMGlowny &w)
             && registry.tryReadString(QStringLiteral("Handle"), handle) == platform::RegRead::Ok && handle == name)
             registry.deleteValue(QStringLiteral("Handle"));
     } catch (const std::exception &) {
+        // A registry that cannot be read or written keeps a stale name: the next start replaces it.
     }
 }
 
@@ -491,6 +493,7 @@ void stanOknaStart(TMGlowny &w)
         if (w.Uchwyt->listen() && registry.openKey(shell::settingsKey(), true))
             registry.writeString(QStringLiteral("Handle"), w.Uchwyt->name());
     } catch (const std::exception &) {
+        // Without the name a second start opens its own window instead of handing over.
     }
 
     shell::WindowState state;
@@ -632,6 +635,7 @@ void TMGlowny::FormClose()
         setAcceptDrops(false);
         SchowekSystemowy = nullptr;
     } catch (const std::exception &) {
+        // The window state is a convenience: the close goes on without it.
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
     schowki().zapiszSchowki();
@@ -718,6 +722,7 @@ void TMGlowny::KoniecSesjiBezPytan()
     try {
         zapiszStanOkna();
     } catch (const std::exception &) {
+        // The window state is a convenience: the session ends without it.
     }
     paski().zapiszUklad();
 }
