@@ -112,6 +112,32 @@ private slots:
         QCOMPARE(vtest::fileBytes(data + "Schowek1.txt"), QByteArray());
     }
 
+    // Slot files that cannot be written at the close are told in one message that names them.
+    void slotFilesThatCannotBeWrittenAreTold()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        editorWith(window, "one two", "two");
+        QVERIFY(vtest::choose(window.findChild<QAction *>("SS_K3")));
+        editorWith(window, "one two", "one");
+        QVERIFY(vtest::choose(window.findChild<QAction *>("SS_K7")));
+        // A regular file where the Data folder stood: nothing can be written below it.
+        const QString data = shown.env().userFolder() + "/Data";
+        QVERIFY(QDir(data).removeRecursively());
+        writeFile(data, "file");
+        shown.dialogs()->calls.clear();
+        shown.dialogs()->answers << platform::Answer::No;  // the document's changes
+        QVERIFY(window.close());
+        QCOMPARE(shown.dialogs()->count("message"), 1);
+        const auto call = std::find_if(shown.dialogs()->calls.cbegin(), shown.dialogs()->calls.cend(),
+                                       [](const platform::DialogCall &c) { return c.kind == "message"; });
+        const QString told = call->text;
+        QVERIFY2(told.startsWith("Nie można zapisać pliku ") && told.contains(data + "/Schowek2.txt")
+                     && told.contains(data + "/Schowek6.txt"),
+                 qPrintable(told));
+        QCOMPARE(vtest::fileBytes(data), QByteArray("file"));
+    }
+
     void failedStartLeavesTheFiles()
     {
         vtest::TestEnvironment env;

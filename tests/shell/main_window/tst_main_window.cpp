@@ -194,6 +194,31 @@ private slots:
         QCOMPARE(shell::readOpenFiles(), QStringList{page});
     }
 
+    // An open-files list that cannot be written is told once a run, however often the documents
+    // change; the documents open and close as ever.
+    void openFilesListThatCannotBeWrittenIsToldOnce()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        // A folder where the list should be: no file can take its place.
+        const QString list = platform::writePath("openfiles.dat");
+        QFile::remove(list);
+        QVERIFY(QDir().mkpath(list));
+        const QString a = shown.env().write("a.html", "<p>a");
+        const QString b = shown.env().write("b.html", "<p>b");
+        shown.dialogs()->openResults << QStringList{a} << QStringList{b};
+        QAction *open = window.findChild<QAction *>("OpcOtworz");
+        QVERIFY(vtest::choose(open));
+        QVERIFY(vtest::choose(open));
+        QCOMPARE(window.OtwarteDokumenty(), (QStringList{a, b}));
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(shown.dialogs()->count("message"), 1);
+        const auto told = std::find_if(shown.dialogs()->calls.cbegin(), shown.dialogs()->calls.cend(),
+                                       [](const platform::DialogCall &c) { return c.kind == "message"; });
+        QCOMPARE(told->text, QStringLiteral("Nie można zapisać pliku %1.").arg(list));
+    }
+
     void minimiseToTray_data()
     {
         QTest::addColumn<bool>("tray");
