@@ -46,8 +46,12 @@ void typeKeys(QWidget *widget, const QString &text)
 
 void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (focusOn(widget))
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    if (!focusOn(widget))
+        return;
+    QTest::keyPress(QApplication::focusWidget(), key, modifiers);
+    // The press may have closed its window: the release goes where keys go now, if anywhere.
+    if (QWidget *target = QApplication::focusWidget())
+        QTest::keyRelease(target, key, modifiers);
 }
 
 void commitText(QWidget *widget, const QString &text)
