@@ -2,10 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -144,7 +148,22 @@ bool click(QWidget *widget, QPoint at)
     return true;
 }
 
-bool click(QAbstractButton *button) { return click(static_cast<QWidget *>(button)); }
+bool click(QAbstractButton *button)
+{
+    // A check box or radio button takes a click on its box or its text only, not anywhere in
+    // its width.
+    const bool box = qobject_cast<QCheckBox *>(button), round = qobject_cast<QRadioButton *>(button);
+    if (!button || !(box || round))
+        return click(static_cast<QWidget *>(button));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect place = button->style()->subElementRect(
+        box ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option, button);
+    return click(button, place.center());
+}
 
 bool choose(QAction *action)
 {

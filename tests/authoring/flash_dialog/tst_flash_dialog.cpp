@@ -9,6 +9,8 @@
 #include "support/dialog_item.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,18 +98,12 @@ private slots:
         window.OtworzDokument(strona);
         TSynEdit *editor = window.AktualnyEdytor();
         QStringList kroki;
-        QTimer::singleShot(0, [&kroki] {
-            auto *okno = qobject_cast<TFlash *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const auto zamknij = qScopeGuard([okno] {
-                if (okno->isVisible())
-                    okno->reject();
-            });  // also after a failed check
+        vtest::wOknie<TFlash>(window, "MPol3044", [&kroki](TFlash *okno) {
             QVERIFY(okno->Film->isHidden());
-            QTest::keyClicks(okno->Edit1, QStringLiteral("Filmy/intro.swf"));  // another case: no such file
+            vtest::typeKeys(okno->Edit1, QStringLiteral("Filmy/intro.swf"));  // another case: no such file
             kroki << okno->Edit1->styleSheet() + ' ' + okno->Edit4->text();
             okno->Edit1->clear();
-            QTest::keyClicks(okno->Edit1, QStringLiteral("Filmy/Intro.swf"));
+            vtest::typeKeys(okno->Edit1, QStringLiteral("Filmy/Intro.swf"));
             kroki << okno->Edit1->styleSheet() + ' ' + okno->Edit4->text() + 'x' + okno->Edit3->text() + ' '
                          + okno->Edit2->text() + ' ' + okno->Label7->text() + ' ' + okno->Label9->text() + ' '
                          + okno->Label11->text();
@@ -117,7 +113,6 @@ private slots:
             okno->CheckBox2->setChecked(false);
             QTest::mouseClick(okno->PrzyciskOK, Qt::LeftButton);
         });
-        pozycja(window, "MPol3044")->trigger();
         QCOMPARE(kroki, (QStringList{"color: red ???", "color: navy 550x400 #FFFFFF 6 30 12"}));
         const QByteArray tekst = editor->text();
         QVERIFY2(tekst.startsWith("<OBJECT CLASSID="), tekst.constData());
@@ -136,19 +131,12 @@ private slots:
         shown.dialogs()->openResults << QStringList{film};
         vtest::editorWith(window, "zobacz nic.swf", "nic.swf");
         QString adres, szerokosc;
-        QTimer::singleShot(0, [&] {
-            auto *okno = qobject_cast<TFlash *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const auto zamknij = qScopeGuard([okno] {
-                if (okno->isVisible())
-                    okno->reject();
-            });
+        vtest::wOknie<TFlash>(window, "MPol3044", [&](TFlash *okno) {
             adres = okno->Edit1->text() + ' ' + okno->Edit1->styleSheet();
             QTest::mouseClick(okno->SpeedButton4, Qt::LeftButton);
             szerokosc = okno->Edit4->text();
-            QTest::keyClick(okno->Edit1, Qt::Key_Escape);
+            vtest::pressKey(okno->Edit1, Qt::Key_Escape);
         });
-        pozycja(window, "MPol3044")->trigger();
         QCOMPARE(adres, QStringLiteral("nic.swf color: red"));
         QCOMPARE(szerokosc, QStringLiteral("550"));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("zobacz nic.swf"));
@@ -165,7 +153,7 @@ private slots:
         const QString cel = shown.env().file(QStringLiteral("maly"));
         shown.dialogs()->openResults << QStringList{bmp};
         shown.dialogs()->saveResults << cel;
-        pozycja(window, "MPol3024")->trigger();
+        vtest::choose(pozycja(window, "MPol3024"));
         QFile wynik(cel + QStringLiteral(".wbmp"));
         QVERIFY(wynik.open(QIODevice::ReadOnly));
         QCOMPARE(wynik.readAll(), QByteArray("\x00\x00\x08\x01\xFF", 5));
@@ -176,8 +164,8 @@ private slots:
         shown.dialogs()->openResults << QStringList{bmp} << QStringList{zwykly};
         shown.dialogs()->saveResults << zwykly + QStringLiteral("/pod.wbmp")
                                      << shown.env().file(QStringLiteral("b.wbmp"));
-        pozycja(window, "MPol3024")->trigger();
-        pozycja(window, "MPol3024")->trigger();
+        vtest::choose(pozycja(window, "MPol3024"));
+        vtest::choose(pozycja(window, "MPol3024"));
         QCOMPARE(shown.dialogs()->count(QStringLiteral("message")), 2);
         QVERIFY(!QFileInfo::exists(shown.env().file(QStringLiteral("b.wbmp"))));
     }
@@ -254,19 +242,12 @@ private slots:
         shown.dialogs()->openResults << QStringList{plik};
         vtest::editorWith(window, "");
         QString rozmiar;
-        QTimer::singleShot(0, [&rozmiar] {
-            auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const auto zamknij = qScopeGuard([okno] {
-                if (okno->isVisible())
-                    okno->reject();
-            });
+        vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&rozmiar](TWstawRysunek *okno) {
             QTest::mouseClick(okno->findChild<QWidget *>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
             rozmiar = okno->findChild<QLineEdit *>(QStringLiteral("Edit4"))->text() + 'x'
                       + okno->findChild<QLineEdit *>(QStringLiteral("Edit3"))->text();
-            QTest::keyClick(okno, Qt::Key_Escape);
+            vtest::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
         });
-        pozycja(window, "MPol3022")->trigger();
         QCOMPARE(rozmiar, QStringLiteral("17x5"));
     }
 };
