@@ -254,19 +254,11 @@ private slots:
         shown.dialogs()->openResults << QStringList{plik};
         vtest::editorWith(window, "");
         QString rozmiar;
-        QTimer::singleShot(0, [&rozmiar] {
-            auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const auto zamknij = qScopeGuard([okno] {
-                if (okno->isVisible())
-                    okno->reject();
-            });
-            QTest::mouseClick(okno->findChild<QWidget *>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
-            rozmiar = okno->findChild<QLineEdit *>(QStringLiteral("Edit4"))->text() + 'x'
-                      + okno->findChild<QLineEdit *>(QStringLiteral("Edit3"))->text();
-            QTest::keyClick(okno, Qt::Key_Escape);
+        vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&rozmiar](TWstawRysunek *okno) {
+            QVERIFY(vtest::click(okno->SpeedButton4));
+            rozmiar = okno->Edit4->text() + 'x' + okno->Edit3->text();
+            QVERIFY(vtest::click(okno->PrzyciskAnuluj));
         });
-        pozycja(window, "MPol3022")->trigger();
         QCOMPARE(rozmiar, QStringLiteral("17x5"));
     }
 };
