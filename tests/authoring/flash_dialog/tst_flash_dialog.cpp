@@ -243,10 +243,9 @@ private slots:
         vtest::editorWith(window, "");
         QString rozmiar;
         vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&rozmiar](TWstawRysunek *okno) {
-            QTest::mouseClick(okno->findChild<QWidget *>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
-            rozmiar = okno->findChild<QLineEdit *>(QStringLiteral("Edit4"))->text() + 'x'
-                      + okno->findChild<QLineEdit *>(QStringLiteral("Edit3"))->text();
-            vtest::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(vtest::click(okno->SpeedButton4));
+            rozmiar = okno->Edit4->text() + 'x' + okno->Edit3->text();
+            QVERIFY(vtest::click(okno->PrzyciskAnuluj));
         });
         QCOMPARE(rozmiar, QStringLiteral("17x5"));
     }
