@@ -14,7 +14,9 @@
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/recorded_help.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 
@@ -44,6 +47,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "<a hr");
         window.listaPodpowiedzi().PoleHint->dodaj("href");
         window.listaPodpowiedzi().PoleHint->show();
@@ -79,6 +84,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "one two", "two");
         press(editor, scanCode, shiftedKey, Qt::ShiftModifier | Qt::AltModifier, shiftedText);
         QCOMPARE(window.schowki().SchowkiPrywatne->tekst(slot), QByteArray("two"));
@@ -111,6 +118,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "ab");
         press(editor, scanCode, key, Qt::KeyboardModifiers(mods), text);
         const QByteArray typed = key == Qt::Key_Slash ? "/" : key == Qt::Key_QuoteDbl ? "\"" : "'";
@@ -122,6 +131,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.schowki().SchowkiPrywatne->ustaw(2, "<b>%PASTE%</b> and more");
         TSynEdit *editor = vtest::editorWith(window, "a word", "word");
         QTest::keyClick(editor, Qt::Key_2, Qt::AltModifier);
@@ -133,6 +144,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "a\r\nb\r\nc");
         editor->clearUndo();
         const int n = editor->tabWidth();
@@ -154,6 +167,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "if (a) {}");
         editor->setCaretXY({1, 9});
         QTest::keyClick(editor, Qt::Key_Return);
@@ -189,6 +204,8 @@ private slots:
         const QString page = env.write("site/index.html", "<a href=\"Strona.html\">\r\n");
         env.write("site/Strona.html", "x");
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.PrzejdzDoDokumentu(page, true);
         TEdytor &doc = *window.AktualnyDokument();
         TSynEdit *editor = doc.Edytor;
@@ -227,26 +244,35 @@ private slots:
                                  "VornPomoc/php/en/function.str-pad.html"})
             QVERIFY(vtest::writeUserFile(env, page));
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         vtest::RecordedHelp help;
         const QStringList &topics = help.keywords;
         TSynEdit *editor = vtest::editorWith(window, "<table> foreach str_pad");
+        QAction *pomoc = window.klawisze().ZnajdzPom1;
+        // A right click on the word at column opens the editor's menu: its help item's text.
         const auto itemFor = [&](int column) {
             editor->setCaretXY({1, column});
-            emit editor->popupMenuRequested(editor->caretPixelPos());
-            return window.klawisze().ZnajdzPom1->isVisible() ? window.klawisze().ZnajdzPom1->text() : QString();
+            const QPoint at = editor->viewport()->mapTo(&window, editor->caretPixelPos() + QPoint(1, 2));
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
+            if (!QTest::qWaitFor([&] { return window.PopupEkran->isVisible(); }))
+                return QStringLiteral("no menu");
+            return pomoc->isVisible() ? pomoc->text() : QString();
         };
         QCOMPARE(itemFor(2), QStringLiteral("Info: TABLE"));
-        window.klawisze().ZnajdzPom1->trigger();
+        vtest::chooseFrom(window.PopupEkran, pomoc);
         QCOMPARE(itemFor(10), QStringLiteral("Info: foreach"));
-        window.klawisze().ZnajdzPom1->trigger();
+        vtest::chooseFrom(window.PopupEkran, pomoc);
         QCOMPARE(itemFor(19), QStringLiteral("Info: str_pad"));
-        window.klawisze().ZnajdzPom1->trigger();
+        vtest::chooseFrom(window.PopupEkran, pomoc);
         QCOMPARE(topics, QStringList({"<TABLE>", "control-structures", "str_pad"}));
         QCOMPARE(itemFor(8), QString());  // the blank: no word
+        window.PopupEkran->hide();
         for (const QString &spelling : {QStringLiteral("OK"), window.Komunikat(67)}) {
-            window.klawisze().ZnajdzPom1->setText(spelling);
-            shell::setTag(window.klawisze().ZnajdzPom1, 3);
-            window.klawisze().ZnajdzPom1->trigger();
+            QCOMPARE(itemFor(2), QStringLiteral("Info: TABLE"));
+            pomoc->setText(spelling);
+            shell::setTag(pomoc, 3);
+            vtest::chooseFrom(window.PopupEkran, pomoc);
         }
         QCOMPARE(topics.size(), 3);
     }

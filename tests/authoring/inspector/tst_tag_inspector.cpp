@@ -10,7 +10,9 @@
 #include "shell/documents/tedytor.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,6 +65,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         vtest::editorWith(window, "<table>\r\n<tr><td align=\"left\" nowrap>a</td><td align=\"right\">b</td></tr>\r\n"
                                   "<TD ALIGN=\"center\">c</TD>\r\n</table>\r\n");
         PanelInspektora &panel = *window.inspektor().Ramka;
@@ -113,6 +117,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "x\r\n<img src=\"a.gif\">\r\n");
         editor->setCaretXY({2, 6});
         QTRY_COMPARE(window.inspektor().AktualnyZnacznik, QStringLiteral("img"));
@@ -123,6 +129,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "<p>\r\n<td align=\"left\">x</td>\r\n");
         vtest::focusEditor(window);
         caretAt(window, 2, ">x");
@@ -161,6 +169,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.resize(800, 500);
         QByteArray tag = "<input";
         for (int i = 1; i <= 39; ++i)
@@ -191,7 +201,7 @@ private slots:
         QVERIFY(area->verticalScrollBar()->value() > 0);
         QTRY_VERIFY(shown());
         last.Pole->selectAll();
-        QTest::keyClicks(last.Pole, "nowe()");
+        vtest::typeKeys(last.Pole, "nowe()");
         QCOMPARE(editor->lines().line(2), QByteArray(tag).replace("old()", "nowe()"));
         QVERIFY(caretInTag(editor));
         QVERIFY(!panel.isHidden());
@@ -215,6 +225,8 @@ private slots:
         const QString page = env.write("site/index.html", "<img src=\"old.gif\">\r\n");
         const QString picture = env.write("site/pics/Logo.GIF", "GIF89a");
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.PrzejdzDoDokumentu(page, true);
         TSynEdit *editor = window.AktualnyEdytor();
         caretAt(window, 1, ">");
@@ -239,6 +251,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "<body>\r\n");
         vtest::focusEditor(window);
         editor->setCaretXY({1, 6});
@@ -257,6 +271,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "<p>\r\n<td >x</td>\r\n");
         vtest::focusEditor(window);
         caretAt(window, 2, ">x");
@@ -303,6 +319,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window,
                                              "<a name=\"intro\"></a><a name=\"#Dwa\"></a><map name=\"Mapa\"></map>\r\n"
                                              "<a href=\"\">x</a>\r\n<img usemap=\"\">\r\n");
@@ -325,13 +343,16 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
         TSynEdit *editor = vtest::editorWith(window, "<a name=\"jeden\"></a>\r\n<a href=\"\">x</a>\r\n");
         caretAt(window, 2, "\">x");
         QCOMPARE(list.count(), 1);
         // A name added elsewhere without the caret leaving the value, then a key typed there.
         editor->lines().setLine(1, "<a name=\"jeden\"></a><a name=\"dwa\"></a>");
-        QTest::keyClicks(editor, "#");
+        vtest::focusEditor(window);
+        vtest::typeKeys(editor, "#");
         QCOMPARE(editor->lines().line(2), QByteArray("<a href=\"#\">x</a>"));
         QCOMPARE(window.inspektor().AtrybutTAG, QByteArray("href"));
         QCOMPARE(list.count(), 1);

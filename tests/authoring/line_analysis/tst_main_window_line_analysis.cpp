@@ -13,6 +13,7 @@
 #include "support/recording_player.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -165,7 +166,7 @@ private slots:
         vtest::typeKeys(e, " ");
         QCOMPARE(m_playerCalls.last(), QStringLiteral("open tune.mid"));
         QVERIFY(previews.Play->isEnabled());
-        previews.Play->click();
+        vtest::click(previews.Play);
         QCOMPARE(m_playerCalls.last(), QStringLiteral("play"));
 
         // Another document becoming current closes it.

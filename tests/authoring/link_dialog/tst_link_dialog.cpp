@@ -9,8 +9,11 @@
 #include "platform/registry/registry.h"
 #include "platform/system/program_folder.h"
 #include "support/active_window.h"
+#include "support/dialog_item.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,26 +29,12 @@
 
 namespace {
 
-// Runs f on the link dialog once it shows, then closes it when f left it open.
-void gdyPokazany(std::function<void(TOdnosnik &)> f)
+// Chooses the item and runs f on the link dialog it opens; a dialog f left open is cancelled.
+void wDialogu(TMGlowny &window, const char *pozycja, const std::function<void(TOdnosnik &)> &f)
 {
-    QTimer::singleShot(0, [f] {
-        auto *okno = qobject_cast<TOdnosnik *>(QApplication::activeModalWidget());
-        QVERIFY(okno);
-        const auto zamknij = qScopeGuard([okno] {
-            if (okno->isVisible())
-                okno->reject();
-        });
-        f(*okno);
-    });
-}
-
-QAction *pozycja(TMGlowny &window, const char *nazwa)
-{
-    auto *akcja = window.findChild<QAction *>(QLatin1String(nazwa));
-    if (!akcja)
-        qWarning("no item %s", nazwa);
-    return akcja;
+    vtest::wOknie<TOdnosnik>(
+        window, pozycja, [&f](TOdnosnik *okno) { f(*okno); },
+        [](TOdnosnik *okno) -> QWidget * { return okno->PrzyciskAnuluj; });
 }
 
 }  // namespace
@@ -212,16 +201,15 @@ private slots:
         TSynEdit *editor = vtest::editorWith(window, "<a name=\"gora\"></a><p id=\"tresc\">Dalej</p>", "Dalej");
         QStringList kotwice;
         QString tekst;
-        gdyPokazany([&](TOdnosnik &okno) {
+        wDialogu(window, "MPol3015", [&](TOdnosnik &okno) {
             kotwice = okno.kotwice();
             tekst = okno.Edit1->text();
             QCOMPARE(okno.ComboBox1->currentText(), QStringLiteral("http://"));
             QCOMPARE(okno.ComboBox2->currentText(), QStringLiteral("_top"));
             okno.ComboBox1->setCurrentIndex(okno.ComboBox1->findText(QStringLiteral("#tresc")));
             okno.ComboBox2->setEditText({});
-            QTest::keyClick(okno.Edit1, Qt::Key_Return);
+            vtest::pressKey(okno.Edit1, Qt::Key_Return);
         });
-        pozycja(window, "MPol3015")->trigger();
         QCOMPARE(kotwice, (QStringList{"#gora", "#tresc"}));
         QCOMPARE(tekst, QStringLiteral("Dalej"));
         QCOMPARE(editor->text(), QByteArray("<a name=\"gora\"></a><p id=\"tresc\"><A HREF=\"#tresc\">Dalej</A></p>"));
@@ -232,11 +220,10 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         TSynEdit *editor = vtest::editorWith(window, "");
-        gdyPokazany([](TOdnosnik &okno) {
+        wDialogu(window, "MPol3015", [](TOdnosnik &okno) {
             okno.Edit1->setText(QStringLiteral("Tu"));
             QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
         });
-        pozycja(window, "MPol3015")->trigger();
         QCOMPARE(editor->text(), QByteArray("<A TARGET=\"_top\">Tu</A>"));
     }
 
@@ -248,9 +235,9 @@ private slots:
         TMGlowny &window = shown.window();
         TSynEdit *editor = vtest::editorWith(window, "");
         QStringList klucze;
-        gdyPokazany([&](TOdnosnik &okno) {
+        wDialogu(window, "MPol3015", [&](TOdnosnik &okno) {
             QVERIFY(vtest::activate(&okno));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            vtest::pressKey(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
             QWidget *pole = QApplication::focusWidget();
             QCOMPARE(pole, okno.ComboBox3);
             for (const char *tekst : {"b", "5", "#", "Q"}) {
@@ -258,19 +245,17 @@ private slots:
                 klucze << okno.ComboBox3->currentText();
             }
             okno.Edit1->setText(QStringLiteral("Tu"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            vtest::pressKey(QApplication::focusWidget(), Qt::Key_Return);
         });
-        pozycja(window, "MPol3015")->trigger();
         QCOMPARE(klucze, (QStringList{"B", "B", "B", "Q"}));
         QCOMPARE(editor->text(), QByteArray("<A TARGET=\"_top\" ACCESSKEY=\"Q\">Tu</A>"));
 
-        gdyPokazany([&](TOdnosnik &okno) {
+        wDialogu(window, "MPol3015", [&](TOdnosnik &okno) {
             QVERIFY(vtest::activate(&okno));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            vtest::pressKey(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            vtest::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
             klucze << (okno.isVisible() ? "open" : "closed");
         });
-        pozycja(window, "MPol3015")->trigger();
         QCOMPARE(klucze.last(), QStringLiteral("closed"));
     }
 
@@ -280,19 +265,18 @@ private slots:
         TMGlowny &window = shown.window();
         TSynEdit *editor = vtest::editorWith(window, "");
         QList<bool> wlaczone;
-        gdyPokazany([&](TOdnosnik &okno) {
-            okno.CheckBox1->click();
+        wDialogu(window, "MPol3015", [&](TOdnosnik &okno) {
+            vtest::click(okno.CheckBox1);
             for (QWidget *w : std::initializer_list<QWidget *>{okno.Edit2, okno.ComboBox2, okno.Edit4, okno.ComboBox3,
                                                                okno.Edit5, okno.Edit6, okno.Edit7, okno.Edit3})
                 wlaczone << w->isEnabled();
-            okno.CheckBox1->click();
+            vtest::click(okno.CheckBox1);
             wlaczone << okno.Edit7->isEnabled();
-            okno.CheckBox1->click();
+            vtest::click(okno.CheckBox1);
             okno.ComboBox1->setEditText(QStringLiteral("x.htm"));
             okno.Edit1->setText(QStringLiteral("Idź"));
             QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
         });
-        pozycja(window, "MPol3015")->trigger();
         QCOMPARE(wlaczone, (QList<bool>{false, false, false, false, false, false, false, true, true}));
         QCOMPARE(editor->text(),
                  QByteArray("<FORM><INPUT TYPE=\"button\" VALUE=\"Id\xBC\" ONCLICK=\"parent.location.href='x.htm'\">"
@@ -305,12 +289,16 @@ private slots:
         TMGlowny &window = shown.window();
         vtest::editorWith(window, "");
         QList<bool> wlaczone;
-        gdyPokazany([&](TOdnosnik &okno) {
+        // The WML bar's button lies past the bar's end in the shown window: triggered for now.
+        QTimer::singleShot(0, [&] {
+            auto *okno = qobject_cast<TOdnosnik *>(QApplication::activeModalWidget());
+            QVERIFY(okno);
+            const auto zamknij = qScopeGuard([okno] { okno->reject(); });
             for (const char *nazwa : {"CheckBox1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "ComboBox3",
                                       "SpeedButton3", "SpeedButton5", "ComboBox1"})
-                wlaczone << okno.findChild<QWidget *>(QLatin1String(nazwa))->isEnabled();
+                wlaczone << okno->findChild<QWidget *>(QLatin1String(nazwa))->isEnabled();
         });
-        QAction *przycisk = pozycja(window, "OPCJA93");
+        QAction *przycisk = window.findChild<QAction *>(QStringLiteral("OPCJA93"));
         QVERIFY(przycisk->isEnabled());
         przycisk->trigger();
         QCOMPARE(wlaczone, (QList<bool>{false, false, false, false, false, false, false, false, false, true}));
@@ -324,7 +312,7 @@ private slots:
         shown.dialogs()->openResults << QStringList{skrot};
         TSynEdit *editor = vtest::editorWith(window, "");
         QString adres, styl;
-        gdyPokazany([&](TOdnosnik &okno) {
+        wDialogu(window, "MPol3015", [&](TOdnosnik &okno) {
             QTest::mouseClick(okno.SpeedButton4, Qt::LeftButton);
             adres = okno.ComboBox1->currentText();
             QTimer::singleShot(0, [] {
@@ -338,7 +326,6 @@ private slots:
             okno.Edit1->setText(QStringLiteral("x"));
             QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
         });
-        pozycja(window, "MPol3015")->trigger();
         QCOMPARE(adres, QStringLiteral("http://x.pl/"));
         QCOMPARE(styl, QStringLiteral("border-width: 2; "));
         QCOMPARE(editor->text(),
@@ -350,8 +337,7 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         vtest::editorWith(window, "");
-        gdyPokazany([](TOdnosnik &okno) { QTest::mouseClick(okno.SpeedButton6, Qt::LeftButton); });
-        pozycja(window, "MPol3015")->trigger();
+        wDialogu(window, "MPol3015", [](TOdnosnik &okno) { QTest::mouseClick(okno.SpeedButton6, Qt::LeftButton); });
         const QString folder = authoring::folderUlubionych();
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(shown.dialogs()->count(QStringLiteral("open")), 1);
@@ -379,14 +365,13 @@ private slots:
         shown.dialogs()->openResults << QStringList{skrot} << QStringList{wProgramie} << QStringList{poza};
         vtest::editorWith(window, "");
         QStringList adresy;
-        gdyPokazany([&](TOdnosnik &okno) {
+        wDialogu(window, "MPol3015", [&](TOdnosnik &okno) {
             for (int i = 0; i < 3; ++i) {
                 QTest::mouseClick(okno.SpeedButton6, Qt::LeftButton);
                 adresy << okno.ComboBox1->currentText();
             }
             QTest::mouseClick(okno.SpeedButton4, Qt::LeftButton);  // cancelled: browse starts where it did
         });
-        pozycja(window, "MPol3015")->trigger();
         QCOMPARE(adresy, (QStringList{"https://x.pl/a?b=1", "Data/English.lng", poza}));
         const QList<platform::FileDialogRequest> &zadania = shown.dialogs()->openRequests;
         QCOMPARE(zadania.size(), 4);
@@ -407,14 +392,13 @@ private slots:
         };
         const auto przywroc = qScopeGuard([prawdziwa] { authoring::fabrykaEdytoraStylu() = prawdziwa; });
         QStringList pola;
-        gdyPokazany([&](TOdnosnik &okno) {
+        wDialogu(window, "MPol3015", [&](TOdnosnik &okno) {
             okno.Edit5->setText(QStringLiteral("color: red"));
             okno.Edit6->setText(QStringLiteral("k"));
             QTest::mouseClick(okno.SpeedButton3, Qt::LeftButton);
             QTest::mouseClick(okno.SpeedButton5, Qt::LeftButton);
             pola << okno.Edit5->text() << okno.Edit6->text();
         });
-        pozycja(window, "MPol3015")->trigger();
         QCOMPARE(pola, (QStringList{"color: red", "k"}));
         QCOMPARE(shown.dialogs()->count(QStringLiteral("message")), 2);
         QCOMPARE(shown.dialogs()->calls.last().text, window.Komunikat(4));

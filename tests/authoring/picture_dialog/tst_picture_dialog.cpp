@@ -9,6 +9,7 @@
 #include "support/dialog_script.h"
 #include "support/document_editor.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -148,17 +149,19 @@ private slots:
         authoring::KontekstWstawiania k;
         k.dokument = &doc.document();
         TWstawRysunek okno(k);
-        QTest::keyClicks(okno.Edit1, QStringLiteral("Obrazy/Zdjecie.JPG"));
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        vtest::typeKeys(okno.Edit1, QStringLiteral("Obrazy/Zdjecie.JPG"));
         QCOMPARE(okno.Edit4->text(), QStringLiteral("12"));
         QCOMPARE(okno.Edit3->text(), QStringLiteral("9"));
         QVERIFY(okno.Edit1->styleSheet().contains(QLatin1String("navy")));
         QVERIFY(!okno.Image1->pixmap().isNull());
         // Case matters on Linux: the lower-cased name is another file.
         okno.Edit1->clear();
-        QTest::keyClicks(okno.Edit1, QStringLiteral("obrazy/zdjecie.jpg"));
+        vtest::typeKeys(okno.Edit1, QStringLiteral("obrazy/zdjecie.jpg"));
         QCOMPARE(okno.Edit3->text(), QStringLiteral("???"));
         okno.Edit1->clear();
-        QTest::keyClicks(okno.Edit1, QStringLiteral("notatki.txt"));
+        vtest::typeKeys(okno.Edit1, QStringLiteral("notatki.txt"));
         QCOMPARE(okno.Edit3->text(), QStringLiteral("???"));
         QCOMPARE(okno.Edit4->text(), QStringLiteral("???"));
         QVERIFY(okno.Edit1->styleSheet().contains(QLatin1String("red")));
@@ -204,7 +207,7 @@ private slots:
             QCOMPARE(okno.Edit2->text(), QStringLiteral("Logo"));
             QCOMPARE(okno.ComboBox2->count(), 1);
             QCOMPARE(okno.ComboBox2->itemText(0), QStringLiteral("#m1"));
-            QTest::keyClick(okno.Edit2, Qt::Key_Escape);
+            vtest::pressKey(okno.Edit2, Qt::Key_Escape);
             QCOMPARE(okno.result(), int(QDialog::Rejected));
         }
         QCOMPARE(doc.editor().text(), QByteArray("<map name=\"m1\"></map>Logo"));
@@ -212,7 +215,7 @@ private slots:
         okno.show();
         okno.Edit1->setText(QStringLiteral("a.gif"));
         okno.ComboBox2->setEditText(QStringLiteral("m1"));
-        QTest::keyClick(okno.Edit1, Qt::Key_Return);
+        vtest::pressKey(okno.Edit1, Qt::Key_Return);
         QCOMPARE(okno.result(), int(QDialog::Accepted));
         QCOMPARE(doc.editor().text(),
                  QByteArray("<map name=\"m1\"></map><img src=\"a.gif\" alt=\"Logo\" border=\"0\" usemap=\"#m1\" />"));

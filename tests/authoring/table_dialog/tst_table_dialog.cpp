@@ -6,6 +6,8 @@
 #include "support/dialog_script.h"
 #include "support/document_editor.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,7 +99,7 @@ private slots:
         okno.ComboBox5->setEditText(QStringLiteral("29"));
         QCOMPARE(okno.Tab->rowCount(), 29);
         // Digits only, at most four.
-        QTest::keyClicks(okno.ComboBox6->lineEdit(), QStringLiteral("x12345"));
+        vtest::typeKeys(okno.ComboBox6, QStringLiteral("x12345"));
         QVERIFY(okno.ComboBox6->currentText().size() <= 4);
         QVERIFY(!okno.ComboBox6->currentText().contains(QLatin1Char('x')));
     }
@@ -150,15 +152,15 @@ private slots:
         {
             TTabelaO okno(kontekst(&doc.document()));
             okno.show();
-            QTest::keyClick(okno.Edit5, Qt::Key_Escape);
+            vtest::pressKey(okno.Edit5, Qt::Key_Escape);
             QCOMPARE(okno.result(), int(QDialog::Rejected));
             QVERIFY(!okno.isVisible());
         }
         QVERIFY(doc.editor().text().isEmpty());
         TTabelaO okno(kontekst(&doc.document()));
         okno.show();
-        QTest::keyClicks(okno.Edit5, QStringLiteral("T"));
-        QTest::keyClick(okno.Edit5, Qt::Key_Return);
+        vtest::typeKeys(okno.Edit5, QStringLiteral("T"));
+        vtest::pressKey(okno.Edit5, Qt::Key_Return);
         QCOMPARE(okno.result(), int(QDialog::Accepted));
         QVERIFY(doc.editor().text().contains("<caption>T</caption>"));
     }
@@ -175,14 +177,16 @@ private slots:
         k.sciezka = [](const QString &plik) { return QStringLiteral("rel/") + QFileInfo(plik).fileName(); };
         k.paleta = [&wybory] { return wybory.takeFirst(); };
         TTabelaO okno(k);
-        okno.BitBtn3->click();
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        vtest::click(okno.BitBtn3);
         QCOMPARE(okno.Wartosci[0], QStringLiteral("#FF8000"));
         QVERIFY(okno.BitBtn3->styleSheet().contains(QLatin1String("#FF8000")));
-        okno.BitBtn5->click();
+        vtest::click(okno.BitBtn5);
         QVERIFY(okno.Wartosci[2].isEmpty());
         QVERIFY(wybory.isEmpty());
         QCOMPARE(script->count(QStringLiteral("input")), 0);
-        okno.BitBtn4->click();
+        vtest::click(okno.BitBtn4);
         QCOMPARE(okno.Wartosci[1], QStringLiteral("rel/tlo.png"));
         QCOMPARE(okno.Image4->pixmap().size(), QSize(4, 3));
         QVERIFY(authoring::kodTabeli(okno.opis()).contains(" bgcolor=\"#FF8000\" background=\"rel/tlo.png\">"));

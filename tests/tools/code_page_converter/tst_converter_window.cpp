@@ -7,7 +7,10 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/code_page_converter/tkonwerter.h"
 
 #include <QAction>
@@ -42,7 +45,7 @@ bool workWindow(TMGlowny &window, const std::function<void(TKonwerter &)> &work)
             k->reject();
     });
     poll.start();
-    window.findChild<QAction *>(QStringLiteral("MPol3014"))->trigger();
+    vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3014")));
     return opened;
 }
 
@@ -64,6 +67,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, QByteArray("xa\x86z"));
         window.AktualnyEdytor()->setCaretXY({1, 3});
         window.AktualnyEdytor()->setModified(false);
@@ -73,7 +78,7 @@ private slots:
             k.CheckBox2->setChecked(true);
             k.CheckBox3->setChecked(false);
             choose(k, QStringLiteral("Mazovia"), QStringLiteral("IBM (CP852)"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QCOMPARE(editor->text(), QByteArray("xa\xa5z"));
         TEdytor *d = window.AktualnyDokument();
@@ -90,13 +95,15 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, QByteArray("a\xb9"));
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             k.CheckBox4->setChecked(false);
             k.CheckBox2->setChecked(false);
             k.CheckBox1->setChecked(true);
             choose(k, QStringLiteral("Windows-1250"), QStringLiteral("Mazovia"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QCOMPARE(editor->text(), QByteArray("a\xb9"));
         QCOMPARE(window.AktualnyDokument()->Kodowanie, 4);
@@ -114,6 +121,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, QByteArray("a\xb1"));
         window.AktualnyDokument()->Modyfikowany = false;
         QVERIFY(workWindow(window, [&](TKonwerter &k) {
@@ -121,7 +130,7 @@ private slots:
             k.CheckBox2->setChecked(false);
             k.CheckBox1->setChecked(false);
             choose(k, from, QStringLiteral("ISO 8859-2"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QCOMPARE(editor->text(), QByteArray("a\xb1"));
         QVERIFY(window.AktualnyDokument()->Modyfikowany);
@@ -133,12 +142,14 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         vtest::editorWith(window, QByteArray("abc"));
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             k.CheckBox4->setChecked(false);
             k.CheckBox2->setChecked(true);
             k.CheckBox1->setChecked(true);
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             QVERIFY(!k.CheckBox4->isChecked());
@@ -156,22 +167,24 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, QByteArray("\xB9"));  // "ą" in Windows-1250
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             choose(k, QStringLiteral("Windows 1250"), QStringLiteral("ISO 8859-2"));
             k.CheckBox4->setChecked(true);
             const int from = k.ComboBox1->currentIndex();
-            QTest::keyClick(k.ComboBox1, Qt::Key_I);
+            vtest::pressKey(k.ComboBox1, Qt::Key_I);
             QCOMPARE(k.ComboBox1->currentIndex(), from);
             QVERIFY(k.isVisible());
-            QTest::keyClick(k.ComboBox1, Qt::Key_Escape);
+            vtest::pressKey(k.ComboBox1, Qt::Key_Escape);
             QVERIFY(!k.isVisible());
         }));
         QCOMPARE(editor->text(), QByteArray("\xB9"));
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             choose(k, QStringLiteral("Windows 1250"), QStringLiteral("ISO 8859-2"));
             k.CheckBox4->setChecked(true);
-            QTest::keyClick(k.ComboBox2, Qt::Key_Return);
+            vtest::pressKey(k.ComboBox2, Qt::Key_Return);
         }));
         QCOMPARE(editor->text(), QByteArray("\xB1"));  // "ą" in ISO 8859-2
     }
@@ -183,6 +196,8 @@ private slots:
         vtest::DialogScript dialogs;
         QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, QStringLiteral("Data\\English.lng")));
         TMGlowny window({QStringLiteral("vornik")});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.ustawienia().Konf_PlaskieIkony = true;
         vtest::editorWith(window, QByteArray("abc"));
         QVERIFY(workWindow(window, [](TKonwerter &k) {
@@ -198,6 +213,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         while (window.AktualnyDokument())
             window.OpcZamknijExecute();
         QVERIFY(workWindow(window, [](TKonwerter &k) {
@@ -218,6 +235,8 @@ private slots:
         const QByteArray utf8("za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85\r\n");
         const QString path = env.write(QStringLiteral("u.txt"), utf8);
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.PrzejdzDoDokumentu(path, true);
         TEdytor *d = window.AktualnyDokument();
         QVERIFY(d && d->UTF8);
@@ -226,7 +245,7 @@ private slots:
             k.CheckBox2->setChecked(false);
             k.CheckBox1->setChecked(false);
             choose(k, QStringLiteral("-DETEKCJA-"), QStringLiteral("ISO 8859-2"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QCOMPARE(d->Edytor->text(), QByteArray("za\xbf\xf3\xb3\xe6 g\xea\xb6l\xb1\r\n"));
         QCOMPARE(d->Kodowanie, 1);
@@ -243,6 +262,8 @@ private slots:
         const QByteArray utf8("\xc4\x85 \xe2\x82\xac\r\n");  // "ą €"
         const QString path = env.write(QStringLiteral("u.txt"), utf8);
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.PrzejdzDoDokumentu(path, true);
         TEdytor *d = window.AktualnyDokument();
         QVERIFY(d && d->UTF8);
@@ -252,7 +273,7 @@ private slots:
             k.CheckBox2->setChecked(false);
             k.CheckBox1->setChecked(false);
             choose(k, QStringLiteral("-DETEKCJA-"), QStringLiteral("ISO 8859-2"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QCOMPARE(dialogs->count(QStringLiteral("question")), 1);
         QCOMPARE(d->Edytor->text(), utf8);
@@ -269,6 +290,8 @@ private slots:
         const QString converted = env.write(QStringLiteral("www/a.htm"), meta + "\x9c");
         const QString plain = env.write(QStringLiteral("www/b.htm"), meta + "s");
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, meta + "\x9c");
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             k.CheckBox4->setChecked(true);
@@ -276,7 +299,7 @@ private slots:
             k.CheckBox1->setChecked(false);
             k.CheckBox3->setChecked(false);
             choose(k, QStringLiteral("Windows-1250"), QStringLiteral("ISO 8859-2"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         const QByteArray iso = QByteArray(meta).replace("windows-1250", "ISO-8859-2");
         QCOMPARE(editor->text(), iso + "\xb6");
@@ -286,7 +309,7 @@ private slots:
             k.CheckBox4->setChecked(false);
             k.CheckBox1->setChecked(true);
             choose(k, QStringLiteral("ISO 8859-2"), QStringLiteral("Mazovia"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QCOMPARE(editor->text(), QByteArray(meta).replace("windows-1250", "Mazovia") + "\xb6");
 
@@ -296,9 +319,9 @@ private slots:
             k.CheckBox1->setChecked(false);
             k.CheckBox3->setChecked(true);
             k.CheckBox3Click();
-            k.SpeedButton9->click();
+            vtest::click(k.SpeedButton9);
             choose(k, QStringLiteral("Windows-1250"), QStringLiteral("ISO 8859-2"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QFile a(converted);
         QVERIFY(a.open(QIODevice::ReadOnly));
@@ -315,15 +338,17 @@ private slots:
         const QString a = env.write(QStringLiteral("www/a.htm"), QByteArray("a\xb9"));
         env.write(QStringLiteral("www/sub/b.html"), QByteArray("b\xb9"));
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         dialogs->folderResults << env.file(QStringLiteral("www"));
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             k.CheckBox4->setChecked(false);
             k.CheckBox2->setChecked(false);
             k.CheckBox3->setChecked(true);
             k.CheckBox3Click();
-            k.SpeedButton9->click();
+            vtest::click(k.SpeedButton9);
             choose(k, QStringLiteral("Windows-1250"), QStringLiteral("ISO 8859-2"));
-            k.SpeedButton1->click();
+            vtest::click(k.SpeedButton1);
         }));
         QFile f(a);
         QVERIFY(f.open(QIODevice::ReadOnly));

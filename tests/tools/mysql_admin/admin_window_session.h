@@ -4,7 +4,10 @@
 
 #include "platform/secrets/secret_store.h"
 #include "platform/widgets/status_bar.h"
+#include "support/active_window.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/mysql_admin/tadministruj.h"
 
 #include <QAction>
@@ -28,15 +31,16 @@ inline bool workAdminWindow(TMGlowny &window, const std::function<void(TAdminist
             return;
         opened = true;
         poll.stop();
+        vtest::activate(a);
         job(*a);
         if (a->isVisible())
-            QTest::keyClick(a, Qt::Key_Escape);
+            vtest::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
     });
     poll.start();
     QAction *item = window.findChild<QAction *>(QStringLiteral("MPol3027"));
     if (!item || !item->isEnabled())
         return false;
-    item->trigger();
+    vtest::choose(item);
     return opened;
 }
 
@@ -76,8 +80,7 @@ inline bool doubleClick(QListWidget *list, const QString &text)
 inline void choose(QMenu *menu, QAction *item)
 {
     menu->popup(QPoint(10, 10));
-    item->trigger();
-    menu->hide();
+    vtest::chooseFrom(menu, item);
 }
 
 inline QStringList items(const QListWidget *list)

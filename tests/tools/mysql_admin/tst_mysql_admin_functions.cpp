@@ -7,6 +7,8 @@
 #include "shell/language/component_roles.h"
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/mysql_admin/admin_login_record.h"
 #include "tools/mysql_admin/admin_statements.h"
 #include "tools/mysql_admin/admin_window_session.h"
@@ -181,18 +183,18 @@ private slots:
             QCOMPARE(a.Edit2->text(), QStringLiteral("root"));
             a.Edit1->setText(QStringLiteral("db.example"));
             a.Edit5->clear();
-            QTest::keyClicks(a.Edit5, QStringLiteral("33a0-6"));
+            vtest::typeKeys(a.Edit5, QStringLiteral("33a0-6"));
             QCOMPARE(a.Edit5->text(), QStringLiteral("3306"));
             a.Edit2->setText(QStringLiteral("anna"));
             a.Edit3->setText(QStringLiteral("tajne"));
-            a.BitBtn1->click();
+            vtest::click(a.BitBtn1);
             QCOMPARE(items(a.ListBox1), (QStringList{"alfa", "beta"}));
             QCOMPARE(a.Edit6->text(), QStringLiteral("fake 1.0"));
             QCOMPARE(a.Edit7->text(), QStringLiteral("client 2.0"));
             QCOMPARE(a.Edit8->text(), QStringLiteral("db.example via TCP/IP"));
-            a.BitBtn1->click();  // disconnect
+            vtest::click(a.BitBtn1);  // disconnect
             a.Edit5->clear();  // an empty port leaves the port as it was
-            a.BitBtn1->click();
+            vtest::click(a.BitBtn1);
             QVERIFY(doubleClick(a.ListBox1, QStringLiteral("beta")));
             QCOMPARE(items(a.ListBox2), QStringList{"t1"});
         }));
@@ -213,7 +215,7 @@ private slots:
     {
         FakeSession s;
         QVERIFY(s.work([&](TAdministruj &a) {
-            a.BitBtn1->click();
+            vtest::click(a.BitBtn1);
             QCOMPARE(s.dialogs()->count("message"), 1);
             QCOMPARE(s.dialogs()->calls.last().text, QStringLiteral("Nie znaleziono żadnych baz danych."));
             QVERIFY(!a.ListBox1->isEnabled() && !a.Label11->isEnabled() && !a.Button1->isEnabled());
@@ -229,8 +231,7 @@ private slots:
             QVERIFY(s.work([&](TAdministruj &a) {
                 auto *w = a.findChild<QWidget *>(QLatin1String(name));
                 w->setEnabled(true);
-                w->setFocus();
-                QTest::keyClick(w, Qt::Key_Escape);
+                vtest::pressKey(w, Qt::Key_Escape);
                 closed = !a.isVisible();
             }));
             QVERIFY2(closed, name);
@@ -250,6 +251,8 @@ private slots:
         vtest::DialogScript dialogs;
         auto previous = platform::setSecrets(std::make_shared<platform::MemorySecretStore>());
         TMGlowny window({QStringLiteral("vornik")});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         while (window.AktualnyDokument())
             window.OpcZamknijExecute();
         QVERIFY(workAdminWindow(window, [&](TAdministruj &a) {

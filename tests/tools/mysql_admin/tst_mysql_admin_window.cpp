@@ -3,6 +3,7 @@
 #include "platform/mysql/mariadb_test_server.h"
 #include "platform/registry/registry.h"
 #include "support/live_processes.h"
+#include "support/user_choice.h"
 #include "tools/mysql_admin/admin_window_session.h"
 
 #include <QElapsedTimer>
@@ -52,7 +53,7 @@ class TestMySQLAdminWindow : public QObject {
     void connectWindow(TAdministruj &a)
     {
         fill(a);
-        a.BitBtn1->click();
+        vtest::click(a.BitBtn1);
         QVERIFY2(a.ListBox1->count() > 0, qPrintable(statusText(a)));
     }
 
@@ -96,7 +97,7 @@ private slots:
             QVERIFY(!a.Edit1->isEnabled() && !a.Edit3->isEnabled());
             QCOMPARE(statusText(a), QStringLiteral("Operacja została zakończona."));
             QVERIFY(a.cursor().shape() == Qt::ArrowCursor);
-            a.BitBtn1->click();  // "Rozłącz..."
+            vtest::click(a.BitBtn1);  // "Rozłącz..."
             QVERIFY(a.Edit1->isEnabled() && a.Edit2->isEnabled() && a.Edit3->isEnabled() && a.Edit5->isEnabled());
             QVERIFY(!a.ListBox1->isEnabled() && !a.Button1->isEnabled());
             QCOMPARE(a.BitBtn1->text(), QStringLiteral("Połącz..."));
@@ -217,7 +218,7 @@ private slots:
         AdminWindowSession s;
         QVERIFY(s.work([&](TAdministruj &a) {
             fill(a, QStringLiteral("zle-haslo"));
-            a.BitBtn1->click();
+            vtest::click(a.BitBtn1);
             QCOMPARE(s.dialogs()->count("message"), 1);
             QCOMPARE(s.dialogs()->calls.last().caption, QStringLiteral("Błąd!"));
             QVERIFY(s.dialogs()->calls.last().text.contains(QLatin1String("Access denied")));
@@ -228,7 +229,7 @@ private slots:
             QCOMPARE(a.BitBtn1->text(), QStringLiteral("Połącz..."));
             QVERIFY(!a.ListBox1->isEnabled() && !a.Button1->isEnabled());
             a.Edit3->setText(QLatin1String(MariaDBTestServer::kPassword));
-            a.BitBtn1->click();  // the next try reads the edits again
+            vtest::click(a.BitBtn1);  // the next try reads the edits again
             QVERIFY(a.ListBox1->count() > 0);
         }));
     }
@@ -295,7 +296,7 @@ private slots:
             server.stop();
             QElapsedTimer clock;
             clock.start();
-            a.Button1->click();
+            vtest::click(a.Button1);
             QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
             QCOMPARE(s.dialogs()->count("message"), 1);
             QVERIFY2(statusText(a).contains(QLatin1String("connect")), qPrintable(statusText(a)));

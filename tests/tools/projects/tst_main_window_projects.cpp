@@ -20,6 +20,7 @@
 #include "shell/language/own_messages.h"
 #include "shell/opening/opening_controller.h"
 #include "support/dialog_item.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "tools/projects/new_project_folders.h"
 #include "tools/projects/project_file.h"
@@ -519,6 +520,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QString folder = env.file("W");
         QDir().mkpath(folder);
         pressNewProject(window, dialogs(), false, folder, QStringLiteral("Tytul projektu"));

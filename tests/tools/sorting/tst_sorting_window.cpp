@@ -7,7 +7,9 @@
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/sorting/tsortowanied.h"
 
 #include <QAction>
@@ -33,7 +35,7 @@ void press(TMGlowny &window, const char *item)
 {
     auto *action = window.findChild<QAction *>(QLatin1String(item));
     QVERIFY(action && action->isEnabled());
-    action->trigger();
+    vtest::choose(action);
 }
 
 // Presses the item and waits until the window it opened has closed itself.
@@ -108,6 +110,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = documentWith(env, window, before);
         dialogs->answers = {platform::Answer::Yes};
         sortWith(window, item.constData());
@@ -133,6 +137,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = documentWith(env, window, text);
         dialogs->answers = {yes ? platform::Answer::Yes : platform::Answer::No};
         sortWith(window, "MPol3029");
@@ -154,6 +160,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray before = manyMixedLines(300000);
         TSynEdit *editor = documentWith(env, window, before);
         dialogs->answers = {stop ? platform::Answer::Yes : platform::Answer::No, platform::Answer::Yes};
@@ -176,6 +184,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray before = manyMixedLines(200000);
         TSynEdit *sorted = documentWith(env, window, before);
         TSynEdit *other = nullptr;
@@ -194,6 +204,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = documentWith(env, window, manyMixedLines(200000));
         onceWhileSorting(window, [editor](TSortowanieD *) { editor->lines().setLine(1, "zmiana"); });
         dialogs->answers = {platform::Answer::Yes};
@@ -208,6 +220,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         documentWith(env, window, manyMixedLines(200000));
         onceWhileSorting(window, [&window](TSortowanieD *) { window.OpcZamknijExecute(); });
         dialogs->answers = {platform::Answer::Yes};
@@ -231,6 +245,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray before = whileSorting ? manyMixedLines(200000) : QByteArray("b\r\nc\r\na");
         TSynEdit *editor = documentWith(env, window, before);
         TSortowanieD *second = nullptr;
@@ -265,6 +281,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         QByteArray before;
         before.reserve(qsizetype(lines) * 9);
         for (int i = lines; i > 0; --i)
