@@ -212,7 +212,12 @@ private slots:
         QCOMPARE(editor->text(), QByteArray());
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("Dokument"));
-        QApplication::activePopupWidget()->close();
+        // Esc leaves the menu and then the menu bar, as a user leaves them.
+        for (int i = 0; i < 3 && (QApplication::activePopupWidget() || QWidget::keyboardGrabber()); ++i) {
+            QWidget *grabber = QWidget::keyboardGrabber();
+            QTest::keyClick(grabber ? grabber : QApplication::activePopupWidget(), Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget() && !QWidget::keyboardGrabber());
 
         // Delivered straight to the editor, past the shortcut map, it still types nothing.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
