@@ -275,8 +275,9 @@ private slots:
         std::unique_ptr<QObject> setup;
         const auto waiting = onModal<shell::printing::TPodglad>([&](shell::printing::TPodglad *p) {
             // Once the maximised window has laid out its preview.
-            QTest::qWaitForWindowExposed(p);
-            QTest::qWaitFor([p] { return p->SynEditPrintPreview->width() > 400; });
+            if (!QTest::qWaitForWindowExposed(p)
+                || !QTest::qWaitFor([p] { return p->SynEditPrintPreview->width() > 400; }))
+                qWarning("the preview was not laid out");
             before = p->SynEditPrintPreview->grab().toImage();
             setup = onModal<shell::printing::TPageSetupDlg>([](shell::printing::TPageSetupDlg *d) {
                 QTest::mouseClick(d->CBLineNumbers, Qt::LeftButton, {}, QPoint(4, d->CBLineNumbers->height() / 2));

@@ -129,6 +129,7 @@ private slots:
             okno->KorzenieSzukania = {{env.file("t"), 2}};
             QCoreApplication::postEvent(okno, new QCloseEvent);
             auto *cyfry = kontrolka<QComboBox>(okno, "ComboBox18");
+            QVERIFY(vtest::focusOn(cyfry));  // the Esc below is typed there
             QCoreApplication::postEvent(cyfry, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
             QTimer::singleShot(0, okno, [okno, &obsluzone] {
                 // Clicks on the buttons the search has disabled do nothing.
