@@ -22,6 +22,7 @@
 #include "support/settings_dialog_item.h"
 #include "support/shown_main_window.h"
 #include "support/tray_menu.h"
+#include "support/typed_keys.h"
 #include "support/user_choice.h"
 
 #include <QCheckBox>
@@ -473,7 +474,7 @@ private slots:
             kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
             kontrolka<QComboBox>(okno, "ComboBox8")->setEditText("3");
             auto *lista = kontrolka<QComboBox>(okno, qPrintable(combo));
-            QTest::keyClick(lista, Qt::Key_Escape);
+            vtest::pressKey(lista, Qt::Key_Escape);
             QVERIFY(!okno->isVisible());
             QCOMPARE(okno->result(), int(QDialog::Rejected));
         }));
@@ -490,23 +491,23 @@ private slots:
             auto *lista = kontrolka<QComboBox>(okno, "ComboBox8");
             lista->setFocus();
             lista->lineEdit()->selectAll();
-            QTest::keyClicks(lista, "12");
+            vtest::typeKeys(lista, "12");
             QCOMPARE(lista->currentText(), QString("12"));
-            QTest::keyClick(lista, Qt::Key_Backspace);
+            vtest::pressKey(lista, Qt::Key_Backspace);
             QCOMPARE(lista->currentText(), QString("1"));
-            QTest::keyClicks(lista, "a-x 5");
+            vtest::typeKeys(lista, "a-x 5");
             QCOMPARE(lista->currentText(), QString("15"));
-            QTest::keyClick(lista, Qt::Key_Left);
-            QTest::keyClick(lista, Qt::Key_Delete);
+            vtest::pressKey(lista, Qt::Key_Left);
+            vtest::pressKey(lista, Qt::Key_Delete);
             QCOMPARE(lista->currentText(), QString("1"));
             // A fixed box drops typing and Backspace alike.
             auto *kursor = kontrolka<QComboBox>(okno, "ComboBox2");
             const QString byl = kursor->currentText();
-            QTest::keyClicks(kursor, "Pi");
-            QTest::keyClick(kursor, Qt::Key_Backspace);
+            vtest::typeKeys(kursor, "Pi");
+            vtest::pressKey(kursor, Qt::Key_Backspace);
             QCOMPARE(kursor->currentText(), byl);
-            QTest::keyClicks(okno->ComboBox12, "abc");
-            QTest::keyClick(okno->ComboBox12, Qt::Key_Backspace);
+            vtest::typeKeys(okno->ComboBox12, "abc");
+            vtest::pressKey(okno->ComboBox12, Qt::Key_Backspace);
             QCOMPARE(okno->ComboBox12->currentText(), shown.window().ustawienia().KonfCzcionka);
             kliknij(okno->SpeedButton1);
         }));
