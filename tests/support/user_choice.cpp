@@ -2,10 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -144,7 +148,20 @@ bool click(QWidget *widget, QPoint at)
     return true;
 }
 
-bool click(QAbstractButton *button) { return click(static_cast<QWidget *>(button)); }
+bool click(QAbstractButton *button)
+{
+    // A check box or radio button takes clicks on its box and caption only: the box is clicked.
+    const bool box = qobject_cast<QCheckBox *>(button) != nullptr;
+    if (button && (box || qobject_cast<QRadioButton *>(button))) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect mark = button->style()->subElementRect(
+            box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+        if (!mark.isEmpty())
+            return click(static_cast<QWidget *>(button), mark.center());
+    }
+    return click(static_cast<QWidget *>(button));
+}
 
 bool choose(QAction *action)
 {
