@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cerrno>
 #include <sys/resource.h>
@@ -111,6 +112,20 @@ void zapiszLosowe(quint32 ziarno)
 }
 
 void kliknij(QAbstractButton *k) { k->click(); }
+
+// Clicks the tab of the page that holds w, as a user brings a page up; true once w shows.
+bool pokazStrone(TMUstawienia *okno, QWidget *w)
+{
+    QTabWidget *strony = okno->PageControl1;
+    for (int i = 0; i < strony->count() && !w->isVisible(); ++i) {
+        if (!strony->widget(i)->isAncestorOf(w))
+            continue;
+        QTabBar *zakladki = strony->tabBar();
+        if (!vtest::click(zakladki, zakladki->tabRect(i).center()))
+            return false;
+    }
+    return QTest::qWaitFor([w] { return w->isVisible(); }, 2000);
+}
 
 struct Zaleznosc {
     QStringList gdy;
@@ -444,6 +459,7 @@ private slots:
                         kontrolka<QCheckBox>(okno, qPrintable(inne))->setChecked(false);
                     auto *box = kontrolka<QCheckBox>(okno, qPrintable(pole));
                     QVERIFY2(box->isEnabled(), qPrintable(pole));
+                    QVERIFY(pokazStrone(okno, box));
                     for (const bool zaznaczony : {true, false}) {
                         QVERIFY(vtest::click(box));
                         QCOMPARE(box->isChecked(), zaznaczony);
