@@ -42,8 +42,11 @@ inline bool wUstawieniach(TMGlowny &window, const char *pozycja, const std::func
     auto *akcja = window.findChild<QAction *>(QLatin1String(pozycja));
     if (!akcja)
         return false;
+    const bool zTraya = window.MenuTry->actions().contains(akcja);
+    if (zTraya && !window.WTrayu() && !choose(window.MinimalizujdoTraya1))  // the tray's menu wants the icon
+        return false;
     watch.start();
-    const bool wybrane = window.MenuTry->actions().contains(akcja) ? chooseFromTray(window, akcja) : choose(akcja);
+    const bool wybrane = zTraya ? chooseFromTray(window, akcja) : choose(akcja);
     return wybrane && otwarte;
 }
 

@@ -87,7 +87,9 @@ private slots:
         QVERIFY(button(second, 3)->isEnabled());
         QVERIFY(!button(second, 1)->isEnabled());
         TSynEdit *editor = editorWith(second, "[x]", "x");
-        QVERIFY(vtest::choose(second.findChild<QAction *>("G8")));  // the slots' toolbar shown
+        if (!button(second, 3)->isVisible())  // the slots' toolbar turned on
+            QVERIFY(vtest::choose(second.findChild<QAction *>("G8")));
+        QTRY_VERIFY(button(second, 3)->isVisible());
         QVERIFY(vtest::click(button(second, 3)));
         QCOMPARE(editor->text(), QByteArray("[\xb9\xe6]"));
         trigger(second, "SS_A10");
@@ -104,8 +106,23 @@ private slots:
         QVERIFY(vtest::showStarted(window));
         QCOMPARE(window.schowki().SchowkiPrywatne->tekst(1), QByteArray("kept\r\n"));
         QVERIFY(button(window, 2)->isEnabled());
-        editorWith(window, "nothing selected");
-        trigger(window, "SS_C2");  // copying nothing empties the slot
+        // Emptied in the viewer: the copy items need a selection.
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *viewer = qobject_cast<TSchowek *>(top);
+                if (!viewer || !viewer->isVisible())
+                    continue;
+                watch.stop();
+                viewer->Page->setCurrentIndex(2);
+                viewer->Edytor->setText(QByteArray());
+                viewer->close();
+            }
+        });
+        watch.start();
+        trigger(window, "Zawartocschowkw1");
+        QVERIFY(!watch.isActive());
         QVERIFY(!button(window, 2)->isEnabled());
         window.FormClose();
         QCOMPARE(vtest::fileBytes(data + "Schowek0.txt"), QByteArray("kept\r\n"));

@@ -212,7 +212,22 @@ private slots:
         QCOMPARE(editor->text(), QByteArray());
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("Dokument"));
-        QApplication::activePopupWidget()->close();
+        // Esc leaves the menu and then the menu bar, as a user leaves them.
+        const auto inMenus = [&window] {
+            return QApplication::activePopupWidget() || QWidget::keyboardGrabber()
+                   || QApplication::focusWidget() == window.menuBar();
+        };
+        for (int i = 0; i < 3 && inMenus(); ++i) {
+            const auto keys = [] {
+                QWidget *grabber = QWidget::keyboardGrabber();
+                QWidget *popup = QApplication::activePopupWidget();
+                return grabber ? grabber : popup ? popup : QApplication::focusWidget();
+            };
+            QTest::keyPress(keys(), Qt::Key_Escape);
+            if (QWidget *now = keys())  // the press closed the menu: the release goes where keys go now
+                QTest::keyRelease(now, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!inMenus());
 
         // Delivered straight to the editor, past the shortcut map, it still types nothing.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));

@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -790,6 +791,14 @@ private slots:
         for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
             recorder.hits.clear();
             QWidget *focus = QApplication::focusWidget();  // where the keys go
+            if (focus) {
+                // A key the focused editor binds itself (Ctrl+A) is its own, not the menu's.
+                QKeyEvent override(QEvent::ShortcutOverride, it.key()[0].key(), it.key()[0].keyboardModifiers());
+                override.ignore();
+                QApplication::sendEvent(focus, &override);
+                if (override.isAccepted())
+                    continue;
+            }
             QTest::keySequence(focus ? focus : &window, it.key());
             QVERIFY2(recorder.hits.size() == 1, qPrintable(it.key().toString()));
             QCOMPARE(recorder.hits.first().action, it.value());

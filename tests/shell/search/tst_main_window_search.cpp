@@ -11,6 +11,7 @@
 #include "shell/search/search_options.h"
 #include "shell/search/text_search_dialog.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
@@ -62,7 +63,7 @@ void trigger(TMGlowny &window, const char *name)
     auto *action = window.findChild<QAction *>(QLatin1String(name));
     QVERIFY2(action, name);
     QVERIFY2(action->isEnabled(), name);
-    QVERIFY(vtest::choose(action));
+    QVERIFY(vtest::chooseInWindow(window, action));
 }
 
 QByteArray bytes(const char *utf8) { return platform::cp1250::encode(QString::fromUtf8(utf8)); }

@@ -334,6 +334,8 @@ private slots:
         QCOMPARE(window.ustawienia().XHTMLEnabled, on);
         QCOMPARE(window.konfiguracja().GMN97->isChecked(), on);
         QCOMPARE(window.SufiksXHTML, on ? QString(" /") : QString());
+        QVERIFY(vtest::choose(window.OpcNowy));  // the item is enabled for an HTML document
+        QCOMPARE(window.ustawienia().XHTMLEnabled, on);
         QVERIFY(vtest::choose(window.konfiguracja().GMN97));
         QCOMPARE(window.ustawienia().XHTMLEnabled, !on);
         QCOMPARE(window.konfiguracja().GMN97->isChecked(), !on);

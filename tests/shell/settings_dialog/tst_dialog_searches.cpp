@@ -129,8 +129,8 @@ private slots:
             okno->KorzenieSzukania = {{env.file("t"), 2}};
             QCoreApplication::postEvent(okno, new QCloseEvent);
             auto *cyfry = kontrolka<QComboBox>(okno, "ComboBox18");
-            QCoreApplication::postEvent(cyfry, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-            QTimer::singleShot(0, okno, [okno, &obsluzone] {
+            QTimer::singleShot(0, okno, [okno, cyfry, &obsluzone] {
+                vtest::pressKey(cyfry, Qt::Key_Escape);  // Esc typed in a list while the search runs
                 // Clicks on the buttons the search has disabled do nothing.
                 QTest::mouseClick(okno->SpeedButton14, Qt::LeftButton);
                 QTest::mouseClick(okno->SpeedButton2, Qt::LeftButton);

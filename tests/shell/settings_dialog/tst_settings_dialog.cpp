@@ -22,6 +22,7 @@
 #include "support/settings_dialog_item.h"
 #include "support/shown_main_window.h"
 #include "support/tray_menu.h"
+#include "support/typed_keys.h"
 #include "support/user_choice.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cerrno>
 #include <sys/resource.h>
@@ -110,6 +112,20 @@ void zapiszLosowe(quint32 ziarno)
 }
 
 void kliknij(QAbstractButton *k) { k->click(); }
+
+// Clicks the tab of the page that holds w, as a user brings a page up; true once w shows.
+bool pokazStrone(TMUstawienia *okno, QWidget *w)
+{
+    QTabWidget *strony = okno->PageControl1;
+    for (int i = 0; i < strony->count() && !w->isVisible(); ++i) {
+        if (!strony->widget(i)->isAncestorOf(w))
+            continue;
+        QTabBar *zakladki = strony->tabBar();
+        if (!vtest::click(zakladki, zakladki->tabRect(i).center()))
+            return false;
+    }
+    return QTest::qWaitFor([w] { return w->isVisible(); }, 2000);
+}
 
 struct Zaleznosc {
     QStringList gdy;
@@ -443,6 +459,7 @@ private slots:
                         kontrolka<QCheckBox>(okno, qPrintable(inne))->setChecked(false);
                     auto *box = kontrolka<QCheckBox>(okno, qPrintable(pole));
                     QVERIFY2(box->isEnabled(), qPrintable(pole));
+                    QVERIFY(pokazStrone(okno, box));
                     for (const bool zaznaczony : {true, false}) {
                         QVERIFY(vtest::click(box));
                         QCOMPARE(box->isChecked(), zaznaczony);
@@ -473,7 +490,7 @@ private slots:
             kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
             kontrolka<QComboBox>(okno, "ComboBox8")->setEditText("3");
             auto *lista = kontrolka<QComboBox>(okno, qPrintable(combo));
-            QTest::keyClick(lista, Qt::Key_Escape);
+            vtest::pressKey(lista, Qt::Key_Escape);
             QVERIFY(!okno->isVisible());
             QCOMPARE(okno->result(), int(QDialog::Rejected));
         }));
@@ -490,23 +507,23 @@ private slots:
             auto *lista = kontrolka<QComboBox>(okno, "ComboBox8");
             lista->setFocus();
             lista->lineEdit()->selectAll();
-            QTest::keyClicks(lista, "12");
+            vtest::typeKeys(lista, "12");
             QCOMPARE(lista->currentText(), QString("12"));
-            QTest::keyClick(lista, Qt::Key_Backspace);
+            vtest::pressKey(lista, Qt::Key_Backspace);
             QCOMPARE(lista->currentText(), QString("1"));
-            QTest::keyClicks(lista, "a-x 5");
+            vtest::typeKeys(lista, "a-x 5");
             QCOMPARE(lista->currentText(), QString("15"));
-            QTest::keyClick(lista, Qt::Key_Left);
-            QTest::keyClick(lista, Qt::Key_Delete);
+            vtest::pressKey(lista, Qt::Key_Left);
+            vtest::pressKey(lista, Qt::Key_Delete);
             QCOMPARE(lista->currentText(), QString("1"));
             // A fixed box drops typing and Backspace alike.
             auto *kursor = kontrolka<QComboBox>(okno, "ComboBox2");
             const QString byl = kursor->currentText();
-            QTest::keyClicks(kursor, "Pi");
-            QTest::keyClick(kursor, Qt::Key_Backspace);
+            vtest::typeKeys(kursor, "Pi");
+            vtest::pressKey(kursor, Qt::Key_Backspace);
             QCOMPARE(kursor->currentText(), byl);
-            QTest::keyClicks(okno->ComboBox12, "abc");
-            QTest::keyClick(okno->ComboBox12, Qt::Key_Backspace);
+            vtest::typeKeys(okno->ComboBox12, "abc");
+            vtest::pressKey(okno->ComboBox12, Qt::Key_Backspace);
             QCOMPARE(okno->ComboBox12->currentText(), shown.window().ustawienia().KonfCzcionka);
             kliknij(okno->SpeedButton1);
         }));

@@ -25,6 +25,9 @@ void trigger(TMGlowny &window, const char *name)
 {
     auto *action = window.findChild<QAction *>(QLatin1String(name));
     QVERIFY2(action, name);
+    QToolBar *tekst = window.blokiTekstu().PasekNarzedzi_Tekst;
+    if (tekst->actions().contains(action) && !tekst->isVisible())  // turned on from the View menu
+        QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("G7"))));
     QVERIFY(vtest::chooseInWindow(window, action));
 }
 

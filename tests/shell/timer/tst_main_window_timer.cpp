@@ -99,7 +99,6 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        QVERIFY(vtest::showStarted(window));
         window.czas().RozneCzas->stop();
         QVERIFY(!window.isVisible());
         tick(window, 1);
