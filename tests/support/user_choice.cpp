@@ -189,6 +189,15 @@ bool choose(QAction *action)
             QWidget *button = toolbar->widgetForAction(action);
             if (button && button->isVisible())
                 return click(button);
+            // A toolbar too short for its buttons shows the rest behind its extension button.
+            auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (button && more && more->isVisible()) {
+                if (!click(more))
+                    return false;
+                if (!QTest::qWaitFor([button] { return button->isVisible(); }, 3000))
+                    return fail(named(action) + QStringLiteral(" is not behind its toolbar's extension button"));
+                return click(button);
+            }
         }
     }
     return fail(QStringLiteral("no menu bar or toolbar of a shown window offers ") + named(action));
