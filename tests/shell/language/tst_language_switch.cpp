@@ -9,12 +9,15 @@
 #include "shell/language/language_controller.h"
 #include "shell/language/message_slots.h"
 #include "shell/settings/settings_key.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,6 +39,13 @@ QAction *languageItem(TMGlowny &window, const QString &caption)
         if (item->text().remove('&') == caption)
             return item;
     return nullptr;
+}
+
+// Wide enough for its whole menu bar, as a maximised window is.
+void reachEveryMenu(TMGlowny &window)
+{
+    window.resize(window.menuBar()->sizeHint().width() + 40, 700);
+    QTRY_VERIFY(window.menuBar()->width() >= window.menuBar()->sizeHint().width());
 }
 
 QString qtYes()
@@ -111,7 +121,9 @@ private slots:
             QCOMPARE(window.jezyk().JvTip.Tips.size() > 2, true);
             const QStringList polishTips = window.jezyk().JvTip.Tips;
 
-            languageItem(window, QStringLiteral("English"))->trigger();
+            QVERIFY(vtest::startedUp(window));
+            reachEveryMenu(window);
+            QVERIFY(vtest::choose(languageItem(window, QStringLiteral("English"))));
             QCOMPARE(jezyk(), QStringLiteral("Data\\English.lng"));
             QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("english"));
             QVERIFY(window.jezyk().AktualnyJezyk->isChecked());
@@ -123,7 +135,7 @@ private slots:
             QCOMPARE(window.Komunikat(shell::SlotPozaKatalogiem),
                      QStringLiteral("The chosen file lies lower in the folder structure. \r\n"
                                     "An absolute path will be inserted."));
-            QCOMPARE(window.Status->panelText(7), QStringLiteral("Zamiana języka..."));
+            QCOMPARE(window.Status->panelText(7), QStringLiteral("Changing the language..."));
         }
         {
             // The next start shows English from its first showing on.
@@ -133,12 +145,14 @@ private slots:
             compare(shown(window), kEnglish);
 
             // Back to Polski: the Polish texts come back at once.
-            window.jezyk().Polski1->trigger();
+            QVERIFY(vtest::startedUp(window));
+            reachEveryMenu(window);
+            QVERIFY(vtest::choose(window.jezyk().Polski1));
             QCOMPARE(jezyk(), QStringLiteral("Data\\.lng"));
             QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("polski"));
             QCOMPARE(window.jezyk().AktualnyJezyk, window.jezyk().Polski1);
             compare(shown(window), kPolish);
-            QCOMPARE(window.Status->panelText(7), QStringLiteral("Changing the language..."));
+            QCOMPARE(window.Status->panelText(7), QStringLiteral("Zamiana języka..."));
         }
         {
             TMGlowny window({});
@@ -160,7 +174,9 @@ private slots:
         window.show();
         QAction *item = languageItem(window, QStringLiteral("Pusty"));
         QVERIFY(item);
-        item->trigger();
+        QVERIFY(vtest::startedUp(window));
+        reachEveryMenu(window);
+        QVERIFY(vtest::choose(item));
         QCOMPARE(jezyk(), QStringLiteral("Data\\Pusty.lng"));
         QCOMPARE(window.Komunikat(shell::SlotBezNazwy), QStringLiteral("Bez nazwy"));
         QCOMPARE(window.OpcNowy->text(), QStringLiteral("Nowy"));
