@@ -2,8 +2,11 @@
 
 #include "shell/first_run/first_run_host.h"
 #include "shell/first_run/language_choice.h"
+#include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
+#include "shell/language/qt_translations.h"
 #include "shell/main_window/main_window_core.h"
+#include "shell/settings/settings_menus.h"
 #include "shell/settings_dialog/search_observer.h"
 #include "shell/settings_dialog/tmustawienia.h"
 
@@ -140,6 +143,7 @@ void TInstall::zbuduj()
     const auto przycisk = [this, dol](const char *nazwa, const char *podpis) {
         auto *b = new QPushButton(QString::fromUtf8(podpis), this);
         b->setObjectName(QLatin1String(nazwa));
+        ustawKodKlasy(b, 'S');  // the language file addresses them as speed buttons
         b->setAutoDefault(false);
         dol->addWidget(b);
         return b;
@@ -218,6 +222,8 @@ void TInstall::ComboBox1Change()
     zapiszJezyk(m_host.kluczGlowny(), jezykPozycji(pozycja));
     przywrocWbudowane(this);
     ZaladujJezyk(this);
+    // The wizard's questions show Qt's buttons in the chosen language.
+    ustawTlumaczenieQt(nazwaZPodpisu(pozycja));
 }
 
 void TInstall::CheckBox1Click() { CheckBox2->setEnabled(CheckBox1->isChecked()); }

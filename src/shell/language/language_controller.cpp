@@ -99,7 +99,8 @@ void LanguageController::ZmienJezyk(QObject *sender)
     if (!item)
         return;
     platform::TStatusBar *status = m_okno.pasekStatusu();
-    status->setPanelText(7, Komunikat(SlotZamianaJezyka));
+    const QString zamiana = Komunikat(SlotZamianaJezyka);
+    status->setPanelText(7, zamiana);
     status->repaint();
     if (AktualnyJezyk)
         AktualnyJezyk->setChecked(false);
@@ -121,6 +122,9 @@ void LanguageController::ZmienJezyk(QObject *sender)
     NazwaJezyka = nazwaZPodpisu(item->text());
     ustawTlumaczenieQt(NazwaJezyka);
     UstawTipsy();
+    // The panel says it in the language it now shows.
+    if (status->panelText(7) == zamiana)
+        status->setPanelText(7, Komunikat(SlotZamianaJezyka));
 }
 
 void LanguageController::UstawTipsy() { zastosujTipsy(JvTip, NazwaJezyka, Komunikaty); }

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 namespace shell {
 
@@ -22,10 +23,14 @@ const Jezyk kJezyki[] = {
     {"czech", "cs"},     {"french", "fr"},  {"spanish", "es"},   {"italian", "it"},
 };
 
-std::unique_ptr<QTranslator> &zainstalowane()
+// Qt's catalogues for the language: "qt_" loads the base texts (message boxes, file dialogs)
+// with the catalogues it names; the web engine's come on their own.
+const char *const kKatalogi[] = {"qt_", "qtwebengine_"};
+
+std::vector<std::unique_ptr<QTranslator>> &zainstalowane()
 {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
 }
 
 }  // namespace
@@ -40,20 +45,24 @@ QString lokalizacjaQt(const QString &nazwaJezyka)
 
 bool ustawTlumaczenieQt(const QString &nazwaJezyka)
 {
-    std::unique_ptr<QTranslator> &current = zainstalowane();
-    if (current) {
-        QCoreApplication::removeTranslator(current.get());
-        current.reset();
-    }
+    std::vector<std::unique_ptr<QTranslator>> &current = zainstalowane();
+    for (const std::unique_ptr<QTranslator> &translator : current)
+        QCoreApplication::removeTranslator(translator.get());
+    current.clear();
     const QString locale = lokalizacjaQt(nazwaJezyka);
     if (locale.isEmpty())
         return true;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qt_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    QCoreApplication::installTranslator(translator.get());
-    current = std::move(translator);
-    return true;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool base = false;
+    for (const char *katalog : kKatalogi) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QLatin1String(katalog) + locale, folder))
+            continue;
+        base = base || katalog == kKatalogi[0];
+        QCoreApplication::installTranslator(translator.get());
+        current.push_back(std::move(translator));
+    }
+    return base;
 }
 
 }  // namespace shell

@@ -105,10 +105,9 @@ void pokaz(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisUsta
         pokazRadio(okno, w, liczba(o, u));
         break;
     case RodzajWiazania::NazwaKodowania: {
+        // The list holds the code pages in their order, the first named in the language shown.
         const int kod = liczba(o, u);
-        lista->setCurrentIndex(kod >= 0 && kod < codepages::IloscKodowan ? lista->findText(
-                                   QLatin1String(codepages::NazwyKodowan[size_t(kod)]), Qt::MatchExactly)
-                                                                         : -1);
+        lista->setCurrentIndex(kod >= 0 && kod < codepages::IloscKodowan && kod < lista->count() ? kod : -1);
         break;
     }
     case RodzajWiazania::IndeksPlusJeden: {
@@ -158,9 +157,8 @@ void przyjmij(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisU
                 ustawLiczbe(o, u, p.wartosc);
         break;
     case RodzajWiazania::NazwaKodowania:
-        for (int kod = 0; kod < codepages::IloscKodowan; ++kod)
-            if (lista->currentText() == QLatin1String(codepages::NazwyKodowan[size_t(kod)]))
-                ustawLiczbe(o, u, kod);
+        if (lista->currentIndex() >= 0 && lista->currentIndex() < codepages::IloscKodowan)
+            ustawLiczbe(o, u, lista->currentIndex());
         break;
     case RodzajWiazania::IndeksPlusJeden:
         if (lista->currentIndex() >= 0)

@@ -9,6 +9,7 @@
 #include "shell/code_pages/code_pages.h"
 #include "shell/highlighting/highlighter_registry.h"
 #include "shell/language/language_loader.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_key.h"
@@ -27,6 +28,7 @@
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 namespace shell {
 
@@ -138,6 +140,11 @@ void TMUstawienia::czytajTipsy()
 void TMUstawienia::FormShow()
 {
     ZaladujJezyk(this);
+    // The code-page lists name the first code page in the language shown.
+    for (const auto &[nazwa, pozycja] :
+         {std::pair{"ComboBox3", 0}, std::pair{"ComboBox16", 2}, std::pair{"ComboBox17", 1}})
+        if (auto *lista = findChild<QComboBox *>(QLatin1String(nazwa)); lista && pozycja < lista->count())
+            lista->setItemText(pozycja, m_okno.komunikat(SlotBezPolskich));
     czytajTipsy();
     findChild<QCheckBox *>(QStringLiteral("CheckBox63"))->setChecked(platform::desktop::desktop().autostartIsOn());
     Ustawienia &u = m_okno.ustawienia();

@@ -164,6 +164,9 @@ void TKonwerter::Test()
     ComboBox1->addItems(tools::pozycjeZrodla());
     ComboBox2->clear();
     ComboBox2->addItems(tools::pozycjeCelu());
+    // The code pages in their order, the first named in the language shown.
+    if (m_kontekst.okno)
+        ComboBox2->setItemText(0, m_kontekst.okno->komunikat(shell::SlotBezPolskich));
     const bool aktualny = CheckBox4->isChecked() && CheckBox4->isEnabled();
     int wykryte = -1;
     if (aktualny && m_kontekst.kodowania && m_kontekst.okno->aktualnyDokument()
@@ -258,7 +261,7 @@ void TKonwerter::BitBtn2Click()
         w->setEnabled(false);
     QApplication::processEvents();
     KodowanieZ = tools::kodowanieZNazwy(ComboBox1->currentText());
-    KodowanieDo = cp::KodowanieWZakresie(tools::kodowanieZNazwy(ComboBox2->currentText()));
+    KodowanieDo = cp::KodowanieWZakresie(ComboBox2->currentIndex());
     shell::OknoGlowne *okno = m_kontekst.okno;
     TEdytor *aktualny = okno ? okno->aktualnyDokument() : nullptr;
     const bool wAktualnym = CheckBox4->isChecked() && aktualny;

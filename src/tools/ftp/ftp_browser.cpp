@@ -8,11 +8,13 @@
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/services/file_name_part.h"
 #include "shell/settings/settings_record.h"
 #include "tools/ftp/ftp_connect_dialog.h"
 #include "tools/ftp/ftp_host.h"
+#include "tools/ftp/ftp_messages.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -374,8 +376,7 @@ void TOtwieranieFTP::Polacz()
         static bool powiedziano = false;
         if (std::exchange(powiedziano, true))
             return;
-        platform::dialogs().show(this, okno.komunikat(shell::SlotUwaga),
-                                 tr("No secret service is running: the password was not kept."),
+        platform::dialogs().show(this, okno.komunikat(shell::SlotUwaga), okno.komunikat(shell::SlotHasloNiezapisane),
                                  platform::MessageKind::Warning);
     });
     dialog.exec();
@@ -537,7 +538,7 @@ void TOtwieranieFTP::Openfile1Click(QObject *sender)
         return;
     m_kopia = platform::ftp::localCopyPath(MFtp1.location(), pliki.first());
     if (m_kopia.isEmpty()) {
-        platform::dialogs().show(this, okno.komunikat(shell::SlotBlad), tr("Unusable remote name"),
+        platform::dialogs().show(this, okno.komunikat(shell::SlotBlad), okno.komunikat(shell::SlotFtpZlaNazwaZdalna),
                                  platform::MessageKind::Error);
         return;
     }
@@ -605,13 +606,13 @@ void TOtwieranieFTP::MFtp1FtpReady(TMFtp::Operation operation)
 
 void TOtwieranieFTP::MFtp1FtpError(TMFtp::Error error, const QString &text)
 {
-    Q_UNUSED(error);
     ProgressBar1->hide();
     if (TrybOtwierania != 0) {
         m_pobrany = false;
         QFile::remove(m_kopia);
     }
-    platform::dialogs().show(this, okno.komunikat(shell::SlotBlad), text, platform::MessageKind::Error);
+    platform::dialogs().show(this, okno.komunikat(shell::SlotBlad), opisBleduFtp(okno, error, text),
+                             platform::MessageKind::Error);
 }
 
 void TOtwieranieFTP::MFtp1FtpInfo(TMFtp::Info info, const QString &text)

@@ -12,9 +12,11 @@
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/services/file_name_part.h"
 #include "tools/ftp/ftp_login_record.h"
+#include "tools/ftp/ftp_messages.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -69,7 +71,7 @@ FtpSaveBack::FtpSaveBack(shell::OknoGlowne &o, QObject *parent) : QObject(parent
     connect(&MFtp1, &TMFtp::ftpError, this, &FtpSaveBack::MFtp1FtpError);
     connect(&MFtp1, &TMFtp::ftpQuit, this, [this] {
         if (m_wysylka)
-            zakoncz(Wynik::Blad, tr("The connection was closed"));
+            zakoncz(Wynik::Blad, okno.komunikat(shell::SlotFtpRozlaczono));
     });
 }
 
@@ -89,7 +91,7 @@ bool FtpSaveBack::WyslijFTP(TEdytor &dokument, const QString &kopia)
     if (!m_wysylka) {
         m_wysylka = WysylkaFTP{};
         m_wysylka->nazwaDokumentu = dokument.NazwaPliku;
-        zakoncz(Wynik::Blad, tr("The document's FTP location cannot be used"));
+        zakoncz(Wynik::Blad, okno.komunikat(shell::SlotFtpZlyAdres));
         return false;
     }
     MFtp1.setServer(m_wysylka->serwer);
@@ -100,7 +102,7 @@ bool FtpSaveBack::WyslijFTP(TEdytor &dokument, const QString &kopia)
     MFtp1.setPassive(wczytajTrybPasywny());
     if (!MFtp1.logIn()) {
         if (m_wysylka)
-            zakoncz(Wynik::Blad, tr("Cannot log in to %1").arg(m_wysylka->serwer));
+            zakoncz(Wynik::Blad, okno.komunikat(shell::SlotFtpLogowanie).arg(m_wysylka->serwer));
         return false;
     }
     return true;
@@ -109,7 +111,7 @@ bool FtpSaveBack::WyslijFTP(TEdytor &dokument, const QString &kopia)
 void FtpSaveBack::rozlacz()
 {
     if (m_wysylka)
-        zakoncz(Wynik::Blad, tr("The connection was closed"));
+        zakoncz(Wynik::Blad, okno.komunikat(shell::SlotFtpRozlaczono));
     MFtp1.disconnectFromServer();
 }
 
@@ -169,7 +171,7 @@ void FtpSaveBack::MFtp1Aborted()
 {
     platform::OperationCode code(okno.kodOperacji(), shell::KodMFtp1Aborted);
     if (m_wysylka)
-        zakoncz(Wynik::Blad, tr("The upload was stopped"));
+        zakoncz(Wynik::Blad, okno.komunikat(shell::SlotFtpPrzerwano));
     wymuszoneListowanie(MFtp1);
 }
 
@@ -197,11 +199,10 @@ void FtpSaveBack::MFtp1FileTransferred() {}
 
 void FtpSaveBack::MFtp1FtpError(TMFtp::Error error, const QString &text)
 {
-    Q_UNUSED(error);
     if (!m_wysylka)
         return;
     MFtp1.abort();  // nothing queued behind the failure runs
-    zakoncz(Wynik::Blad, text);
+    zakoncz(Wynik::Blad, opisBleduFtp(okno, error, text));
 }
 
 void FtpSaveBack::zakoncz(Wynik wynik, const QString &blad)

@@ -199,7 +199,7 @@ void TAdministruj::FormClose()
     // Once a run: the user knows after the first time.
     static bool powiedziano = false;
     if (!std::exchange(powiedziano, true))
-        platform::dialogs().show(this, komunikat(shell::SlotUwaga), komunikat(shell::SlotMySQLHasloNiezapisane),
+        platform::dialogs().show(this, komunikat(shell::SlotUwaga), komunikat(shell::SlotHasloNiezapisane),
                                  platform::MessageKind::Warning);
 }
 
@@ -251,14 +251,16 @@ void TAdministruj::TStatus(const QString &tekst)
     StatusBar1->repaint();
 }
 
-void TAdministruj::bladKroku(const QString &tekst)
+void TAdministruj::bladKroku(const QString &tekst, const QString &szczegoly)
 {
     unsetCursor();
-    TStatus(tekst);
-    platform::dialogs().show(this, platform::captionError(), tekst, platform::MessageKind::Error);
+    TStatus(szczegoly.isEmpty() ? tekst : szczegoly);
+    platform::dialogs().show(this, platform::captionError(),
+                             szczegoly.isEmpty() ? tekst : tekst + QLatin1Char('\n') + szczegoly,
+                             platform::MessageKind::Error);
 }
 
-bool TAdministruj::wykonaj(const QString &polecenie, const QString &baza)
+bool TAdministruj::wykonaj(const QString &polecenie, const QString &baza, int slotBledu)
 {
     Okno->setPlainText(polecenie);
     SQL.SQL = Okno->toPlainText();
@@ -267,7 +269,7 @@ bool TAdministruj::wykonaj(const QString &polecenie, const QString &baza)
     try {
         SQL.Open();
     } catch (const platform::MySQLError &e) {
-        bladKroku(e.message());
+        bladKroku(komunikat(slotBledu < 0 ? int(shell::SlotMySQLBladPolecenia) : slotBledu), e.message());
         return false;
     }
     return true;
@@ -315,7 +317,7 @@ void TAdministruj::Button1Click(QObject *sender)
             e->setEnabled(false);
         BitBtn1->setText(komunikat(shell::SlotRozlacz));
     }
-    if (!wykonaj(tools::polecenieBazDanych(), QString())) {
+    if (!wykonaj(tools::polecenieBazDanych(), QString(), laczenie ? shell::SlotMySQLNiePolaczono : -1)) {
         if (laczenie)
             rozlacz();
         else

@@ -93,8 +93,10 @@ private:
     bool Edit5KeyPress(QKeyEvent *event);  // true: the key is taken
     void rozlacz();  // back to the first state
     // Runs the statement of `Okno` with the database; false after a failure, which is shown.
-    bool wykonaj(const QString &polecenie, const QString &baza);
-    void bladKroku(const QString &tekst);
+    // slotBledu: the sentence the message shows above the server's or the client library's error,
+    // which the status bar shows alone.
+    bool wykonaj(const QString &polecenie, const QString &baza, int slotBledu = -1);
+    void bladKroku(const QString &tekst, const QString &szczegoly = QString());
     // Asks, then runs a drop; true when it ran.
     bool usun(const QString &pytanie, const QString &polecenie, const QString &baza);
     QList<QWidget *> wynikowe() const;  // the lists, the refresh button and the grid with their labels

@@ -17,6 +17,7 @@
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "support/user_choice.h"
+#include "support/typed_keys.h"
 #include "tools/splash/twizytowka.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -147,6 +150,49 @@ private slots:
         QCOMPARE(lista, QStringList({"Polski", "Deutsch", "English"}));
         QCOMPARE(zapisane("Jezyk"), QString("Data\\Deutsch.lng"));
         QVERIFY(!shell::ustawieniaNiezapisane(platform::RegRoot::CurrentUser));
+    }
+
+    // The language chosen in the list is the wizard's at once: its own captions, the search
+    // buttons among them, and Qt's texts of its questions' buttons; back to Polski, Polish again.
+    void theChosenLanguageIsTheWizardsWhole()
+    {
+        const bool qtPolski = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm");
+        Start s;
+        struct Widziane {
+            QString szukaj, narzedzia, tak;
+        };
+        QList<Widziane> widziane;
+        s.uruchom([&](TInstall &k) {
+            k.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&k));
+            QVERIFY(vtest::activate(&k));
+            const auto zapamietaj = [&] {
+                QMessageBox pytanie(QMessageBox::Warning, "x", "y", QMessageBox::Yes | QMessageBox::No);
+                widziane << Widziane{k.SpeedButton13->text(), k.SpeedButton14->text(),
+                                     pytanie.button(QMessageBox::Yes)->text()};
+            };
+            // From the other language to each, so that every choice is a change.
+            for (const QString &jezyk :
+                 {QStringLiteral("Polski"), QStringLiteral("English"), QStringLiteral("Polski")}) {
+                vtest::focusOn(k.ComboBox1);
+                const int cel = k.ComboBox1->findText(jezyk);
+                QVERIFY(cel >= 0);
+                while (k.ComboBox1->currentIndex() != cel)
+                    vtest::pressKey(k.ComboBox1, k.ComboBox1->currentIndex() < cel ? Qt::Key_Down : Qt::Key_Up);
+                zapamietaj();
+            }
+            k.Timer1Timer();
+            k.hide();
+        });
+        QCOMPARE(widziane.size(), 3);
+        QCOMPARE(widziane[1].szukaj, QStringLiteral("Find servers"));
+        QCOMPARE(widziane[1].narzedzia, QStringLiteral("Find tools"));
+        QCOMPARE(widziane[1].tak, QStringLiteral("&Yes"));
+        QCOMPARE(widziane[2].szukaj, QStringLiteral("Autolokalizacja"));
+        QCOMPARE(widziane[2].narzedzia, QString::fromUtf8("Wyszukaj narzędzia"));
+        if (!qtPolski)
+            QSKIP("Qt's Polish texts (qtbase_pl.qm of Debian's qt6-translations-l10n) are not installed");
+        QCOMPARE(widziane[2].tak, QStringLiteral("&Tak"));
     }
 
     // Both searches clicked at once, before the first tick: OK asks nothing, keeps what they

@@ -5,6 +5,9 @@
 #include "shell/language/tzmianajezyka.h"
 #include "support/test_environment.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -66,14 +69,22 @@ private slots:
 
     void qtTextsFollowTheLanguage()
     {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pl.qm")))
+            QSKIP("Qt's Polish texts (qtbase_pl.qm of Debian's qt6-translations-l10n) are not installed");
         QVERIFY(shell::ustawTlumaczenieQt(QStringLiteral("polski")));
         QMessageBox polish(QMessageBox::Question, "x", "y", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(polish.button(QMessageBox::Yes)->text(), QStringLiteral("&Tak"));
         QCOMPARE(polish.button(QMessageBox::Cancel)->text(), QStringLiteral("Anuluj"));
+        QFileDialog polishFiles;
+        polishFiles.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(polishFiles.labelText(QFileDialog::Reject), QStringLiteral("Anuluj"));
         QVERIFY(shell::ustawTlumaczenieQt(QStringLiteral("english")));
         QMessageBox english(QMessageBox::Question, "x", "y", QMessageBox::Yes | QMessageBox::Cancel);
         QCOMPARE(english.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
         QCOMPARE(english.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+        QFileDialog englishFiles;
+        englishFiles.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(englishFiles.labelText(QFileDialog::Reject), QStringLiteral("Cancel"));
         QCOMPARE(shell::lokalizacjaQt(QStringLiteral("polski")), QStringLiteral("pl"));
         QCOMPARE(shell::lokalizacjaQt(QStringLiteral("english")), QString());
     }

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -38,6 +39,13 @@ QAction *languageItem(TMGlowny &window, const QString &caption)
         if (item->text().remove('&') == caption)
             return item;
     return nullptr;
+}
+
+// Wide enough for its whole menu bar, as a maximised window is.
+void reachEveryMenu(TMGlowny &window)
+{
+    window.resize(window.menuBar()->sizeHint().width() + 40, 700);
+    QTRY_VERIFY(window.menuBar()->width() >= window.menuBar()->sizeHint().width());
 }
 
 QString qtYes()
@@ -114,6 +122,8 @@ private slots:
             QCOMPARE(window.jezyk().JvTip.Tips.size() > 2, true);
             const QStringList polishTips = window.jezyk().JvTip.Tips;
 
+            QVERIFY(vtest::startedUp(window));
+            reachEveryMenu(window);
             QVERIFY(vtest::choose(languageItem(window, QStringLiteral("English"))));
             QCOMPARE(jezyk(), QStringLiteral("Data\\English.lng"));
             QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("english"));
@@ -126,7 +136,7 @@ private slots:
             QCOMPARE(window.Komunikat(shell::SlotPozaKatalogiem),
                      QStringLiteral("The chosen file lies lower in the folder structure. \r\n"
                                     "An absolute path will be inserted."));
-            QCOMPARE(window.Status->panelText(7), QStringLiteral("Zamiana języka..."));
+            QCOMPARE(window.Status->panelText(7), QStringLiteral("Changing the language..."));
         }
         {
             // The next start shows English from its first showing on.
@@ -137,12 +147,14 @@ private slots:
             compare(shown(window), kEnglish);
 
             // Back to Polski: the Polish texts come back at once.
+            QVERIFY(vtest::startedUp(window));
+            reachEveryMenu(window);
             QVERIFY(vtest::choose(window.jezyk().Polski1));
             QCOMPARE(jezyk(), QStringLiteral("Data\\.lng"));
             QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("polski"));
             QCOMPARE(window.jezyk().AktualnyJezyk, window.jezyk().Polski1);
             compare(shown(window), kPolish);
-            QCOMPARE(window.Status->panelText(7), QStringLiteral("Changing the language..."));
+            QCOMPARE(window.Status->panelText(7), QStringLiteral("Zamiana języka..."));
         }
         {
             TMGlowny window({});
@@ -166,6 +178,8 @@ private slots:
         window.show();
         QAction *item = languageItem(window, QStringLiteral("Pusty"));
         QVERIFY(item);
+        QVERIFY(vtest::startedUp(window));
+        reachEveryMenu(window);
         QVERIFY(vtest::choose(item));
         QCOMPARE(jezyk(), QStringLiteral("Data\\Pusty.lng"));
         QCOMPARE(window.Komunikat(shell::SlotBezNazwy), QStringLiteral("Bez nazwy"));

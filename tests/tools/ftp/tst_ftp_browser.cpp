@@ -537,6 +537,9 @@ private slots:
         QVERIFY(s.start());
         s.open(false);
         QCOMPARE(s.shown.dialogs()->count("message"), 1);
+        // In the program's language, from the message table.
+        QCOMPARE(s.shown.dialogs()->calls.last().text,
+                 QString::fromUtf8("Nie działa żadna usługa przechowywania haseł: hasło nie zostało zapamiętane."));
         QCOMPARE(regString("Pass"), QString());
         QVERIFY(s.browser->MFtp1.connected());
     }

@@ -207,6 +207,8 @@ private slots:
             choose(a.PopupMenu2, a.Utwrzbazdanych1);
             QCOMPARE(messagesWith(*s.dialogs().operator->(), QStringLiteral("database exists")), 1);
             QVERIFY2(statusText(a).contains(QLatin1String("database exists")), qPrintable(statusText(a)));
+            QVERIFY(
+                s.dialogs()->calls.last().text.startsWith(QString::fromUtf8("Serwer MySQL nie wykonał polecenia.\n")));
             QVERIFY(statusText(a) != QStringLiteral("Operacja została zakończona."));
             QVERIFY(a.cursor().shape() == Qt::ArrowCursor);
             QVERIFY(a.ListBox1->isEnabled());
@@ -222,6 +224,9 @@ private slots:
             QCOMPARE(s.dialogs()->count("message"), 1);
             QCOMPARE(s.dialogs()->calls.last().caption, QStringLiteral("Błąd!"));
             QVERIFY(s.dialogs()->calls.last().text.contains(QLatin1String("Access denied")));
+            // The client library's own text comes after a sentence of the program's language.
+            QVERIFY(s.dialogs()->calls.last().text.startsWith(
+                QString::fromUtf8("Nie można połączyć się z serwerem MySQL.\n")));
             QVERIFY(!s.dialogs()->calls.last().text.contains(QLatin1String("zle-haslo")));
             QVERIFY(statusText(a).contains(QLatin1String("Access denied")));
             QVERIFY(a.cursor().shape() == Qt::ArrowCursor);
