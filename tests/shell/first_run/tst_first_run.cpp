@@ -16,8 +16,8 @@
 #include "support/desktop_home.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
-#include "support/user_choice.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/splash/twizytowka.h"
 
 #include <QApplication>
