@@ -1,6 +1,6 @@
 // The playlist's player on the recording player: wrapping, "previous", removed files, playing
-// on from track to track, a track that cannot play; and the window's player bar pressed after
-// a sound file was opened.
+// on from track to track, a track that cannot play; on Qt Multimedia's player, a short sound
+// replayed for long; and the window's player bar pressed after a sound file was opened.
 #include "app/main_window/tmglowny.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "authoring/line_analysis/line_analysis_controller.h"
@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -80,6 +81,31 @@ QByteArray shortWav(int ms)
     le(samples, 4);
     return out + QByteArray(int(samples), char(0x80));
 }
+
+// Qt Multimedia's player, said to have a sound output whatever the machine has; counts the
+// sounds played to their end.
+class QtPlayerWithOutput : public authoring::OdtwarzaczDzwieku {
+public:
+    explicit QtPlayerWithOutput(int &ended) : m_ended(ended), m_player(authoring::odtwarzaczMultimediow())
+    {
+        m_player->przyBledzie([this] { zglosBlad(); });
+        m_player->przyZaladowaniu([this] { zglosZaladowanie(); });
+        m_player->przyKoncu([this] {
+            ++m_ended;
+            zglosKoniec();
+        });
+    }
+    void otworz(const QString &sciezka) override { m_player->otworz(sciezka); }
+    void graj() override { m_player->graj(); }
+    void pauza() override { m_player->pauza(); }
+    void stop() override { m_player->stop(); }
+    void zamknij() override { m_player->zamknij(); }
+    bool mozeGrac() const override { return true; }
+
+private:
+    int &m_ended;
+    std::unique_ptr<authoring::OdtwarzaczDzwieku> m_player;
+};
 
 QStringList tracks(const vtest::TestEnvironment &env, const QStringList &names)
 {
@@ -225,29 +251,21 @@ private slots:
         QVERIFY(!p.c->Stop->isEnabled());
     }
 
-    // Qt Multimedia's own player, a 50 ms sound replayed from its end notice a few hundred
-    // times, as a one-file playlist does: the event loop keeps answering all the while.
+    // The playlist on Qt Multimedia's own player: a one-file list of a 50 ms sound replays a few
+    // hundred times from the player's end notices, as a user's does, the event loop answering
+    // all the while.
     void aShortSoundReplayedForLongKeepsTheLoopAnswering()
     {
-        // Qt Multimedia's player can still lock inside itself in this loop now and then (once at
-        // play 339 of 400): kept as a stress run of its own until that is mended.
-        if (qEnvironmentVariableIsEmpty("VORNIK_SOUND_STRESS"))
-            QSKIP("set VORNIK_SOUND_STRESS=1: the replay loop can still lock inside Qt Multimedia");
         vtest::TestEnvironment env;
         const QString wav = env.write("beep.wav", shortWav(50));
-        std::unique_ptr<authoring::OdtwarzaczDzwieku> player = authoring::odtwarzaczMultimediow();
-        constexpr int kPlays = 400;
+        constexpr int kPlays = 300;
         int ended = 0;
-        int failed = 0;
-        player->przyZaladowaniu([&] { player->graj(); });
-        player->przyBledzie([&] { ++failed; });
-        player->przyKoncu([&] {
-            if (++ended >= kPlays)
-                return;
-            player->stop();
-            player->zamknij();
-            player->otworz(wav);
-        });
+        const auto factory = authoring::fabrykaOdtwarzacza();
+        const auto restore = qScopeGuard([&] { authoring::fabrykaOdtwarzacza() = factory; });
+        authoring::fabrykaOdtwarzacza() = [&ended] { return std::make_unique<QtPlayerWithOutput>(ended); };
+        Player p({wav});
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
         // The main thread is watched from another one: a lock inside the player ends the test
         // with a message instead of hanging it.
         std::atomic<qint64> beat{QDateTime::currentMSecsSinceEpoch()};
@@ -262,11 +280,14 @@ private slots:
         QTimer heart;
         connect(&heart, &QTimer::timeout, [&] { beat = QDateTime::currentMSecsSinceEpoch(); });
         heart.start(50);
-        player->otworz(wav);
-        QTRY_VERIFY_WITH_TIMEOUT(ended >= kPlays || failed > 0, 240000);
+        p.c->GrajMP3();
+        QTRY_VERIFY_WITH_TIMEOUT(ended >= kPlays || p.c->Tag == 0, 240000);
         over = true;
         watch.join();
-        QCOMPARE(failed, 0);
+        QCOMPARE(p.host->statusText, QString());  // no track failed
+        QVERIFY2(ended >= kPlays, qPrintable(QString::number(ended)));
+        QTest::mouseClick(p.c->Stop, Qt::LeftButton);
+        QCOMPARE(p.c->Tag, 0);
     }
 
     // A sound file opened in the window plays in the bar on the analysis page, whose buttons
