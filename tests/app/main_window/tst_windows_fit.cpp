@@ -22,8 +22,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -127,22 +125,18 @@ class TestWindowsFit : public QObject {
 
 private slots:
     void mainWindow_data() { languages(); }
-    // With a page open and the side panel shown, on each of the panel's tabs.
+    // With a page open and the side panel shown: each tab of the panel and of the document.
     void mainWindow()
     {
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         QVERIFY(inRowLanguage(window));
-        vtest::editorWith(window, "<p>x</p>");
+        vtest::editorWith(window, "<html><body><p>x</p></body></html>");
+        QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
         if (!window.G01->isChecked())
             QVERIFY(vtest::choose(window.G01));
         QTRY_VERIFY(window.Prawy_Pasek->isVisible());
-        QTabBar *tabs = window.PageControl2->tabBar();
-        for (int i = 0; i < tabs->count(); ++i) {
-            QVERIFY(vtest::click(tabs, tabs->tabRect(i).center()));
-            QTRY_COMPARE(tabs->currentIndex(), i);
-            QVERIFY(vtest::fitsItsWindow(&window, QStringLiteral("the main window, tab %1").arg(tabs->tabText(i))));
-        }
+        QVERIFY(vtest::fitsOnEveryTab(&window, QStringLiteral("the main window")));
     }
 
     void imageMapWithAPicture_data() { languages(); }
