@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -14,7 +15,9 @@ inline bool activate(QWidget *window)
     // QWidget::activateWindow() asks nothing while the transient parent has the focus.
     if (QWindow *handle = window->windowHandle())
         handle->requestActivate();
-    return QTest::qWaitFor([window] { return window->isActiveWindow() && QApplication::focusWidget(); });
+    // A window that closes itself meanwhile is never active.
+    const QPointer<QWidget> shown = window;
+    return QTest::qWaitFor([shown] { return shown && shown->isActiveWindow() && QApplication::focusWidget(); });
 }
 
 }  // namespace vtest

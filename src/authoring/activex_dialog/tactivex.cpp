@@ -1,5 +1,7 @@
 #include "authoring/activex_dialog/tactivex.h"
 
+#include "shell/forms/form_builder.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,76 +17,43 @@ namespace {
 
 constexpr int DlugoscWymiaru = 5;
 
-QRadioButton *radio(QWidget *parent, const char *nazwa, const QString &podpis)
-{
-    auto *r = new QRadioButton(podpis, parent);
-    r->setObjectName(QLatin1String(nazwa));
-    return r;
-}
-
 }  // namespace
 
 TActiveX::TActiveX(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         : OknoWstawiania(kontekst, QStringLiteral("ActiveX"), QStringLiteral("Kontrolka ActiveX"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    Edit1 = new QLabel(QStringLiteral("Trwa wyszukiwanie..."), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    const shell::Formularz f = formularz();
+    ListBox1 = f.enterEsc(f.nowy<QListWidget>("ListBox1"));
+    Edit1 = f.etykieta("Edit1", QStringLiteral("Trwa wyszukiwanie..."));
     Edit1->setWordWrap(true);
-    auto *rodzaj = new QWidget(this);
-    RadioButton1 = radio(rodzaj, "RadioButton1", QStringLiteral("<OB&JECT>"));
+    QWidget *rodzaj = f.panel();
+    RadioButton1 = f.w(rodzaj).radio("RadioButton1", QStringLiteral("<OB&JECT>"));
     RadioButton1->setChecked(true);
-    RadioButton2 = radio(rodzaj, "RadioButton2", QStringLiteral("<INSERT>"));
+    RadioButton2 = f.w(rodzaj).radio("RadioButton2", QStringLiteral("<INSERT>"));
     RadioButton2->setEnabled(false);
-    auto *Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    RadioButton3 = radio(Panel1, "RadioButton3", QStringLiteral("C&lassID"));
+    QWidget *Panel1 = f.panel("Panel1");
+    RadioButton3 = f.w(Panel1).radio("RadioButton3", QStringLiteral("C&lassID"));
     RadioButton3->setChecked(true);
-    RadioButton4 = radio(Panel1, "RadioButton4", QStringLiteral("Pro&gID"));
-    Edit2 = authoring::poleTekstu(this, "Edit2", DlugoscWymiaru);
+    RadioButton4 = f.w(Panel1).radio("RadioButton4", QStringLiteral("Pro&gID"));
+    Edit2 = f.enterEsc(f.cyfry("Edit2", DlugoscWymiaru));
     Edit2->setText(QStringLiteral("200"));
-    authoring::tylkoCyfry(Edit2, DlugoscWymiaru);
-    Edit3 = authoring::poleTekstu(this, "Edit3", DlugoscWymiaru);
+    Edit3 = f.enterEsc(f.cyfry("Edit3", DlugoscWymiaru));
     Edit3->setText(QStringLiteral("100"));
-    authoring::tylkoCyfry(Edit3, DlugoscWymiaru);
-    Edit4 = authoring::poleTekstu(this, "Edit4", 300);
-    Tablica = new QListWidget(this);
-    Tablica->setObjectName(QStringLiteral("Tablica"));
+    Edit4 = f.enterEsc(f.edycja("Edit4", 300));
+    Tablica = f.nowy<QListWidget>("Tablica");
     Tablica->hide();
-    Tab = new QListWidget(this);
-    Tab->setObjectName(QStringLiteral("Tab"));
+    Tab = f.nowy<QListWidget>("Tab");
     Tab->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = f.nowy<QTimer>("Timer1");
     Timer1->setInterval(25);
-    for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, Edit2, Edit3, Edit4})
-        enterEsc(w);
 
-    auto *r1 = new QHBoxLayout(rodzaj);
-    r1->setContentsMargins(0, 0, 0, 0);
-    r1->addWidget(RadioButton1);
-    r1->addWidget(RadioButton2);
-    auto *r2 = new QHBoxLayout(Panel1);
-    r2->setContentsMargins(0, 0, 0, 0);
-    r2->addWidget(RadioButton3);
-    r2->addWidget(RadioButton4);
+    shell::wierszPanelu(rodzaj, {RadioButton1, RadioButton2});
+    shell::wierszPanelu(Panel1, {RadioButton3, RadioButton4});
     auto *siatka = new QGridLayout;
-    const struct {
-        const char *nazwa;
-        const char *podpis;
-        QLineEdit *pole;
-    } wiersze[] = {{"Label1", "&Szerokość:", Edit2}, {"Label2", "&Wysokość:", Edit3}, {"Label3", "Code&Base:", Edit4}};
-    int n = 0;
-    for (const auto &w : wiersze) {
-        auto *l = new QLabel(QString::fromUtf8(w.podpis), this);
-        l->setObjectName(QLatin1String(w.nazwa));
-        l->setBuddy(w.pole);
-        siatka->addWidget(l, n, 0);
-        siatka->addWidget(w.pole, n, 1);
-        ++n;
-    }
+    shell::paryEtykiet(siatka, {{f.etykieta("Label1", QStringLiteral("&Szerokość:"), Edit2), Edit2},
+                                {f.etykieta("Label2", QStringLiteral("&Wysokość:"), Edit3), Edit3},
+                                {f.etykieta("Label3", QStringLiteral("Code&Base:"), Edit4), Edit4}});
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(Edit1);
     uklad->addWidget(ListBox1, 1);

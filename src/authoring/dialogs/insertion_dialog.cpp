@@ -7,6 +7,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace authoring {
@@ -27,22 +27,25 @@ OknoWstawiania::OknoWstawiania(const KontekstWstawiania &kontekst, const QString
 {
     setObjectName(nazwa);
     setWindowTitle(podpis);
-    PrzyciskOK = new QPushButton(QStringLiteral("&OK"), this);
-    PrzyciskOK->setObjectName(przyciski.ok);
-    PrzyciskAnuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
-    PrzyciskAnuluj->setObjectName(przyciski.anuluj);
-    for (QPushButton *b : {PrzyciskOK, PrzyciskAnuluj}) {
-        b->setFlat(kontekst.plaskie);
-        b->setAutoDefault(false);
-        if (przyciski.rola != 'B')
+    const shell::Formularz f = formularz();
+    PrzyciskOK = shell::nazwany(f.przycisk("", QStringLiteral("&OK")), przyciski.ok);
+    PrzyciskAnuluj = shell::nazwany(f.przycisk("", QStringLiteral("&Anuluj")), przyciski.anuluj);
+    if (przyciski.rola != 'B')
+        for (QPushButton *b : {PrzyciskOK, PrzyciskAnuluj})
             shell::ustawKodKlasy(b, przyciski.rola);
-    }
     connect(PrzyciskOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
     connect(PrzyciskAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     installEventFilter(this);
 }
 
 void OknoWstawiania::enterEsc(QWidget *w) { w->installEventFilter(this); }
+
+shell::Formularz OknoWstawiania::formularz()
+{
+    shell::Formularz f(this, m_kontekst.plaskie);
+    f.klawisze(this);
+    return f;
+}
 
 QBoxLayout *OknoWstawiania::wierszPrzyciskow()
 {
@@ -212,28 +215,6 @@ QToolButton *przyciskSzybki(QWidget *parent, const char *nazwa, const QString &p
     b->setAutoRaise(plaski);
     shell::ustawKodKlasy(b, 'S');
     return b;
-}
-
-void tylkoCyfry(QLineEdit *pole, int dlugosc)
-{
-    pole->setMaxLength(dlugosc);
-    pole->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlugosc)), pole));
-}
-
-void tylkoCyfry(QComboBox *pole, int dlugosc)
-{
-    pole->setEditable(true);
-    tylkoCyfry(pole->lineEdit(), dlugosc);
-}
-
-void liczbyWLiscie(QComboBox *pole, int od, int doo, const QString &tekst)
-{
-    pole->setEditable(true);
-    pole->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = od; i <= doo; ++i)
-        pole->addItem(QString::number(i));
-    pole->setEditText(tekst);
 }
 
 }  // namespace authoring

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "authoring/insertion/tag_case.h"
+#include "shell/forms/form_builder.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -75,6 +76,9 @@ public:
 
     // Enter confirms and Esc closes while w has the focus (it takes no other use of them).
     void enterEsc(QWidget *w);
+    // The builder of the dialog's widgets: inside the dialog, its buttons flat with the
+    // context's, Enter and Esc of its enterEsc widgets to the dialog.
+    shell::Formularz formularz();
     // The dialog's buttons in a row, OK first.
     QBoxLayout *wierszPrzyciskow();
 
@@ -124,10 +128,7 @@ QStringList pozycjeOd(const QComboBox *lista, int od);
 // A named speed button (flat when plaski) with the given caption.
 QToolButton *przyciskSzybki(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski);
 
-// The field takes only digits (and editing keys), up to dlugosc of them.
-void tylkoCyfry(QLineEdit *pole, int dlugosc);
-void tylkoCyfry(QComboBox *pole, int dlugosc);
-// An editable combo whose list holds the numbers od to doo, with the given text.
-void liczbyWLiscie(QComboBox *pole, int od, int doo, const QString &tekst = {});
+using shell::liczbyWLiscie;
+using shell::tylkoCyfry;
 
 }  // namespace authoring

@@ -2,7 +2,7 @@
 
 #include "authoring/dialogs/insertion_dialog.h"
 #include "authoring/style_editor/tstyle.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,24 +15,6 @@ namespace {
 
 constexpr int DlugoscPola = 300;
 
-QLineEdit *pole(QWidget *parent, const char *nazwa)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMaxLength(DlugoscPola);
-    return e;
-}
-
-QToolButton *przycisk(QWidget *parent, const char *nazwa, bool plaskie)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(QStringLiteral("..."));
-    b->setAutoRaise(plaskie);
-    shell::ustawKodKlasy(b, 'S');
-    return b;
-}
-
 }  // namespace
 
 GrupaStylu::GrupaStylu(const KontekstWstawiania &kontekst, const QString &element, int pierwsza, QWidget *parent,
@@ -40,28 +22,21 @@ GrupaStylu::GrupaStylu(const KontekstWstawiania &kontekst, const QString &elemen
         : QGroupBox(QStringLiteral(" Style: "), parent), m_kontekst(kontekst), m_element(element), m_kod(std::move(kod))
 {
     setObjectName(QStringLiteral("GroupBox2"));
-    Edit8 = pole(this, "Edit8");
-    SpeedButton5 = przycisk(this, "SpeedButton5", kontekst.plaskie);
-    Edit9 = pole(this, "Edit9");
-    SpeedButton6 = przycisk(this, "SpeedButton6", kontekst.plaskie);
-    Edit10 = pole(this, "Edit10");
+    const shell::Formularz f(this, kontekst.plaskie);
+    Edit8 = f.edycja("Edit8", DlugoscPola);
+    SpeedButton5 = f.narzedzie("SpeedButton5", QStringLiteral("..."));
+    Edit9 = f.edycja("Edit9", DlugoscPola);
+    SpeedButton6 = f.narzedzie("SpeedButton6", QStringLiteral("..."));
+    Edit10 = f.edycja("Edit10", DlugoscPola);
+    // The labels go on from the dialog's own numbers.
+    const QString etykieta = QStringLiteral("Label%1");
     auto *siatka = new QGridLayout(this);
-    const struct {
-        const char *podpis;
-        QLineEdit *pole;
-        QToolButton *przycisk;
-    } wiersze[] = {{"Styl:", Edit8, SpeedButton5}, {"Klasa:", Edit9, SpeedButton6}, {"ID:", Edit10, nullptr}};
-    int n = 0;
-    for (const auto &w : wiersze) {
-        auto *l = new QLabel(QString::fromUtf8(w.podpis), this);
-        l->setObjectName(QStringLiteral("Label") + QString::number(pierwsza + n));
-        l->setBuddy(w.pole);
-        siatka->addWidget(l, n, 0);
-        siatka->addWidget(w.pole, n, 1);
-        if (w.przycisk)
-            siatka->addWidget(w.przycisk, n, 2);
-        ++n;
-    }
+    shell::paryEtykiet(
+        siatka, {{shell::nazwany(f.etykieta("", QStringLiteral("Styl:"), Edit8), etykieta.arg(pierwsza)), Edit8},
+                 {shell::nazwany(f.etykieta("", QStringLiteral("Klasa:"), Edit9), etykieta.arg(pierwsza + 1)), Edit9},
+                 {shell::nazwany(f.etykieta("", QStringLiteral("ID:"), Edit10), etykieta.arg(pierwsza + 2)), Edit10}});
+    siatka->addWidget(SpeedButton5, 0, 2);
+    siatka->addWidget(SpeedButton6, 1, 2);
     connect(SpeedButton5, &QToolButton::clicked, this, &GrupaStylu::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &GrupaStylu::SpeedButton6Click);
 }

@@ -5,7 +5,7 @@
 #include "platform/pictures/swf_header.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/opening/dropped_markup.h"
 #include "shell/services/dialog_filter.h"
 
@@ -23,18 +23,6 @@ namespace {
 constexpr int DlugoscAdresu = 300;
 const QString Nieznane = QStringLiteral("???");
 
-QLineEdit *pole(QWidget *parent, const char *nazwa, int dlugosc)
-{
-    return authoring::poleTekstu(parent, nazwa, dlugosc);
-}
-
-QLabel *etykieta(QWidget *parent, int numer, const QString &podpis)
-{
-    auto *l = new QLabel(podpis, parent);
-    l->setObjectName(QStringLiteral("Label") + QString::number(numer));
-    return l;
-}
-
 void kolorTekstu(QLineEdit *e, const QString &kolor) { e->setStyleSheet(QStringLiteral("color: ") + kolor); }
 
 QString wartosc(const QLineEdit *e) { return e->text() == Nieznane ? QString() : e->text(); }
@@ -45,70 +33,45 @@ TFlash::TFlash(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         : OknoWstawiania(kontekst, QStringLiteral("Flash"), QStringLiteral("FLASH"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
-    Edit1 = pole(this, "Edit1", DlugoscAdresu);
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setText(QStringLiteral("..."));
-    SpeedButton4->setAutoRaise(kontekst.plaskie);
-    shell::ustawKodKlasy(SpeedButton4, 'S');
-    Edit4 = pole(this, "Edit4", 5);
-    Edit3 = pole(this, "Edit3", 5);
-    authoring::tylkoCyfry(Edit4, 5);
-    authoring::tylkoCyfry(Edit3, 5);
-    Edit2 = pole(this, "Edit2", 30);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    const shell::Formularz f = formularz();
+    Edit1 = f.enterEsc(f.edycja("Edit1", DlugoscAdresu));
+    SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
+    Edit4 = f.enterEsc(f.cyfry("Edit4", 5));
+    Edit3 = f.enterEsc(f.cyfry("Edit3", 5));
+    Edit2 = f.enterEsc(f.edycja("Edit2", 30));
+    ComboBox1 = f.lista("ComboBox1", {QStringLiteral("high"), QStringLiteral("low"), QStringLiteral("auto low"),
+                                      QStringLiteral("auto high")});
     ComboBox1->setEditable(true);
-    ComboBox1->addItems(
-        {QStringLiteral("high"), QStringLiteral("low"), QStringLiteral("auto low"), QStringLiteral("auto high")});
-    CheckBox1 = new QCheckBox(QStringLiteral("Autoodtwarzanie"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = f.pole("CheckBox1", QStringLiteral("Autoodtwarzanie"));
     CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("Pętla"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2 = f.pole("CheckBox2", QStringLiteral("Pętla"));
     CheckBox2->setChecked(true);
-    Label7 = etykieta(this, 7, QStringLiteral("--"));
-    Label9 = etykieta(this, 9, QStringLiteral("--"));
-    Label11 = etykieta(this, 11, QStringLiteral("--"));
-    Film = new QLabel(this);
-    Film->setObjectName(QStringLiteral("Film"));
+    Label7 = f.etykieta("Label7", QStringLiteral("--"));
+    Label9 = f.etykieta("Label9", QStringLiteral("--"));
+    Label11 = f.etykieta("Label11", QStringLiteral("--"));
+    Film = f.nowy<QLabel>("Film");
     Film->setAlignment(Qt::AlignCenter);
     Film->setWordWrap(true);
     Film->setMinimumHeight(110);
     Film->hide();
-    OknoRys = new QObject(this);
-    OknoRys->setObjectName(QStringLiteral("OknoRys"));
+    OknoRys = f.nowy<QObject>("OknoRys");
     OknoRys->setProperty("filter", shell::filtrQt(QStringLiteral("Pliki SWF|*.swf|Wszystkie pliki|*.*")));
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, Edit4})
-        enterEsc(w);
 
     auto *siatka = new QGridLayout;
-    const struct {
-        const char *podpis;
-        QWidget *pole;
-    } wiersze[] = {{"Adres &rysunku:", Edit1},
-                   {"&Szerokość:", Edit4},
-                   {"&Wysokość:", Edit3},
-                   {"&Tło:", Edit2},
-                   {"&Jakość:", ComboBox1}};
-    int n = 0;
-    for (const auto &w : wiersze) {
-        QLabel *l = etykieta(this, n + 1, QString::fromUtf8(w.podpis));
-        l->setBuddy(w.pole);
-        siatka->addWidget(l, n, 0);
-        siatka->addWidget(w.pole, n, 1);
-        ++n;
-    }
+    shell::paryEtykiet(siatka, {{f.etykieta("Label1", QStringLiteral("Adres &rysunku:"), Edit1), Edit1},
+                                {f.etykieta("Label2", QStringLiteral("&Szerokość:"), Edit4), Edit4},
+                                {f.etykieta("Label3", QStringLiteral("&Wysokość:"), Edit3), Edit3},
+                                {f.etykieta("Label4", QStringLiteral("&Tło:"), Edit2), Edit2},
+                                {f.etykieta("Label5", QStringLiteral("&Jakość:"), ComboBox1), ComboBox1}});
     siatka->addWidget(SpeedButton4, 0, 2);
     auto *fakty = new QGridLayout;
     fakty->addWidget(CheckBox1, 0, 0);
     fakty->addWidget(CheckBox2, 1, 0);
-    fakty->addWidget(etykieta(this, 6, QStringLiteral("Wersja:")), 0, 1);
-    fakty->addWidget(Label7, 0, 2);
-    fakty->addWidget(etykieta(this, 8, QStringLiteral("Klatek")), 1, 1);
-    fakty->addWidget(Label9, 1, 2);
-    fakty->addWidget(etykieta(this, 10, QStringLiteral("Rate:")), 2, 1);
-    fakty->addWidget(Label11, 2, 2);
+    shell::paryEtykiet(fakty,
+                       {{f.etykieta("Label6", QStringLiteral("Wersja:")), Label7},
+                        {f.etykieta("Label8", QStringLiteral("Klatek")), Label9},
+                        {f.etykieta("Label10", QStringLiteral("Rate:")), Label11}},
+                       3, 0, 1);
     auto *uklad = new QVBoxLayout(this);
     uklad->addLayout(siatka);
     uklad->addLayout(fakty);

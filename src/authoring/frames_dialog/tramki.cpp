@@ -6,7 +6,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/own_messages.h"
 #include "shell/services/dialog_filter.h"
 
@@ -28,30 +28,6 @@ constexpr int Dlugie = 300;
 constexpr int SlotBezRamek1 = 134;
 constexpr int SlotBezRamek2 = 135;
 const QStringList kMarginesy{"0", "1", "2", "3", "4", "5", "10", "15", "20", "40", "60", "100", "200", "300"};
-
-template <class T>
-T *nazwany(T *w, const QString &nazwa)
-{
-    w->setObjectName(nazwa);
-    return w;
-}
-
-QLineEdit *pole(QWidget *parent, const char *nazwa) { return authoring::poleTekstu(parent, nazwa, Dlugie); }
-
-QComboBox *lista(QWidget *parent, const char *nazwa, const QStringList &pozycje, const QString &tekst)
-{
-    auto *c = nazwany(new QComboBox(parent), QLatin1String(nazwa));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(pozycje);
-    c->setEditText(tekst);
-    return c;
-}
-
-QToolButton *przycisk(QWidget *parent, const char *nazwa, bool plaski)
-{
-    return authoring::przyciskSzybki(parent, nazwa, QStringLiteral("..."), plaski);
-}
 
 // The picture of a ready layout: its frames as rectangles, the inner ones split.
 QPixmap rysunekUkladu(int numer)
@@ -88,30 +64,28 @@ TRamki::TRamki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         : OknoWstawiania(kontekst, QStringLiteral("Ramki"), QStringLiteral("Ramki"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
-    const bool plaskie = kontekst.plaskie;
-    PageControl1 = nazwany(new QTabWidget(this), QStringLiteral("PageControl1"));
-    TabSheet1 = nazwany(new QWidget(PageControl1), QStringLiteral("TabSheet1"));
-    TabSheet2 = nazwany(new QWidget(PageControl1), QStringLiteral("TabSheet2"));
-    TabSheet3 = nazwany(new QWidget(PageControl1), QStringLiteral("TabSheet3"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("<FRAMESET>"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("<FRAME>"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("<IFRAME>"));
+    const shell::Formularz f = formularz();
+    PageControl1 = f.nowy<QTabWidget>("PageControl1");
+    TabSheet1 = f.zakladka(PageControl1, "TabSheet1", QStringLiteral("<FRAMESET>"));
+    TabSheet2 = f.zakladka(PageControl1, "TabSheet2", QStringLiteral("<FRAME>"));
+    TabSheet3 = f.zakladka(PageControl1, "TabSheet3", QStringLiteral("<IFRAME>"));
+    // The labels are numbered through the three pages.
     int numerEtykiety = 0;
     const auto etykieta = [&](QWidget *strona, const QString &podpis) {
-        return nazwany(new QLabel(podpis, strona), QStringLiteral("Label") + QString::number(++numerEtykiety));
+        return shell::nazwany(f.w(strona).etykieta("", podpis), QStringLiteral("Label%1").arg(++numerEtykiety));
     };
 
     // <FRAMESET>
-    ComboBox1 = lista(TabSheet1, "ComboBox1", {QStringLiteral("COLS"), QStringLiteral("ROWS")}, QStringLiteral("COLS"));
+    const shell::Formularz s1 = f.w(TabSheet1);
+    ComboBox1 = s1.listaPisana("ComboBox1", {QStringLiteral("COLS"), QStringLiteral("ROWS")});
+    ComboBox1->setEditText(QStringLiteral("COLS"));
     ComboBox1->setEditable(false);
-    ComboBox2 = nazwany(new QComboBox(TabSheet1), QStringLiteral("ComboBox2"));
-    authoring::liczbyWLiscie(ComboBox2, 1, 10, QStringLiteral("2"));
-    authoring::tylkoCyfry(ComboBox2, 2);
-    Edit8 = pole(TabSheet1, "Edit8");
-    Edit9 = pole(TabSheet1, "Edit9");
-    Edit10 = pole(TabSheet1, "Edit10");
-    SpeedButton5 = przycisk(TabSheet1, "SpeedButton5", plaskie);
-    SpeedButton6 = przycisk(TabSheet1, "SpeedButton6", plaskie);
+    ComboBox2 = s1.listaLiczb("ComboBox2", 1, 10, QStringLiteral("2"), 2);
+    Edit8 = s1.edycja("Edit8", Dlugie);
+    Edit9 = s1.edycja("Edit9", Dlugie);
+    Edit10 = s1.edycja("Edit10", Dlugie);
+    SpeedButton5 = s1.narzedzie("SpeedButton5", QStringLiteral("..."));
+    SpeedButton6 = s1.narzedzie("SpeedButton6", QStringLiteral("..."));
     {
         auto *g = new QGridLayout(TabSheet1);
         g->addWidget(etykieta(TabSheet1, QStringLiteral("Układ ramek:")), 0, 0);
@@ -131,7 +105,7 @@ TRamki::TRamki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         auto *obrazy = new QHBoxLayout;
         QLabel **pola[] = {&Image1, &Image2, &Image3, &Image4};
         for (int i = 0; i < 4; ++i) {
-            QLabel *obraz = nazwany(new QLabel(TabSheet1), QStringLiteral("Image%1").arg(i + 1));
+            QLabel *obraz = shell::nazwany(s1.nowy<QLabel>(""), QStringLiteral("Image%1").arg(i + 1));
             obraz->setPixmap(rysunekUkladu(i + 1));
             obraz->setProperty("Tag", i + 1);
             obraz->installEventFilter(this);
@@ -169,26 +143,29 @@ TRamki::TRamki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
     };
     for (const Strona &s : strony) {
         QWidget *w = s.strona;
-        *s.nazwa = pole(w, s.nNazwa);
-        *s.src = pole(w, s.nSrc);
-        *s.przegladaj = przycisk(w, s.nPrzegladaj, plaskie);
+        const shell::Formularz fs = f.w(w);
+        *s.nazwa = fs.edycja(s.nNazwa, Dlugie);
+        *s.src = fs.edycja(s.nSrc, Dlugie);
+        *s.przegladaj = fs.narzedzie(s.nPrzegladaj, QStringLiteral("..."));
         QStringList marginesy = kMarginesy;
         if (s.pustyMargines)
             marginesy << QString();
-        *s.szer = lista(w, s.nSzer, marginesy, QStringLiteral("0"));
-        *s.wys = lista(w, s.nWys, marginesy, QStringLiteral("0"));
-        authoring::tylkoCyfry(*s.szer, 3);
-        authoring::tylkoCyfry(*s.wys, 3);
-        *s.suw = lista(w, s.nSuw, suwaki, QStringLiteral("AUTO"));
-        *s.styl = pole(w, s.nStyl);
-        *s.klasa = pole(w, s.nKlasa);
-        *s.id = pole(w, s.nId);
-        *s.bStyl = przycisk(w, s.nBStyl, plaskie);
-        *s.bKlasa = przycisk(w, s.nBKlasa, plaskie);
-        *s.ramka = nazwany(new QCheckBox(QStringLiteral("Obramowanie wokół ramki"), w), QLatin1String(s.nRamka));
+        *s.szer = fs.listaPisana(s.nSzer, marginesy);
+        *s.wys = fs.listaPisana(s.nWys, marginesy);
+        for (QComboBox *margines : {*s.szer, *s.wys}) {
+            margines->setEditText(QStringLiteral("0"));
+            shell::tylkoCyfry(margines, 3);
+        }
+        *s.suw = fs.listaPisana(s.nSuw, suwaki);
+        (*s.suw)->setEditText(QStringLiteral("AUTO"));
+        *s.styl = fs.edycja(s.nStyl, Dlugie);
+        *s.klasa = fs.edycja(s.nKlasa, Dlugie);
+        *s.id = fs.edycja(s.nId, Dlugie);
+        *s.bStyl = fs.narzedzie(s.nBStyl, QStringLiteral("..."));
+        *s.bKlasa = fs.narzedzie(s.nBKlasa, QStringLiteral("..."));
+        *s.ramka = fs.pole(s.nRamka, QStringLiteral("Obramowanie wokół ramki"));
         (*s.ramka)->setChecked(true);
-        *s.staly = nazwany(new QCheckBox(QStringLiteral("Zabezpiecz przed zmianą rozmiaru"), w),
-                           QLatin1String(s.nStaly));
+        *s.staly = fs.pole(s.nStaly, QStringLiteral("Zabezpiecz przed zmianą rozmiaru"));
         auto *g = new QGridLayout(w);
         const struct {
             const char *podpis;
@@ -210,13 +187,13 @@ TRamki::TRamki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         g->addWidget(*s.staly, r, 0, 1, 3);
     }
 
-    OknoRys = nazwany(new QObject(this), QStringLiteral("OknoRys"));
+    OknoRys = f.nowy<QObject>("OknoRys");
     OknoRys->setProperty("filter", shell::filtrQt(QStringLiteral("Wszystkie pliki|*.*")));
     for (QWidget *w : std::initializer_list<QWidget *>{
              ComboBox2->lineEdit(), Edit8, Edit9, Edit10, Edit1,  Edit2,  ComboBox4->lineEdit(), ComboBox5->lineEdit(),
              ComboBox3->lineEdit(), Edit3, Edit4, Edit5,  Edit13, Edit12, ComboBox6->lineEdit(), ComboBox7->lineEdit(),
              ComboBox8->lineEdit(), Edit6, Edit7, Edit11})
-        enterEsc(w);
+        f.enterEsc(w);
 
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(PageControl1);

@@ -8,7 +8,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QCheckBox>
@@ -35,16 +35,6 @@ const char *const kKluczFolderow = "\\Software\\MicroSoft\\Windows\\CurrentVersi
 const QStringList kStaleAdresy{QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("mailto:"),
                                QString()};
 
-QLineEdit *pole(QWidget *parent, const char *nazwa, int dlugosc)
-{
-    return authoring::poleTekstu(parent, nazwa, dlugosc);
-}
-
-QToolButton *przycisk(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski)
-{
-    return authoring::przyciskSzybki(parent, nazwa, podpis, plaski);
-}
-
 }  // namespace
 
 namespace authoring {
@@ -68,65 +58,54 @@ TOdnosnik::TOdnosnik(const authoring::KontekstWstawiania &kontekst, QWidget *par
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    ComboBox1 = authoring::poleListy(this, "ComboBox1", Dlugie);
-    ComboBox1->addItems(kStaleAdresy);
-    Edit1 = pole(this, "Edit1", Dlugie);
-    Edit2 = pole(this, "Edit2", Krotkie);
-    ComboBox2 = authoring::poleListy(this, "ComboBox2", Krotkie);
-    ComboBox2->addItems({QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
-                         QStringLiteral("_top"), QString()});
-    Edit4 = pole(this, "Edit4", Dlugie);
-    ComboBox3 = authoring::poleListy(this, "ComboBox3", 1);
+    const shell::Formularz f = formularz();
+    ComboBox1 = f.listaPisana("ComboBox1", kStaleAdresy, Dlugie);
+    Edit1 = f.edycja("Edit1", Dlugie);
+    Edit2 = f.edycja("Edit2", Krotkie);
+    ComboBox2 = f.listaPisana("ComboBox2",
+                              {QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
+                               QStringLiteral("_top"), QString()},
+                              Krotkie);
+    Edit4 = f.edycja("Edit4", Dlugie);
+    QStringList litery;
     for (char c = 'A'; c <= 'Z'; ++c)
-        ComboBox3->addItem(QString(QLatin1Char(c)));
-    Edit3 = pole(this, "Edit3", Dlugie);
-    CheckBox1 = new QCheckBox(QStringLiteral("Odnośnik w postaci p&rzycisku"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Edit5 = pole(this, "Edit5", Dlugie);
-    Edit6 = pole(this, "Edit6", Dlugie);
-    Edit7 = pole(this, "Edit7", Dlugie);
-    SpeedButton4 = przycisk(this, "SpeedButton4", QStringLiteral("..."), kontekst.plaskie);
-    SpeedButton6 = przycisk(this, "SpeedButton6", QStringLiteral("Ulubione"), kontekst.plaskie);
-    SpeedButton3 = przycisk(this, "SpeedButton3", QStringLiteral("..."), kontekst.plaskie);
-    SpeedButton5 = przycisk(this, "SpeedButton5", QStringLiteral("..."), kontekst.plaskie);
-    DOtworz = new QObject(this);
-    DOtworz->setObjectName(QStringLiteral("DOtworz"));
+        litery << QString(QLatin1Char(c));
+    ComboBox3 = f.listaPisana("ComboBox3", litery, 1);
+    Edit3 = f.edycja("Edit3", Dlugie);
+    CheckBox1 = f.pole("CheckBox1", QStringLiteral("Odnośnik w postaci p&rzycisku"));
+    Edit5 = f.edycja("Edit5", Dlugie);
+    Edit6 = f.edycja("Edit6", Dlugie);
+    Edit7 = f.edycja("Edit7", Dlugie);
+    SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
+    SpeedButton6 = f.narzedzie("SpeedButton6", QStringLiteral("Ulubione"));
+    SpeedButton3 = f.narzedzie("SpeedButton3", QStringLiteral("..."));
+    SpeedButton5 = f.narzedzie("SpeedButton5", QStringLiteral("..."));
+    DOtworz = f.nowy<QObject>("DOtworz");
     DOtworz->setProperty("filter", shell::filtrQt(QString::fromUtf8(kFiltr)));
 
+    QLabel *lNazwa = f.etykieta("Label3", QStringLiteral("&Nazwa:"), Edit2);
+    QLabel *lOkno = f.etykieta("Label4", QStringLiteral("O&kno:"), ComboBox2);
+    QLabel *lTytul = f.etykieta("Label5", QStringLiteral("&Podpowiedź nad odnośnikiem:"), Edit4);
+    QLabel *lSkrot = f.etykieta("Label6", QStringLiteral("&Skrót:"), ComboBox3);
+    QLabel *lStyl = f.etykieta("Label8", QStringLiteral("Styl:"), Edit5);
+    QLabel *lKlasa = f.etykieta("Label9", QStringLiteral("Klasa:"), Edit6);
+    QLabel *lId = f.etykieta("Label10", QStringLiteral("ID:"), Edit7);
     auto *siatka = new QGridLayout;
-    int wiersz = 0;
-    int numer = 0;
-    const auto dodaj = [&](QGridLayout *g, const char *podpis, QWidget *w) {
-        auto *l = new QLabel(QString::fromUtf8(podpis), this);
-        l->setObjectName(QStringLiteral("Label") + QString::number(++numer));
-        l->setBuddy(w);
-        g->addWidget(l, wiersz, 0);
-        g->addWidget(w, wiersz, 1);
-        ++wiersz;
-        return l;
-    };
-    dodaj(siatka, "A&dres:", ComboBox1);
+    shell::paryEtykiet(siatka, {{f.etykieta("Label1", QStringLiteral("A&dres:"), ComboBox1), ComboBox1},
+                                {f.etykieta("Label2", QStringLiteral("&Treść linku:"), Edit1), Edit1},
+                                {lNazwa, Edit2},
+                                {lOkno, ComboBox2},
+                                {lTytul, Edit4},
+                                {lSkrot, ComboBox3}});
     siatka->addWidget(SpeedButton4, 0, 2);
     siatka->addWidget(SpeedButton6, 0, 3);
-    dodaj(siatka, "&Treść linku:", Edit1);
-    QLabel *lNazwa = dodaj(siatka, "&Nazwa:", Edit2);
-    QLabel *lOkno = dodaj(siatka, "O&kno:", ComboBox2);
-    QLabel *lTytul = dodaj(siatka, "&Podpowiedź nad odnośnikiem:", Edit4);
-    QLabel *lSkrot = dodaj(siatka, "&Skrót:", ComboBox3);
-    auto *js = new QGroupBox(QStringLiteral(" JavaScript: "), this);
-    js->setObjectName(QStringLiteral("GroupBox1"));
-    auto *siatkaJs = new QGridLayout(js);
-    wiersz = 0;
-    dodaj(siatkaJs, "Stat&us:", Edit3);
-    auto *style = new QGroupBox(QStringLiteral(" Style: "), this);
-    style->setObjectName(QStringLiteral("GroupBox2"));
+    QGroupBox *js = f.grupa("GroupBox1", QStringLiteral(" JavaScript: "), false);
+    shell::paryEtykiet(new QGridLayout(js), {{f.etykieta("Label7", QStringLiteral("Stat&us:"), Edit3), Edit3}});
+    QGroupBox *style = f.grupa("GroupBox2", QStringLiteral(" Style: "), false);
     auto *siatkaStylu = new QGridLayout(style);
-    wiersz = 0;
-    QLabel *lStyl = dodaj(siatkaStylu, "Styl:", Edit5);
+    shell::paryEtykiet(siatkaStylu, {{lStyl, Edit5}, {lKlasa, Edit6}, {lId, Edit7}});
     siatkaStylu->addWidget(SpeedButton3, 0, 2);
-    QLabel *lKlasa = dodaj(siatkaStylu, "Klasa:", Edit6);
     siatkaStylu->addWidget(SpeedButton5, 1, 2);
-    QLabel *lId = dodaj(siatkaStylu, "ID:", Edit7);
     auto *uklad = new QVBoxLayout(this);
     uklad->addLayout(siatka);
     uklad->addWidget(CheckBox1);
@@ -140,7 +119,7 @@ TOdnosnik::TOdnosnik(const authoring::KontekstWstawiania &kontekst, QWidget *par
                       lStyl,  Edit5, SpeedButton3, lKlasa,    Edit6,  SpeedButton5, lId,    Edit7};
     for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1->lineEdit(), ComboBox2->lineEdit(), Edit1, Edit2,
                                                        Edit4, Edit3, Edit5, Edit6, Edit7, CheckBox1})
-        enterEsc(w);
+        f.enterEsc(w);
     // A user's keys reach the combo box, which hands them to its line edit past any filter.
     ComboBox3->installEventFilter(this);
     ComboBox3->lineEdit()->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,107 +19,76 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace {
-
-QComboBox *lista(QWidget *parent, const char *nazwa, const QStringList &pozycje, int dlugosc)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(nazwa));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(pozycje);
-    c->setEditText({});
-    authoring::ograniczPisanie(c->lineEdit(), dlugosc);
-    return c;
-}
-
-QLineEdit *pole(QWidget *parent, const char *nazwa, int dlugosc)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(nazwa));
-    authoring::ograniczPisanie(e, dlugosc);
-    return e;
-}
-
-QGroupBox *grupa(QWidget *parent, const char *nazwa, const QString &tytul)
-{
-    auto *g = new QGroupBox(tytul, parent);
-    g->setObjectName(QLatin1String(nazwa));
-    return g;
-}
-
-}  // namespace
-
 TSekcjaMETA::TSekcjaMETA(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         : OknoWstawiania(kontekst, QStringLiteral("SekcjaMETA"), QStringLiteral("Sekcja META"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent),
           m_edytor(kontekst.dokument ? kontekst.dokument->Edytor : nullptr)
 {
-    auto *podstawowe = grupa(this, "GroupBox1", QStringLiteral(" Informacje podstawowe: "));
-    auto *dodatkowe = grupa(this, "GroupBox2", QStringLiteral(" Informacje dodatkowe: "));
-    auto *odswiez = grupa(this, "GroupBox3", QStringLiteral(" Odśwież: "));
-    auto *dolacz = grupa(this, "GroupBox4", QStringLiteral(" Dołącz: "));
+    const shell::Formularz f = formularz();
+    QGroupBox *podstawowe = f.grupa("GroupBox1", QStringLiteral(" Informacje podstawowe: "), false);
+    QGroupBox *dodatkowe = f.grupa("GroupBox2", QStringLiteral(" Informacje dodatkowe: "), false);
+    QGroupBox *odswiez = f.grupa("GroupBox3", QStringLiteral(" Odśwież: "), false);
+    QGroupBox *dolacz = f.grupa("GroupBox4", QStringLiteral(" Dołącz: "), false);
 
-    ComboBox1 = lista(podstawowe, "ComboBox1",
-                      {"ISO-8859-2", "WINDOWS-1250", "UTF-8", "ISO-8859-1", "ISO-8859-2", "ISO-8859-3", "ISO-8859-4",
-                       "ISO-8859-5", "ISO-8859-6", "ISO-8859-7", "ISO-8859-8", "ISO-8859-9"},
-                      50);
-    Edit1 = pole(podstawowe, "Edit1", 50);
-    Edit2 = pole(podstawowe, "Edit2", 50);
-    Edit3 = pole(podstawowe, "Edit3", 200);
-    Edit4 = pole(podstawowe, "Edit4", 200);
-    ComboBox2 = lista(
-        dodatkowe, "ComboBox2",
-        {"pl", "ar", "de", "el", "en", "en-us", "es", "fr", "he", "hi", "it", "ja", "nl", "pt", "ru", "sa", "ur", "zh"},
-        20);
-    ComboBox3 = lista(dodatkowe, "ComboBox3", {"ALL", "INDEX", "NOINDEX", "NOFOLLOW"}, 50);
-    ComboBox5 = lista(dodatkowe, "ComboBox5", {"GLOBAL", "LOCAL"}, 50);
-    Edit6 = pole(dodatkowe, "Edit6", 200);
-    QStringList sekundy;
-    for (int i = 1; i <= 10; ++i)
-        sekundy << QString::number(i);
-    ComboBox4 = lista(odswiez, "ComboBox4", sekundy, 3);
+    const shell::Formularz p = f.w(podstawowe);
+    ComboBox1 = p.listaPisana("ComboBox1",
+                              {"ISO-8859-2", "WINDOWS-1250", "UTF-8", "ISO-8859-1", "ISO-8859-2", "ISO-8859-3",
+                               "ISO-8859-4", "ISO-8859-5", "ISO-8859-6", "ISO-8859-7", "ISO-8859-8", "ISO-8859-9"});
+    Edit1 = p.edycja("Edit1");
+    Edit2 = p.edycja("Edit2");
+    Edit3 = p.edycja("Edit3");
+    Edit4 = p.edycja("Edit4");
+    const shell::Formularz d = f.w(dodatkowe);
+    ComboBox2 = d.listaPisana("ComboBox2", {"pl", "ar", "de", "el", "en", "en-us", "es", "fr", "he", "hi", "it", "ja",
+                                            "nl", "pt", "ru", "sa", "ur", "zh"});
+    ComboBox3 = d.listaPisana("ComboBox3", {"ALL", "INDEX", "NOINDEX", "NOFOLLOW"});
+    ComboBox5 = d.listaPisana("ComboBox5", {"GLOBAL", "LOCAL"});
+    Edit6 = d.edycja("Edit6");
+    const shell::Formularz o = f.w(odswiez);
+    ComboBox4 = o.listaLiczb("ComboBox4", 1, 10);
     ComboBox4->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ComboBox4));
-    Edit5 = pole(odswiez, "Edit5", 50);
-    CheckBox1 = new QCheckBox(QStringLiteral("Da&ta utworzenia"), dolacz);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(QStringLiteral("&Nie przechowywuj w CACHE"), dolacz);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox3 = new QCheckBox(QStringLiteral("&Informacje o Vornik"), dolacz);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    Edit5 = o.edycja("Edit5");
+    const shell::Formularz w = f.w(dolacz);
+    CheckBox1 = w.pole("CheckBox1", QStringLiteral("Da&ta utworzenia"));
+    CheckBox2 = w.pole("CheckBox2", QStringLiteral("&Nie przechowywuj w CACHE"));
+    CheckBox3 = w.pole("CheckBox3", QStringLiteral("&Informacje o Vornik"));
+    // The limits hold for typing; a longer value read from the page stays whole.
+    for (const auto &[pole, dlugosc] : {std::pair{ComboBox1->lineEdit(), 50},
+                                        {Edit1, 50},
+                                        {Edit2, 50},
+                                        {Edit3, 200},
+                                        {Edit4, 200},
+                                        {ComboBox2->lineEdit(), 20},
+                                        {ComboBox3->lineEdit(), 50},
+                                        {ComboBox5->lineEdit(), 50},
+                                        {Edit6, 200},
+                                        {ComboBox4->lineEdit(), 3},
+                                        {Edit5, 50}})
+        authoring::ograniczPisanie(pole, dlugosc);
 
-    int numer = 0;
-    auto wiersz = [this, &numer](QGroupBox *g, QGridLayout *siatka, const QString &tekst, QWidget *w) {
-        auto *etykieta = new QLabel(tekst, g);
-        etykieta->setObjectName(QStringLiteral("Label") + QString::number(++numer));
-        etykieta->setBuddy(w);
-        const int r = siatka->rowCount();
-        siatka->addWidget(etykieta, r, 0);
-        siatka->addWidget(w, r, 1);
-        enterEsc(w);
-    };
-    auto *s1 = new QGridLayout(podstawowe);
-    wiersz(podstawowe, s1, QStringLiteral("&Kodowanie:"), ComboBox1);
-    wiersz(podstawowe, s1, QStringLiteral("A&utor: "), Edit1);
-    wiersz(podstawowe, s1, QStringLiteral("&E-mail:"), Edit2);
-    wiersz(podstawowe, s1, QStringLiteral("O&pis:"), Edit3);
-    wiersz(podstawowe, s1, QStringLiteral("Sło&wa k.:"), Edit4);
-    auto *s2 = new QGridLayout(dodatkowe);
-    wiersz(dodatkowe, s2, QStringLiteral("&Język:"), ComboBox2);
-    wiersz(dodatkowe, s2, QStringLiteral("&Roboty:"), ComboBox3);
-    wiersz(dodatkowe, s2, QStringLiteral("&Dystrybucja:"), ComboBox5);
-    wiersz(dodatkowe, s2, QStringLiteral("&Copyright:"), Edit6);
-    auto *s3 = new QGridLayout(odswiez);
-    wiersz(odswiez, s3, QStringLiteral("C&zas:"), ComboBox4);
-    wiersz(odswiez, s3, QStringLiteral("Adre&s:"), Edit5);
+    shell::paryEtykiet(new QGridLayout(podstawowe),
+                       {{p.etykieta("Label1", QStringLiteral("&Kodowanie:"), ComboBox1), ComboBox1},
+                        {p.etykieta("Label2", QStringLiteral("A&utor: "), Edit1), Edit1},
+                        {p.etykieta("Label3", QStringLiteral("&E-mail:"), Edit2), Edit2},
+                        {p.etykieta("Label4", QStringLiteral("O&pis:"), Edit3), Edit3},
+                        {p.etykieta("Label5", QStringLiteral("Sło&wa k.:"), Edit4), Edit4}});
+    shell::paryEtykiet(new QGridLayout(dodatkowe),
+                       {{d.etykieta("Label6", QStringLiteral("&Język:"), ComboBox2), ComboBox2},
+                        {d.etykieta("Label7", QStringLiteral("&Roboty:"), ComboBox3), ComboBox3},
+                        {d.etykieta("Label8", QStringLiteral("&Dystrybucja:"), ComboBox5), ComboBox5},
+                        {d.etykieta("Label9", QStringLiteral("&Copyright:"), Edit6), Edit6}});
+    shell::paryEtykiet(new QGridLayout(odswiez),
+                       {{o.etykieta("Label10", QStringLiteral("C&zas:"), ComboBox4), ComboBox4},
+                        {o.etykieta("Label11", QStringLiteral("Adre&s:"), Edit5), Edit5}});
     auto *s4 = new QVBoxLayout(dolacz);
-    for (QCheckBox *c : {CheckBox1, CheckBox2, CheckBox3}) {
+    for (QCheckBox *c : {CheckBox1, CheckBox2, CheckBox3})
         s4->addWidget(c);
-        enterEsc(c);
-    }
-    for (QComboBox *c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5})
-        enterEsc(c->lineEdit());
+    for (QWidget *pole : std::initializer_list<QWidget *>{
+             ComboBox1, Edit1, Edit2, Edit3, Edit4, ComboBox2, ComboBox3, ComboBox5, Edit6, ComboBox4, Edit5, CheckBox1,
+             CheckBox2, CheckBox3, ComboBox1->lineEdit(), ComboBox2->lineEdit(), ComboBox3->lineEdit(),
+             ComboBox4->lineEdit(), ComboBox5->lineEdit()})
+        f.enterEsc(pole);
 
     auto *prawa = new QVBoxLayout;
     prawa->addWidget(odswiez);

@@ -1,6 +1,7 @@
 #include "authoring/php_dialogs/tfphppliki.h"
 
 #include "authoring/php_dialogs/browse_path.h"
+#include "shell/forms/form_builder.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QCheckBox>
@@ -13,84 +14,58 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *etykieta(QWidget *parent, const char *nazwa, const char *podpis, QWidget *pole)
-{
-    auto *l = new QLabel(QString::fromUtf8(podpis), parent);
-    l->setObjectName(QLatin1String(nazwa));
-    l->setBuddy(pole);
-    return l;
-}
-
-}  // namespace
-
 TFPHPPliki::TFPHPPliki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         : OknoWstawiania(kontekst, QStringLiteral("FPHPPliki"), QString::fromUtf8("Kreator obsługi pliku"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
-    Edit1 = authoring::poleTekstu(this, "Edit1", 300);
-    SpeedButton4 = authoring::przyciskSzybki(this, "SpeedButton4", QStringLiteral("..."), kontekst.plaskie);
-    Edit4 = authoring::poleTekstu(this, "Edit4", 100);
+    const shell::Formularz f = formularz();
+    Edit1 = f.enterEsc(f.edycja("Edit1", 300));
+    SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
+    Edit4 = f.enterEsc(f.edycja("Edit4", 100));
     Edit4->setText(QStringLiteral("$plik"));
 
-    auto *tryb = new QGroupBox(QStringLiteral(" Tryb otwarcia: "), this);
-    tryb->setObjectName(QStringLiteral("GroupBox1"));
-    const char *const tryby[] = {"Tylko do odczytu",
-                                 "Tylko do zapisu",
-                                 "Do dopisu",
-                                 "Odczyt i zapis",
-                                 "Odczyt i zapis (tworzy plik)",
-                                 "Odczyt i zapis (tworzy plik, "};
-    QRadioButton **radia[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6};
-    auto *siatkaTrybu = new QGridLayout(tryb);
-    for (int i = 0; i < 6; ++i) {
-        auto *r = new QRadioButton(QString::fromUtf8(tryby[i]), tryb);
-        r->setObjectName(QStringLiteral("RadioButton") + QString::number(i + 1));
-        *radia[i] = r;
-        siatkaTrybu->addWidget(r, i, 0);
-        enterEsc(r);
-    }
+    QGroupBox *tryb = f.grupa("GroupBox1", QStringLiteral(" Tryb otwarcia: "), false);
+    const shell::Formularz t = f.w(tryb);
+    RadioButton1 = f.enterEsc(t.radio("RadioButton1", QStringLiteral("Tylko do odczytu")));
+    RadioButton2 = f.enterEsc(t.radio("RadioButton2", QStringLiteral("Tylko do zapisu")));
+    RadioButton3 = f.enterEsc(t.radio("RadioButton3", QStringLiteral("Do dopisu")));
+    RadioButton4 = f.enterEsc(t.radio("RadioButton4", QStringLiteral("Odczyt i zapis")));
+    RadioButton5 = f.enterEsc(t.radio("RadioButton5", QStringLiteral("Odczyt i zapis (tworzy plik)")));
+    RadioButton6 = f.enterEsc(t.radio("RadioButton6", QStringLiteral("Odczyt i zapis (tworzy plik, ")));
     RadioButton1->setChecked(true);
-    auto *dalej = new QLabel(QString::fromUtf8("zaczyna od końca)"), tryb);
-    dalej->setObjectName(QStringLiteral("Label5"));
-    siatkaTrybu->addWidget(dalej, 6, 0);
-    auto nowyWybor = [this](QWidget *rodzic, const char *nazwa, const char *podpis) {
-        auto *c = new QCheckBox(QString::fromUtf8(podpis), rodzic);
-        c->setObjectName(QLatin1String(nazwa));
-        enterEsc(c);
-        return c;
-    };
-    CheckBox1 = nowyWybor(tryb, "CheckBox1", "Tryb binarny");
-    siatkaTrybu->addWidget(CheckBox1, 7, 0);
+    QLabel *dalej = t.etykieta("Label5", QStringLiteral("zaczyna od końca)"));
+    CheckBox1 = f.enterEsc(t.pole("CheckBox1", QStringLiteral("Tryb binarny")));
+    auto *siatkaTrybu = new QGridLayout(tryb);
+    int r = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                                       RadioButton5, RadioButton6, dalej, CheckBox1})
+        siatkaTrybu->addWidget(w, r++, 0);
 
-    auto *parametry = new QGroupBox(QStringLiteral("  Parametry: "), this);
-    parametry->setObjectName(QStringLiteral("GroupBox2"));
-    CheckBox2 = nowyWybor(parametry, "CheckBox2", "Blokuj plik");
-    CheckBox3 = nowyWybor(parametry, "CheckBox3", "Zamknij w warunek");
-    CheckBox4 = nowyWybor(parametry, "CheckBox4", "Ukryj błędy");
+    QGroupBox *parametry = f.grupa("GroupBox2", QStringLiteral("  Parametry: "), false);
+    const shell::Formularz p = f.w(parametry);
+    CheckBox2 = f.enterEsc(p.pole("CheckBox2", QStringLiteral("Blokuj plik")));
+    CheckBox3 = f.enterEsc(p.pole("CheckBox3", QStringLiteral("Zamknij w warunek")));
+    CheckBox4 = f.enterEsc(p.pole("CheckBox4", QStringLiteral("Ukryj błędy")));
     CheckBox4->setChecked(true);
-    Edit2 = authoring::poleTekstu(parametry, "Edit2", 300);
-    Edit3 = authoring::poleTekstu(parametry, "Edit3", 100);
-    CheckBox5 = nowyWybor(parametry, "CheckBox5", "Zatrzymać?");
+    Edit2 = p.edycja("Edit2", 300);
+    Edit3 = p.edycja("Edit3", 100);
+    CheckBox5 = f.enterEsc(p.pole("CheckBox5", QStringLiteral("Zatrzymać?")));
     auto *siatkaParametrow = new QGridLayout(parametry);
     siatkaParametrow->addWidget(CheckBox2, 0, 0, 1, 2);
     siatkaParametrow->addWidget(CheckBox3, 1, 0, 1, 2);
     siatkaParametrow->addWidget(CheckBox4, 2, 0, 1, 2);
-    siatkaParametrow->addWidget(etykieta(parametry, "Label3", "Komunikat błędu:", Edit2), 3, 0);
-    siatkaParametrow->addWidget(Edit2, 3, 1);
-    siatkaParametrow->addWidget(etykieta(parametry, "Label4", "Funkcja błędu:", Edit3), 4, 0);
-    siatkaParametrow->addWidget(Edit3, 4, 1);
+    shell::paryEtykiet(siatkaParametrow,
+                       {{p.etykieta("Label3", QStringLiteral("Komunikat błędu:"), Edit2), Edit2},
+                        {p.etykieta("Label4", QStringLiteral("Funkcja błędu:"), Edit3), Edit3}},
+                       2, 3);
     siatkaParametrow->addWidget(CheckBox5, 5, 0, 1, 2);
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, Edit4})
-        enterEsc(w);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit2, Edit3})
+        f.enterEsc(w);
 
     auto *siatka = new QGridLayout;
-    siatka->addWidget(etykieta(this, "Label1", "Ścież&ka:", Edit1), 0, 0);
-    siatka->addWidget(Edit1, 0, 1);
+    shell::paryEtykiet(siatka, {{f.etykieta("Label1", QStringLiteral("Ścież&ka:"), Edit1), Edit1},
+                                {f.etykieta("Label2", QStringLiteral("Zmienna plikowa:"), Edit4), Edit4}});
     siatka->addWidget(SpeedButton4, 0, 2);
-    siatka->addWidget(etykieta(this, "Label2", "Zmienna plikowa:", Edit4), 1, 0);
-    siatka->addWidget(Edit4, 1, 1);
     auto *grupy = new QHBoxLayout;
     grupy->addWidget(tryb);
     grupy->addWidget(parametry);

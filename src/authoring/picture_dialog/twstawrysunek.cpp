@@ -6,7 +6,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/services/dialog_filter.h"
 
@@ -29,25 +29,6 @@ constexpr const char *FiltrRysunkow =
     "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp,*.wbmp|*.bmp;*.wbmp|Icons (*.ico)|*.ico|"
     "Wszystkie pliki graficzne|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.wbmp|Wszystkie|*.*|";
 
-QLineEdit *pole(QWidget *parent, const char *nazwa, int dlugosc)
-{
-    return authoring::poleTekstu(parent, nazwa, dlugosc);
-}
-
-QToolButton *przycisk(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski)
-{
-    return authoring::przyciskSzybki(parent, nazwa, podpis, plaski);
-}
-
-QComboBox *liczby(QWidget *parent, const char *nazwa, const QString &tekst)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(nazwa));
-    authoring::liczbyWLiscie(c, 0, 10, tekst);
-    authoring::tylkoCyfry(c, 4);
-    return c;
-}
-
 void kolorAdresu(QLineEdit *e, bool dobry)
 {
     e->setStyleSheet(dobry ? QStringLiteral("color: navy") : QStringLiteral("color: red"));
@@ -59,64 +40,48 @@ TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWid
         : OknoWstawiania(kontekst, QStringLiteral("WstawRysunek"), QStringLiteral("Wstaw rysunek"),
                          {QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2")}, parent)
 {
-    const bool plaskie = kontekst.plaskie;
-    Edit1 = pole(this, "Edit1", DlugoscAdresu);
-    SpeedButton4 = przycisk(this, "SpeedButton4", QStringLiteral("..."), plaskie);
-    Edit2 = pole(this, "Edit2", DlugoscAdresu);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    SpeedButton3 = przycisk(this, "SpeedButton3", QStringLiteral("&Utwórz mapę"), plaskie);
-    Edit3 = pole(this, "Edit3", 4);
-    Edit4 = pole(this, "Edit4", 4);
-    authoring::tylkoCyfry(Edit3, 4);
-    authoring::tylkoCyfry(Edit4, 4);
-    Edit5 = liczby(this, "Edit5", QStringLiteral("0"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QString(), QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right"),
-                         QStringLiteral("top"), QStringLiteral("middle"), QStringLiteral("bottom"),
-                         QStringLiteral("texttop"), QStringLiteral("baseline")});
-    Edit6 = liczby(this, "Edit6", {});
-    Edit7 = liczby(this, "Edit7", {});
-    Edit8 = pole(this, "Edit8", DlugoscAdresu);
-    SpeedButton5 = przycisk(this, "SpeedButton5", QStringLiteral("..."), plaskie);
-    Edit9 = pole(this, "Edit9", DlugoscAdresu);
-    SpeedButton6 = przycisk(this, "SpeedButton6", QStringLiteral("..."), plaskie);
-    Edit10 = pole(this, "Edit10", DlugoscAdresu);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    const shell::Formularz f = formularz();
+    Edit1 = f.enterEsc(f.edycja("Edit1", DlugoscAdresu));
+    SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
+    Edit2 = f.enterEsc(f.edycja("Edit2", DlugoscAdresu));
+    ComboBox2 = f.enterEsc(f.listaPisana("ComboBox2"));
+    SpeedButton3 = f.narzedzie("SpeedButton3", QStringLiteral("&Utwórz mapę"));
+    Edit3 = f.cyfry("Edit3", 4);
+    Edit4 = f.cyfry("Edit4", 4);
+    Edit5 = f.listaLiczb("Edit5", 0, 10, QStringLiteral("0"), 4);
+    ComboBox1 = f.lista("ComboBox1", {QString(), QStringLiteral("left"), QStringLiteral("center"),
+                                      QStringLiteral("right"), QStringLiteral("top"), QStringLiteral("middle"),
+                                      QStringLiteral("bottom"), QStringLiteral("texttop"), QStringLiteral("baseline")});
+    Edit6 = f.listaLiczb("Edit6", 0, 10, {}, 4);
+    Edit7 = f.listaLiczb("Edit7", 0, 10, {}, 4);
+    Edit8 = f.edycja("Edit8", DlugoscAdresu);
+    SpeedButton5 = f.narzedzie("SpeedButton5", QStringLiteral("..."));
+    Edit9 = f.edycja("Edit9", DlugoscAdresu);
+    SpeedButton6 = f.narzedzie("SpeedButton6", QStringLiteral("..."));
+    Edit10 = f.edycja("Edit10", DlugoscAdresu);
+    Image1 = f.nowy<QLabel>("Image1");
     Image1->setFixedSize(160, 120);
     Image1->setAlignment(Qt::AlignCenter);
-    OknoRys = new QObject(this);
-    OknoRys->setObjectName(QStringLiteral("OknoRys"));
+    OknoRys = f.nowy<QObject>("OknoRys");
     OknoRys->setProperty("filter", shell::filtrQt(QString::fromUtf8(FiltrRysunkow)));
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit2, ComboBox2})
-        enterEsc(w);
 
     auto *siatka = new QGridLayout;
-    const struct {
-        const char *podpis;
-        QWidget *pole;
-        QWidget *przycisk;
-    } wiersze[] = {{"Adres &rysunku:", Edit1, SpeedButton4}, {"Tekst a&lternatywny:", Edit2, nullptr},
-                   {"Ma&pa:", ComboBox2, SpeedButton3},      {"&Wysokość:", Edit3, nullptr},
-                   {"&Szerokość:", Edit4, nullptr},          {"O&bramowanie:", Edit5, nullptr},
-                   {"W&yrównanie:", ComboBox1, nullptr},     {"W pozio&mie:", Edit6, nullptr},
-                   {"W pio&nie:", Edit7, nullptr},           {"Styl:", Edit8, SpeedButton5},
-                   {"Klasa:", Edit9, SpeedButton6},          {"ID:", Edit10, nullptr}};
-    int n = 0;
-    for (const auto &w : wiersze) {
-        auto *etykieta = new QLabel(QString::fromUtf8(w.podpis), this);
-        etykieta->setObjectName(QStringLiteral("Label") + QString::number(n + 1));
-        etykieta->setBuddy(w.pole);
-        siatka->addWidget(etykieta, n, 0);
-        siatka->addWidget(w.pole, n, 1);
-        if (w.przycisk)
-            siatka->addWidget(w.przycisk, n, 2);
-        ++n;
-    }
+    shell::paryEtykiet(siatka, {{f.etykieta("Label1", QStringLiteral("Adres &rysunku:"), Edit1), Edit1},
+                                {f.etykieta("Label2", QStringLiteral("Tekst a&lternatywny:"), Edit2), Edit2},
+                                {f.etykieta("Label3", QStringLiteral("Ma&pa:"), ComboBox2), ComboBox2},
+                                {f.etykieta("Label4", QStringLiteral("&Wysokość:"), Edit3), Edit3},
+                                {f.etykieta("Label5", QStringLiteral("&Szerokość:"), Edit4), Edit4},
+                                {f.etykieta("Label6", QStringLiteral("O&bramowanie:"), Edit5), Edit5},
+                                {f.etykieta("Label7", QStringLiteral("W&yrównanie:"), ComboBox1), ComboBox1},
+                                {f.etykieta("Label8", QStringLiteral("W pozio&mie:"), Edit6), Edit6},
+                                {f.etykieta("Label9", QStringLiteral("W pio&nie:"), Edit7), Edit7},
+                                {f.etykieta("Label10", QStringLiteral("Styl:"), Edit8), Edit8},
+                                {f.etykieta("Label11", QStringLiteral("Klasa:"), Edit9), Edit9},
+                                {f.etykieta("Label12", QStringLiteral("ID:"), Edit10), Edit10}});
+    siatka->addWidget(SpeedButton4, 0, 2);
+    siatka->addWidget(SpeedButton3, 2, 2);
+    siatka->addWidget(SpeedButton5, 9, 2);
+    siatka->addWidget(SpeedButton6, 10, 2);
     auto *gora = new QHBoxLayout;
     gora->addLayout(siatka, 1);
     gora->addWidget(Image1, 0, Qt::AlignTop);
@@ -155,15 +120,23 @@ void TWstawRysunek::FormShow()
 
 void TWstawRysunek::pokaz(const QString &plik)
 {
-    const QImage obraz = authoring::wczytajRysunek(plik);
-    if (obraz.isNull()) {
+    QImage obraz;
+    // A WBMP goes through its bitmap; one that is no WBMP shows as the empty bitmap it gives.
+    const bool wbmp = plik.toLower().contains(QLatin1String(".wbmp"));
+    if (!wbmp)
+        obraz = authoring::wczytajRysunek(plik);
+    if (wbmp ? !authoring::wczytajWbmp(plik, obraz) : obraz.isNull()) {
         // No size is known (EMF, WMF, a damaged file): the last picture's size must not stay.
         Image1->clear();
         Edit3->clear();
         Edit4->clear();
         return;
     }
-    Image1->setPixmap(QPixmap::fromImage(obraz).scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (obraz.isNull())
+        Image1->clear();
+    else
+        Image1->setPixmap(
+            QPixmap::fromImage(obraz).scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Edit3->setText(QString::number(obraz.height()));
     Edit4->setText(QString::number(obraz.width()));
 }

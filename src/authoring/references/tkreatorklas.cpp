@@ -6,6 +6,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
@@ -31,28 +32,6 @@ namespace {
 
 constexpr int kWiersze = 99;  // the grids' 100 rows less their header row
 
-QTableWidget *tabela(QWidget *parent, const char *nazwa, int kolumny)
-{
-    auto *t = new QTableWidget(kWiersze, kolumny, parent);
-    t->setObjectName(QLatin1String(nazwa));
-    t->horizontalHeader()->setStretchLastSection(true);
-    return t;
-}
-
-QWidget *strona(QTabWidget *karty, const char *nazwa, const QString &podpis, const char *grupa, const QString &tytul,
-                QLayout *zawartosc)
-{
-    auto *s = new QWidget(karty);
-    s->setObjectName(QLatin1String(nazwa));
-    auto *uklad = new QVBoxLayout(s);
-    auto *g = new QGroupBox(tytul, s);
-    g->setObjectName(QLatin1String(grupa));
-    g->setLayout(zawartosc);
-    uklad->addWidget(g);
-    karty->addTab(s, podpis);
-    return s;
-}
-
 QString komorka(const QTableWidget *t, int wiersz, int kolumna)
 {
     const QTableWidgetItem *item = t->item(wiersz, kolumna);
@@ -70,54 +49,51 @@ TKreatorKlas::TKreatorKlas(const KontekstWstawiania &kontekst, const QStringList
     setObjectName(QStringLiteral("KreatorKlas"));
     setWindowTitle(QStringLiteral("Kreator klas"));
     resize(480, 380);
+    const shell::Formularz f(this, m_kontekst.plaskie);
     auto *uklad = new QVBoxLayout(this);
-    PageControl2 = new QTabWidget(this);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2 = f.nowy<QTabWidget>("PageControl2");
 
+    Edit1 = f.edycja("Edit1", 60);
+    ComboBox1 = f.listaPisana("ComboBox1");
+    Edit2 = f.edycja("Edit2", 100);
+    Edit3 = f.edycja("Edit3", 100);
+    Memo1 = f.nowy<QPlainTextEdit>("Memo1");
     auto *ogolne = new QFormLayout;
-    const auto pole = [this, ogolne](const char *etykieta, const QString &tekst, QWidget *w) {
-        auto *l = new QLabel(tekst, this);
-        l->setObjectName(QLatin1String(etykieta));
-        l->setBuddy(w);
-        ogolne->addRow(l, w);
-    };
-    Edit1 = poleTekstu(this, "Edit1", 60);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    Edit2 = poleTekstu(this, "Edit2", 100);
-    Edit3 = poleTekstu(this, "Edit3", 100);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    pole("Label1", QStringLiteral("&Nazwa klasy:"), Edit1);
-    pole("Label2", QStringLiteral("Klasa &bazowa:"), ComboBox1);
-    pole("Label3", QStringLiteral("A&utor:"), Edit2);
-    pole("Label4", QStringLiteral("&E-Mail:"), Edit3);
-    pole("Label5", QStringLiteral("&Opis:"), Memo1);
-    strona(PageControl2, "TabSheet1", QStringLiteral("Etap 1:"), "GroupBox1", QStringLiteral(" Ustawienia ogólne: "),
-           ogolne);
-
-    Tabela1 = tabela(this, "Tabela1", 3);
+    ogolne->addRow(f.etykieta("Label1", QStringLiteral("&Nazwa klasy:"), Edit1), Edit1);
+    ogolne->addRow(f.etykieta("Label2", QStringLiteral("Klasa &bazowa:"), ComboBox1), ComboBox1);
+    ogolne->addRow(f.etykieta("Label3", QStringLiteral("A&utor:"), Edit2), Edit2);
+    ogolne->addRow(f.etykieta("Label4", QStringLiteral("&E-Mail:"), Edit3), Edit3);
+    ogolne->addRow(f.etykieta("Label5", QStringLiteral("&Opis:"), Memo1), Memo1);
+    Tabela1 = f.nowy<QTableWidget>("Tabela1", kWiersze, 3);
+    Tabela2 = f.nowy<QTableWidget>("Tabela2", kWiersze, 2);
     auto *zmienne = new QVBoxLayout;
     zmienne->addWidget(Tabela1);
-    strona(PageControl2, "TabSheet2", QStringLiteral("Etap 2:"), "GroupBox2", QStringLiteral(" Właściwości: "),
-           zmienne);
-    Tabela2 = tabela(this, "Tabela2", 2);
     auto *metody = new QVBoxLayout;
     metody->addWidget(Tabela2);
-    strona(PageControl2, "TabSheet3", QStringLiteral("Etap 3:"), "GroupBox3", QStringLiteral(" Prototypy metod: "),
-           metody);
+    for (QTableWidget *t : {Tabela1, Tabela2})
+        t->horizontalHeader()->setStretchLastSection(true);
+    const struct {
+        const char *nazwa;
+        const char *podpis;
+        const char *grupa;
+        const char *tytul;
+        QLayout *zawartosc;
+    } etapy[] = {{"TabSheet1", "Etap 1:", "GroupBox1", " Ustawienia ogólne: ", ogolne},
+                 {"TabSheet2", "Etap 2:", "GroupBox2", " Właściwości: ", zmienne},
+                 {"TabSheet3", "Etap 3:", "GroupBox3", " Prototypy metod: ", metody}};
+    for (const auto &e : etapy) {
+        QWidget *strona = f.zakladka(PageControl2, e.nazwa, QString::fromUtf8(e.podpis));
+        QGroupBox *g = f.w(strona).grupa(e.grupa, QString::fromUtf8(e.tytul), false);
+        g->setLayout(e.zawartosc);
+        (new QVBoxLayout(strona))->addWidget(g);
+    }
     uklad->addWidget(PageControl2, 1);
 
+    // The wizard's steps are plain buttons, flat or not.
+    BitBtn4 = shell::Formularz(this).przycisk("BitBtn4", QStringLiteral("&WSTECZ"));
+    BitBtn5 = shell::Formularz(this).przycisk("BitBtn5", QStringLiteral("&DALEJ"));
+    SpeedButton2 = f.narzedzie("SpeedButton2", QStringLiteral("&Anuluj"));  // FormCreate
     auto *przyciski = new QHBoxLayout;
-    BitBtn4 = new QPushButton(QStringLiteral("&WSTECZ"), this);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn4->setAutoDefault(false);
-    BitBtn5 = new QPushButton(QStringLiteral("&DALEJ"), this);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setAutoDefault(false);
-    SpeedButton2 = przyciskSzybki(this, "SpeedButton2", QStringLiteral("&Anuluj"), m_kontekst.plaskie);  // FormCreate
     przyciski->addWidget(SpeedButton2);
     przyciski->addStretch();
     przyciski->addWidget(BitBtn4);

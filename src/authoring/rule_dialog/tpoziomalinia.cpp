@@ -1,6 +1,7 @@
 #include "authoring/rule_dialog/tpoziomalinia.h"
 
 #include "authoring/dialogs/style_group.h"
+#include "shell/forms/form_builder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,78 +9,47 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// An editable combo taking digits and "%" only.
-QComboBox *miara(QWidget *parent, const char *nazwa)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(nazwa));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%]*")), c->lineEdit()));
-    return c;
-}
-
-}  // namespace
 
 TPoziomaLinia::TPoziomaLinia(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         : OknoWstawiania(kontekst, QStringLiteral("PoziomaLinia"), QStringLiteral("Pozioma linia"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
-    ComboBox1 = miara(this, "ComboBox1");
+    const shell::Formularz f = formularz();
+    QGroupBox *atrybuty = f.grupa("GroupBox1", QStringLiteral(" Atrybuty: "), false);
+    const shell::Formularz a = f.w(atrybuty);
+    QStringList procenty;
     for (int p = 100; p >= 10; p -= 10)
-        ComboBox1->addItem(QString::number(p) + QLatin1Char('%'));
+        procenty << QString::number(p) + QLatin1Char('%');
+    ComboBox1 = a.listaPisana("ComboBox1", procenty);
     ComboBox1->setCurrentIndex(0);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox2->addItems({QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")});
-    ComboBox2->setEditText(QString());
-    ComboBox3 = miara(this, "ComboBox3");
-    for (int i = 1; i <= 10; ++i)
-        ComboBox3->addItem(QString::number(i));
-    ComboBox3->setEditText(QString());
-    Shape1 = new QToolButton(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    ComboBox2 = a.listaPisana("ComboBox2", {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")});
+    ComboBox3 = a.listaLiczb("ComboBox3", 1, 10);
+    // The measures take digits and "%" only.
+    for (QComboBox *c : {ComboBox1, ComboBox3})
+        shell::tylkoWzor(c->lineEdit(), QStringLiteral("[0-9%]*"));
+    Shape1 = a.nowy<QToolButton>("Shape1");
     Shape1->setAutoRaise(true);
     Shape1->setFixedSize(40, 20);
     Shape1->setProperty("Tag", 0);
     Shape1->setStyleSheet(QStringLiteral("border: 1px solid gray"));
-    CheckBox1 = new QCheckBox(QStringLiteral("&Nie pokazuj cienia"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = a.pole("CheckBox1", QStringLiteral("&Nie pokazuj cienia"));
     Style = new authoring::GrupaStylu(this->kontekst(), QStringLiteral("hr"), 5, this, [this] {
         const QString styl = Style->Edit8->text();
         return styl.isEmpty() ? QString() : QStringLiteral("hr {") + styl + QLatin1Char('}');
     });
     for (QComboBox *c : {ComboBox1, ComboBox2, ComboBox3}) {
-        enterEsc(c);
-        enterEsc(c->lineEdit());
+        f.enterEsc(c);
+        f.enterEsc(c->lineEdit());
     }
 
-    auto *atrybuty = new QGroupBox(QStringLiteral(" Atrybuty: "), this);
-    atrybuty->setObjectName(QStringLiteral("GroupBox1"));
     auto *siatka = new QGridLayout(atrybuty);
-    const struct {
-        const char *podpis;
-        QWidget *pole;
-    } wiersze[] = {
-        {"&Szerokość:", ComboBox1}, {"&Wyrównanie:", ComboBox2}, {"&Grubość:", ComboBox3}, {"Kolor:", Shape1}};
-    int n = 0;
-    for (const auto &w : wiersze) {
-        auto *l = new QLabel(QString::fromUtf8(w.podpis), atrybuty);
-        l->setObjectName(QStringLiteral("Label") + QString::number(n + 1));
-        l->setBuddy(w.pole);
-        siatka->addWidget(l, n, 0);
-        siatka->addWidget(w.pole, n, 1);
-        ++n;
-    }
+    const int n = shell::paryEtykiet(siatka,
+                                     {{a.etykieta("Label1", QStringLiteral("&Szerokość:"), ComboBox1), ComboBox1},
+                                      {a.etykieta("Label2", QStringLiteral("&Wyrównanie:"), ComboBox2), ComboBox2},
+                                      {a.etykieta("Label3", QStringLiteral("&Grubość:"), ComboBox3), ComboBox3},
+                                      {a.etykieta("Label4", QStringLiteral("Kolor:"), Shape1), Shape1}});
     siatka->addWidget(CheckBox1, n, 0, 1, 2);
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(atrybuty);

@@ -1,7 +1,7 @@
 #include "authoring/sound_dialog/tdzwiek.h"
 
 #include "platform/services/dialogs.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QComboBox>
@@ -19,15 +19,6 @@ namespace {
 constexpr int DlugoscSciezki = 300;
 constexpr int DlugoscPowtorzen = 3;
 
-QToolButton *przyciskGracza(QWidget *parent, const char *nazwa, QStyle::StandardPixmap ikona, const char *podpowiedz)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setIcon(parent->style()->standardIcon(ikona));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    return b;
-}
-
 void kolorTekstu(QLineEdit *e, const char *kolor)
 {
     e->setStyleSheet(QStringLiteral("color: ") + QLatin1String(kolor));
@@ -40,53 +31,44 @@ TDzwiek::TDzwiek(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent),
           m_gracz(authoring::fabrykaOdtwarzacza()())
 {
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(DlugoscSciezki);
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setText(QStringLiteral("..."));
-    SpeedButton4->setAutoRaise(kontekst.plaskie);
-    shell::ustawKodKlasy(SpeedButton4, 'S');
-    OpenDialog1 = new QObject(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    const shell::Formularz f = formularz();
+    Edit1 = f.edycja("Edit1", DlugoscSciezki);
+    SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
+    OpenDialog1 = f.nowy<QObject>("OpenDialog1");
     OpenDialog1->setProperty("filter", shell::filtrQt(QString::fromUtf8(
                                            "Pliki dźwiękowe|*.wav;*.mid;*.au|Inne dźwięki|*.mp3|Wszystkie pliki|*.*")));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    authoring::tylkoCyfry(ComboBox1, DlugoscPowtorzen);
-    ComboBox1->lineEdit()->setMaxLength(8);  // "INFINITE" comes from the list; typing takes 3 digits
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItem(QStringLiteral("INFINITE"));
+    QStringList powtorzenia{QStringLiteral("INFINITE")};
     for (int i = 1; i <= 10; ++i)
-        ComboBox1->addItem(QString::number(i));
+        powtorzenia << QString::number(i);
+    ComboBox1 = f.listaPisana("ComboBox1", powtorzenia);
+    shell::tylkoCyfry(ComboBox1, DlugoscPowtorzen);
+    ComboBox1->lineEdit()->setMaxLength(8);  // "INFINITE" comes from the list; typing takes 3 digits
     ComboBox1->setCurrentIndex(1);
-    RadioButton1 = new QRadioButton(QStringLiteral("Użyj &BGSOUND"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1 = f.radio("RadioButton1", QStringLiteral("Użyj &BGSOUND"));
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Użyj &EMBED"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    MediaPlayer1 = new QWidget(this);
-    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
-    Graj = przyciskGracza(MediaPlayer1, "Graj", QStyle::SP_MediaPlay, "Graj");
-    Pauza = przyciskGracza(MediaPlayer1, "Pauza", QStyle::SP_MediaPause, "Pauza");
-    Zatrzymaj = przyciskGracza(MediaPlayer1, "Zatrzymaj", QStyle::SP_MediaStop, "Zatrzymaj");
-    auto *gracz = new QHBoxLayout(MediaPlayer1);
-    gracz->setContentsMargins(0, 0, 0, 0);
-    for (QToolButton *b : {Graj, Pauza, Zatrzymaj})
-        gracz->addWidget(b);
-    gracz->addStretch(1);
+    RadioButton2 = f.radio("RadioButton2", QStringLiteral("Użyj &EMBED"));
+    MediaPlayer1 = f.panel("MediaPlayer1");
+    const shell::Formularz g = f.w(MediaPlayer1);
+    const struct {
+        QToolButton **przycisk;
+        const char *nazwa;
+        QStyle::StandardPixmap ikona;
+    } gracza[] = {{&Graj, "Graj", QStyle::SP_MediaPlay},
+                  {&Pauza, "Pauza", QStyle::SP_MediaPause},
+                  {&Zatrzymaj, "Zatrzymaj", QStyle::SP_MediaStop}};
+    for (const auto &p : gracza) {
+        *p.przycisk = g.nowy<QToolButton>(p.nazwa);
+        (*p.przycisk)->setIcon(MediaPlayer1->style()->standardIcon(p.ikona));
+        (*p.przycisk)->setToolTip(QString::fromUtf8(p.nazwa));
+    }
+    shell::wierszPanelu(MediaPlayer1, {Graj, Pauza, Zatrzymaj})->addStretch(1);
     for (QWidget *w : std::initializer_list<QWidget *>{Edit1, ComboBox1, ComboBox1->lineEdit(), RadioButton1,
                                                        RadioButton2, SpeedButton4, Graj, Pauza, Zatrzymaj})
-        enterEsc(w);
+        f.enterEsc(w);
 
     auto *siatka = new QGridLayout;
-    auto *l1 = new QLabel(QString::fromUtf8("Ścież&ka:"), this);
-    l1->setObjectName(QStringLiteral("Label1"));
-    l1->setBuddy(Edit1);
-    auto *l2 = new QLabel(QStringLiteral("&Powtarzaj:"), this);
-    l2->setObjectName(QStringLiteral("Label2"));
-    l2->setBuddy(ComboBox1);
+    QLabel *l1 = f.etykieta("Label1", QStringLiteral("Ścież&ka:"), Edit1);
+    QLabel *l2 = f.etykieta("Label2", QStringLiteral("&Powtarzaj:"), ComboBox1);
     siatka->addWidget(l1, 0, 0);
     siatka->addWidget(Edit1, 0, 1);
     siatka->addWidget(SpeedButton4, 0, 2);

@@ -6,6 +6,7 @@
 #include "platform/editor/editor_guards.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/tedytor.h"
 #include "shell/highlighting/editor_highlighter.h"
 #include "shell/language/component_roles.h"
@@ -568,7 +569,7 @@ void TStyle::zapiszBlok()
         edytor->replaceSpan(edytor->coordOfOffset(tekst, blok.od), edytor->coordOfOffset(tekst, blok.doo), nowy);
     }
     edytor->setModified(true);
-    dokument->Modyfikowany = true;
+    shell::oznaczZmieniony(*dokument);
 }
 
 void TStyle::SpeedButton1Click()

@@ -1,6 +1,7 @@
 #include "authoring/table_dialog/ttabelao.h"
 
 #include "platform/services/dialogs.h"
+#include "shell/forms/form_builder.h"
 #include "shell/services/dialog_filter.h"
 
 #include <QCheckBox>
@@ -28,117 +29,62 @@ int rozmiarSiatki(const QString &tekst)
     return ok && n >= 1 && n <= NajwiecejWierszy ? n : 0;
 }
 
-QComboBox *combo(QWidget *parent, const char *nazwa)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(nazwa));
-    return c;
-}
-
 }  // namespace
 
 TTabelaO::TTabelaO(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         : OknoWstawiania(kontekst, QStringLiteral("TabelaO"), QStringLiteral("Wstaw tabelę"),
                          {QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2")}, parent)
 {
-    Tab = new QTableWidget(1, 1, this);
-    Tab->setObjectName(QStringLiteral("Tab"));
+    const shell::Formularz f = formularz();
+    Tab = f.enterEsc(f.nowy<QTableWidget>("Tab", 1, 1));
     Tab->horizontalHeader()->hide();
     Tab->verticalHeader()->hide();
     Tab->setMinimumHeight(120);
-    enterEsc(Tab);
 
-    ComboBox5 = combo(this, "ComboBox5");
-    ComboBox6 = combo(this, "ComboBox6");
-    ComboBox7 = combo(this, "ComboBox7");
-    ComboBox8 = combo(this, "ComboBox8");
-    ComboBox9 = combo(this, "ComboBox9");
-    authoring::liczbyWLiscie(ComboBox5, 1, 10, QStringLiteral("1"));
-    authoring::liczbyWLiscie(ComboBox6, 1, 10, QStringLiteral("1"));
-    authoring::liczbyWLiscie(ComboBox7, 0, 5, QStringLiteral("1"));
-    authoring::liczbyWLiscie(ComboBox8, 1, 10);
-    authoring::liczbyWLiscie(ComboBox9, 1, 10);
-    for (QComboBox *c : {ComboBox5, ComboBox6, ComboBox7, ComboBox8, ComboBox9})
-        authoring::tylkoCyfry(c, 4);
-
-    ComboBox3 = combo(this, "ComboBox3");
-    ComboBox4 = combo(this, "ComboBox4");
-    for (QComboBox *c : {ComboBox3, ComboBox4}) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        for (int p = 10; p <= 100; p += 10)
-            c->addItem(QString::number(p) + QLatin1Char('%'));
-        c->setEditText({});
-        c->lineEdit()->setMaxLength(5);
-    }
+    ComboBox5 = f.listaLiczb("ComboBox5", 1, 10, QStringLiteral("1"), 4);
+    ComboBox6 = f.listaLiczb("ComboBox6", 1, 10, QStringLiteral("1"), 4);
+    ComboBox7 = f.listaLiczb("ComboBox7", 0, 5, QStringLiteral("1"), 4);
+    ComboBox8 = f.listaLiczb("ComboBox8", 1, 10, {}, 4);
+    ComboBox9 = f.listaLiczb("ComboBox9", 1, 10, {}, 4);
+    QStringList procenty;
+    for (int p = 10; p <= 100; p += 10)
+        procenty << QString::number(p) + QLatin1Char('%');
+    ComboBox3 = f.listaPisana("ComboBox3", procenty, 5);
+    ComboBox4 = f.listaPisana("ComboBox4", procenty, 5);
     // The alignments are chosen, never typed.
-    ComboBox1 = combo(this, "ComboBox1");
-    ComboBox1->addItems({QString(), QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT"),
-                         QStringLiteral("JUSTIFY (IE)"), QStringLiteral("BLEEDLEFT (IE)"),
-                         QStringLiteral("BLEEDRIGHT (IE)")});
-    ComboBox2 = combo(this, "ComboBox2");
-    ComboBox2->addItems({QString(), QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM"),
-                         QStringLiteral("BASELINE")});
-    for (QComboBox *c : {ComboBox1, ComboBox2})
-        enterEsc(c);
-
-    Edit5 = new QLineEdit(this);
-    Edit5->setObjectName(QStringLiteral("Edit5"));
-    enterEsc(Edit5);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    ComboBox1 = f.enterEsc(f.lista("ComboBox1", {QString(), QStringLiteral("LEFT"), QStringLiteral("CENTER"),
+                                                 QStringLiteral("RIGHT"), QStringLiteral("JUSTIFY (IE)"),
+                                                 QStringLiteral("BLEEDLEFT (IE)"), QStringLiteral("BLEEDRIGHT (IE)")}));
+    ComboBox2 = f.enterEsc(f.lista("ComboBox2", {QString(), QStringLiteral("TOP"), QStringLiteral("MIDDLE"),
+                                                 QStringLiteral("BOTTOM"), QStringLiteral("BASELINE")}));
+    Edit5 = f.enterEsc(f.edycja("Edit5"));
+    Memo1 = f.nowy<QPlainTextEdit>("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setMaximumHeight(40);
-    CheckBox1 = new QCheckBox(QStringLiteral("Nagłów&ek"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    enterEsc(CheckBox1);
-    CheckBox2 = new QCheckBox(QStringLiteral("Utwórz wcięcia"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox1 = f.enterEsc(f.pole("CheckBox1", "Nagłów&ek"));
+    CheckBox2 = f.pole("CheckBox2", "Utwórz wcięcia");
     CheckBox2->setChecked(kontekst.wciecia);
-
-    const struct {
-        QPushButton **przycisk;
-        const char *nazwa;
-        const char *podpis;
-    } przyciski[] = {{&BitBtn3, "BitBtn3", "KO&LOR TŁA"},
-                     {&BitBtn4, "BitBtn4", "O&BRAZ TŁA"},
-                     {&BitBtn5, "BitBtn5", "KOLOR &RAMEK (IE)"},
-                     {&BitBtn6, "BitBtn6", "&JASNA RAMKA (IE)"},
-                     {&BitBtn7, "BitBtn7", "&CIEMNA RAMKA (IE)"}};
-    int tag = 0;
-    for (const auto &p : przyciski) {
-        auto *b = new QPushButton(QString::fromUtf8(p.podpis), this);
-        b->setObjectName(QLatin1String(p.nazwa));
-        b->setFlat(kontekst.plaskie);
-        b->setAutoDefault(false);
-        *p.przycisk = b;
-        if (tag == 1)
-            connect(b, &QPushButton::clicked, this, &TTabelaO::BitBtn4Click);
-        else
-            connect(b, &QPushButton::clicked, this, [this, tag] { BitBtn3Click(tag); });
-        ++tag;
-    }
-    Image4 = new QLabel(this);
-    Image4->setObjectName(QStringLiteral("Image4"));
+    BitBtn3 = f.przycisk("BitBtn3", "KO&LOR TŁA");
+    BitBtn4 = f.przycisk("BitBtn4", "O&BRAZ TŁA");
+    BitBtn5 = f.przycisk("BitBtn5", "KOLOR &RAMEK (IE)");
+    BitBtn6 = f.przycisk("BitBtn6", "&JASNA RAMKA (IE)");
+    BitBtn7 = f.przycisk("BitBtn7", "&CIEMNA RAMKA (IE)");
+    Image4 = f.nowy<QLabel>("Image4");
     Image4->hide();
 
     auto *pola = new QGridLayout;
-    const struct {
-        const char *podpis;
-        QWidget *pole;
-    } wiersze[] = {{"&Wierszy:", ComboBox5},   {"&Kolumn:", ComboBox6},     {"&Grubość:", ComboBox7},
-                   {"&Szerokość:", ComboBox3}, {"W&ysokość:", ComboBox4},   {"Po&ziomo:", ComboBox1},
-                   {"Pio&nowo:", ComboBox2},   {"O&dstęp kom:", ComboBox8}, {"&Margines k:", ComboBox9},
-                   {"&Tytuł:", Edit5}};
-    int n = 0;
-    for (const auto &w : wiersze) {
-        auto *etykieta = new QLabel(QString::fromUtf8(w.podpis), this);
-        etykieta->setObjectName(QStringLiteral("Label") + QString::number(n + 1));
-        etykieta->setBuddy(w.pole);
-        pola->addWidget(etykieta, n % 5, (n / 5) * 2);
-        pola->addWidget(w.pole, n % 5, (n / 5) * 2 + 1);
-        ++n;
-    }
+    shell::paryEtykiet(pola,
+                       {{f.etykieta("Label1", "&Wierszy:", ComboBox5), ComboBox5},
+                        {f.etykieta("Label2", "&Kolumn:", ComboBox6), ComboBox6},
+                        {f.etykieta("Label3", "&Grubość:", ComboBox7), ComboBox7},
+                        {f.etykieta("Label4", "&Szerokość:", ComboBox3), ComboBox3},
+                        {f.etykieta("Label5", "W&ysokość:", ComboBox4), ComboBox4},
+                        {f.etykieta("Label6", "Po&ziomo:", ComboBox1), ComboBox1},
+                        {f.etykieta("Label7", "Pio&nowo:", ComboBox2), ComboBox2},
+                        {f.etykieta("Label8", "O&dstęp kom:", ComboBox8), ComboBox8},
+                        {f.etykieta("Label9", "&Margines k:", ComboBox9), ComboBox9},
+                        {f.etykieta("Label10", "&Tytuł:", Edit5), Edit5}},
+                       5);
     auto *kolory = new QGridLayout;
     kolory->addWidget(BitBtn3, 0, 0);
     kolory->addWidget(BitBtn4, 0, 1);
@@ -156,6 +102,11 @@ TTabelaO::TTabelaO(const authoring::KontekstWstawiania &kontekst, QWidget *paren
     uklad->addWidget(Image4);
     uklad->addLayout(wierszPrzyciskow());
 
+    // The buttons' Tags: 1 is the picture, the others colours.
+    connect(BitBtn4, &QPushButton::clicked, this, &TTabelaO::BitBtn4Click);
+    for (const auto &[przycisk, tag] :
+         {std::pair{BitBtn3, 0}, std::pair{BitBtn5, 2}, std::pair{BitBtn6, 3}, std::pair{BitBtn7, 4}})
+        connect(przycisk, &QPushButton::clicked, this, [this, tag] { BitBtn3Click(tag); });
     connect(ComboBox5, &QComboBox::editTextChanged, this, &TTabelaO::ComboBox5Change);
     connect(ComboBox6, &QComboBox::editTextChanged, this, &TTabelaO::ComboBox6Change);
     connect(CheckBox1, &QCheckBox::toggled, this, &TTabelaO::CheckBox1Click);

@@ -5,6 +5,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
 #include "platform/widgets/elided_label.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 
 #include <QGuiApplication>
@@ -21,18 +22,6 @@
 
 namespace authoring {
 
-namespace {
-
-QListWidget *nowaLista(QWidget *parent, const char *nazwa, int tag)
-{
-    auto *lista = new QListWidget(parent);
-    lista->setObjectName(QLatin1String(nazwa));
-    lista->setProperty("Tag", tag);
-    return lista;
-}
-
-}  // namespace
-
 QString AdresWolnychSzablonow() { return QStringLiteral("https://www.oswd.org/"); }
 
 TSzablony::TSzablony(QWidget *parent, GospodarzSzablonow gospodarz) : QDialog(parent), m_gospodarz(std::move(gospodarz))
@@ -40,33 +29,33 @@ TSzablony::TSzablony(QWidget *parent, GospodarzSzablonow gospodarz) : QDialog(pa
     setObjectName(QStringLiteral("Szablony"));
     setWindowTitle(QStringLiteral("Szablony"));
     resize(470, 420);
+    const shell::Formularz f(this);
     auto *uklad = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    Lista = nowaLista(PageControl1, "Lista", 1);
-    Lista2 = nowaLista(PageControl1, "Lista2", 2);
-    Lista3 = nowaLista(PageControl1, "Lista3", 3);
+    PageControl1 = f.nowy<QTabWidget>("PageControl1");
+    const shell::Formularz k = f.w(PageControl1);
+    Lista = k.nowy<QListWidget>("Lista");
+    Lista2 = k.nowy<QListWidget>("Lista2");
+    Lista3 = k.nowy<QListWidget>("Lista3");
+    int tag = 0;
+    for (QListWidget *lista : {Lista, Lista2, Lista3})
+        lista->setProperty("Tag", ++tag);
     PageControl1->addTab(Lista, QStringLiteral("HTML/WML"));
     PageControl1->addTab(Lista2, QStringLiteral("CSS"));
     PageControl1->addTab(Lista3, QStringLiteral("INNE"));
-    Frame11 = new QScrollArea(PageControl1);
-    Frame11->setObjectName(QStringLiteral("Frame11"));
+    Frame11 = k.nowy<QScrollArea>("Frame11");
     Frame11->setStyleSheet(QStringLiteral("background: white"));
     Frame11->setWidgetResizable(false);
     PageControl1->addTab(Frame11, QStringLiteral("DESIGN"));
     uklad->addWidget(PageControl1, 1);
     // A description as long as its file's first line must not widen the window.
-    Label1 = new platform::ElidedLabel(QStringLiteral("Opisy poszczególnych szablonów."), 3, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = f.nowy<platform::ElidedLabel>("Label1", QStringLiteral("Opisy poszczególnych szablonów."), 3);
     uklad->addWidget(Label1);
+    SpeedButton1 = f.nowy<QToolButton>("SpeedButton1");
+    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton2 = f.nowy<QToolButton>("SpeedButton2");
+    SpeedButton2->setText(QStringLiteral("&Anuluj"));
     auto *przyciski = new QHBoxLayout;
     przyciski->addStretch();
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("&Anuluj"));
     przyciski->addWidget(SpeedButton1);
     przyciski->addWidget(SpeedButton2);
     uklad->addLayout(przyciski);

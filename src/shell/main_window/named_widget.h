@@ -1,23 +1,4 @@
-// A widget given its object name on the way, for building windows in one expression.
+// nazwany() lives in the form builder now; this header stays for the windows not yet built on it.
 #pragma once
 
-#include <QLatin1String>
-#include <QString>
-
-namespace shell {
-
-template <class W>
-W *nazwany(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-template <class W>
-W *nazwany(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-}  // namespace shell
+#include "shell/forms/form_builder.h"

@@ -1,7 +1,7 @@
 #include "shell/main_window/window_layout.h"
 
 #include "platform/widgets/status_bar.h"
-#include "shell/main_window/named_widget.h"
+#include "shell/forms/form_builder.h"
 #include "shell/main_window/tag.h"
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "shell/search/confirm_replace_dialog.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_format.h"
 #include "shell/language/message_slots.h"
@@ -14,43 +15,29 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *przycisk(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
-
 TConfirmReplaceDialog::TConfirmReplaceDialog(const shell::TablicaKomunikatow &komunikaty, QWidget *parent)
         : QDialog(parent), m_komunikaty(komunikaty)
 {
     setObjectName(QStringLiteral("ConfirmReplaceDialog"));
     setWindowTitle(QStringLiteral("Czy na pewno?"));
+    const shell::Formularz f(this);
     auto *layout = new QVBoxLayout(this);
     auto *gora = new QHBoxLayout;
-    imgIcon = new QLabel(this);
-    imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon = f.nowy<QLabel>("imgIcon");
     const int rozmiar = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     imgIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(rozmiar, rozmiar));
-    lblConfirmation = new QLabel(this);
-    lblConfirmation->setObjectName(QStringLiteral("lblConfirmation"));
     // The found text is the document's, never markup.
-    lblConfirmation->setTextFormat(Qt::PlainText);
+    lblConfirmation = f.etykieta("lblConfirmation", {});
     lblConfirmation->setWordWrap(true);
     gora->addWidget(imgIcon, 0, Qt::AlignTop);
     gora->addWidget(lblConfirmation, 1);
     layout->addLayout(gora);
-    auto *przyciski = new QHBoxLayout;
-    btnReplace = przycisk(this, "btnReplace", QStringLiteral("&Tak"));
-    btnSkip = przycisk(this, "btnSkip", QStringLiteral("&Nie"));
-    btnCancel = przycisk(this, "btnCancel", QStringLiteral("Anuluj"));
-    btnReplaceAll = przycisk(this, "btnReplaceAll", QStringLiteral("Tak na wszystkie"));
+    btnReplace = f.przycisk("btnReplace", QStringLiteral("&Tak"));
+    btnSkip = f.przycisk("btnSkip", QStringLiteral("&Nie"));
+    btnCancel = f.przycisk("btnCancel", QStringLiteral("Anuluj"));
+    btnReplaceAll = f.przycisk("btnReplaceAll", QStringLiteral("Tak na wszystkie"));
     btnReplace->setDefault(true);
+    auto *przyciski = new QHBoxLayout;
     for (QPushButton *b : {btnReplace, btnSkip, btnCancel, btnReplaceAll})
         przyciski->addWidget(b);
     layout->addLayout(przyciski);

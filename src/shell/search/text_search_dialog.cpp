@@ -1,5 +1,6 @@
 #include "shell/search/text_search_dialog.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/message_table.h"
@@ -19,58 +20,42 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename W>
-W *nazwany(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-}  // namespace
-
 TTextSearchDialog::TTextSearchDialog(const shell::TablicaKomunikatow &komunikaty, QWidget *parent)
         : QDialog(parent), m_komunikaty(komunikaty)
 {
     setObjectName(QStringLiteral("TextSearchDialog"));
     setWindowTitle(QStringLiteral("Szukaj tekstu"));
+    const shell::Formularz f(this);
     auto *layout = new QVBoxLayout(this);
     m_pola = new QGridLayout;
     layout->addLayout(m_pola);
-    lblSearchText = nazwany(new QLabel(QStringLiteral("&Szukaj:"), this), "lblSearchText");
-    cbSearchText = nazwany(new QComboBox(this), "cbSearchText");
-    lblSearchText->setBuddy(cbSearchText);
+    cbSearchText = f.nowy<QComboBox>("cbSearchText");
+    lblSearchText = f.etykieta("lblSearchText", QStringLiteral("&Szukaj:"), cbSearchText);
     m_pola->addWidget(lblSearchText, 0, 0);
     m_pola->addWidget(cbSearchText, 0, 1);
     dodajPoleHistorii(cbSearchText);
 
     auto *opcje = new QHBoxLayout;
     auto *pola = new QVBoxLayout;
-    cbSearchCaseSensitive = nazwany(new QCheckBox(QStringLiteral("Ważna wielkość liter"), this),
-                                    "cbSearchCaseSensitive");
-    cbSearchWholeWords = nazwany(new QCheckBox(QStringLiteral("Tylko całe wyrazy"), this), "cbSearchWholeWords");
-    cbSearchFromCursor = nazwany(new QCheckBox(QStringLiteral("Szukaj od danego miejsca"), this), "cbSearchFromCursor");
-    cbSearchSelectedOnly = nazwany(new QCheckBox(QStringLiteral("Tylko zaznaczony tekst"), this),
-                                   "cbSearchSelectedOnly");
+    cbSearchCaseSensitive = f.pole("cbSearchCaseSensitive", QStringLiteral("Ważna wielkość liter"));
+    cbSearchWholeWords = f.pole("cbSearchWholeWords", QStringLiteral("Tylko całe wyrazy"));
+    cbSearchFromCursor = f.pole("cbSearchFromCursor", QStringLiteral("Szukaj od danego miejsca"));
+    cbSearchSelectedOnly = f.pole("cbSearchSelectedOnly", QStringLiteral("Tylko zaznaczony tekst"));
     for (QCheckBox *box : {cbSearchCaseSensitive, cbSearchWholeWords, cbSearchFromCursor, cbSearchSelectedOnly})
         pola->addWidget(box);
     opcje->addLayout(pola);
-    rgSearchDirection = nazwany(new QGroupBox(komunikaty.tekst(shell::SlotKierunek), this), "rgSearchDirection");
-    auto *kierunek = new QVBoxLayout(rgSearchDirection);
-    rbForward = nazwany(new QRadioButton(komunikaty.tekst(shell::SlotDoPrzodu), rgSearchDirection),
-                        "rgSearchDirection0");
-    rbBackward = nazwany(new QRadioButton(komunikaty.tekst(shell::SlotDoTylu), rgSearchDirection),
-                         "rgSearchDirection1");
+    rgSearchDirection = f.grupa("rgSearchDirection", komunikaty.tekst(shell::SlotKierunek));
+    rbForward = f.w(rgSearchDirection).radio("rgSearchDirection0", komunikaty.tekst(shell::SlotDoPrzodu));
+    rbBackward = f.w(rgSearchDirection).radio("rgSearchDirection1", komunikaty.tekst(shell::SlotDoTylu));
     rbForward->setChecked(true);
-    kierunek->addWidget(rbForward);
-    kierunek->addWidget(rbBackward);
+    shell::doGrupy(rgSearchDirection, {rbForward, rbBackward});
     opcje->addWidget(rgSearchDirection);
     layout->addLayout(opcje);
 
     auto *przyciski = new QDialogButtonBox(this);
-    btnOK = nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "btnOK");
-    btnCancel = nazwany(przyciski->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), "btnCancel");
+    btnOK = shell::nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "btnOK");
+    btnCancel = shell::nazwany(przyciski->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole),
+                               "btnCancel");
     btnOK->setDefault(true);
     connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -174,8 +159,9 @@ TTextReplaceDialog::TTextReplaceDialog(const shell::TablicaKomunikatow &komunika
 {
     setObjectName(QStringLiteral("TextReplaceDialog"));
     setWindowTitle(QStringLiteral("Zamień tekst"));
-    lblReplaceText = nazwany(new QLabel(QStringLiteral("&Zamień z:"), this), "lblReplaceText");
-    cbReplaceText = nazwany(new QComboBox(this), "cbReplaceText");
+    const shell::Formularz f(this);
+    lblReplaceText = f.etykieta("lblReplaceText", QStringLiteral("&Zamień z:"));
+    cbReplaceText = f.nowy<QComboBox>("cbReplaceText");
     lblReplaceText->setBuddy(cbReplaceText);
     pola()->addWidget(lblReplaceText, 1, 0);
     pola()->addWidget(cbReplaceText, 1, 1);

@@ -1,8 +1,7 @@
 // The nine pages of the settings dialog and their controls, each under its objectName.
 #include "platform/desktop/association_groups.h"
 #include "platform/editor/synedit.h"
-#include "shell/language/component_roles.h"
-#include "shell/main_window/named_widget.h"
+#include "shell/forms/form_builder.h"
 #include "shell/settings_dialog/tmustawienia.h"
 
 #include <QBoxLayout>
@@ -20,138 +19,30 @@
 
 namespace shell {
 
-namespace {
-
-QCheckBox *pole(const char *nazwa, const char *podpis)
-{
-    return nazwany(new QCheckBox(QString::fromUtf8(podpis)), nazwa);
-}
-
-QRadioButton *radio(const char *nazwa, const char *podpis)
-{
-    return nazwany(new QRadioButton(QString::fromUtf8(podpis)), nazwa);
-}
-
-QLabel *etykieta(const char *nazwa, const char *podpis)
-{
-    auto *l = nazwany(new QLabel(QString::fromUtf8(podpis)), nazwa);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-// editable: a box one types into (digits, fonts); otherwise a list to choose from.
-QComboBox *lista(const char *nazwa, bool edytowalna = false)
-{
-    auto *c = nazwany(new QComboBox, nazwa);
-    c->setEditable(edytowalna);
-    if (edytowalna)
-        c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(8);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-QLineEdit *edycja(const char *nazwa) { return nazwany(new QLineEdit, nazwa); }
-
-// A speed button.
-QPushButton *przycisk(const char *nazwa, const char *podpis)
-{
-    auto *b = nazwany(new QPushButton(QString::fromUtf8(podpis)), nazwa);
-    b->setAutoDefault(false);
-    ustawKodKlasy(b, 'S');
-    return b;
-}
-
-// The coloured shape beside a colour button: "SH" + the button's name.
-QFrame *ksztalt(const char *przycisk)
-{
-    auto *f = new QFrame;
-    f->setObjectName(QStringLiteral("SH") + QLatin1String(przycisk));
-    f->setFixedSize(20, 16);
-    return f;
-}
-
-QGroupBox *grupa(const char *nazwa, const char *podpis)
-{
-    auto *g = nazwany(new QGroupBox(QString::fromUtf8(podpis)), nazwa);
-    new QVBoxLayout(g);
-    return g;
-}
-
-// A page in two columns of rows.
-class Strona {
-public:
-    Strona(QTabWidget *zakladki, const char *nazwa, const char *podpis) : m_strona(new QWidget)
-    {
-        m_strona->setObjectName(QLatin1String(nazwa));
-        auto *uklad = new QHBoxLayout(m_strona);
-        for (QVBoxLayout *&k : m_kolumny) {
-            k = new QVBoxLayout;
-            uklad->addLayout(k, 1);
-        }
-        zakladki->addTab(m_strona, QString::fromUtf8(podpis));
-    }
-    ~Strona()
-    {
-        for (QVBoxLayout *k : m_kolumny)
-            k->addStretch(1);
-    }
-    Strona(const Strona &) = delete;
-    Strona &operator=(const Strona &) = delete;
-
-    template <class... W>
-    void wiersz(W *...w)
-    {
-        auto *r = new QHBoxLayout;
-        (r->addWidget(w), ...);
-        r->addStretch(1);
-        m_kolumny[m_kolumna]->addLayout(r);
-    }
-    void dodaj(QWidget *w) { m_kolumny[m_kolumna]->addWidget(w); }
-    // Check boxes one under another: object name and caption.
-    void pola(std::initializer_list<std::pair<const char *, const char *>> pola)
-    {
-        for (const auto &[nazwa, podpis] : pola)
-            dodaj(pole(nazwa, podpis));
-    }
-    void prawa() { m_kolumna = 1; }
-
-private:
-    QWidget *m_strona;
-    QVBoxLayout *m_kolumny[2] = {};
-    int m_kolumna = 0;
-};
-
-void doGrupy(QGroupBox *g, std::initializer_list<QWidget *> w)
-{
-    for (QWidget *k : w)
-        g->layout()->addWidget(k);
-}
-
-QHBoxLayout *wierszGrupy(QGroupBox *g)
-{
-    auto *r = new QHBoxLayout;
-    static_cast<QVBoxLayout *>(g->layout())->addLayout(r);
-    return r;
-}
-
-}  // namespace
-
 void TMUstawienia::zbudujStrony()
 {
-    PageControl1 = nazwany(new QTabWidget(this), "PageControl1");
+    Formularz f;
+    f.szerokoscList(8);
+    // The coloured shape beside a colour button: "SH" + the button's name.
+    const auto ksztalt = [&f](const char *nazwa) {
+        auto *k = f.nowy<QFrame>(nazwa);
+        k->setFixedSize(20, 16);
+        return k;
+    };
+    PageControl1 = Formularz(this).nowy<QTabWidget>("PageControl1");
     PageControl1->setUsesScrollButtons(false);  // every page's tab in sight
     {
-        Strona s(PageControl1, "TabSheet1", "Vornik");
+        Kolumny s(PageControl1, "TabSheet1", "Vornik");
         s.pola({
             {"CheckBox4", "Czy wyświetlać zawsze na wierzchu"},
             {"CheckBox25", "Czy wyświetlać zawsze na środku"},
             {"CheckBox9", "Czy wyświetlać pasek statusu"},
         });
-        s.wiersz(pole("CheckBox18", "Czy wyświetlać szybki podgląd"), lista("ComboBox7"), etykieta("Label2", "ms"));
-        s.wiersz(etykieta("Label3", "Kodowanie:"), lista("ComboBox3"));
-        s.dodaj(pole("CheckBox17", "Rozpoznawać kodowanie "));
-        s.dodaj(etykieta("Label4", "przy wczytywaniu pliku"));
+        s.wiersz(f.pole("CheckBox18", "Czy wyświetlać szybki podgląd"), f.lista("ComboBox7"),
+                 f.etykieta("Label2", "ms"));
+        s.wiersz(f.etykieta("Label3", "Kodowanie:"), f.lista("ComboBox3"));
+        s.dodaj(f.pole("CheckBox17", "Rozpoznawać kodowanie "));
+        s.dodaj(f.etykieta("Label4", "przy wczytywaniu pliku"));
         s.prawa();
         s.pola({
             {"CheckBox59", "Otwieraj nie zamknięte pliki"},
@@ -165,71 +56,71 @@ void TMUstawienia::zbudujStrony()
         });
     }
     {
-        Strona s(PageControl1, "TabSheet2", "Edytor");
+        Kolumny s(PageControl1, "TabSheet2", "Edytor");
         s.pola({
             {"CheckBox2", "Czy wyświetlać lewy margines"},
             {"CheckBox3", "Czy numerwać linie"},
             {"CheckBox43", "Wyświetlać zera"},
             {"CheckBox16", "Czy numerować od zera"},
         });
-        s.wiersz(przycisk("SpeedButton3", "TŁO"), ksztalt("SpeedButton3"), przycisk("SpeedButton4", "LITERY"),
-                 ksztalt("SpeedButton4"));
-        s.wiersz(etykieta("Label1", "Cyfr:"), lista("ComboBox6", true));
-        s.wiersz(etykieta("Label5", "Wielkość:"), lista("ComboBox20", true));
-        s.dodaj(pole("CheckBox14", "Czy wyświetlić prawy margines"));
-        s.wiersz(lista("ComboBox5", true), przycisk("SpeedButton5", "KOLOR"), ksztalt("SpeedButton5"));
+        s.wiersz(f.przyciskSzybki("SpeedButton3", "TŁO"), ksztalt("SHSpeedButton3"),
+                 f.przyciskSzybki("SpeedButton4", "LITERY"), ksztalt("SHSpeedButton4"));
+        s.wiersz(f.etykieta("Label1", "Cyfr:"), f.listaPisana("ComboBox6"));
+        s.wiersz(f.etykieta("Label5", "Wielkość:"), f.listaPisana("ComboBox20"));
+        s.dodaj(f.pole("CheckBox14", "Czy wyświetlić prawy margines"));
+        s.wiersz(f.listaPisana("ComboBox5"), f.przyciskSzybki("SpeedButton5", "KOLOR"), ksztalt("SHSpeedButton5"));
         s.prawa();
-        s.wiersz(etykieta("Label6", "Insert:"), lista("ComboBox2"));
-        s.wiersz(etykieta("Label7", "Overwrite:"), lista("ComboBox1"));
-        s.wiersz(etykieta("Label8", "Odstęp między liniami:"), lista("ComboBox4", true));
-        s.wiersz(etykieta("Label9", "Tabulator:"), lista("ComboBox8", true));
+        s.wiersz(f.etykieta("Label6", "Insert:"), f.lista("ComboBox2"));
+        s.wiersz(f.etykieta("Label7", "Overwrite:"), f.lista("ComboBox1"));
+        s.wiersz(f.etykieta("Label8", "Odstęp między liniami:"), f.listaPisana("ComboBox4"));
+        s.wiersz(f.etykieta("Label9", "Tabulator:"), f.listaPisana("ComboBox8"));
         s.pola({
             {"CheckBox44", "Obsługiwać \"Przeciągnij i upuść\""},
             {"CheckBox45", "Łamanie wierszy"},
             {"CheckBox5", "Podpowiedź na pasku przewijania"},
         });
-        s.wiersz(przycisk("SpeedButton6", "KOLOR OKNA"), ksztalt("SpeedButton6"));
-        s.wiersz(przycisk("SpeedButton7", "KOLOR ZAZNACZENIA"), ksztalt("SpeedButton7"));
-        s.wiersz(przycisk("SpeedButton8", "TŁO ZAZNACZENIA"), ksztalt("SpeedButton8"));
-        s.wiersz(przycisk("SpeedButton19", "KOLOR LINII"), ksztalt("SpeedButton19"));
+        s.wiersz(f.przyciskSzybki("SpeedButton6", "KOLOR OKNA"), ksztalt("SHSpeedButton6"));
+        s.wiersz(f.przyciskSzybki("SpeedButton7", "KOLOR ZAZNACZENIA"), ksztalt("SHSpeedButton7"));
+        s.wiersz(f.przyciskSzybki("SpeedButton8", "TŁO ZAZNACZENIA"), ksztalt("SHSpeedButton8"));
+        s.wiersz(f.przyciskSzybki("SpeedButton19", "KOLOR LINII"), ksztalt("SHSpeedButton19"));
     }
     {
-        Strona s(PageControl1, "TabSheet4", "Kolorowanie składni");
+        Kolumny s(PageControl1, "TabSheet4", "Kolorowanie składni");
         s.pola({
             {"CheckBox10", "Czy kolorować składnię"},
             {"CheckBox72", "Inteligentne kolorowanie"},
             {"CheckBox58", "Zaznaczać błędnie wpisane polecenia"},
         });
-        Label22 = etykieta("Label22", "Czcionka:");
-        ComboBox12 = lista("ComboBox12", true);
-        ComboBox15 = lista("ComboBox15", true);
+        Label22 = f.etykieta("Label22", "Czcionka:");
+        ComboBox12 = f.listaPisana("ComboBox12");
+        ComboBox15 = f.listaPisana("ComboBox15");
         s.wiersz(Label22, ComboBox12, ComboBox15);
-        Label23 = etykieta("Label23", "Rodzaj dokumentu:");
-        ComboBox13 = lista("ComboBox13");
+        Label23 = f.etykieta("Label23", "Rodzaj dokumentu:");
+        ComboBox13 = f.lista("ComboBox13");
         s.wiersz(Label23, ComboBox13);
-        Label25 = etykieta("Label25", "Atrybut:");
-        ComboBox14 = lista("ComboBox14");
+        Label25 = f.etykieta("Label25", "Atrybut:");
+        ComboBox14 = f.lista("ComboBox14");
         s.wiersz(Label25, ComboBox14);
         s.prawa();
-        CheckBox40 = pole("CheckBox40", "Pogrubiony");
-        CheckBox46 = pole("CheckBox46", "Kursywa");
-        CheckBox41 = pole("CheckBox41", "Podkreślony");
-        CheckBox47 = pole("CheckBox47", "Przekreślony");
+        CheckBox40 = f.pole("CheckBox40", "Pogrubiony");
+        CheckBox46 = f.pole("CheckBox46", "Kursywa");
+        CheckBox41 = f.pole("CheckBox41", "Podkreślony");
+        CheckBox47 = f.pole("CheckBox47", "Przekreślony");
         for (QCheckBox *c : {CheckBox40, CheckBox46, CheckBox41, CheckBox47})
             s.dodaj(c);
-        SpeedButton17 = przycisk("SpeedButton17", "KOLOR LITER");
-        SpeedButton18 = przycisk("SpeedButton18", "KOLOR TŁA");
-        s.wiersz(SpeedButton17, ksztalt("SpeedButton17"));
-        s.wiersz(SpeedButton18, ksztalt("SpeedButton18"));
-        Label24 = etykieta("Label24", "Podgląd:");
+        SpeedButton17 = f.przyciskSzybki("SpeedButton17", "KOLOR LITER");
+        SpeedButton18 = f.przyciskSzybki("SpeedButton18", "KOLOR TŁA");
+        s.wiersz(SpeedButton17, ksztalt("SHSpeedButton17"));
+        s.wiersz(SpeedButton18, ksztalt("SHSpeedButton18"));
+        Label24 = f.etykieta("Label24", "Podgląd:");
         s.dodaj(Label24);
-        DemoEdit = nazwany(new TSynEdit, "DemoEdit");
+        DemoEdit = f.nowy<TSynEdit>("DemoEdit");
         DemoEdit->setReadOnly(true);
         DemoEdit->setMinimumHeight(90);
         s.dodaj(DemoEdit);
     }
     {
-        Strona s(PageControl1, "TabSheet5", "Opcje ułatwień");
+        Kolumny s(PageControl1, "TabSheet5", "Opcje ułatwień");
         s.pola({
             {"CheckBox15", "Czy automatycznie zmieniać typ pliku"},
             {"CheckBox11", "Czy zamykać automatycznie nawiasy"},
@@ -249,17 +140,17 @@ void TMUstawienia::zbudujStrony()
             {"CheckBox33", "Podpowiedzi JS"},
             {"CheckBox34", "Podpowiedzi HTML"},
         });
-        s.wiersz(etykieta("Label18", "Reakcja:"), lista("ComboBox9"), etykieta("Label19", "ms"));
+        s.wiersz(f.etykieta("Label18", "Reakcja:"), f.lista("ComboBox9"), f.etykieta("Label19", "ms"));
         s.pola({
             {"CheckBox57", "Czy wyświetlać inspektor TAGów"},
             {"CheckBox13", "Czy zamykać automatycznie polecenia HTML"},
         });
-        ComboBox10 = lista("ComboBox10");
-        CheckBox26 = pole("CheckBox26", "ZAMYKAJ");
-        s.wiersz(etykieta("Label16", "Polecenie:"), ComboBox10, CheckBox26);
+        ComboBox10 = f.lista("ComboBox10");
+        CheckBox26 = f.pole("CheckBox26", "ZAMYKAJ");
+        s.wiersz(f.etykieta("Label16", "Polecenie:"), ComboBox10, CheckBox26);
     }
     {
-        Strona s(PageControl1, "TabSheet6", "Specjalne");
+        Kolumny s(PageControl1, "TabSheet6", "Specjalne");
         s.pola({
             {"CheckBox54", "Tworzyć wcięcia"},
             {"CheckBox53", "Style i skrypty w komentarz"},
@@ -269,9 +160,9 @@ void TMUstawienia::zbudujStrony()
             {"CheckBox60", "ENTER w znaczniku nie przenosi reszty"},
         });
         s.prawa();
-        QGroupBox *wielkosc = grupa("GroupBox1", "Wielkość znaczników: ");
-        doGrupy(wielkosc, {radio("RadioButton5", "Normalnie"), radio("RadioButton3", "Wielimi literami"),
-                           radio("RadioButton4", "Małymi literami")});
+        QGroupBox *wielkosc = f.grupa("GroupBox1", "Wielkość znaczników: ");
+        doGrupy(wielkosc, {f.radio("RadioButton5", "Normalnie"), f.radio("RadioButton3", "Wielimi literami"),
+                           f.radio("RadioButton4", "Małymi literami")});
         s.dodaj(wielkosc);
         s.pola({
             {"CheckBox51", "Kursor zawsze na końcu linii"},
@@ -279,9 +170,9 @@ void TMUstawienia::zbudujStrony()
         });
     }
     {
-        Strona s(PageControl1, "TabSheet7", "Pisownia");
-        s.dodaj(etykieta("Label10", "Sprawdzanie pisowni v2.2"));
-        s.wiersz(etykieta("Label11", "Słownik:"), lista("ComboBox11"));
+        Kolumny s(PageControl1, "TabSheet7", "Pisownia");
+        s.dodaj(f.etykieta("Label10", "Sprawdzanie pisowni v2.2"));
+        s.wiersz(f.etykieta("Label11", "Słownik:"), f.lista("ComboBox11"));
         s.pola({
             {"CheckBox21", "Czy dokonywać autokorekty pisowni"},
             {"CheckBox31", "Czy usuwać podwójne spacje"},
@@ -289,7 +180,7 @@ void TMUstawienia::zbudujStrony()
         });
     }
     {
-        Strona s(PageControl1, "TabSheet8", "Skróty");
+        Kolumny s(PageControl1, "TabSheet8", "Skróty");
         s.pola({
             {"CheckBox22", "Utwórz skrót na pulpicie"},
             {"CheckBox37", "Utwórz skrót na pasku zadań"},
@@ -297,66 +188,60 @@ void TMUstawienia::zbudujStrony()
             {"CheckBox39", "Utwórz skrót w \"Wyślij do...\""},
         });
         s.prawa();
-        QGroupBox *pliki = grupa("GroupBox2", " Obsługiwane pliki: ");
+        QGroupBox *pliki = f.grupa("GroupBox2", " Obsługiwane pliki: ");
         for (const platform::desktop::AssociationGroup &g : platform::desktop::associationGroups())
-            doGrupy(pliki, {pole(g.box, g.caption)});
+            doGrupy(pliki, {f.pole(g.box, QString::fromUtf8(g.caption))});
         s.dodaj(pliki);
     }
     {
-        Strona s(PageControl1, "TabSheet10", "Programy");
-        Edit1 = edycja("Edit1");
-        Edit7 = edycja("Edit7");
-        Edit2 = edycja("Edit2");
-        Edit3 = edycja("Edit3");
-        SpeedButton9 = przycisk("SpeedButton9", "...");
-        SpeedButton10 = przycisk("SpeedButton10", "...");
-        SpeedButton11 = przycisk("SpeedButton11", "...");
-        SpeedButton12 = przycisk("SpeedButton12", "...");
-        s.wiersz(etykieta("Label12", "PHP:"), Edit1, SpeedButton9);
-        s.wiersz(etykieta("Label13", "PERL:"), Edit7, SpeedButton10);
-        s.wiersz(etykieta("Label14", "APACHE:"), Edit2, SpeedButton11);
-        s.wiersz(etykieta("Label15", "MYSQL:"), Edit3, SpeedButton12);
-        SpeedButton13 = przycisk("SpeedButton13", "Autolokalizacja");
-        SpeedButton14 = przycisk("SpeedButton14", "Wyszukaj narzędzia");
+        Kolumny s(PageControl1, "TabSheet10", "Programy");
+        Edit1 = f.edycja("Edit1");
+        Edit7 = f.edycja("Edit7");
+        Edit2 = f.edycja("Edit2");
+        Edit3 = f.edycja("Edit3");
+        SpeedButton9 = f.przyciskSzybki("SpeedButton9", "...");
+        SpeedButton10 = f.przyciskSzybki("SpeedButton10", "...");
+        SpeedButton11 = f.przyciskSzybki("SpeedButton11", "...");
+        SpeedButton12 = f.przyciskSzybki("SpeedButton12", "...");
+        s.wiersz(f.etykieta("Label12", "PHP:"), Edit1, SpeedButton9);
+        s.wiersz(f.etykieta("Label13", "PERL:"), Edit7, SpeedButton10);
+        s.wiersz(f.etykieta("Label14", "APACHE:"), Edit2, SpeedButton11);
+        s.wiersz(f.etykieta("Label15", "MYSQL:"), Edit3, SpeedButton12);
+        SpeedButton13 = f.przyciskSzybki("SpeedButton13", "Autolokalizacja");
+        SpeedButton14 = f.przyciskSzybki("SpeedButton14", "Wyszukaj narzędzia");
         s.wiersz(SpeedButton13, SpeedButton14);
-        Edit4 = edycja("Edit4");
-        s.wiersz(etykieta("Label17", "Wywołanie podglądu:"), Edit4);
-        s.dodaj(etykieta("Label20", "*) %s - nazwa ze ścieżką"));
-        s.dodaj(etykieta("Label21", "%p - nazwa bez ścieżki"));
+        Edit4 = f.edycja("Edit4");
+        s.wiersz(f.etykieta("Label17", "Wywołanie podglądu:"), Edit4);
+        s.dodaj(f.etykieta("Label20", "*) %s - nazwa ze ścieżką"));
+        s.dodaj(f.etykieta("Label21", "%p - nazwa bez ścieżki"));
         s.prawa();
-        QGroupBox *php = grupa("GroupBox3", "Po analizie PHP:");
-        doGrupy(php, {pole("CheckBox19", "Uruchomić podgląd (IE)"), pole("CheckBox35", "Uruchom podgląd w wewn."),
-                      pole("CheckBox36", "Pokaż podgląd cookies")});
+        QGroupBox *php = f.grupa("GroupBox3", "Po analizie PHP:");
+        doGrupy(php, {f.pole("CheckBox19", "Uruchomić podgląd (IE)"), f.pole("CheckBox35", "Uruchom podgląd w wewn."),
+                      f.pole("CheckBox36", "Pokaż podgląd cookies")});
         s.dodaj(php);
-        Edit5 = edycja("Edit5");
-        Edit6 = edycja("Edit6");
-        SpeedButton15 = przycisk("SpeedButton15", "...");
-        SpeedButton16 = przycisk("SpeedButton16", "...");
-        s.dodaj(etykieta("Label26", "Własne:"));
+        Edit5 = f.edycja("Edit5");
+        Edit6 = f.edycja("Edit6");
+        SpeedButton15 = f.przyciskSzybki("SpeedButton15", "...");
+        SpeedButton16 = f.przyciskSzybki("SpeedButton16", "...");
+        s.dodaj(f.etykieta("Label26", "Własne:"));
         s.wiersz(Edit5, SpeedButton15);
         s.wiersz(Edit6, SpeedButton16);
-        s.wiersz(etykieta("Label27", "Przerwij:"), lista("ComboBox18", true));
-        s.dodaj(pole("CheckBox20", "Wyświetlać menu DODATKI"));
+        s.wiersz(f.etykieta("Label27", "Przerwij:"), f.listaPisana("ComboBox18"));
+        s.dodaj(f.pole("CheckBox20", "Wyświetlać menu DODATKI"));
     }
     {
-        Strona s(PageControl1, "TabSheet11", "Inne");
-        QGroupBox *zapis = grupa("GroupBox4", " Zapisywanie: ");
-        doGrupy(zapis, {radio("RadioButton1", "Zapisuj pliki typu Dos/Windows"),
-                        radio("RadioButton2", "Zapisuj pliki typu UNIX")});
-        QHBoxLayout *r = wierszGrupy(zapis);
-        r->addWidget(etykieta("Label28", "Konwertuj polskie znaki do:"));
-        r->addWidget(lista("ComboBox16"));
+        Kolumny s(PageControl1, "TabSheet11", "Inne");
+        QGroupBox *zapis = f.grupa("GroupBox4", " Zapisywanie: ");
+        doGrupy(zapis, {f.radio("RadioButton1", "Zapisuj pliki typu Dos/Windows"),
+                        f.radio("RadioButton2", "Zapisuj pliki typu UNIX")});
+        wierszGrupy(zapis, {f.etykieta("Label28", "Konwertuj polskie znaki do:"), f.lista("ComboBox16")});
         s.dodaj(zapis);
-        s.dodaj(pole("CheckBox62", "Nazwy plików małymi literami"));
-        QGroupBox *odczyt = grupa("GroupBox5", " Odczytywanie: ");
-        r = wierszGrupy(odczyt);
-        r->addWidget(etykieta("Label29", "Konwertuj polskie znaki do:"));
-        r->addWidget(lista("ComboBox17"));
+        s.dodaj(f.pole("CheckBox62", "Nazwy plików małymi literami"));
+        QGroupBox *odczyt = f.grupa("GroupBox5", " Odczytywanie: ");
+        wierszGrupy(odczyt, {f.etykieta("Label29", "Konwertuj polskie znaki do:"), f.lista("ComboBox17")});
         s.dodaj(odczyt);
-        QGroupBox *kopie = grupa("GroupBox6", "Kopie zapasowe: ");
-        r = wierszGrupy(kopie);
-        r->addWidget(etykieta("Label30", "Częstotliwośc tworzenia:"));
-        r->addWidget(lista("ComboBox19", true));
+        QGroupBox *kopie = f.grupa("GroupBox6", "Kopie zapasowe: ");
+        wierszGrupy(kopie, {f.etykieta("Label30", "Częstotliwośc tworzenia:"), f.listaPisana("ComboBox19")});
         s.dodaj(kopie);
         s.prawa();
         s.pola({
@@ -368,8 +253,8 @@ void TMUstawienia::zbudujStrony()
             {"CheckBox71", "Nie pokazuj okienko z tipsami"},
         });
     }
-    SpeedButton1 = przycisk("SpeedButton1", " &OK");
-    SpeedButton2 = przycisk("SpeedButton2", "&Anuluj");
+    SpeedButton1 = f.przyciskSzybki("SpeedButton1", " &OK");
+    SpeedButton2 = f.przyciskSzybki("SpeedButton2", "&Anuluj");
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(PageControl1);
     auto *przyciski = new QHBoxLayout;

@@ -11,9 +11,10 @@
 #include "shell/code_pages/editor_declaration.h"
 #include "shell/code_pages/utf8_conversion.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_format.h"
 #include "shell/language/message_slots.h"
@@ -42,23 +43,6 @@ namespace cp = shell::codepages;
 
 namespace {
 
-QCheckBox *pole(QWidget *parent, const char *nazwa, const QString &podpis)
-{
-    auto *c = new QCheckBox(podpis, parent);
-    c->setObjectName(QLatin1String(nazwa));
-    return c;
-}
-
-QPushButton *przycisk(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski)
-{
-    auto *b = new QPushButton(podpis, parent);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setFlat(plaski);
-    b->setAutoDefault(false);
-    shell::ustawKodKlasy(b, 'S');
-    return b;
-}
-
 const char *const kWartosci[] = {"KonwerAkt", "KonwerWszy", "KonwerPli", "KonwerZmien"};
 
 }  // namespace
@@ -69,6 +53,7 @@ TKonwerter::TKonwerter(const KontekstKonwertera &kontekst, QWidget *parent)
     setObjectName(QStringLiteral("Konwerter"));
     setWindowTitle(QStringLiteral("Konwerter polskich znaków"));
     const bool plaskie = kontekst.okno && kontekst.okno->ustawienia().Konf_PlaskieIkony;
+    const shell::Formularz f(this, plaskie);
     auto *uklad = new QVBoxLayout(this);
     auto *listy = new QGridLayout;
     auto *label1 = new QLabel(QStringLiteral("Konwertuj z:"), this);
@@ -84,23 +69,23 @@ TKonwerter::TKonwerter(const KontekstKonwertera &kontekst, QWidget *parent)
     listy->addWidget(label2, 1, 0);
     listy->addWidget(ComboBox2, 1, 1);
     uklad->addLayout(listy);
-    CheckBox4 = pole(this, "CheckBox4", QStringLiteral("Konweruj aktualny dokument"));
+    CheckBox4 = f.pole("CheckBox4", QStringLiteral("Konweruj aktualny dokument"));
     CheckBox4->setChecked(true);
-    CheckBox1 = pole(this, "CheckBox1", QStringLiteral("Zmień kodowanie dokumentu"));
-    CheckBox2 = pole(this, "CheckBox2", QStringLiteral("Konwertuj we wszystkich otwartych"));
-    CheckBox3 = pole(this, "CheckBox3", QStringLiteral("Pliki w katalogu"));
+    CheckBox1 = f.pole("CheckBox1", QStringLiteral("Zmień kodowanie dokumentu"));
+    CheckBox2 = f.pole("CheckBox2", QStringLiteral("Konwertuj we wszystkich otwartych"));
+    CheckBox3 = f.pole("CheckBox3", QStringLiteral("Pliki w katalogu"));
     for (QCheckBox *c : {CheckBox4, CheckBox1, CheckBox2, CheckBox3})
         uklad->addWidget(c);
     auto *sciezka = new QHBoxLayout;
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    SpeedButton9 = przycisk(this, "SpeedButton9", QStringLiteral("..."), false);
+    SpeedButton9 = shell::Formularz(this).przyciskSzybki("SpeedButton9", QStringLiteral("..."));
     sciezka->addWidget(Edit1, 1);
     sciezka->addWidget(SpeedButton9);
     uklad->addLayout(sciezka);
     auto *przyciski = new QHBoxLayout;
-    SpeedButton1 = przycisk(this, "SpeedButton1", QStringLiteral("&OK"), plaskie);
-    SpeedButton2 = przycisk(this, "SpeedButton2", QStringLiteral("&Anuluj"), plaskie);
+    SpeedButton1 = f.przyciskSzybki("SpeedButton1", QStringLiteral("&OK"));
+    SpeedButton2 = f.przyciskSzybki("SpeedButton2", QStringLiteral("&Anuluj"));
     przyciski->addStretch(1);
     przyciski->addWidget(SpeedButton1);
     przyciski->addWidget(SpeedButton2);
@@ -232,10 +217,9 @@ void TKonwerter::konwertujDokument(TEdytor &dokument)
         }
     }
     dokument.Kodowanie = cp::KodowanieWZakresie(KodowanieDo);
-    dokument.OryginalneKodowanie = -3;
-    dokument.Modyfikowany = true;
+    dokument.OryginalneKodowanie = TEdytor::NigdyNieWczytany;
+    shell::oznaczZmieniony(dokument);
     edytor.setModified(true);
-    m_kontekst.okno->dokumenty().UstawObrazek(dokument);
 }
 
 bool TKonwerter::konwertujDokumenty(const QList<TEdytor *> &dokumenty)
@@ -294,7 +278,7 @@ void TKonwerter::BitBtn2Click()
         m_kontekst.kodowania->Zmien_Kodowanie(KodowanieDo);
         if (!aktualny->UTF8 && aktualny->Edytor
             && shell::DeklaracjaZaKodowaniem(*aktualny->Edytor, {aktualny->Kodowanie, false}))
-            aktualny->Modyfikowany = true;
+            shell::oznaczZmieniony(*aktualny);
     } else if (aktualny && m_kontekst.kodowania && !dokumenty.isEmpty())
         m_kontekst.kodowania->Zmien_Kodowanie(aktualny->Kodowanie);  // the status panel and letters
     if (CheckBox3->isChecked()) {

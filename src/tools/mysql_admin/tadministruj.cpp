@@ -4,6 +4,7 @@
 #include "platform/mysql/sql_identifier.h"
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_defaults.h"
 #include "shell/language/message_slots.h"
@@ -29,33 +30,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-namespace {
-
-template <typename T>
-T *nazwany(T *widget, const char *nazwa)
-{
-    widget->setObjectName(QString::fromLatin1(nazwa));
-    return widget;
-}
-
-QLabel *etykieta(QWidget *parent, const char *nazwa, const QString &podpis, QWidget *pole = nullptr)
-{
-    auto *l = nazwany(new QLabel(podpis, parent), nazwa);
-    if (pole)
-        l->setBuddy(pole);
-    return l;
-}
-
-QLineEdit *pole(QWidget *parent, const char *nazwa, int dlugosc)
-{
-    auto *e = nazwany(new QLineEdit(parent), nazwa);
-    if (dlugosc > 0)
-        e->setMaxLength(dlugosc);
-    return e;
-}
-
-}  // namespace
-
 TAdministruj::TAdministruj(const KontekstAdministracji &kontekst, QWidget *parent)
         : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -63,22 +37,23 @@ TAdministruj::TAdministruj(const KontekstAdministracji &kontekst, QWidget *paren
 {
     setObjectName(QStringLiteral("Administruj"));
     setWindowTitle(QStringLiteral("Administracja MySQL"));
+    const shell::Formularz f(this);
     auto *uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);
 
-    GroupBox1 = nazwany(new QGroupBox(QStringLiteral(" Połączenie: "), this), "GroupBox1");
+    GroupBox1 = f.grupa("GroupBox1", QStringLiteral(" Połączenie: "), false);
     auto *polaczenie = new QGridLayout(GroupBox1);
-    Edit1 = pole(GroupBox1, "Edit1", 150);
-    Edit2 = pole(GroupBox1, "Edit2", 20);
-    Edit3 = pole(GroupBox1, "Edit3", 20);
+    Edit1 = f.w(GroupBox1).edycja("Edit1", 150);
+    Edit2 = f.w(GroupBox1).edycja("Edit2", 20);
+    Edit3 = f.w(GroupBox1).edycja("Edit3", 20);
     Edit3->setEchoMode(QLineEdit::Password);
-    Edit5 = pole(GroupBox1, "Edit5", 5);
+    Edit5 = f.w(GroupBox1).edycja("Edit5", 5);
     authoring::tylkoCyfry(Edit5, 5);
-    Label1 = etykieta(GroupBox1, "Label1", QStringLiteral("&Serwer:"), Edit1);
-    Label2 = etykieta(GroupBox1, "Label2", QStringLiteral("&Użytkownik:"), Edit2);
-    Label3 = etykieta(GroupBox1, "Label3", QStringLiteral("&Hasło:"), Edit3);
-    Label5 = etykieta(GroupBox1, "Label5", QStringLiteral("&Port:"), Edit5);
-    BitBtn1 = nazwany(new QPushButton(QStringLiteral("Połącz..."), GroupBox1), "BitBtn1");
+    Label1 = f.w(GroupBox1).etykieta("Label1", QStringLiteral("&Serwer:"), Edit1);
+    Label2 = f.w(GroupBox1).etykieta("Label2", QStringLiteral("&Użytkownik:"), Edit2);
+    Label3 = f.w(GroupBox1).etykieta("Label3", QStringLiteral("&Hasło:"), Edit3);
+    Label5 = f.w(GroupBox1).etykieta("Label5", QStringLiteral("&Port:"), Edit5);
+    BitBtn1 = f.w(GroupBox1).nowy<QPushButton>("BitBtn1", QStringLiteral("Połącz..."));
     polaczenie->addWidget(Label1, 0, 0);
     polaczenie->addWidget(Edit1, 0, 1, 1, 3);
     polaczenie->addWidget(Label2, 1, 0);
@@ -89,17 +64,17 @@ TAdministruj::TAdministruj(const KontekstAdministracji &kontekst, QWidget *paren
     polaczenie->addWidget(Edit5, 2, 1);
     polaczenie->addWidget(BitBtn1, 2, 3);
 
-    GroupBox2 = nazwany(new QGroupBox(QStringLiteral(" Informacje: "), this), "GroupBox2");
+    GroupBox2 = f.grupa("GroupBox2", QStringLiteral(" Informacje: "), false);
     auto *informacje = new QGridLayout(GroupBox2);
-    Edit6 = pole(GroupBox2, "Edit6", 0);
-    Edit7 = pole(GroupBox2, "Edit7", 0);
-    Edit8 = pole(GroupBox2, "Edit8", 0);
+    Edit6 = f.w(GroupBox2).edycja("Edit6");
+    Edit7 = f.w(GroupBox2).edycja("Edit7");
+    Edit8 = f.w(GroupBox2).edycja("Edit8");
     const char *const etykiety[] = {"Label6", "Label7", "Label8"};
     const QString podpisy[] = {QStringLiteral("Serwer:"), QStringLiteral("Klient:"), QStringLiteral("Host:")};
     QLineEdit *const pola[] = {Edit6, Edit7, Edit8};
     for (int i = 0; i < 3; ++i) {
         pola[i]->setReadOnly(true);
-        informacje->addWidget(etykieta(GroupBox2, etykiety[i], podpisy[i]), i, 0);
+        informacje->addWidget(f.w(GroupBox2).etykieta(etykiety[i], podpisy[i]), i, 0);
         informacje->addWidget(pola[i], i, 1);
     }
     auto *gora = new QHBoxLayout;
@@ -107,11 +82,11 @@ TAdministruj::TAdministruj(const KontekstAdministracji &kontekst, QWidget *paren
     gora->addWidget(GroupBox2, 2);
     uklad->addLayout(gora);
 
-    ListBox1 = nazwany(new QListWidget(this), "ListBox1");
-    ListBox2 = nazwany(new QListWidget(this), "ListBox2");
-    Label11 = etykieta(this, "Label11", QStringLiteral("Bazy danych:"), ListBox1);
-    Label12 = etykieta(this, "Label12", QStringLiteral("Dostępne tabele:"), ListBox2);
-    Button1 = nazwany(new QPushButton(QStringLiteral("Odśwież"), this), "Button1");
+    ListBox1 = f.nowy<QListWidget>("ListBox1");
+    ListBox2 = f.nowy<QListWidget>("ListBox2");
+    Label11 = f.etykieta("Label11", QStringLiteral("Bazy danych:"), ListBox1);
+    Label12 = f.etykieta("Label12", QStringLiteral("Dostępne tabele:"), ListBox2);
+    Button1 = f.nowy<QPushButton>("Button1", QStringLiteral("Odśwież"));
     auto *listy = new QGridLayout;
     listy->addWidget(Label11, 0, 0);
     listy->addWidget(Label12, 0, 1);
@@ -120,27 +95,27 @@ TAdministruj::TAdministruj(const KontekstAdministracji &kontekst, QWidget *paren
     listy->addWidget(Button1, 2, 0, Qt::AlignLeft);
     uklad->addLayout(listy);
 
-    Tablica2 = nazwany(new QTableWidget(this), "Tablica2");
+    Tablica2 = f.nowy<QTableWidget>("Tablica2");
     tools::przygotujSiatkeOpisu(*Tablica2);
     Tablica2->setMinimumSize(560, 160);
-    Label4 = etykieta(this, "Label4", QStringLiteral("Rezultat:"), Tablica2);
+    Label4 = f.etykieta("Label4", QStringLiteral("Rezultat:"), Tablica2);
     uklad->addWidget(Label4);
     uklad->addWidget(Tablica2);
 
-    Okno = nazwany(new QPlainTextEdit(this), "Okno");
+    Okno = f.nowy<QPlainTextEdit>("Okno");
     Okno->hide();
     Okno->setEnabled(false);
 
-    StatusBar1 = nazwany(new platform::TStatusBar({0}, this), "StatusBar1");
+    StatusBar1 = shell::nazwany(new platform::TStatusBar({0}, this), "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setPanelText(0, QStringLiteral("Vornik"));
     uklad->addWidget(StatusBar1);
 
-    PopupMenu1 = nazwany(new QMenu(this), "PopupMenu1");
-    Usutabel1 = nazwany(PopupMenu1->addAction(QStringLiteral("Usuń tabelę...")), "Usutabel1");
-    PopupMenu2 = nazwany(new QMenu(this), "PopupMenu2");
-    Usubazdanych1 = nazwany(PopupMenu2->addAction(QStringLiteral("Usuń bazę danych")), "Usubazdanych1");
-    Utwrzbazdanych1 = nazwany(PopupMenu2->addAction(QStringLiteral("Utwórz bazę danych")), "Utwrzbazdanych1");
+    PopupMenu1 = f.nowy<QMenu>("PopupMenu1");
+    Usutabel1 = shell::nazwany(PopupMenu1->addAction(QStringLiteral("Usuń tabelę...")), "Usutabel1");
+    PopupMenu2 = f.nowy<QMenu>("PopupMenu2");
+    Usubazdanych1 = shell::nazwany(PopupMenu2->addAction(QStringLiteral("Usuń bazę danych")), "Usubazdanych1");
+    Utwrzbazdanych1 = shell::nazwany(PopupMenu2->addAction(QStringLiteral("Utwórz bazę danych")), "Utwrzbazdanych1");
 
     for (QWidget *w : wynikowe())
         w->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
 #include "shell/main_window/main_window_core.h"
@@ -61,15 +62,6 @@ const char *const Obliczenia[] = {"var S : Real;",
                                   "end;",
                                   nullptr};
 
-QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &podpis)
-{
-    auto *b = new QToolButton(rodzic);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(podpis);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
 }  // namespace
 
 TInterpreter::TInterpreter(const KontekstInterpretera &kontekst, QWidget *parent)
@@ -77,27 +69,42 @@ TInterpreter::TInterpreter(const KontekstInterpretera &kontekst, QWidget *parent
 {
     setObjectName(QStringLiteral("Interpreter"));
     setWindowTitle(QStringLiteral("Vornik - Pascal Interpreter"));
+    const shell::Formularz f(this);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(560, 420);
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     auto *pasek = new QHBoxLayout;
-    ToolButton1 = przycisk(this, "ToolButton1", QStringLiteral("Nowy"));
-    ToolButton2 = przycisk(this, "ToolButton2", QStringLiteral("Otwórz"));
-    ToolButton3 = przycisk(this, "ToolButton3", QStringLiteral("Zapisz"));
+    ToolButton1 = f.nowy<QToolButton>("ToolButton1");
+    ToolButton1->setText(QStringLiteral("Nowy"));
+    ToolButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolButton2 = f.nowy<QToolButton>("ToolButton2");
+    ToolButton2->setText(QStringLiteral("Otwórz"));
+    ToolButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolButton3 = f.nowy<QToolButton>("ToolButton3");
+    ToolButton3->setText(QStringLiteral("Zapisz"));
+    ToolButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Interp = new QAction(QStringLiteral("Interpreter Pascal Script"), this);
     Interp->setObjectName(QStringLiteral("Interp"));
     Interp->setShortcut(QKeySequence(Qt::Key_F9));
     Interp->setShortcutContext(Qt::WindowShortcut);
     addAction(Interp);
-    ToolButton5 = przycisk(this, "ToolButton5", QString());
+    ToolButton5 = f.nowy<QToolButton>("ToolButton5");
+    ToolButton5->setText(QString());
+    ToolButton5->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolButton5->setDefaultAction(Interp);
-    ToolButtonZatrzymaj = przycisk(this, "ToolButtonZatrzymaj", QStringLiteral("Zatrzymaj"));
+    ToolButtonZatrzymaj = f.nowy<QToolButton>("ToolButtonZatrzymaj");
+    ToolButtonZatrzymaj->setText(QStringLiteral("Zatrzymaj"));
+    ToolButtonZatrzymaj->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolButtonZatrzymaj->setToolTip(QStringLiteral("Zatrzymaj skrypt (Esc)"));
     ToolButtonZatrzymaj->setEnabled(false);
-    ToolButton6 = przycisk(this, "ToolButton6", QStringLiteral("Wstaw szablon"));
-    ToolButton8 = przycisk(this, "ToolButton8", QStringLiteral("Obliczenia"));
+    ToolButton6 = f.nowy<QToolButton>("ToolButton6");
+    ToolButton6->setText(QStringLiteral("Wstaw szablon"));
+    ToolButton6->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolButton8 = f.nowy<QToolButton>("ToolButton8");
+    ToolButton8->setText(QStringLiteral("Obliczenia"));
+    ToolButton8->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QToolButton *b :
          {ToolButton1, ToolButton2, ToolButton3, ToolButton5, ToolButtonZatrzymaj, ToolButton6, ToolButton8})
         pasek->addWidget(b);

@@ -6,6 +6,7 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
@@ -38,23 +39,6 @@ namespace {
 
 constexpr int BezPrzebiegu = 100000;  // Timer1's Tag that never starts a run
 
-QPushButton *przycisk(QWidget *parent, const char *nazwa, const QString &podpis, const QString &podpowiedz = {})
-{
-    auto *b = new QPushButton(podpis, parent);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setAutoDefault(false);
-    if (!podpowiedz.isEmpty())
-        b->setToolTip(podpowiedz);
-    return b;
-}
-
-QLabel *etykieta(QWidget *parent, const char *nazwa, const QString &podpis)
-{
-    auto *l = new QLabel(podpis, parent);
-    l->setObjectName(QLatin1String(nazwa));
-    return l;
-}
-
 }  // namespace
 
 void wczytajGdyTrzeba(SlownikPisowni &slownik, const QString &nazwa, const std::function<void(int)> &postep)
@@ -73,14 +57,15 @@ TSprawdzanie::TSprawdzanie(const KontekstSprawdzania &kontekst, QWidget *parent)
 {
     setObjectName(QStringLiteral("Sprawdzanie"));
     setWindowTitle(QStringLiteral("Sprawdzanie pisowni"));
+    const shell::Formularz f(this);
     auto *uklad = new QGridLayout(this);
-    auto *label1 = etykieta(this, "Label1", QStringLiteral("&Znaleziono:"));
+    auto *label1 = f.etykieta("Label1", QStringLiteral("&Znaleziono:"));
     Znal = new QTextEdit(this);
     Znal->setObjectName(QStringLiteral("Znal"));
     Znal->setReadOnly(true);
     Znal->setMaximumHeight(90);
     label1->setBuddy(Znal);
-    auto *label2 = etykieta(this, "Label2", QStringLiteral("&Sugestie:"));
+    auto *label2 = f.etykieta("Label2", QStringLiteral("&Sugestie:"));
     Sugestie = new QListWidget(this);
     Sugestie->setObjectName(QStringLiteral("Sugestie"));
     Sugestie->setToolTip(QStringLiteral("Proponowane sugestie"));
@@ -88,24 +73,28 @@ TSprawdzanie::TSprawdzanie(const KontekstSprawdzania &kontekst, QWidget *parent)
     Sug = new QLineEdit(this);
     Sug->setObjectName(QStringLiteral("Sug"));
     Sug->setToolTip(QStringLiteral("Proponowane słowo"));
-    Zmien = przycisk(this, "Zmien", QStringLiteral("&Zmień"), QStringLiteral("Zamień na wskazane słowo"));
-    Zignoruj = przycisk(this, "Zignoruj", QStringLiteral("Z&ignoruj"));
-    ZmienW = przycisk(this, "ZmienW", QStringLiteral("Z&mień w."), QStringLiteral("Zamień wszystkie"));
-    Dod = przycisk(this, "Dod", QStringLiteral("&Dodaj"), QStringLiteral("Dodanie słowa do słownika"));
+    Zmien = f.przycisk("Zmien", QStringLiteral("&Zmień"));
+    Zmien->setToolTip(QStringLiteral("Zamień na wskazane słowo"));
+    Zignoruj = f.przycisk("Zignoruj", QStringLiteral("Z&ignoruj"));
+    ZmienW = f.przycisk("ZmienW", QStringLiteral("Z&mień w."));
+    ZmienW->setToolTip(QStringLiteral("Zamień wszystkie"));
+    Dod = f.przycisk("Dod", QStringLiteral("&Dodaj"));
+    Dod->setToolTip(QStringLiteral("Dodanie słowa do słownika"));
     for (QPushButton *b : {Zmien, Zignoruj, ZmienW, Dod})
         b->setEnabled(false);
     Korekta = new QCheckBox(QStringLiteral("&Użyj autokorekty"), this);
     Korekta->setObjectName(QStringLiteral("Korekta"));
     Korekta->setChecked(true);
-    Label3 = etykieta(this, "Label3", QString());
-    Label6 = etykieta(this, "Label6", QString());
+    Label3 = f.etykieta("Label3", QString());
+    Label6 = f.etykieta("Label6", QString());
     SzukA = new QLineEdit(QStringLiteral("Przeszukuję..."), this);
     SzukA->setObjectName(QStringLiteral("SzukA"));
     SzukA->setFrame(false);
     SzukA->setReadOnly(true);
     SzukA->setFocusPolicy(Qt::NoFocus);
     SzukA->hide();
-    BitBtn1 = przycisk(this, "BitBtn1", QStringLiteral("Zak&ończ"), QStringLiteral("Zakoćz sprawdzanie"));
+    BitBtn1 = f.przycisk("BitBtn1", QStringLiteral("Zak&ończ"));
+    BitBtn1->setToolTip(QStringLiteral("Zakoćz sprawdzanie"));
 
     uklad->addWidget(label1, 0, 0, 1, 2);
     uklad->addWidget(Znal, 1, 0, 1, 2);
@@ -121,10 +110,10 @@ TSprawdzanie::TSprawdzanie(const KontekstSprawdzania &kontekst, QWidget *parent)
     uklad->addLayout(prawa, 3, 1);
     uklad->addWidget(Korekta, 4, 0, 1, 2);
     auto *stopka = new QHBoxLayout;
-    stopka->addWidget(etykieta(this, "Label4", QStringLiteral("Słownik:")));
+    stopka->addWidget(f.etykieta("Label4", QStringLiteral("Słownik:")));
     stopka->addWidget(Label3);
     stopka->addSpacing(12);
-    stopka->addWidget(etykieta(this, "Label5", QStringLiteral("Kodowanie:")));
+    stopka->addWidget(f.etykieta("Label5", QStringLiteral("Kodowanie:")));
     stopka->addWidget(Label6);
     stopka->addStretch(1);
     stopka->addWidget(SzukA);

@@ -1,0 +1,248 @@
+#include "shell/forms/form_builder.h"
+
+#include "shell/language/component_roles.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+
+namespace shell {
+
+Formularz::Formularz(QWidget *rodzic, bool plaskie) : m_rodzic(rodzic), m_plaskie(plaskie) {}
+
+Formularz Formularz::w(QWidget *rodzic) const
+{
+    Formularz f = *this;
+    f.m_rodzic = rodzic;
+    return f;
+}
+
+QComboBox *Formularz::nowaLista(const char *nazwa) const
+{
+    auto *c = nowy<QComboBox>(nazwa);
+    if (m_znakowListy > 0) {
+        c->setMinimumContentsLength(m_znakowListy);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    return c;
+}
+
+void Formularz::filtruj(QWidget *widget) const
+{
+    if (m_klawisze)
+        widget->installEventFilter(m_klawisze);
+}
+
+QLabel *Formularz::etykieta(const char *nazwa, const QString &podpis, QWidget *dla) const
+{
+    auto *l = nowy<QLabel>(nazwa, podpis);
+    l->setTextFormat(Qt::PlainText);
+    if (dla)
+        l->setBuddy(dla);
+    return l;
+}
+
+QCheckBox *Formularz::pole(const char *nazwa, const QString &podpis) const { return nowy<QCheckBox>(nazwa, podpis); }
+
+QRadioButton *Formularz::radio(const char *nazwa, const QString &podpis) const
+{
+    return nowy<QRadioButton>(nazwa, podpis);
+}
+
+QLineEdit *Formularz::edycja(const char *nazwa, int dlugosc) const
+{
+    auto *e = nowy<QLineEdit>(nazwa);
+    if (dlugosc > 0)
+        e->setMaxLength(dlugosc);
+    return e;
+}
+
+QLineEdit *Formularz::cyfry(const char *nazwa, int dlugosc) const
+{
+    auto *e = nowy<QLineEdit>(nazwa);
+    tylkoCyfry(e, dlugosc);
+    return e;
+}
+
+QComboBox *Formularz::lista(const char *nazwa, const QStringList &pozycje) const
+{
+    QComboBox *c = nowaLista(nazwa);
+    c->addItems(pozycje);
+    return c;
+}
+
+QComboBox *Formularz::listaPisana(const char *nazwa, const QStringList &pozycje, int dlugosc) const
+{
+    QComboBox *c = nowaLista(nazwa);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(pozycje);
+    c->setEditText({});
+    if (dlugosc > 0)
+        c->lineEdit()->setMaxLength(dlugosc);
+    return c;
+}
+
+QComboBox *Formularz::listaLiczb(const char *nazwa, int od, int doo, const QString &tekst, int cyfr) const
+{
+    QComboBox *c = nowaLista(nazwa);
+    liczbyWLiscie(c, od, doo, tekst);
+    if (cyfr > 0)
+        tylkoCyfry(c, cyfr);
+    return c;
+}
+
+QPushButton *Formularz::przycisk(const char *nazwa, const QString &podpis) const
+{
+    auto *b = nowy<QPushButton>(nazwa, podpis);
+    b->setFlat(m_plaskie);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *Formularz::przyciskSzybki(const char *nazwa, const QString &podpis) const
+{
+    QPushButton *b = przycisk(nazwa, podpis);
+    ustawKodKlasy(b, 'S');
+    return b;
+}
+
+QToolButton *Formularz::narzedzie(const char *nazwa, const QString &podpis) const
+{
+    auto *b = nowy<QToolButton>(nazwa);
+    b->setText(podpis);
+    b->setAutoRaise(m_plaskie);
+    ustawKodKlasy(b, 'S');
+    return b;
+}
+
+QGroupBox *Formularz::grupa(const char *nazwa, const QString &tytul, bool kolumna) const
+{
+    auto *g = nowy<QGroupBox>(nazwa, tytul);
+    if (kolumna)
+        new QVBoxLayout(g);
+    return g;
+}
+
+QWidget *Formularz::zakladka(QTabWidget *karty, const char *nazwa, const QString &podpis) const
+{
+    QWidget *strona = w(karty).panel(nazwa);
+    karty->addTab(strona, podpis);
+    return strona;
+}
+
+QWidget *Formularz::panel(const char *nazwa) const { return nowy<QWidget>(nazwa); }
+
+void tylkoCyfry(QLineEdit *pole, int dlugosc)
+{
+    pole->setMaxLength(dlugosc);
+    pole->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlugosc)), pole));
+}
+
+void tylkoCyfry(QComboBox *pole, int dlugosc)
+{
+    pole->setEditable(true);
+    tylkoCyfry(pole->lineEdit(), dlugosc);
+}
+
+void tylkoWzor(QLineEdit *pole, const QString &wzor)
+{
+    pole->setValidator(new QRegularExpressionValidator(QRegularExpression(wzor), pole));
+}
+
+void liczbyWLiscie(QComboBox *pole, int od, int doo, const QString &tekst)
+{
+    pole->setEditable(true);
+    pole->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = od; i <= doo; ++i)
+        pole->addItem(QString::number(i));
+    pole->setEditText(tekst);
+}
+
+QHBoxLayout *wiersz(std::initializer_list<QWidget *> widgets)
+{
+    auto *r = new QHBoxLayout;
+    for (QWidget *w : widgets)
+        r->addWidget(w);
+    r->addStretch(1);
+    return r;
+}
+
+QHBoxLayout *wierszPanelu(QWidget *panel, std::initializer_list<QWidget *> widgets)
+{
+    auto *r = new QHBoxLayout(panel);
+    r->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : widgets)
+        r->addWidget(w);
+    return r;
+}
+
+void doGrupy(QGroupBox *grupa, std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *w : widgets)
+        grupa->layout()->addWidget(w);
+}
+
+QHBoxLayout *wierszGrupy(QGroupBox *grupa, std::initializer_list<QWidget *> widgets)
+{
+    auto *r = new QHBoxLayout;
+    static_cast<QVBoxLayout *>(grupa->layout())->addLayout(r);
+    for (QWidget *w : widgets)
+        r->addWidget(w);
+    return r;
+}
+
+int paryEtykiet(QGridLayout *siatka, std::initializer_list<std::pair<QWidget *, QWidget *>> pary, int wierszy,
+                int odWiersza, int odKolumny)
+{
+    int n = 0;
+    for (const auto &[etykieta, pole] : pary) {
+        const int r = odWiersza + n % wierszy;
+        const int k = odKolumny + (n / wierszy) * 2;
+        if (etykieta)
+            siatka->addWidget(etykieta, r, k);
+        siatka->addWidget(pole, r, k + 1);
+        ++n;
+    }
+    return odWiersza + std::min(n, wierszy);
+}
+
+Kolumny::Kolumny(QTabWidget *zakladki, const char *nazwa, const QString &podpis) : m_strona(nazwany(new QWidget, nazwa))
+{
+    auto *uklad = new QHBoxLayout(m_strona);
+    for (QVBoxLayout *&k : m_kolumny) {
+        k = new QVBoxLayout;
+        uklad->addLayout(k, 1);
+    }
+    zakladki->addTab(m_strona, podpis);
+}
+
+Kolumny::~Kolumny()
+{
+    for (QVBoxLayout *k : m_kolumny)
+        k->addStretch(1);
+}
+
+void Kolumny::dodaj(QWidget *w) { m_kolumny[m_kolumna]->addWidget(w); }
+
+void Kolumny::dodaj(QBoxLayout *wiersz) { m_kolumny[m_kolumna]->addLayout(wiersz); }
+
+void Kolumny::pola(std::initializer_list<std::pair<const char *, const char *>> pola)
+{
+    const Formularz f;
+    for (const auto &[nazwa, podpis] : pola)
+        dodaj(f.pole(nazwa, QString::fromUtf8(podpis)));
+}
+
+}  // namespace shell

@@ -1,0 +1,161 @@
+// Each window's form (its named components, their classes, parents, captions and what the user
+// meets of them, and the tab order) is the same as the stored snapshot in snapshots/, one file a
+// window, so no name a language file or a test finds is lost when a window's layout is rebuilt.
+// A form changed on purpose: run the test with VORNIK_REWRITE_SNAPSHOTS=1 in the environment,
+// which writes the snapshots anew, and read the difference before committing it.
+#include "app/main_window/tmglowny.h"
+#include "authoring/activex_dialog/tactivex.h"
+#include "authoring/filter_dialog/tfiltry.h"
+#include "authoring/flash_dialog/tflash.h"
+#include "authoring/font_dialog/twstawczcionke.h"
+#include "authoring/frames_dialog/tramki.h"
+#include "authoring/image_map/tform1.h"
+#include "authoring/image_map/tmaparysunku.h"
+#include "authoring/link_dialog/todnosnik.h"
+#include "authoring/page_sections/tsekcjabody.h"
+#include "authoring/page_sections/tsekcjameta.h"
+#include "authoring/page_sections/tszybkistart.h"
+#include "authoring/palette/tpaleta.h"
+#include "authoring/php_dialogs/tfphpdolacz.h"
+#include "authoring/php_dialogs/tfphppliki.h"
+#include "authoring/picture_dialog/twstawrysunek.h"
+#include "authoring/references/tkreatorklas.h"
+#include "authoring/references/tskrypt.h"
+#include "authoring/rule_dialog/tpoziomalinia.h"
+#include "authoring/sound_dialog/tdzwiek.h"
+#include "authoring/style_editor/tstyle.h"
+#include "authoring/table_dialog/ttabelao.h"
+#include "authoring/tag_database/library_value_chooser.h"
+#include "authoring/templates/tszablony.h"
+#include "authoring/window_commands/window_registry.h"
+#include "shell/language/message_table.h"
+#include "shell/language/tzmianajezyka.h"
+#include "shell/search/confirm_replace_dialog.h"
+#include "shell/search/text_search_dialog.h"
+#include "shell/settings_dialog/settings_dialog_controller.h"
+#include "shell/settings_dialog/tmustawienia.h"
+#include "support/form_snapshot.h"
+#include "support/test_environment.h"
+#include "tools/projects/tnowyprojekt.h"
+#include "tools/runners/cookies_window.h"
+#include "tools/version_check/treklamavis.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Fabryka = std::function<std::unique_ptr<QWidget>()>;
+
+template <class Okno>
+Fabryka wstawianie()
+{
+    return [] { return std::make_unique<Okno>(authoring::KontekstWstawiania{}); };
+}
+
+const shell::TablicaKomunikatow &komunikaty()
+{
+    static const shell::TablicaKomunikatow tablica;
+    return tablica;
+}
+
+QString plikObrazu(const QString &okno) { return QStringLiteral(VORNIK_FORM_SNAPSHOTS "/") + okno + ".txt"; }
+
+void porownaj(const QString &obraz, const QString &okno)
+{
+    QString roznica;
+    QVERIFY2(vtest::sameAsSnapshot(obraz, plikObrazu(okno), roznica), qPrintable(roznica));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fabryka)
+
+class TestWindowForms : public QObject {
+    Q_OBJECT
+private slots:
+    void madeWindow_data()
+    {
+        QTest::addColumn<Fabryka>("fabryka");
+        QTest::newRow("TTabelaO") << wstawianie<TTabelaO>();
+        QTest::newRow("TWstawRysunek") << wstawianie<TWstawRysunek>();
+        QTest::newRow("TFlash") << wstawianie<TFlash>();
+        QTest::newRow("TOdnosnik") << wstawianie<TOdnosnik>();
+        QTest::newRow("TRamki") << wstawianie<TRamki>();
+        QTest::newRow("TWstawCzcionka") << wstawianie<TWstawCzcionka>();
+        QTest::newRow("TPoziomaLinia") << wstawianie<TPoziomaLinia>();
+        QTest::newRow("TDzwiek") << wstawianie<TDzwiek>();
+        QTest::newRow("TActiveX") << wstawianie<TActiveX>();
+        QTest::newRow("TFPHPDolacz") << wstawianie<TFPHPDolacz>();
+        QTest::newRow("TFPHPPliki") << wstawianie<TFPHPPliki>();
+        QTest::newRow("TFiltry") << wstawianie<TFiltry>();
+        QTest::newRow("TMapaRysunku") << wstawianie<TMapaRysunku>();
+        QTest::newRow("TForm1") << Fabryka([] {
+            return std::make_unique<TForm1>(authoring::KontekstWstawiania{},
+                                            authoring::KsztaltMapy{authoring::Kolo, {{1, 2}, {3, 4}}});
+        });
+        QTest::newRow("TStyle") << Fabryka([] { return std::make_unique<TStyle>(authoring::KontekstWstawiania{}, 0); });
+        QTest::newRow("TSekcjaBODY") << wstawianie<TSekcjaBODY>();
+        QTest::newRow("TSekcjaMETA") << wstawianie<TSekcjaMETA>();
+        QTest::newRow("TSzybkiStart") << Fabryka(
+            [] { return std::make_unique<TSzybkiStart>(authoring::KontekstWstawiania{}, nullptr); });
+        QTest::newRow("TZBiblioteki") << Fabryka([] { return std::make_unique<TZBiblioteki>(nullptr, false); });
+        QTest::newRow("TKreatorKlas") << Fabryka(
+            [] { return std::make_unique<authoring::TKreatorKlas>(authoring::KontekstWstawiania{}, QStringList()); });
+        QTest::newRow("TSkrypt") << Fabryka(
+            [] { return std::make_unique<authoring::TSkrypt>(authoring::KontekstWstawiania{}); });
+        QTest::newRow("TSzablony") << Fabryka(
+            [] { return std::make_unique<authoring::TSzablony>(nullptr, authoring::GospodarzSzablonow{}); });
+        QTest::newRow("TPaleta") << Fabryka([] { return std::make_unique<authoring::TPaleta>(false); });
+        QTest::newRow("TZmianaJezyka") << Fabryka([] { return std::make_unique<TZmianaJezyka>([] {}, false); });
+        QTest::newRow("TConfirmReplaceDialog")
+            << Fabryka([] { return std::make_unique<TConfirmReplaceDialog>(komunikaty()); });
+        QTest::newRow("TTextSearchDialog") << Fabryka([] { return std::make_unique<TTextSearchDialog>(komunikaty()); });
+        QTest::newRow("TTextReplaceDialog")
+            << Fabryka([] { return std::make_unique<TTextReplaceDialog>(komunikaty()); });
+        QTest::newRow("TMNowyProjekt") << Fabryka([] { return std::make_unique<tools::TMNowyProjekt>(false); });
+        QTest::newRow("TCiasteczka") << Fabryka([] { return std::make_unique<tools::TCiasteczka>(); });
+        QTest::newRow("TReklamaVis") << Fabryka([] { return std::make_unique<TReklamaVis>(); });
+    }
+    void madeWindow()
+    {
+        QFETCH(Fabryka, fabryka);
+        vtest::TestEnvironment env;
+        const std::unique_ptr<QWidget> okno = fabryka();
+        porownaj(vtest::formSnapshot(okno.get()), QLatin1String(QTest::currentDataTag()));
+    }
+
+    // The windows of the window commands as the main window's command makes them.
+    void registeredWindow_data()
+    {
+        QTest::addColumn<int>("tag");
+        for (const int tag : {3007, 3013, 3014, 3021, 3025, 3026, 3027, 3028, 3029, 3032, 3040, 3041, 3043})
+            QTest::newRow(qPrintable(QString::number(tag))) << tag;
+    }
+    void registeredWindow()
+    {
+        QFETCH(int, tag);
+        vtest::TestEnvironment env;
+        TMGlowny window({QStringLiteral("vornik")});
+        const authoring::FabrykaOkna fabryka = authoring::fabrykaOkna(tag);
+        QVERIFY(fabryka);
+        const std::unique_ptr<QWidget> okno(fabryka({tag, &window, nullptr}));
+        QVERIFY(okno);
+        QString klasa = QLatin1String(okno->metaObject()->className());
+        klasa = klasa.mid(klasa.lastIndexOf(QLatin1Char(':')) + 1);
+        porownaj(vtest::formSnapshot(okno.get()), klasa);
+    }
+
+    // The settings dialog made for the main window as its menu item makes it, before its values load.
+    void settingsDialog()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({QStringLiteral("vornik")});
+        shell::TMUstawienia okno(window, window.oknoUstawien().host(), &window);
+        porownaj(vtest::formSnapshot(&okno, {QStringLiteral("ComboBox12"), QStringLiteral("ComboBox15")}),
+                 QStringLiteral("TMUstawienia"));
+    }
+};
+
+VORNIK_TEST_MAIN(TestWindowForms)
+#include "tst_window_forms.moc"
