@@ -341,6 +341,8 @@ bool as(QStringList &faults, QWidget *w, void (*check)(QStringList &, const T *)
 
 QStringList unfitControls(QWidget *window)
 {
+    // As the user sees it: the layouts a change asked for are done before the window is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QStringList faults;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->window() != window || !w->isVisibleTo(window) || !w->isVisible())
