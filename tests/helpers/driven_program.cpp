@@ -6,6 +6,10 @@
 //   trigger NAME     the menu item of that object name or caption chosen
 //   click NAME       the button of that object name clicked
 //   ping             answers "pong" (the event loop answers)
+//   place            answers "place X Y W H maximised|normal framed|bare": the main window's
+//                    place and size, its state, and whether a window manager framed it
+//   resize W H       the main window made normal and W x H, as a drag of its border does
+//   close            the main window closed, as its title bar's close button does
 // Every question and message box is written to standard output ("ask: ", "show: ", line
 // breaks as " | ") and questions are answered from VORNIK_TEST_ANSWERS ("yes,no,..."), then
 // with Cancel.
@@ -120,6 +124,25 @@ void act(const QString &line)
     } else if (verb == QLatin1String("trigger")) {
         if (QAction *a = item(rest))
             a->trigger();
+    } else if (verb == QLatin1String("place")) {
+        if (TMGlowny *window = mainWindow()) {
+            const QRect g = window->geometry();
+            say(QStringLiteral("place %1 %2 %3 %4 %5 %6")
+                    .arg(g.x())
+                    .arg(g.y())
+                    .arg(g.width())
+                    .arg(g.height())
+                    .arg(window->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal"),
+                         window->frameGeometry() != g ? QStringLiteral("framed") : QStringLiteral("bare")));
+        }
+    } else if (verb == QLatin1String("resize")) {
+        if (TMGlowny *window = mainWindow()) {
+            window->showNormal();
+            window->resize(rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1, 1).toInt());
+        }
+    } else if (verb == QLatin1String("close")) {
+        if (TMGlowny *window = mainWindow())
+            window->close();
     } else if (verb == QLatin1String("click")) {
         if (auto *b = named<QAbstractButton>(rest))
             QTest::mouseClick(b, Qt::LeftButton);

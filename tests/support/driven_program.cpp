@@ -23,7 +23,7 @@ bool waitFor(const std::function<bool()> &done, int ms)
     return true;
 }
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(QSize screen)
 {
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (server.isEmpty())
@@ -31,7 +31,7 @@ VirtualDisplay::VirtualDisplay()
     // -displayfd 1: the server picks a free display and writes its number once it listens.
     m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1280x1024x24")});
+                            QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
     if (!m_server.waitForStarted())
         return;
     QByteArray number;
@@ -56,6 +56,33 @@ void VirtualDisplay::kill()
         return;
     m_server.kill();
     m_server.waitForFinished();
+}
+
+WindowManager::WindowManager(const QString &display, const QString &home)
+{
+    const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (manager.isEmpty() || display.isEmpty())
+        return;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    m_manager.setProcessEnvironment(environment);
+    m_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_manager.start(manager, {QStringLiteral("--sm-disable")});
+    m_manager.waitForStarted();
+}
+
+WindowManager::~WindowManager()
+{
+    if (m_manager.state() == QProcess::NotRunning)
+        return;
+    m_manager.terminate();
+    if (!m_manager.waitForFinished(5000)) {
+        m_manager.kill();
+        m_manager.waitForFinished();
+    }
 }
 
 DrivenProgram::DrivenProgram(const QString &folder, const QStringList &arguments, const QString &answers,

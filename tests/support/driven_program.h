@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +14,7 @@ namespace vtest {
 // An X server of the test's own (Xvfb), for what needs a real display connection.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(QSize screen = QSize(1280, 1024));
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay &) = delete;
     VirtualDisplay &operator=(const VirtualDisplay &) = delete;
@@ -24,6 +25,20 @@ public:
 private:
     QProcess m_server;
     QString m_name;
+};
+
+// A window manager (openbox) on a display, as a desktop runs one: it frames, places and
+// maximises the windows there.
+class WindowManager {
+public:
+    explicit WindowManager(const QString &display, const QString &home);
+    ~WindowManager();
+    WindowManager(const WindowManager &) = delete;
+    WindowManager &operator=(const WindowManager &) = delete;
+    bool running() const { return m_manager.state() == QProcess::Running; }
+
+private:
+    QProcess m_manager;
 };
 
 class DrivenProgram {

@@ -21,18 +21,30 @@ inline bool startedUp(TMGlowny &window)
     return QTest::qWaitFor([&window] { return !window.TrayUkryjPrzyStarcie; });
 }
 
+// Shows a main window as the program's start shows it, brought out by its first tick; for a
+// window a test builds itself (in its own test environment).
+inline bool showStarted(TMGlowny &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        qWarning("the main window was not exposed");
+        return false;
+    }
+    if (!startedUp(window)) {
+        qWarning("the main window's first tick did not come");
+        return false;
+    }
+    return true;
+}
+
 class ShownMainWindow {
 public:
     explicit ShownMainWindow(QSize size = QSize(1000, 700)) : m_window(std::make_unique<TMGlowny>(QStringList()))
     {
         m_window->resize(size);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
-            qWarning("the main window was not exposed");
         // The tips of the start (the 2 s timer's third tick) would take the focus in a longer
         // test; the tips' own tests show them.
-        if (!startedUp(*m_window))
-            qWarning("the main window's first tick did not come");
+        showStarted(*m_window);
     }
     ~ShownMainWindow() { m_window->OpcZamknijWszystkieExecute(nullptr); }
     ShownMainWindow(const ShownMainWindow &) = delete;

@@ -16,6 +16,18 @@ QWidget *focusTarget(QWidget *widget)
     return widget;
 }
 
+// Where the window system sends a key now.
+QWidget *keyTarget()
+{
+    if (QWidget *grabber = QWidget::keyboardGrabber())
+        return grabber;
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
 }  // namespace
 
 bool focusOn(QWidget *widget)
@@ -46,8 +58,25 @@ void typeKeys(QWidget *widget, const QString &text)
 
 void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (focusOn(widget))
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    if (!focusOn(widget))
+        return;
+    // The press may move the focus or open a menu: the release goes where keys go then.
+    QTest::keyPress(keyTarget(), key, modifiers);
+    if (QWidget *target = keyTarget())
+        QTest::keyRelease(target, key, modifiers);
+}
+
+void pressInWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        QTest::qFail("the window did not become the active one", __FILE__, __LINE__);
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyPress(focus && focus->window() == window ? focus : window, key, modifiers);
+    if (QWidget *target = keyTarget())
+        QTest::keyRelease(target, key, modifiers);
 }
 
 void commitText(QWidget *widget, const QString &text)

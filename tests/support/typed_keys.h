@@ -14,7 +14,11 @@ namespace vtest {
 // false (and the test failed) when the focus goes elsewhere.
 bool focusOn(QWidget *widget);
 void typeKeys(QWidget *widget, const QString &text);
+// The press and the release each go where keys go at the time: a key may move the focus.
 void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key pressed in window, made the active one: it goes to the widget with the focus there, or
+// to the window when none has it (a window's shortcut).
+void pressInWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void commitText(QWidget *widget, const QString &text);
 
 }  // namespace vtest

@@ -2,11 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace vtest {
@@ -96,6 +102,38 @@ bool chooseAlong(const QList<QMenu *> &path, QAction *action)
     return true;
 }
 
+// A menu the menu bar has no room for is in the menu of its extension button, which pops that
+// menu up in a loop of its own: the rest is chosen inside that loop.
+bool chooseThroughExtension(QToolButton *more, const QList<QMenu *> &path, QAction *action)
+{
+    QMenu *extension = more->menu();
+    bool chosen = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, extension, [&] {
+        if (!extension->isVisible())
+            return;
+        watch.stop();
+        QMenu *top = path.first();
+        if (!clickItem(extension, top->menuAction()))
+            return;
+        if (!opened(top)) {
+            fail(named(top->menuAction()) + QStringLiteral(" opened no menu"));
+            return;
+        }
+        chosen = chooseAlong(path, action);
+    });
+    watch.start();
+    if (!click(more))
+        return false;
+    if (watch.isActive())
+        return fail(QStringLiteral("the menu bar's extension opened no menu"));
+    // A failed choice leaves the menus open.
+    if (extension->isVisible())
+        extension->close();
+    return chosen;
+}
+
 }  // namespace
 
 bool click(QWidget *widget, QPoint at)
@@ -110,7 +148,22 @@ bool click(QWidget *widget, QPoint at)
     return true;
 }
 
-bool click(QAbstractButton *button) { return click(static_cast<QWidget *>(button)); }
+bool click(QAbstractButton *button)
+{
+    // A check box or radio button takes a click on its box or its text only, not anywhere in
+    // its width.
+    const bool box = qobject_cast<QCheckBox *>(button), round = qobject_cast<QRadioButton *>(button);
+    if (!button || !(box || round))
+        return click(static_cast<QWidget *>(button));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect place = button->style()->subElementRect(
+        box ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option, button);
+    return click(button, place.center());
+}
 
 bool choose(QAction *action)
 {
@@ -122,6 +175,9 @@ bool choose(QAction *action)
         QMenu *top = path.first();
         if (!top->menuAction()->isVisible() || !top->menuAction()->isEnabled())
             return fail(named(top->menuAction()) + QStringLiteral(" is hidden or disabled in the menu bar"));
+        auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+        if (more && more->isVisible() && more->menu() && more->menu()->actions().contains(top->menuAction()))
+            return chooseThroughExtension(more, path, action);
         if (!click(bar, bar->actionGeometry(top->menuAction()).center()))
             return false;
         if (!opened(top))

@@ -29,7 +29,7 @@ void TMGlowny::zbudujSchowki()
 }
 
 void TMGlowny::XWczytaj(QByteArray &slot, const QString &plik) { schowki().XWczytaj(slot, plik); }
-void TMGlowny::XZapisz(const QByteArray &text, const QString &plik) { schowki().XZapisz(text, plik); }
+bool TMGlowny::XZapisz(const QByteArray &text, const QString &plik) { return schowki().XZapisz(text, plik); }
 void TMGlowny::StanSchowkow() { schowki().StanSchowkow(); }
 void TMGlowny::PodgladSchowkow() { schowki().PodgladSchowkow(); }
 

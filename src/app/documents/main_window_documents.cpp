@@ -18,6 +18,7 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/file_types/file_type_names.h"
+#include "shell/icons/image_list.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_controller.h"
 #include "shell/text_blocks/text_blocks_controller.h"
@@ -27,6 +28,7 @@
 #include "tools/preview/live_preview.h"
 #include "tools/preview/preview_controller.h"
 #include "tools/projects/projects_controller.h"
+#include "tools/runners/runners_controller.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -130,6 +132,7 @@ public:
     }
     QString nazwaKodowania(int kodowanie) const override { return m.nazwaKodowania(kodowanie); }
     bool zapiszPlik(TEdytor &dokument, const QString &sciezka) override { return m.Zapisz_plik(dokument, sciezka); }
+    QIcon obrazek(int indeks) const override { return shell::obrazyOkna().obraz(indeks); }
     QMenu *menuEkranu() override { return m.PopupEkran; }
     bool zapiszDokument(TEdytor &dokument) override { return m.zapiszDokument(dokument); }
     bool projektOtwarty() const override { return m.ProjektOtwarty(); }
@@ -139,6 +142,12 @@ public:
     bool testujPlik(const QString &sciezka) override { return m.TestujPlik(sciezka); }
     void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
     void usunTemp(TEdytor &dokument) override { m.UsunTemp(&dokument); }
+    void dokumentZamykany(TEdytor &dokument) override
+    {
+        // The runners let the result page of its run go.
+        if (m.m_k->uruchamianie)
+            m.m_k->uruchamianie->dokumentZamykany(dokument);
+    }
     bool wysylanieTrwa() const override { return m.wysylanieTrwa(); }
     bool schowekPusty(int slot) const override { return m.schowki().SchowkiPrywatne->pusty(slot); }
     void blokadaAnalizy(bool blokada) override { m.blokadaAnalizy(blokada); }

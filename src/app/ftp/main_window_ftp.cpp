@@ -3,16 +3,14 @@
 #include "app/main_window/window_parts.h"
 
 #include "platform/editor/synedit.h"
-#include "shell/documents/document_caption.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/saving/saving_controller.h"
 #include "shell/services/file_name_part.h"
 #include "tools/ftp/ftp_controller.h"
 #include "tools/ftp/ftp_host.h"
-
-#include <QTabWidget>
 
 namespace {
 
@@ -34,11 +32,7 @@ public:
         if (!dokument || lista.indeks(dokument) < 0)
             return nullptr;
         lista.NazwaNowego = nazwa;
-        dokument->NazwaPliku = nazwa;
-        if (m.Page && dokument->Zakladka)
-            m.Page->setTabText(m.Page->indexOf(dokument->Zakladka), shell::podpisDokumentu(nazwa));
-        if (dokument->MenuOkna)
-            dokument->MenuOkna->setText(shell::podpisDokumentu(nazwa));
+        shell::przemianuj(*dokument, nazwa);
         if (dokument->Edytor)
             dokument->Edytor->setModified(false);
         return dokument;

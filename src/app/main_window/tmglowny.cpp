@@ -16,6 +16,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
+#include "platform/system/program_folder.h"
 #include "platform/system/termination_signal.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
@@ -32,6 +33,7 @@
 #include "shell/language/language_controller.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/language/qt_translations.h"
 #include "shell/main_window/close_policy.h"
 #include "shell/main_window/error_log.h"
@@ -69,6 +71,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 TMGlowny *MGlowny = nullptr;
 
@@ -92,6 +95,7 @@ void otworzZapamietane(TMGlowny &w)
                 break;
         }
     } catch (const std::exception &) {
+        // A list that cannot be followed further leaves the documents opened so far.
     }
 }
 
@@ -110,16 +114,30 @@ QStringList listaSesji(TMGlowny &w)
 }
 
 // A run whose start did not get as far as reopening the last session leaves its list alone.
-void zapiszOtwartePliki(TMGlowny &w, CzesciOkna &k)
+// A failed write is told once a run (only logged at an end without questions); the next change
+// of the documents tries again.
+void zapiszOtwartePliki(TMGlowny &w, CzesciOkna &k, bool bezKomunikatu = false)
 {
     if (!k.sesjaOtwarta)
         return;
-    k.zapisanaSesja = listaSesji(w);
-    k.sesjaZapisana = true;
+    const QStringList sesja = listaSesji(w);
+    bool zapisana = false;
     try {
-        shell::writeOpenFiles(k.zapisanaSesja);
+        zapisana = shell::writeOpenFiles(sesja);
     } catch (const std::exception &) {
+        platform::logIgnoredException();
     }
+    k.sesjaZapisana = zapisana;
+    if (zapisana) {
+        k.zapisanaSesja = sesja;
+        return;
+    }
+    const QString tekst =
+        w.Komunikat(shell::SlotPlikNieZapisany).arg(platform::writePath(shell::openFilesRelativePath()));
+    if (bezKomunikatu)
+        platform::logFailure(tekst);
+    else if (!std::exchange(k.sesjaNiezapisana, true))
+        platform::reportError(tekst);
 }
 
 // What the backup offer needs: the document of a file, and a new untitled one.
@@ -154,6 +172,7 @@ void zwolnijUchwyt(TMGlowny &w)
             && registry.tryReadString(QStringLiteral("Handle"), handle) == platform::RegRead::Ok && handle == name)
             registry.deleteValue(QStringLiteral("Handle"));
     } catch (const std::exception &) {
+        // A registry that cannot be read or written keeps a stale name: the next start replaces it.
     }
 }
 
@@ -216,6 +235,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujPomoc();
     zbudujMuzyke();
     zbudujProgramy();
+    zbudujIkony();
     connect(new platform::TerminationSignal(this), &platform::TerminationSignal::requested, this,
             &TMGlowny::ZakonczNaSygnal);
     connect(this, &TMGlowny::dokumentyZmienione, this, &TMGlowny::UtrzymajSesje);
@@ -474,6 +494,7 @@ void stanOknaStart(TMGlowny &w)
         if (w.Uchwyt->listen() && registry.openKey(shell::settingsKey(), true))
             registry.writeString(QStringLiteral("Handle"), w.Uchwyt->name());
     } catch (const std::exception &) {
+        // Without the name a second start opens its own window instead of handing over.
     }
 
     shell::WindowState state;
@@ -615,6 +636,7 @@ void TMGlowny::FormClose()
         setAcceptDrops(false);
         SchowekSystemowy = nullptr;
     } catch (const std::exception &) {
+        // The window state is a convenience: the close goes on without it.
     }
     // Only slots changed in this run are written: a run whose start failed leaves the files.
     schowki().zapiszSchowki();
@@ -696,11 +718,12 @@ void TMGlowny::KoniecSesjiBezPytan()
         if (dokument->Modyfikowany && dokument->Edytor)
             kopie.zapisz(*dokument, nullptr, QString(), open);
     }
-    zapiszOtwartePliki(*this, *m_k);
+    zapiszOtwartePliki(*this, *m_k, true);
     projekty().koniecProgramu();
     try {
         zapiszStanOkna();
     } catch (const std::exception &) {
+        // The window state is a convenience: the session ends without it.
     }
     paski().zapiszUklad();
 }

@@ -280,7 +280,7 @@ public:
     void otworzOczekujace();
     shell::ClipboardSlotsController &schowki() const;
     void XWczytaj(QByteArray &slot, const QString &plik);
-    void XZapisz(const QByteArray &text, const QString &plik);
+    bool XZapisz(const QByteArray &text, const QString &plik);
     void StanSchowkow();
     void PodgladSchowkow();
     shell::ToolbarsController &paski() const;

@@ -72,5 +72,6 @@ struct CzesciOkna {
     bool sesjaWstrzymana = false;
     bool sesjaZapisana = false;  // zapisanaSesja is the session the file stands for
     QStringList zapisanaSesja;
+    bool sesjaNiezapisana = false;  // a failed write of the list was told: once a run
     shell::KomunikatyStartu komunikatyStartu;  // boxes of the start-up, shown once the window has
 };

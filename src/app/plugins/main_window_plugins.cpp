@@ -57,7 +57,6 @@ public:
     QString sciezka(const QString &sciezka) override { return m.Sciezka(sciezka); }
     int rozpoznajKodowanie(const QByteArray &tekst) override { return m.RozpoznajKodowanie(tekst); }
     QString nazwaKodowania(int kodowanie) const override { return m.nazwaKodowania(kodowanie); }
-    QTabWidget *zakladki() override { return m.Page; }
     QAction *tylkoDoOdczytu() override { return m.OpcTylkoDoOdczytu; }
     void ustawXHTML(bool wlaczony) override
     {

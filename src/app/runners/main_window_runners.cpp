@@ -39,6 +39,8 @@ void TMGlowny::zbudujUruchamianie()
     miejsca.pasek = PasekNarzedzi_Glowny;
     miejsca.nadEdytorem = ObszarEdycji;
     m_k->uruchamianie->zbuduj(miejsca);
+    connect(&podglad(), &tools::PreviewController::stronaZakryta, m_k->uruchamianie,
+            &tools::RunnersController::stronaZakryta);
 }
 
 void TMGlowny::Interpretuj() { m_k->uruchamianie->Interpretuj(); }

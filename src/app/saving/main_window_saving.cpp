@@ -17,7 +17,6 @@ public:
     explicit HostZapisu(TMGlowny &okno) : m(okno) {}
     void rejestruj(const QString &sciezka) override { m.Rejestruj(sciezka); }
     void dokumentyZmienione() override { emit m.dokumentyZmienione(); }
-    QTabWidget *zakladki() override { return m.Page; }
     QLineEdit *adres() override { return m.podglad().Podglad ? m.podglad().Podglad->Adres : nullptr; }
     QString folderProjektu() const override { return m.projekty().katalogStartowy(); }
 

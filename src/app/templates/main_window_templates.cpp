@@ -23,7 +23,6 @@ public:
     void otworzDokument(const QString &sciezka) override { m.OtworzDokument(sciezka); }
     void wczytajPlik(const QString &sciezka) override { m.Wczytaj_plik(sciezka); }
     void zaladujJezyk(QWidget *okno) override { m.ZaladujJezyk(okno); }
-    QTabWidget *zakladki() override { return m.Page; }
     void oddajKodProjektu() override { k.projekt->oddajKod(); }
 
 private:

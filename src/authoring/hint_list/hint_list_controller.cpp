@@ -154,6 +154,15 @@ void HintListController::KlawiszeListyPodpowiedzi(TSynEdit *sender, int &key, Qt
             PoleHint->przesun(key);
             key = 0;
         }
+        // Once the user has moved into the list, a letter or digit picks the next entry that
+        // starts with it, as typing in the list does; before that it goes into the document.
+        const bool litera = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+        if (litera && !(shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !PoleHint->isHidden()
+            && !PoleHint->wybrany().isEmpty()) {
+            PoleHint->keyboardSearch(QString(QChar(key)).toLower());
+            PoleHint->scrollToItem(PoleHint->currentItem());
+            key = 0;
+        }
         // These keys only close the list.
         if ((key == Qt::Key_Escape || key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_Left
              || key == Qt::Key_Right)

@@ -8,6 +8,8 @@
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
+#include "platform/widgets/field_width.h"
+#include "platform/widgets/window_minimum.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
@@ -46,7 +48,7 @@ TMapaRysunku::TMapaRysunku(const authoring::KontekstWstawiania &kontekst, QWidge
         : OknoWstawiania(kontekst, QStringLiteral("MapaRysunku"), QStringLiteral("Mapowanie rysunku"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
-    setMinimumSize(575, 384);
+    platform::najmniejszyRozmiar(this, QSize(575, 384));
     setSizeGripEnabled(true);
     const bool plaskie = kontekst.plaskie;
 
@@ -97,6 +99,7 @@ TMapaRysunku::TMapaRysunku(const authoring::KontekstWstawiania &kontekst, QWidge
     lNazwa->setObjectName(QStringLiteral("Label4"));
     Edit1 = authoring::poleTekstu(this, "Edit1", 100);
     Edit1->setText(QStringLiteral("#nazwa"));
+    platform::miejsceNaTekst(Edit1, QStringLiteral("#nazwa100"));  // the longest name it makes
     lNazwa->setBuddy(Edit1);
     CheckBox1 = new QCheckBox(QStringLiteral("Wstaw rysunek"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

@@ -5,6 +5,7 @@
 #include "authoring/tokenizer/html_parser.h"
 #include "authoring/tokenizer/html_search.h"
 #include "platform/editor/synedit.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/tedytor.h"
 
 #include <array>
@@ -330,7 +331,7 @@ WynikWielkosci wielkoscTagowPoWczytaniu(TEdytor &dokument, THTMLParser &parser, 
     const WynikWielkosci wynik = wielkoscTagow(dokument, parser, {wielkie, true, wielkie});
     if (wynik == WynikWielkosci::Zmieniony) {
         dokument.Edytor->setModified(false);
-        dokument.Modyfikowany = false;
+        shell::oznaczZapisany(dokument);
     }
     return wynik;
 }

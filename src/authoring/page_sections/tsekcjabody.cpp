@@ -44,6 +44,7 @@ QComboBox *margines(QWidget *parent, const char *nazwa)
     authoring::liczbyWLiscie(c, 0, 10);
     c->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c));
     authoring::ograniczPisanie(c->lineEdit(), 5);
+    c->setMinimumContentsLength(5);  // room for every digit the field takes
     return c;
 }
 

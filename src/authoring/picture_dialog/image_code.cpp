@@ -1,9 +1,11 @@
 #include "authoring/picture_dialog/image_code.h"
 
+#include "authoring/pictures/wbmp_files.h"
 #include "authoring/tokenizer/html_items.h"
 #include "authoring/tokenizer/html_parser.h"
 #include "authoring/tokenizer/html_search.h"
 #include "platform/pictures/wbmp.h"
+#include "platform/system/program_folder.h"
 #include "platform/text/cp1250.h"
 
 #include <QDir>
@@ -81,6 +83,16 @@ QImage wczytajRysunek(const QString &plik)
     QImage obraz;
     obraz.loadFromData(dane, QFileInfo(plik).suffix().toLower() == QLatin1String("tga") ? "TGA" : nullptr);
     return obraz;
+}
+
+bool wczytajWbmp(const QString &plik, QImage &obraz)
+{
+    const QString bitmapa = platform::writePath(QStringLiteral("Temp\\Vornik.BMP"));
+    if (!WBMPToBMP(plik, bitmapa))
+        return false;
+    obraz = QImage(bitmapa, "BMP");
+    QFile::remove(bitmapa);
+    return true;
 }
 
 }  // namespace authoring

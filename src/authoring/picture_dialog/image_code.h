@@ -32,4 +32,9 @@ bool nazwaRysunku(const QString &plik);
 // The picture decoded in memory; a null image when it cannot be read.
 QImage wczytajRysunek(const QString &plik);
 
+// A WBMP for the picture dialog's preview: converted to the bitmap "Temp\Vornik.BMP" of the
+// program folder, loaded and the bitmap removed. A file that is no WBMP gives the empty bitmap
+// (0 x 0); false when the file cannot be read.
+bool wczytajWbmp(const QString &plik, QImage &obraz);
+
 }  // namespace authoring

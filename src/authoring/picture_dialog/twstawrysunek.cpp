@@ -120,15 +120,23 @@ void TWstawRysunek::FormShow()
 
 void TWstawRysunek::pokaz(const QString &plik)
 {
-    const QImage obraz = authoring::wczytajRysunek(plik);
-    if (obraz.isNull()) {
+    QImage obraz;
+    // A WBMP goes through its bitmap; one that is no WBMP shows as the empty bitmap it gives.
+    const bool wbmp = plik.toLower().contains(QLatin1String(".wbmp"));
+    if (!wbmp)
+        obraz = authoring::wczytajRysunek(plik);
+    if (wbmp ? !authoring::wczytajWbmp(plik, obraz) : obraz.isNull()) {
         // No size is known (EMF, WMF, a damaged file): the last picture's size must not stay.
         Image1->clear();
         Edit3->clear();
         Edit4->clear();
         return;
     }
-    Image1->setPixmap(QPixmap::fromImage(obraz).scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (obraz.isNull())
+        Image1->clear();
+    else
+        Image1->setPixmap(
+            QPixmap::fromImage(obraz).scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Edit3->setText(QString::number(obraz.height()));
     Edit4->setText(QString::number(obraz.width()));
 }

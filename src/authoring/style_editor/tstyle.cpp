@@ -6,6 +6,7 @@
 #include "platform/editor/editor_guards.h"
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/tedytor.h"
 #include "shell/highlighting/editor_highlighter.h"
 #include "shell/language/component_roles.h"
@@ -209,6 +210,9 @@ void TStyle::zbuduj()
     Button3 = nazwany(new QPushButton(QStringLiteral("DODAJ ZNACZNIK"), this), QStringLiteral("Button3"));
     Button3->setAutoDefault(false);
     PageControl1 = nazwany(new QTabWidget(this), QStringLiteral("PageControl1"));
+    // Every page's tab in sight: the window is as wide as its tabs need.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
 
     QWidget *strony[5];
     const char *tytuly[5] = {"Czcionka", "Tekst i marginesy", "Obramowanie", "Pozycja", "Kod CSS"};
@@ -565,7 +569,7 @@ void TStyle::zapiszBlok()
         edytor->replaceSpan(edytor->coordOfOffset(tekst, blok.od), edytor->coordOfOffset(tekst, blok.doo), nowy);
     }
     edytor->setModified(true);
-    dokument->Modyfikowany = true;
+    shell::oznaczZmieniony(*dokument);
 }
 
 void TStyle::SpeedButton1Click()

@@ -1,9 +1,8 @@
 #include "authoring/tag_database/tags_tree.h"
 
 #include "authoring/tag_database/tag_database.h"
+#include "shell/icons/image_list.h"
 
-#include <QApplication>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,31 +15,12 @@ constexpr int kRolaObrazka = Qt::UserRole + 1;
 constexpr int kRolaObrazkaWybranego = Qt::UserRole + 2;
 constexpr int kRolaSciezki = Qt::UserRole + 3;
 
-// The two pictures of the tree, made once per fill: every node shares them.
-struct Ikony {
-    QIcon katalog = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
-    QIcon plik = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-
-    const QIcon &dla(RodzajWezla rodzaj) const
-    {
-        switch (rodzaj) {
-        case RodzajWezla::KorzenHTML:
-        case RodzajWezla::KorzenCSS:
-        case RodzajWezla::KorzenBiblioteki:
-        case RodzajWezla::SekcjaBiblioteki:
-            return katalog;
-        default:
-            return plik;
-        }
-    }
-};
-
-QTreeWidgetItem *wezel(const Ikony &ikony, QTreeWidgetItem *rodzic, QTreeWidget *tree, const QString &tekst,
-                       RodzajWezla rodzaj, int obrazek, int wybrany, const QString &sciezka = {})
+QTreeWidgetItem *wezel(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QString &tekst, RodzajWezla rodzaj,
+                       int obrazek, int wybrany, const QString &sciezka = {})
 {
     auto *item = rodzic ? new QTreeWidgetItem(rodzic) : new QTreeWidgetItem(tree);
     item->setText(0, tekst);
-    item->setIcon(0, ikony.dla(rodzaj));
+    item->setIcon(0, shell::obrazyOkna().obraz(obrazek, wybrany));
     item->setData(0, kRolaRodzaju, int(rodzaj));
     item->setData(0, kRolaObrazka, obrazek);
     item->setData(0, kRolaObrazkaWybranego, wybrany);
@@ -91,26 +71,23 @@ void wypelnijDrzewoTagow(QTreeWidget *tree, const BazaTagow &baza)
     tree->clear();
     if (!baza.saTagi)
         return;
-    const Ikony ikony;
-    auto *html = wezel(ikony, nullptr, tree, QStringLiteral("HTML"), RodzajWezla::KorzenHTML, kObrazekKorzenia,
+    auto *html = wezel(nullptr, tree, QStringLiteral("HTML"), RodzajWezla::KorzenHTML, kObrazekKorzenia,
                        kObrazekKorzenia);
     for (const TGrupa &grupa : baza.Znaczniki)
-        wezel(ikony, html, tree, grupa.Nazwa.toUpper(), RodzajWezla::Znacznik, kObrazekZnacznika, kObrazekWybrany);
+        wezel(html, tree, grupa.Nazwa.toUpper(), RodzajWezla::Znacznik, kObrazekZnacznika, kObrazekWybrany);
     if (!baza.saCSS)
         return;
-    auto *css = wezel(ikony, nullptr, tree, QStringLiteral("CSS"), RodzajWezla::KorzenCSS, kObrazekKorzenia,
-                      kObrazekKorzenia);
+    auto *css = wezel(nullptr, tree, QStringLiteral("CSS"), RodzajWezla::KorzenCSS, kObrazekKorzenia, kObrazekKorzenia);
     for (const QString &nazwa : baza.WlasciwosciCSS)
-        wezel(ikony, css, tree, nazwa.toUpper(), RodzajWezla::WlasciwoscCSS, kObrazekCSS, kObrazekWybrany);
+        wezel(css, tree, nazwa.toUpper(), RodzajWezla::WlasciwoscCSS, kObrazekCSS, kObrazekWybrany);
     for (const Biblioteka &biblioteka : baza.Biblioteki) {
-        auto *korzen = wezel(ikony, nullptr, tree, biblioteka.Nazwa, RodzajWezla::KorzenBiblioteki, kObrazekBiblioteki,
+        auto *korzen = wezel(nullptr, tree, biblioteka.Nazwa, RodzajWezla::KorzenBiblioteki, kObrazekBiblioteki,
                              kObrazekBiblioteki, biblioteka.Sciezka);
         for (const SekcjaBiblioteki &sekcja : biblioteka.Sekcje) {
-            auto *s = wezel(ikony, korzen, tree, sekcja.Nazwa.toUpper(), RodzajWezla::SekcjaBiblioteki, kObrazekSekcji,
+            auto *s = wezel(korzen, tree, sekcja.Nazwa.toUpper(), RodzajWezla::SekcjaBiblioteki, kObrazekSekcji,
                             kObrazekSekcji, biblioteka.Sciezka);
             for (const QString &klucz : sekcja.Klucze)
-                wezel(ikony, s, tree, klucz, RodzajWezla::WpisBiblioteki, kObrazekWpisu, kObrazekWybrany,
-                      biblioteka.Sciezka);
+                wezel(s, tree, klucz, RodzajWezla::WpisBiblioteki, kObrazekWpisu, kObrazekWybrany, biblioteka.Sciezka);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "shell/code_pages/code_pages.h"
 #include "shell/code_pages/program_text.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -28,7 +29,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -217,13 +217,8 @@ void TemplatesController::otworzSzablonJakoNowy(const QString &sciezka)
         return;
     // Untitled, named exactly as an untitled document is, so the first save asks for a name.
     const QString bezNazwy = okno.komunikat(shell::SlotBezNazwy);
-    dokument->NazwaPliku = bezNazwy;
-    QTabWidget *zakladki = m_host->zakladki();
-    if (zakladki && dokument->Zakladka)
-        zakladki->setTabText(zakladki->indexOf(dokument->Zakladka), bezNazwy);
-    if (dokument->MenuOkna)
-        dokument->MenuOkna->setText(bezNazwy);
-    dokument->Modyfikowany = false;
+    shell::przemianuj(*dokument, bezNazwy, bezNazwy);
+    shell::oznaczZapisany(*dokument);
     dokument->Edytor->setModified(false);
     dokumenty.AktualizujElementy();
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class QTabWidget;
 class QWidget;
 struct TEdytor;
 
@@ -23,7 +22,6 @@ public:
     virtual void otworzDokument(const QString &sciezka) = 0;  // OtworzDokument
     virtual void wczytajPlik(const QString &sciezka) = 0;  // Wczytaj_plik
     virtual void zaladujJezyk(QWidget *okno) = 0;  // ZaladujJezyk
-    virtual QTabWidget *zakladki() = 0;  // Page
     virtual void oddajKodProjektu() = 0;  // leaves the design page, its HTML back in the editor
 };
 

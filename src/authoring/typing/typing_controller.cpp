@@ -5,6 +5,7 @@
 #include "authoring/typing/typing_host.h"
 #include "authoring/typing/typing_settings.h"
 #include "platform/editor/synedit.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/main_window_core.h"
@@ -50,10 +51,8 @@ void TypingController::SynEditChange(TEdytor &dokument)
             const int linia = std::exchange(dokument.AktywnaLinia, -1);
             edytor->invalidateLine(linia);
         }
-        if (!dokument.Modyfikowany) {
-            dokument.Modyfikowany = true;
-            m_okno.dokumenty().UstawObrazek(dokument);
-        }
+        if (!dokument.Modyfikowany)
+            shell::oznaczZmieniony(dokument);
         m_host->tekstZmieniony();
         if (!edytor)
             return;

@@ -3,8 +3,8 @@
 #include "authoring/insertion/head_line.h"
 #include "authoring/insertion/text_insertion.h"
 #include "authoring/window_commands/window_commands.h"
+#include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
-#include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/services/dialog_filter.h"
@@ -14,10 +14,10 @@
 
 namespace authoring {
 
-QByteArray liniaArkuszaStylow(const QString &wciecie, const QString &href, const QString &sufiks)
+QString liniaArkuszaStylow(const QString &wciecie, const QString &href, const QString &sufiks)
 {
-    return platform::cp1250::encode(wciecie + QStringLiteral("<link rel=\"Stylesheet\" href=\"") + href
-                                    + QStringLiteral("\" type=\"text/css\"") + sufiks + QLatin1Char('>'));
+    return wciecie + QStringLiteral("<link rel=\"Stylesheet\" href=\"") + href + QStringLiteral("\" type=\"text/css\"")
+           + sufiks + QLatin1Char('>');
 }
 
 void wstawPlikZeStylami(KontekstOkien &k, TEdytor &dokument)
@@ -33,7 +33,11 @@ void wstawPlikZeStylami(KontekstOkien &k, TEdytor &dokument)
                                          k.komunikat(shell::SlotPozaKatalogiem), k.komunikat(shell::SlotNiezapisany)});
     if (k.dokument() != &dokument)  // a message ran the event loop
         return;
-    const QByteArray linia = kodZnacznik(&dokument, liniaArkuszaStylow(k.wciecie(), href, k.sufiks()), k.wielkosc());
+    if (!dokument.Edytor)
+        return;
+    // The path's letters go in as the page's own.
+    const QByteArray linia = kodZnacznik(
+        &dokument, dokument.Edytor->bytesOf(liniaArkuszaStylow(k.wciecie(), href, k.sufiks())), k.wielkosc());
     if (!linia.isEmpty())
         wstawHead(&dokument, linia);
 }

@@ -11,8 +11,8 @@ namespace authoring {
 class KontekstOkien;
 
 // The indent, then <link rel="Stylesheet" href="..." type="text/css"> closed with the
-// empty-element suffix, in the interface code page.
-QByteArray liniaArkuszaStylow(const QString &wciecie, const QString &href, const QString &sufiks);
+// empty-element suffix.
+QString liniaArkuszaStylow(const QString &wciecie, const QString &href, const QString &sufiks);
 
 // Asks for the style sheet ("Style CSS" in front of the open dialog's filter) and puts its link,
 // relative to the document, into the document's head. Nothing when the dialog is cancelled or

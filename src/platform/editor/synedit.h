@@ -60,7 +60,7 @@ public:
     QByteArray text() const;
     void setText(const QByteArray &text);
     bool loadFromFile(const QString &path);  // the file's bytes as they stand; undo history cleared
-    bool saveToFile(const QString &path) const;
+    [[nodiscard]] bool saveToFile(const QString &path) const;
     // The lines of a text as the editor counts them (platform::splitLines).
     static QList<QByteArray> split(const QByteArray &text);
 

@@ -74,6 +74,8 @@ QString TSynEdit::gutterLineNumber(int line) const
 // again, so they run only when the appearance changes, never on an edit.
 void TSynEdit::applyGutter()
 {
+    // Clearing the styles and a new highlighter both reset the margins' own style.
+    setMarginsBackgroundColor(m_gutter.color);
     setStyleFont(STYLE_LINENUMBER, m_gutter.font);
     SendScintilla(SCI_STYLESETFORE, STYLE_LINENUMBER, sciColour(m_gutter.fontColor));
     const bool custom = m_gutter.leadingZeros || m_gutter.zeroStart;
@@ -109,7 +111,6 @@ void TSynEdit::setGutter(const Gutter &gutter)
     m_gutter = gutter;
     m_gutter.digitCount = std::max(m_gutter.digitCount, 1);
     m_gutter.leftOffset = std::max(m_gutter.leftOffset, 0);
-    setMarginsBackgroundColor(m_gutter.color);
     applyGutter();
     viewport()->update();
 }

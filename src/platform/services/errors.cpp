@@ -105,6 +105,8 @@ void setLogHook(ErrorHook h)
 
 void logIgnoredException() { passTo(logHook, exceptionMessage(std::current_exception())); }
 
+void logFailure(const QString &message) { passTo(logHook, message); }
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject *receiver, QEvent *event)

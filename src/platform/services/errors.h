@@ -32,6 +32,8 @@ QStringList takeUnreportedErrors();
 void setLogHook(ErrorHook hook);
 // Inside a catch block: writes the exception being handled to the log hook (or stderr).
 void logIgnoredException();
+// A failure the program goes on after, worth no message: to the log hook (or stderr).
+void logFailure(const QString &message);
 
 // notify() catches every exception escaping an event handler and hands it to the error hook;
 // the event loop goes on.

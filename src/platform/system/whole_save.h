@@ -12,10 +12,11 @@ namespace platform {
 
 // directFallback: a file in a folder where no temporary file can be made is written in place.
 // False on failure, with the system's reason in *cause when given.
-bool saveWhole(const QString &path, const QByteArray &bytes, bool directFallback, QString *cause = nullptr);
+[[nodiscard]] bool saveWhole(const QString &path, const QByteArray &bytes, bool directFallback,
+                             QString *cause = nullptr);
 
 // Writes all of bytes to an open descriptor, straight through, so a write the system refuses
 // keeps errno's reason. False with that reason in *cause when given.
-bool writeWhole(int fd, QByteArrayView bytes, QString *cause = nullptr);
+[[nodiscard]] bool writeWhole(int fd, QByteArrayView bytes, QString *cause = nullptr);
 
 }  // namespace platform

@@ -16,12 +16,12 @@ QByteArray joinLines(const QList<QByteArray> &lines, const QByteArray &lineEnd =
 // bytes (nothing of it is taken then): lines or bytes are then empty.
 bool readLines(const QString &path, QList<QByteArray> &lines, qint64 limit);
 // Each line followed by lineEnd; written through a temporary file. False on failure.
-bool writeLines(const QString &path, const QList<QByteArray> &lines, const QByteArray &lineEnd = "\r\n");
+[[nodiscard]] bool writeLines(const QString &path, const QList<QByteArray> &lines, const QByteArray &lineEnd = "\r\n");
 bool readBytes(const QString &path, QByteArray &bytes, qint64 limit);
 // A descriptor open for reading when path names a regular file (or a link to one), else -1.
 int openRegularFile(const QString &path);
 // Written through a temporary file; a link to anything but a regular file is replaced, not
 // followed. False on failure.
-bool writeBytes(const QString &path, const QByteArray &bytes);
+[[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes);
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 
+#include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
+#include "platform/system/program_folder.h"
 #include "shell/clipboard_slots/slot_files.h"
 #include "shell/clipboard_slots/slot_menus.h"
 #include "shell/clipboard_slots/slot_toolbar.h"
 #include "shell/clipboard_slots/tschowek.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/tag.h"
 
@@ -50,9 +53,14 @@ void ClipboardSlotsController::wczytajSchowki()
 
 void ClipboardSlotsController::zapiszSchowki()
 {
+    QStringList niezapisane;
     for (int k = 1; k <= Schowki::Ilosc; ++k)
-        if (SchowkiPrywatne->zmieniony(k))
-            XZapisz(SchowkiPrywatne->tekst(k), plikSchowka(k));
+        if (SchowkiPrywatne->zmieniony(k) && !XZapisz(SchowkiPrywatne->tekst(k), plikSchowka(k)))
+            niezapisane << platform::writePath(plikSchowka(k));
+    // One message for all: they fail together when the folder cannot be written.
+    if (!niezapisane.isEmpty())
+        platform::showError(m_okno.okno(),
+                            m_okno.komunikat(SlotPlikNieZapisany).arg(niezapisane.join(QStringLiteral(", "))));
 }
 
 void ClipboardSlotsController::XWczytaj(QByteArray &slot, const QString &plik)
@@ -61,10 +69,10 @@ void ClipboardSlotsController::XWczytaj(QByteArray &slot, const QString &plik)
     shell::XWczytaj(slot, plik);
 }
 
-void ClipboardSlotsController::XZapisz(const QByteArray &text, const QString &plik)
+bool ClipboardSlotsController::XZapisz(const QByteArray &text, const QString &plik)
 {
     platform::OperationCode code(m_okno.kodOperacji(), KodXZapisz);
-    shell::XZapisz(text, plik);
+    return shell::XZapisz(text, plik);
 }
 
 void ClipboardSlotsController::StanSchowkow()

@@ -31,11 +31,11 @@ public:
     void zbudujSchowki(QMainWindow &okno, QMenu *menuEdycji, QMenu *menuEkranu);
     // Every slot from its file "Data\SchowekN.txt", then the toolbar's state (start-up).
     void wczytajSchowki();
-    // The slots changed in this run back to their files (close).
+    // The slots changed in this run back to their files (close); files that fail are told.
     void zapiszSchowki();
 
     void XWczytaj(QByteArray &slot, const QString &plik);
-    void XZapisz(const QByteArray &text, const QString &plik);
+    bool XZapisz(const QByteArray &text, const QString &plik);  // false when it failed
     void StanSchowkow();
     void PodgladSchowkow();  // command 3007: the viewer TSchowek, modal
 

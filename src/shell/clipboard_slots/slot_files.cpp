@@ -1,5 +1,6 @@
 #include "shell/clipboard_slots/slot_files.h"
 
+#include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
 #include "shell/documents/document_file.h"
@@ -19,11 +20,13 @@ void XWczytaj(QByteArray &slot, const QString &plik)
         slot = bytes;
 }
 
-void XZapisz(const QByteArray &text, const QString &plik)
+bool XZapisz(const QByteArray &text, const QString &plik)
 {
     try {
-        platform::writeBytes(platform::writePath(plik), text);
+        return platform::writeBytes(platform::writePath(plik), text);
     } catch (const std::exception &) {
+        platform::logIgnoredException();
+        return false;
     }
 }
 

@@ -11,7 +11,7 @@ namespace shell {
 QString plikSchowka(int k);
 // Reads the slot file byte for byte; a missing or unreadable file leaves the slot as it was.
 void XWczytaj(QByteArray &slot, const QString &plik);
-// Writes the text exactly (an empty text leaves an empty file); errors are ignored.
-void XZapisz(const QByteArray &text, const QString &plik);
+// Writes the text exactly (an empty text leaves an empty file); false when it cannot.
+[[nodiscard]] bool XZapisz(const QByteArray &text, const QString &plik);
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 #include "shell/code_pages/selection_conversion.h"
 #include "shell/code_pages/utf8_conversion.h"
 #include "shell/code_pages/word_conversion.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_format.h"
@@ -51,7 +52,7 @@ void zamienTekst(TEdytor &dokument, TSynEdit::ByteForm forma, const QByteArray &
     edytor.setByteForm(forma);
     edytor.loadText(tekst);
     edytor.setModified(true);
-    dokument.Modyfikowany = true;
+    shell::oznaczZmieniony(dokument);
     edytor.setCaretXY(kursor);
     edytor.setTopLine(gora);
 }
@@ -199,7 +200,7 @@ void CodePagesController::ZmianaKodowania(QObject *sender)
     dokument->UTF8 = false;
     Zmien_Kodowanie(kodowanie);
     if (dokument->Edytor && DeklaracjaZaKodowaniem(*dokument->Edytor, {kodowanie, false}))
-        dokument->Modyfikowany = true;
+        oznaczZmieniony(*dokument);
 }
 
 bool CodePagesController::NaUtf8()
@@ -212,7 +213,7 @@ bool CodePagesController::NaUtf8()
             *dokument, TSynEdit::ByteForm::Utf8,
             cp::ZDeklaracja(cp::DoUtf8(dokument->Edytor->text(), dokument->Kodowanie), {cp::BezPolskich, true}));
     else if (DeklaracjaZaKodowaniem(*dokument->Edytor, {cp::BezPolskich, true}))
-        dokument->Modyfikowany = true;
+        oznaczZmieniony(*dokument);
     dokument->UTF8 = true;
     Zmien_Kodowanie(cp::BezPolskich);
     return true;
@@ -226,7 +227,8 @@ QString CodePagesController::nazwaKodowania(int kodowanie) const
     const TEdytor *dokument = m_okno.aktualnyDokument();
     if (dokument && dokument->UTF8)
         return opisPanelu(*dokument).Tekst;
-    return cp::OpisPaneluKodowania(kodowanie, dokument ? dokument->OryginalneKodowanie : -3).Tekst;
+    return cp::OpisPaneluKodowania(kodowanie, dokument ? dokument->OryginalneKodowanie : TEdytor::NigdyNieWczytany)
+        .Tekst;
 }
 
 }  // namespace shell

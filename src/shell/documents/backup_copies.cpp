@@ -66,7 +66,7 @@ bool BackupCopies::zapisz(const TEdytor &dokument, platform::TStatusBar *status,
     }
     auto it = m_kopie.constFind(&dokument);
     if (it != m_kopie.cend() && it->nazwa != dokument.NazwaPliku) {
-        writePendingBackups(bez(readPendingBackups(), it->sciezka));
+        updatePendingBackups(bez(readPendingBackups(), it->sciezka));
         m_kopie.remove(&dokument);
         it = m_kopie.cend();
     }
@@ -106,7 +106,7 @@ void BackupCopies::porzadkuj(const DocumentList &lista)
     QList<PendingBackup> wpisy = readPendingBackups();
     for (const QString &sciezka : puszczone)
         wpisy = bez(wpisy, sciezka);
-    writePendingBackups(wpisy);
+    updatePendingBackups(wpisy);
 }
 
 void BackupCopies::przyjmij(const TEdytor &dokument, const QString &kopia)
@@ -115,7 +115,7 @@ void BackupCopies::przyjmij(const TEdytor &dokument, const QString &kopia)
     QList<PendingBackup> wpisy = readPendingBackups();
     wpisy.removeIf([&](const PendingBackup &e) { return taSama(e.copy, kopia); });
     wpisy.append({kopia, dokument.NazwaPliku, thisInstance()});
-    writePendingBackups(wpisy);
+    updatePendingBackups(wpisy);
 }
 
 QString BackupCopies::kopia(const TEdytor &dokument) const { return m_kopie.value(&dokument).sciezka; }

@@ -6,6 +6,7 @@
 #include "shell/documents/backup_copies.h"
 #include "shell/documents/backup_copy.h"
 #include "shell/documents/document_file.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/pending_backups.h"
 #include "shell/documents/tedytor.h"
@@ -27,14 +28,13 @@ QString pytanie(const PendingBackup &wpis, bool nazwany)
         .arg(wpis.document);
 }
 
-void wczytaj(Documents &dokumenty, TEdytor &dokument, const QList<QByteArray> &linie)
+void wczytaj(TEdytor &dokument, const QList<QByteArray> &linie)
 {
     const QByteArray tekst = dokument.Edytor->text();
     const QByteArray koniec = tekst.contains("\r\n") || !tekst.contains('\n') ? "\r\n" : "\n";
     dokument.Edytor->setText(platform::joinLines(linie, koniec));
     dokument.Edytor->setModified(true);
-    dokument.Modyfikowany = true;
-    dokumenty.UstawObrazek(dokument);
+    oznaczZmieniony(dokument);
 }
 
 }  // namespace
@@ -87,14 +87,14 @@ int zaproponujKopieZapasowe(Documents &dokumenty, QWidget *rodzic, const QDateTi
             zostaja << wpis;
             continue;
         }
-        wczytaj(dokumenty, *dokument, linie);
+        wczytaj(*dokument, linie);
         dokumenty.kopie().przyjmij(*dokument, wpis.copy);
         przyjete << PendingBackup{wpis.copy, dokument->NazwaPliku, thisInstance()};
         ++wczytane;
     }
     // The copies taken are this run's now; the others offered are let go.
     if (!wpisy.isEmpty())
-        writePendingBackups(zostaja + przyjete);
+        updatePendingBackups(zostaja + przyjete);
     return wczytane;
 }
 

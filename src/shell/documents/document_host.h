@@ -61,6 +61,7 @@ public:
     virtual bool testujPlik(const QString &) { return false; }  // TestujPlik: taken over
     virtual void wczytajPlik(const QString &) {}  // Wczytaj_plik
     virtual void usunTemp(TEdytor &) {}  // UsunTemp
+    virtual void dokumentZamykany(TEdytor &) {}  // the document is about to go
     virtual bool wysylanieTrwa() const { return false; }  // an FTP upload is running
     virtual bool schowekPusty(int) const { return true; }  // clipboard slot 1 to 10
     virtual void blokadaAnalizy(bool) {}  // the analyser's blocking flag

@@ -92,10 +92,11 @@ bool Documents::OpcNowyExecute(bool zAkcji)
 
     dokument->Modyfikowany = false;
     dokument->NazwaPliku = nazwa;
+    UstawObrazek(*dokument);
     dokument->NazwaTemp.clear();
     dokument->TylkoDoOdczytu = false;
     dokument->Kodowanie = m_host.kodowanieNowych();
-    dokument->OryginalneKodowanie = -3;
+    dokument->OryginalneKodowanie = TEdytor::NigdyNieWczytany;
     dokument->TypPliku = 1;
     dokument->ZaznaczonaLinia = -1;
     dokument->AktywnaLinia = -1;
@@ -168,6 +169,7 @@ bool Documents::utworzDokument(const QString &nazwa)
         dokument->MenuOkna = pozycja;
         dokument->Zakladka = strona;
         dokument->Edytor = edytor;
+        dokument->Widok = this;
         TEdytor &d = *dokument;
         if (m_lista.dodaj(std::move(dokument)) < 0)
             throw std::runtime_error("document list full");
@@ -334,6 +336,7 @@ bool Documents::OpcZamknijExecute()
     TEdytor *aktualny = m_lista.AktualnyDokument();
     ++m_zmianaListy;
     cicho([&] { m_host.usunTemp(*dokument); });
+    cicho([&] { m_host.dokumentZamykany(*dokument); });
     cicho([&] { zamknijWidzety(*dokument); });
     std::unique_ptr<TEdytor> zamkniety = m_lista.usun(indeks);
     if (aktualny != dokument)
@@ -361,6 +364,7 @@ bool Documents::OpcZamknijExecute()
 void Documents::zamknijWidzety(TEdytor &dokument)
 {
     // The close may come from the editor's own key event: the widgets go when it is over.
+    dokument.Widok = nullptr;
     if (dokument.MenuOkna) {
         if (m_menu)
             m_menu->removeAction(dokument.MenuOkna);
@@ -481,6 +485,14 @@ void Documents::UstawObrazek(TEdytor &dokument)
     const int indeks = m_page->indexOf(dokument.Zakladka);
     if (indeks >= 0)
         m_page->setTabIcon(indeks, m_host.obrazek(obraz));
+}
+
+void Documents::pokazPodpis(TEdytor &dokument, const QString &podpis)
+{
+    if (m_page && dokument.Zakladka)
+        m_page->setTabText(m_page->indexOf(dokument.Zakladka), podpis);
+    if (dokument.MenuOkna)
+        dokument.MenuOkna->setText(podpis);
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 
 #include "shell/documents/backup_copies.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/edit_actions.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ namespace shell {
 
 class DocumentHost;
 
-class Documents : public QObject {
+class Documents : public QObject, public WidokDokumentu {
     Q_OBJECT
 public:
     static constexpr int ObrazekBezZmian = 110;
@@ -54,10 +55,13 @@ public:
     void OpcEdycjaUpdate();
     void UstawieniaOkna(int indeks);
     void OpcTylkoDoOdczytuExecute();
-    // Tab image 109 for a changed document, 110 otherwise.
-    void UstawObrazek(TEdytor &dokument);
+
+    void pokazPodpis(TEdytor &dokument, const QString &podpis) override;
+    void pokazZmiane(TEdytor &dokument) override { UstawObrazek(dokument); }
 
 private:
+    // Tab image 109 for a changed document, 110 otherwise.
+    void UstawObrazek(TEdytor &dokument);
     bool utworzDokument(const QString &nazwa);
     void zamknijWidzety(TEdytor &dokument);
     // pelnaNazwa: the NazwaNowego the document was made with (the file it is made for).

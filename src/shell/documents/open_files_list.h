@@ -13,7 +13,7 @@ QString openFilesRelativePath();
 // The lines of the file; empty when it cannot be read.
 QStringList readOpenFiles();
 // Rewrites the file with these lines. False when it cannot be written.
-bool writeOpenFiles(const QStringList &entries);
+[[nodiscard]] bool writeOpenFiles(const QStringList &entries);
 // The lines that name an existing file, in order.
 QStringList existingOpenFiles(const QStringList &entries);
 

@@ -1,5 +1,6 @@
 #include "shell/documents/pending_backups.h"
 
+#include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
 
@@ -53,6 +54,12 @@ bool writePendingBackups(const QList<PendingBackup> &entries)
     for (const PendingBackup &e : entries)
         lines << QByteArray::number(e.process) + '\t' + pole(QFileInfo(e.copy).fileName()) + '\t' + pole(e.document);
     return platform::writeLines(platform::writePath(pendingBackupsRelativePath()), lines, "\n");
+}
+
+void updatePendingBackups(const QList<PendingBackup> &entries)
+{
+    if (!writePendingBackups(entries))
+        platform::logFailure(QStringLiteral("Cannot write %1").arg(platform::writePath(pendingBackupsRelativePath())));
 }
 
 qint64 thisInstance() { return qint64(::getpid()); }

@@ -19,7 +19,10 @@ struct PendingBackup {
 QString pendingBackupsRelativePath();
 // The entries, in order; empty when the file is missing or unreadable.
 QList<PendingBackup> readPendingBackups();
-bool writePendingBackups(const QList<PendingBackup> &entries);
+[[nodiscard]] bool writePendingBackups(const QList<PendingBackup> &entries);
+// The same where a failure only costs an entry too many or too few until the next write puts
+// the list right: it is logged.
+void updatePendingBackups(const QList<PendingBackup> &entries);
 // This instance's process id, as the entries record it.
 qint64 thisInstance();
 // True when `process` is another running instance of this program: its copies are its own.

@@ -8,20 +8,28 @@ class QAction;
 class QWidget;
 class TSynEdit;
 
+namespace shell {
+class WidokDokumentu;
+}
+
 struct TEdytor {
     TEdytor() = default;
     TEdytor(const TEdytor &) = delete;
     TEdytor &operator=(const TEdytor &) = delete;
     ~TEdytor() { FTPHaslo.fill(QChar(0)); }
 
+    // OryginalneKodowanie of a document whose file was never loaded.
+    static constexpr int NigdyNieWczytany = -3;
+
     QAction *MenuOkna = nullptr;  // item in the "Dokument" menu; its data() is the list index
+    // NazwaPliku and Modyfikowany change through document_state.h, which keeps Widok in step.
     QString NazwaPliku;  // full path, or the untitled name (message slot 0, a blank, a number)
     QString NazwaTemp;  // preview copy, empty when none
     bool TylkoDoOdczytu = false;
     bool Modyfikowany = false;
     int TypPliku = 0;  // 0 to 16
     int Kodowanie = 0;  // code page of the text in the editor, 0 to 9
-    int OryginalneKodowanie = -3;  // code page of the file as loaded; -3 never loaded
+    int OryginalneKodowanie = NigdyNieWczytany;  // code page of the file as loaded
     int Czas = 0;  // seconds worked on
     int IloscZnakow = 0;  // characters typed
     bool KilkaKodowan = false;  // letters of several code pages found at load
@@ -37,6 +45,7 @@ struct TEdytor {
     QDateTime CzasPliku;  // last-write time after the last load or save
     TSynEdit *Edytor = nullptr;  // owned by the tab page
     QWidget *Zakladka = nullptr;  // page in the documents' tab widget
+    shell::WidokDokumentu *Widok = nullptr;  // the window's documents; null for a record of its own
 
     bool zFTP() const { return !FTPSciezka.isEmpty(); }
 };

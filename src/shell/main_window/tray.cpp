@@ -1,5 +1,6 @@
 #include "shell/main_window/tray.h"
 
+#include "shell/icons/image_list.h"
 #include "shell/main_window/named_action.h"
 
 #include <QMenu>
@@ -33,7 +34,8 @@ TrayIcon::TrayIcon(QWidget *window, const QString &toolTip, QAction *koniec1) : 
     setObjectName(QStringLiteral("TrayIcon"));
     Tray = new QSystemTrayIcon(window);
     Tray->setObjectName(QStringLiteral("Tray"));
-    Tray->setIcon(window->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    const QIcon ikona = ikonaProgramu();
+    Tray->setIcon(ikona.isNull() ? window->style()->standardIcon(QStyle::SP_FileDialogDetailedView) : ikona);
     Tray->setToolTip(toolTip);
     MenuTry = new QMenu(window);
     MenuTry->setObjectName(QStringLiteral("MenuTry"));

@@ -132,14 +132,14 @@ StartPlace startPlace(const WindowState &state, bool allRead, QSize fallback, in
                       const QList<QRect> &available)
 {
     const bool sized = allRead && state.Width > 0 && state.Height > 0;
-    const bool stored = sized && !state.NaSrodku;
     StartPlace place;
     place.maximised = sized ? state.State : true;
-    QSize size = stored ? QSize(state.Width, state.Height) : fallback;
-    if (!stored)
+    QSize size = sized ? QSize(state.Width, state.Height) : fallback;
+    if (!sized)
         size.setWidth(qMax(size.width(), smallest));
-    // placeOnScreens centres a window that lies off every screen.
-    const QPoint at = stored ? QPoint(state.Left, state.Top) : QPoint(-100000, -100000);
+    // placeOnScreens centres a window that lies off every screen; the setting centres the
+    // window at its stored size.
+    const QPoint at = sized && !state.NaSrodku ? QPoint(state.Left, state.Top) : QPoint(-100000, -100000);
     place.normal = placeOnScreens(QRect(at, size), available);
     return place;
 }

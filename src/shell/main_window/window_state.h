@@ -56,8 +56,8 @@ void writeCloseState(platform::Registry &registry, const WindowState &state);
 // than it.
 QRect placeOnScreens(const QRect &stored, const QList<QRect> &available);
 // Where the main window starts: maximised as it was closed over the stored place when all start
-// values were read and hold a size (-1 or 0 is none); centred in `fallback` size when the stored
-// "Konf_NaSrodku" asks for it; with no size, maximised over a centred normal place. A normal size
+// values were read and hold a size (-1 or 0 is none), centred at that size when the stored
+// "Konf_NaSrodku" asks for it; with no size, maximised over a centred normal place of `fallback`. A normal size
 // not stored is at least `smallest` wide (the menu bar); none is larger than the first area.
 struct StartPlace {
     QRect normal;

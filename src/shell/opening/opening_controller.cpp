@@ -9,9 +9,9 @@
 #include "platform/system/file_name_bytes.h"
 #include "platform/text/cp1250.h"
 #include "platform/widgets/status_bar.h"
-#include "shell/documents/document_caption.h"
 #include "shell/documents/document_file.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -88,11 +88,7 @@ void OpeningController::Wczytaj_plik(const QString &path)
     // A name that lost its bytes is no new file: saving it would write beside the user's file.
     if (plik.stan == StanPliku::Nowy && !platform::nameLostItsBytes(sciezka)) {
         // The document made for it stays, empty, under the file's name.
-        dokument->NazwaPliku = sciezka;
-        if (m_zakladki && dokument->Zakladka)
-            m_zakladki->setTabText(m_zakladki->indexOf(dokument->Zakladka), podpisDokumentu(CzescNazwy(sciezka)));
-        if (dokument->MenuOkna)
-            dokument->MenuOkna->setText(podpisDokumentu(CzescNazwy(sciezka)));
+        przemianuj(*dokument, sciezka);
         m_host->dokumentyZmienione();
         QApplication::beep();
         platform::dialogs().show(okno.okno(), okno.komunikat(SlotBlad), okno.komunikat(SlotNieIstnieje),
@@ -126,8 +122,8 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
         if (platform::nameLostItsBytes(sciezka))
             powod = okno.komunikat(SlotNazwaNieUtf8).arg(sciezka);
         // A document made for this file and never loaded goes again; one being reloaded stays.
-        if (dokument.OryginalneKodowanie == -3 && !dokument.Modyfikowany && dokument.Edytor->lineCount() <= 1
-            && dokument.Edytor->text().isEmpty())
+        if (dokument.OryginalneKodowanie == TEdytor::NigdyNieWczytany && !dokument.Modyfikowany
+            && dokument.Edytor->lineCount() <= 1 && dokument.Edytor->text().isEmpty())
             dokumenty.OpcZamknijExecute();
         platform::showError(okno.okno(), powod);
         m_host->dokumentyZmienione();
@@ -142,11 +138,16 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
     const QDateTime czas = QFileInfo(sciezka).lastModified();
     WczytanyTekst w = PrzygotujTekst(std::move(bajty), sciezka, dokument.Kodowanie, u);
 
+    // A template stays untitled, captioned with the untitled text alone.
     if (!w.szablon)
-        dokument.NazwaPliku = sciezka;
+        przemianuj(dokument, sciezka);
     else if (QFileInfo(dokument.NazwaPliku).isAbsolute())
-        dokument.NazwaPliku = okno.komunikat(SlotBezNazwy) + QLatin1Char(' ')
-                              + QString::number(dokumenty.lista().IloscDokumentow());
+        przemianuj(dokument,
+                   okno.komunikat(SlotBezNazwy) + QLatin1Char(' ')
+                       + QString::number(dokumenty.lista().IloscDokumentow()),
+                   okno.komunikat(SlotBezNazwy));
+    else
+        przemianuj(dokument, dokument.NazwaPliku, okno.komunikat(SlotBezNazwy));
     // The type first: it may switch XHTML mode on, which decides the tag case.
     if (!w.szablon) {
         dokument.TypPliku = w.rozpoznanie.TypPliku;
@@ -164,7 +165,7 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
     dokument.Edytor->loadText(w.tekst);
     w.tekst = QByteArray();
     dokument.CzasPliku = czas;
-    dokument.Modyfikowany = false;
+    oznaczZapisany(dokument);
     dokument.Edytor->setMaxLeftChar(w.MaxLeftChar);
     if (!w.szablon) {
         Rejestruj(sciezka);
@@ -178,12 +179,6 @@ bool OpeningController::wczytajDoDokumentu(TEdytor &dokument, const QString &sci
     }
     m_host->pokazKatalog(QFileInfo(sciezka).absolutePath());
 
-    const QString podpis = w.szablon ? okno.komunikat(SlotBezNazwy) : podpisDokumentu(CzescNazwy(sciezka));
-    if (m_zakladki && dokument.Zakladka)
-        m_zakladki->setTabText(m_zakladki->indexOf(dokument.Zakladka), podpis);
-    if (dokument.MenuOkna)
-        dokument.MenuOkna->setText(podpis);
-    dokumenty.UstawObrazek(dokument);
     dokumenty.AktualizujElementy();
     dokument.Edytor->setFocus();
     m_host->usunTemp(dokument);
@@ -361,7 +356,6 @@ void OpeningController::zbudujMenuHistorii(QMenu *plik, QAction *przed, QToolBar
                                            QTabWidget *zakladki)
 {
     m_ekran = ekran;
-    m_zakladki = zakladki;
     QWidget *wlasciciel = okno.okno();
     const MenuHistorii m = ZbudujMenuHistorii(wlasciciel, plik, przed, pasek, otworz);
     HISA = m.HISA;

@@ -68,7 +68,6 @@ private:
     OknoGlowne &okno;
     std::unique_ptr<OpeningHost> m_host;
     QPointer<QMenu> m_ekran;  // PopupEkran
-    QPointer<QTabWidget> m_zakladki;  // Page
 };
 
 }  // namespace shell

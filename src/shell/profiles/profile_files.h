@@ -48,6 +48,6 @@ std::optional<Profil> wczytajProfil(const QString &nazwa, const Ustawienia &obec
 // Writes the colour files, then the settings file, each through a temporary file; a colour
 // file's other content stays. False when a value has no form in the files or a file cannot
 // be read or written; the settings file then is not written.
-bool zapiszProfil(const QString &nazwa, const Ustawienia &u, const KoloryProfilu &kolory);
+[[nodiscard]] bool zapiszProfil(const QString &nazwa, const Ustawienia &u, const KoloryProfilu &kolory);
 
 }  // namespace shell

@@ -14,6 +14,6 @@ QString celZapisuPliku(const QString &sciezka);
 
 // False (the target untouched, opis saying why when given) when the bytes could not all be
 // written and put in place.
-bool zapiszPlikDokumentu(const QString &sciezka, const QByteArray &bajty, QString *opis = nullptr);
+[[nodiscard]] bool zapiszPlikDokumentu(const QString &sciezka, const QByteArray &bajty, QString *opis = nullptr);
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/saving/preview_copy_list.h"
 
+#include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/system/whole_save.h"
 
@@ -83,7 +84,10 @@ void zapisz(const QString &plik, const QList<Wpis> &wpisy)
         tekst += QByteArray::number(wpis.pid) + ' ' + (wpis.start.isEmpty() ? QByteArray("-") : wpis.start) + ' '
                  + QFile::encodeName(wpis.sciezka).toPercentEncoding() + '\n';
     }
-    platform::saveWhole(plik, tekst, false);
+    QString powod;
+    // The list stays as it was: a copy it misses is left behind, one it keeps is removed later.
+    if (!platform::saveWhole(plik, tekst, false, &powod))
+        platform::logFailure(plik + QStringLiteral(": ") + powod);
 }
 
 // Changes the list under a lock shared by the instances; failures leave it as it was.

@@ -29,7 +29,7 @@ int kodowanieZapisu(const StanKodowania &stan, int konfZapiszKonwertuj, CelZapis
 {
     if (stan.UTF8 || konfZapiszKonwertuj < 0)
         return -1;
-    if (cel == CelZapisu::Plik && stan.OryginalneKodowanie == -3)
+    if (cel == CelZapisu::Plik && stan.OryginalneKodowanie == TEdytor::NigdyNieWczytany)
         return -1;
     int docelowe = -1;
     if (konfZapiszKonwertuj == 0) {

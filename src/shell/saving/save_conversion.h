@@ -2,6 +2,8 @@
 // code page it is converted to and the line ends it gets.
 #pragma once
 
+#include "shell/documents/tedytor.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -10,7 +12,7 @@ namespace shell {
 // What the conversion looks at in a document.
 struct StanKodowania {
     int Kodowanie = 0;  // code page of the text in the editor
-    int OryginalneKodowanie = -3;  // code page of the file as loaded; -3 never loaded
+    int OryginalneKodowanie = TEdytor::NigdyNieWczytany;  // code page of the file as loaded
     bool KilkaKodowan = false;  // letters of several code pages found at load
     bool UTF8 = false;  // valid UTF-8: written as it stands
 };

@@ -4,6 +4,7 @@
 #include "platform/ftp/ftp_paths.h"
 #include "platform/system/program_folder.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/tedytor.h"
 #include "shell/saving/document_file_write.h"
 #include "shell/saving/preview_copy.h"
@@ -15,10 +16,16 @@
 
 namespace shell {
 
-QString kopiaFTP(const TEdytor &dokument)
+namespace {
+
+QString kopiaFTPPod(const TEdytor &dokument, const QString &nazwa)
 {
-    return platform::ftp::localCopyPath(dokument.FTPSciezka, NazwaZaUkosnikiem(dokument.NazwaPliku));
+    return platform::ftp::localCopyPath(dokument.FTPSciezka, NazwaZaUkosnikiem(nazwa));
 }
+
+}  // namespace
+
+QString kopiaFTP(const TEdytor &dokument) { return kopiaFTPPod(dokument, dokument.NazwaPliku); }
 
 QString nazwaZapisu(const TEdytor &dokument, const QString &sciezka, const KontekstZapisu &k)
 {
@@ -38,9 +45,6 @@ WynikZapisu zapiszDokument(TEdytor &dokument, const QString &cel, const Kontekst
         return WynikZapisu::Anulowany;
     if (k.pokazStatus)
         k.pokazStatus();
-    // The document takes the new name only once the file is written.
-    const QString poprzedniaNazwa = dokument.NazwaPliku;
-    dokument.NazwaPliku = cel;
     if (k.odswiezMeta && (dokument.TypPliku == 1 || dokument.TypPliku == 2))
         k.odswiezMeta(dokument);
     if (dokument.OryginalneKodowanie == 0)
@@ -48,18 +52,18 @@ WynikZapisu zapiszDokument(TEdytor &dokument, const QString &cel, const Kontekst
 
     FormaZapisu forma = formaZapisu(stanKodowania(dokument), k.Konf_ZapiszKonwertuj, CelZapisu::Plik);
     forma.koniecLinii = k.Konf_ZapiszDOSLinux ? QByteArray("\r\n") : QByteArray("\n");
-    const QString plik = dokument.zFTP() ? kopiaFTP(dokument) : dokument.NazwaPliku;
-    if (!zapiszPlikDokumentu(plik, tekstZapisu(dokument.Edytor->text(), forma))) {
-        dokument.NazwaPliku = poprzedniaNazwa;
+    const QString plik = dokument.zFTP() ? kopiaFTPPod(dokument, cel) : cel;
+    if (!zapiszPlikDokumentu(plik, tekstZapisu(dokument.Edytor->text(), forma)))
         return WynikZapisu::Blad;
-    }
 
+    // The document takes the new name only once the file is written.
+    przemianuj(dokument, cel);
     dokument.CzasPliku = QFileInfo(plik).lastModified();
     if (k.rejestruj)
         k.rejestruj(dokument.NazwaPliku);
     if (dokument.zFTP() && k.wyslijFTP)
         k.wyslijFTP(dokument, plik);
-    dokument.Modyfikowany = false;
+    oznaczZapisany(dokument);
     dokument.Edytor->setModified(false);
     return WynikZapisu::Zapisany;
 }

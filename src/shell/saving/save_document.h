@@ -39,9 +39,9 @@ QString kopiaFTP(const TEdytor &dokument);
 // still open before going on.
 QString nazwaZapisu(const TEdytor &dokument, const QString &sciezka, const KontekstZapisu &kontekst);
 
-// Saves the document under sciezka, a name from nazwaZapisu. Zapisany: the file holds the text and the document is named after it, unmodified, with the
-// file's time. Blad: the old file is whole, the
-// document still modified (it keeps the new name, as the next save will use it).
+// Saves the document under sciezka, a name from nazwaZapisu. Zapisany: the file holds the text
+// and the document is named after it, unmodified, with the file's time. Blad: the old file is
+// whole, the document keeps its name and its changes.
 WynikZapisu zapiszDokument(TEdytor &dokument, const QString &sciezka, const KontekstZapisu &kontekst);
 
 }  // namespace shell

@@ -6,7 +6,6 @@
 #include "platform/services/errors.h"
 #include "platform/system/file_name_bytes.h"
 #include "platform/widgets/status_bar.h"
-#include "shell/documents/document_caption.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
@@ -155,15 +154,6 @@ bool SavingController::Zapisz_plik(TEdytor &dokument, const QString &path)
     if (!otwarty())
         return wynik == WynikZapisu::Zapisany;
     ZapiszTemp(&dokument);
-    if (wynik == WynikZapisu::Zapisany) {
-        dokumenty.UstawObrazek(dokument);
-        const QString podpis = podpisDokumentu(NazwaZaUkosnikiem(dokument.NazwaPliku));
-        QTabWidget *zakladki = m_host->zakladki();
-        if (zakladki && dokument.Zakladka)
-            zakladki->setTabText(zakladki->indexOf(dokument.Zakladka), podpis);
-        if (dokument.MenuOkna)
-            dokument.MenuOkna->setText(podpis);
-    }
     if (okno.aktualnyDokument() == &dokument) {
         dokumenty.AktualizujElementy();
         dokumenty.UstawStatus();

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QLineEdit;
-class QTabWidget;
 
 namespace shell {
 
@@ -14,7 +13,6 @@ public:
     virtual ~SavingHost() = default;
     virtual void rejestruj(const QString &sciezka) = 0;  // Rejestruj
     virtual void dokumentyZmienione() = 0;  // emits dokumentyZmienione
-    virtual QTabWidget *zakladki() = 0;  // Page
     virtual QLineEdit *adres() = 0;  // the preview page's Adres
     virtual QString folderProjektu() const = 0;  // the open project's page folder; empty without one
 };

@@ -1,5 +1,6 @@
 #include "shell/settings_dialog/control_bindings.h"
 
+#include "platform/widgets/readable_colour.h"
 #include "shell/code_pages/code_pages.h"
 #include "shell/settings/setting_colour.h"
 #include "shell/settings/settings_record.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QVariant>
 #include <algorithm>
@@ -16,6 +18,8 @@
 namespace shell {
 
 namespace {
+
+constexpr double kCzytelny = 3.0;  // the least contrast a caption reads at
 
 constexpr PrzyciskRadia kWielkosc[] = {{"RadioButton5", 0}, {"RadioButton3", 1}, {"RadioButton4", 2}};
 constexpr PrzyciskRadia kKonceLinii[] = {{"RadioButton1", 1}, {"RadioButton2", 0}};
@@ -246,8 +250,18 @@ int kolorPrzycisku(const QWidget *przycisk) { return przycisk->property(kKolor).
 void ustawKolorPrzycisku(QWidget *przycisk, int kolor)
 {
     przycisk->setProperty(kKolor, kolor);
-    const QString nazwa = kolorUstawien(kolor).name();
-    przycisk->setStyleSheet(QStringLiteral("color: %1").arg(nazwa));
+    const QColor barwa = kolorUstawien(kolor);
+    const QString nazwa = barwa.name();
+    // The caption shows the colour; a face it would not stand out on takes the one it does.
+    const QPalette paleta = przycisk->palette();
+    const QColor lico = paleta.color(QPalette::Button);
+    const QColor inne = platform::najbardziejKontrastowy(barwa, {lico, paleta.color(QPalette::ButtonText)});
+    if (platform::kontrast(barwa, lico) >= kCzytelny || inne == lico)
+        przycisk->setStyleSheet(QStringLiteral("color: %1").arg(nazwa));
+    else
+        przycisk->setStyleSheet(
+            QStringLiteral("color: %1; background-color: %2; border: 1px solid %3; padding: 3px 6px")
+                .arg(nazwa, inne.name(), paleta.color(QPalette::Mid).name()));
     if (QWidget *ksztalt = przycisk->window()->findChild<QWidget *>(QStringLiteral("SH") + przycisk->objectName()))
         ksztalt->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray").arg(nazwa));
 }

@@ -1,5 +1,6 @@
 #include "tools/analyser/analysis_tree.h"
 
+#include "shell/icons/image_list.h"
 #include "tools/analyser/analysis_result.h"
 
 #include <QTreeWidget>
@@ -16,6 +17,7 @@ QTreeWidgetItem *element(const WezelAnalizy &w)
     auto *item = new QTreeWidgetItem({w.tekst});
     item->setData(0, RolaLinii, w.linia);
     item->setData(0, RolaObrazka, w.obrazek);
+    item->setIcon(0, shell::obrazyOkna().obraz(w.obrazek));
     return item;
 }
 

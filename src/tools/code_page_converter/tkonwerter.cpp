@@ -11,6 +11,7 @@
 #include "shell/code_pages/editor_declaration.h"
 #include "shell/code_pages/utf8_conversion.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/forms/form_builder.h"
@@ -216,10 +217,9 @@ void TKonwerter::konwertujDokument(TEdytor &dokument)
         }
     }
     dokument.Kodowanie = cp::KodowanieWZakresie(KodowanieDo);
-    dokument.OryginalneKodowanie = -3;
-    dokument.Modyfikowany = true;
+    dokument.OryginalneKodowanie = TEdytor::NigdyNieWczytany;
+    shell::oznaczZmieniony(dokument);
     edytor.setModified(true);
-    m_kontekst.okno->dokumenty().UstawObrazek(dokument);
 }
 
 bool TKonwerter::konwertujDokumenty(const QList<TEdytor *> &dokumenty)
@@ -278,7 +278,7 @@ void TKonwerter::BitBtn2Click()
         m_kontekst.kodowania->Zmien_Kodowanie(KodowanieDo);
         if (!aktualny->UTF8 && aktualny->Edytor
             && shell::DeklaracjaZaKodowaniem(*aktualny->Edytor, {aktualny->Kodowanie, false}))
-            aktualny->Modyfikowany = true;
+            shell::oznaczZmieniony(*aktualny);
     } else if (aktualny && m_kontekst.kodowania && !dokumenty.isEmpty())
         m_kontekst.kodowania->Zmien_Kodowanie(aktualny->Kodowanie);  // the status panel and letters
     if (CheckBox3->isChecked()) {

@@ -3,6 +3,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -135,7 +136,7 @@ bool DesignController::oddajZmiany()
     TSynEdit *edytor = m_dokument->Edytor;
     if (edytor->text() != tekst) {
         edytor->setText(tekst);
-        m_dokument->Modyfikowany = true;
+        shell::oznaczZmieniony(*m_dokument);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ftp/ftp_paths.h"
 #include "platform/services/dialogs.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
@@ -572,7 +573,7 @@ void TOtwieranieFTP::otworzPobrany()
     const QString nazwa = NazwaPliku.left(250);
     TEdytor *dokument = m_pobrany && QFile::exists(m_kopia) ? m_host.otworzKopie(nazwa, m_kopia) : nullptr;
     if (dokument) {
-        dokument->Modyfikowany = false;
+        shell::oznaczZapisany(*dokument);
         dokument->FTPSerwer = MFtp1.server();
         dokument->FTPUzytkownik = MFtp1.username();
         dokument->FTPHaslo = MFtp1.password();

@@ -28,7 +28,7 @@ OdczytLogowania wczytajLogowanie();
 // Writes the six values and "Passive"; the password is kept in the secret store when
 // zapiszHaslo is on and removed from it otherwise. False when the password was to be kept and
 // no secret store took it.
-bool zapiszLogowanie(const LogowanieFTP &logowanie);
+[[nodiscard]] bool zapiszLogowanie(const LogowanieFTP &logowanie);
 
 bool wczytajTrybPasywny();
 

@@ -7,6 +7,7 @@
 #include "platform/services/errors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -215,10 +216,9 @@ void FtpSaveBack::zakoncz(Wynik wynik, const QString &blad)
         dokument->NieWyslany = wynik != Wynik::Wyslany;
         if (dokument->NieWyslany) {
             // The server does not hold what the editor shows: the changes still count.
-            dokument->Modyfikowany = true;
+            shell::oznaczZmieniony(*dokument);
             if (dokument->Edytor)
                 dokument->Edytor->setModified(true);
-            dokumenty.UstawObrazek(*dokument);
         }
     }
     NazwaFTP.clear();

@@ -8,6 +8,7 @@
 #include "tools/preview/web_engine_start.h"
 
 #include <QLineEdit>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -67,6 +68,10 @@ TOPomoc::TOPomoc(const KontekstPomocy &kontekst, QWidget *parent)
     connect(ToolButton1, &QToolButton::clicked, this, [this] { WebPomoc->history()->back(); });
     connect(ToolButton2, &QToolButton::clicked, this, [this] { WebPomoc->history()->forward(); });
     connect(Edit1, &QLineEdit::returnPressed, this, &TOPomoc::Pokaz);
+    // Esc closes the window wherever its focus is, the page included.
+    auto *zamknij = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    zamknij->setObjectName(QStringLiteral("Zamknij"));
+    connect(zamknij, &QShortcut::activated, this, &QWidget::close);
 }
 
 TOPomoc::~TOPomoc()

@@ -27,7 +27,7 @@ void wczytajLogowanieMySQL(platform::RegRoot root, LogowanieMySQL &logowanie);
 
 // The edits' texts, the port as typed. The password goes to the secret store (removed from it
 // when empty). False when a password was to be kept and no secret store took it.
-bool zapiszLogowanieMySQL(platform::RegRoot root, const QString &serwer, const QString &port, const QString &uzytkownik,
-                          const QString &haslo);
+[[nodiscard]] bool zapiszLogowanieMySQL(platform::RegRoot root, const QString &serwer, const QString &port,
+                                        const QString &uzytkownik, const QString &haslo);
 
 }  // namespace tools

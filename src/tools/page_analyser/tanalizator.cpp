@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -86,7 +87,8 @@ TAnalizator::TAnalizator(const tools::KontekstAnalizatora &kontekst, QWidget *pa
     Tabela->setModel(m_tabela);
     Tabela->verticalHeader()->hide();
     Tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Tabela->verticalHeader()->setDefaultSectionSize(WierszWysokosc);
+    // Rows as high as the grid's lines of text, never lower than 15.
+    Tabela->verticalHeader()->setDefaultSectionSize(std::max(WierszWysokosc, Tabela->fontMetrics().height() + 2));
     Tabela->horizontalHeader()->setDefaultSectionSize(KolumnaSzerokosc);
     Tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -193,6 +195,9 @@ void TAnalizator::Testuj()
     Edit6->setText(tools::tekstRozmiaru(rozmiar + raport.rozmiarRysunkow, wejscie.locale));
     pokazCzasy(rozmiar + raport.rozmiarRysunkow);
     m_tabela->ustawWiersze(std::move(raport.wiersze));
+    // The names column as wide as its longest name, the others as the table gives them.
+    Tabela->resizeColumnToContents(0);
+    Tabela->setColumnWidth(0, std::max(Tabela->columnWidth(0), KolumnaSzerokosc));
     Tabela->setEnabled(true);
 }
 

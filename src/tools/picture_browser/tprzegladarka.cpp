@@ -7,6 +7,7 @@
 #include "platform/registry/registry.h"
 #include "platform/services/dialogs.h"
 #include "platform/text/cp1250.h"
+#include "platform/widgets/window_minimum.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
@@ -98,7 +99,7 @@ TPrzegladarka::TPrzegladarka(KontekstPrzegladarki kontekst, QWidget *parent)
     setObjectName(QStringLiteral("Przegladarka"));
     setWindowTitle(QStringLiteral("Przeglądarka grafiki"));
     setSizeGripEnabled(true);
-    setMinimumSize(450, 360);
+    platform::najmniejszyRozmiar(this, QSize(450, 360));
     resize(591, 396);
 
     auto *pasek = new QMenuBar(this);

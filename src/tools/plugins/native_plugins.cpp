@@ -67,7 +67,9 @@ void PluginsController::zaladujWtyczki()
             continue;
         }
         PluginDLLBeforeLoad(nazwa);
-        platform::writeBytes(znacznik, QFile::encodeName(klucz));
+        // Without the marker a plug-in that ends this run is loaded again at the next start.
+        if (!platform::writeBytes(znacznik, QFile::encodeName(klucz)))
+            platform::logFailure(QStringLiteral("Plugin: %1: cannot write %2").arg(nazwa, znacznik));
         // One plug-in's failure leaves the others and the rest of the start-up alone.
         try {
             QPluginLoader ladowacz(plik);

@@ -7,7 +7,6 @@
 
 class QAction;
 class QObject;
-class QTabWidget;
 
 namespace tools {
 
@@ -34,7 +33,6 @@ public:
     virtual QString sciezka(const QString &sciezka) = 0;  // Sciezka: the link path
     virtual int rozpoznajKodowanie(const QByteArray &tekst) = 0;
     virtual QString nazwaKodowania(int kodowanie) const = 0;
-    virtual QTabWidget *zakladki() = 0;  // Page
     virtual QAction *tylkoDoOdczytu() = 0;  // OpcTylkoDoOdczytu
     // The XHTML mode as "Dokument XHTML" applies it: check, suffix, status text.
     virtual void ustawXHTML(bool wlaczony) = 0;

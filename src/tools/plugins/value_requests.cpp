@@ -7,17 +7,15 @@
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/code_pages/code_pages.h"
-#include "shell/documents/document_caption.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/file_types/file_type_names.h"
 #include "shell/language/message_slots.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/services/file_name_part.h"
 #include "tools/plugins/plugins_host.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTabWidget>
 
 namespace tools {
 
@@ -127,16 +125,6 @@ int odpowiedz(platform::Answer odp)
     }
 }
 
-void ustawNazwe(const Zapytanie &z, TEdytor &d, const QString &sciezka)
-{
-    const QString podpis = shell::podpisDokumentu(shell::NazwaZaUkosnikiem(sciezka));
-    if (QTabWidget *zakladki = z.k.host.zakladki(); zakladki && d.Zakladka)
-        zakladki->setTabText(zakladki->indexOf(d.Zakladka), podpis);
-    if (d.MenuOkna)
-        d.MenuOkna->setText(podpis);
-    d.NazwaPliku = sciezka.left(MaksDlugoscSciezki);
-}
-
 // The table: names in the interface's order.
 const Nazwa Nazwy[] = {
     {"_FindComponent", 1, false,
@@ -236,7 +224,7 @@ const Nazwa Nazwy[] = {
          if (!d)
              return;
          // Unmodified, the close asks nothing.
-         d->Modyfikowany = false;
+         shell::oznaczZapisany(*d);
          z.k.okno.dokumenty().OpcZamknijExecute();
      }},
     {"KodZnacznik", 1, false, [](const Zapytanie &z) { z.ustaw(z.k.host.kodZnacznik(z.tekst(0))); }},
@@ -287,7 +275,7 @@ const Nazwa Nazwy[] = {
     {"Set_NazwaPliku", 2, false,
      [](const Zapytanie &z) {
          if (TEdytor *d = z.dokument(0))
-             ustawNazwe(z, *d, z.sciezka(1));
+             shell::przemianuj(*d, z.sciezka(1).left(MaksDlugoscSciezki));
      }},
     {"Set_NazwaTemp", 2, false,
      [](const Zapytanie &z) {
@@ -310,10 +298,12 @@ const Nazwa Nazwy[] = {
          TEdytor *d = z.dokument(0);
          if (!d)
              return;
-         d->Modyfikowany = z.logiczna(1);
+         if (z.logiczna(1))
+             shell::oznaczZmieniony(*d);
+         else
+             shell::oznaczZapisany(*d);
          if (d->Edytor)
              d->Edytor->setModified(d->Modyfikowany);
-         z.k.okno.dokumenty().UstawObrazek(*d);
      }},
     {"Set_TypPliku", 2, false,
      [](const Zapytanie &z) {

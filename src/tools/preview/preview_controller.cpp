@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWebEngineView>
 #include <span>
 
 namespace tools {
@@ -81,7 +82,9 @@ void PreviewController::zbuduj(const MiejscaPodgladu &miejsca)
     Podglad = new StronaPodgladu(TabSheet2, this);
     connect(Podglad, &StronaPodgladu::polecenie, this, &PreviewController::WebOpcje);
     connect(Podglad->Adres, &QLineEdit::returnPressed, this, &PreviewController::AdresKeyPress);
-    connect(OgolnaZak, &QTabWidget::currentChanged, this, [this] {
+    connect(OgolnaZak, &QTabWidget::currentChanged, this, [this](int strona) {
+        if (strona != StronaPodgladuWOknie)
+            zakryjStrone();
         if (!m_przelaczaniePodgladu)
             WebOpcje(OgolnaZak);
     });
@@ -242,7 +245,26 @@ void PreviewController::pokazStrone(const QString &sciezka)
     OgolnaZak->setCurrentIndex(StronaPodgladuWOknie);
     m_przelaczaniePodgladu = false;
     shell::setTag(OgolnaZak, 0);
+    if (m_stronaRunnera != sciezka)
+        zakryjStrone();
+    m_stronaRunnera = sciezka;
+    if (!m_sledzenieAdresu) {
+        m_sledzenieAdresu = true;
+        connect(Podglad->Web(), &QWebEngineView::urlChanged, this, [this](const QUrl &adres) {
+            if (!m_stronaRunnera.isEmpty() && !adres.isEmpty() && adres != QUrl::fromLocalFile(m_stronaRunnera))
+                zakryjStrone();
+        });
+    }
     Podglad->pokaz(sciezka, QFileInfo(sciezka).absolutePath());
+}
+
+void PreviewController::zakryjStrone()
+{
+    if (m_stronaRunnera.isEmpty())
+        return;
+    const QString sciezka = m_stronaRunnera;
+    m_stronaRunnera.clear();
+    emit stronaZakryta(sciezka);
 }
 
 void PreviewController::GMN88Click()

@@ -56,7 +56,8 @@ public:
     void PodgladPrzegladarka(QObject *sender);  // the sender's Tag selects the browser
     void OdswiezPodgladDynamiczny();  // the timer's live-preview duty
     void podgladPoWczytaniu(TEdytor &dokument);  // a loaded text: both browsers show it anew
-    // A page of the runners: Adres takes its path, the preview page is shown with it.
+    // A page of the runners: Adres takes its path, the preview page is shown with it. Once
+    // the preview shows something else, or the preview page is left, stronaZakryta tells.
     void pokazStrone(const QString &sciezka);
 
     QTabWidget *OgolnaZak = nullptr;  // the window's, not owned
@@ -69,7 +70,11 @@ public:
     QAction *MN_BrakPrzegladarek = nullptr;  // PopupIE's line when no browser is found
     DesignController *Projekt = nullptr;  // the design page, not owned
 
+signals:
+    void stronaZakryta(const QString &sciezka);
+
 private:
+    void zakryjStrone();  // the runners' page is no longer shown
     QString kopiaPodgladu(TEdytor &dokument);  // writes the preview copy; its path
     QString folderPodgladu(const TEdytor &dokument) const;  // where relative addresses start
     void pokazPodglad(TEdytor &dokument);
@@ -79,6 +84,8 @@ private:
     shell::OknoGlowne &m_okno;
     std::unique_ptr<PreviewHost> m_host;
     bool m_przelaczaniePodgladu = false;
+    QString m_stronaRunnera;  // the runners' page while the preview shows it
+    bool m_sledzenieAdresu = false;
 };
 
 }  // namespace tools

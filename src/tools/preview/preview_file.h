@@ -13,6 +13,6 @@ namespace tools {
 QByteArray tekstPodgladu(const QByteArray &tekst, const TEdytor &dokument, int zapiszKonwertuj);
 
 // Writes the bytes to the file, replacing it; false on any failure.
-bool zapiszPlikPodgladu(const QString &plik, const QByteArray &bajty);
+[[nodiscard]] bool zapiszPlikPodgladu(const QString &plik, const QByteArray &bajty);
 
 }  // namespace tools

@@ -15,7 +15,7 @@ QString nazwaPlikuProjektu(const QString &nazwa);
 QString sciezkaPlikuProjektu(const TProjekt &projekt);
 
 // False (the file as it was, opis saying why when given) when it could not be written whole.
-bool zapiszPlikProjektu(const TProjekt &projekt, const QString &sciezka, QString *opis = nullptr);
+[[nodiscard]] bool zapiszPlikProjektu(const TProjekt &projekt, const QString &sciezka, QString *opis = nullptr);
 
 struct OdczytProjektu {
     TProjekt projekt;  // what was read up to an error

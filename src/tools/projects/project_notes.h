@@ -16,6 +16,6 @@ QString notatkiPliku(const TProjekt &projekt, const QString &plik);
 // Empty when the file is missing; nothing when it is there but cannot be read whole (past
 // 4 MB, no regular file): such notes must not be written over.
 std::optional<QString> czytajNotatki(const QString &sciezka);
-bool zapiszNotatki(const QString &sciezka, const QString &tekst);
+[[nodiscard]] bool zapiszNotatki(const QString &sciezka, const QString &tekst);
 
 }  // namespace tools

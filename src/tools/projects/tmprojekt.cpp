@@ -200,8 +200,9 @@ void TMProjekt::ListaClick()
 
 void TMProjekt::zapiszNotatki()
 {
-    if (!m_plikNotatek.isEmpty() && !m_notatkiNieczytelne)
-        tools::zapiszNotatki(m_plikNotatek, Notatki->toPlainText());
+    if (!m_plikNotatek.isEmpty() && !m_notatkiNieczytelne
+        && !tools::zapiszNotatki(m_plikNotatek, Notatki->toPlainText()))
+        platform::showError(this, m_okno.komunikat(shell::SlotPlikNieZapisany).arg(m_plikNotatek));
 }
 
 void TMProjekt::pokazNotatki(const QString &plik)

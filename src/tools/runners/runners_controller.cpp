@@ -221,6 +221,8 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
     }
     const QString strona = zapiszStroneWyniku(QFileInfo(kopia).absolutePath(), ostatniWynik.strona);
     if (!strona.isEmpty()) {
+        m_dokumentWyniku = &dokument;
+        m_stronaNaZewnatrz = u.Konf_PoAnalizeIE;
         if (u.Konf_PoAnalizeIE)
             platform::launcher().open(strona);
         if (u.Konf_PoAnalizieWew)
@@ -295,8 +297,24 @@ void RunnersController::pokazBlad(TEdytor &dokument, const QString &liniaBledu)
     }
 }
 
+void RunnersController::stronaZakryta(const QString &sciezka)
+{
+    if (sciezka == m_stronaWyniku && !m_stronaNaZewnatrz)
+        usunStroneWyniku();
+}
+
+void RunnersController::dokumentZamykany(const TEdytor &dokument)
+{
+    if (&dokument != m_dokumentWyniku)
+        return;
+    m_dokumentWyniku = nullptr;
+    if (!m_stronaNaZewnatrz)
+        usunStroneWyniku();
+}
+
 void RunnersController::usunStroneWyniku()
 {
+    m_dokumentWyniku = nullptr;
     if (m_stronaWyniku.isEmpty())
         return;
     QFile::remove(m_stronaWyniku);

@@ -52,6 +52,10 @@ public:
     bool ZabijProc();
     void ukryjInfoBlad();  // the 100 ms timer's hideErrorLine
     bool trwa() const { return m_grupa != 0; }
+    // The preview no longer shows the page at sciezka, or the document is being closed: the
+    // last run's page goes unless an outside browser was given it.
+    void stronaZakryta(const QString &sciezka);
+    void dokumentZamykany(const TEdytor &dokument);
 
     QAction *GMN38 = nullptr;  // "Interpretuj PHP" (Ctrl+F9)
     QToolButton *GMNT7 = nullptr;
@@ -87,6 +91,8 @@ private:
     qint64 m_grupa = 0;
     bool m_stop = false;
     QString m_stronaWyniku;  // the result page this program made, replaced by the next run
+    const TEdytor *m_dokumentWyniku = nullptr;  // the document whose run made it
+    bool m_stronaNaZewnatrz = false;  // an outside browser was given it
 };
 
 }  // namespace tools

@@ -4,6 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "shell/documents/document_list.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
@@ -186,7 +187,7 @@ void SidePanelController::przeladujZDysku(TEdytor &dokument)
     m_host->przejdzDoDokumentu(sciezka, true);
     if (m_okno.aktualnyDokument() != &dokument)
         return;
-    dokument.Modyfikowany = false;
+    shell::oznaczZapisany(dokument);
     shell::DocumentList &lista = m_okno.dokumenty().lista();
     lista.TrybNowego = shell::TrybPrzeladuj;
     lista.NazwaNowego = sciezka;

@@ -5,7 +5,9 @@
 #include "platform/editor/synedit.h"
 #include "support/dialog_item.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QFile>
 #include <QLabel>
@@ -127,6 +129,8 @@ private slots:
         vtest::TestEnvironment env;
         zapiszMagazyn(env, klasa("{A1}", "Zeta", kWszystkie, "Zeta.Ctl.1") + klasa("{E5}", "Beta", kWszystkie, "B.1"));
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "");
         activeX(window, [](TActiveX *okno) {
             QVERIFY(!okno->Edit1->isVisible());
@@ -136,9 +140,9 @@ private slots:
             okno->ListBox1->setCurrentRow(1);
             okno->RadioButton4->setChecked(true);
             okno->Edit2->clear();
-            QTest::keyClicks(okno->Edit2, QStringLiteral("3a;0"));
+            vtest::typeKeys(okno->Edit2, QStringLiteral("3a;0"));
             QCOMPARE(okno->Edit2->text(), QStringLiteral("30"));
-            QTest::keyClick(okno->Edit3, Qt::Key_Return);
+            vtest::pressKey(okno->Edit3, Qt::Key_Return);
         });
         QCOMPARE(editor->text(), QByteArray("<OBJECT\r\n   ID=\"Zeta\"\r\n   PROGID=\"PROGID:Zeta.Ctl.1\"\r\n"
                                             "   WIDTH=\"30\"\r\n   HEIGHT=\"100\">\r\n</OBJECT>"));
@@ -157,10 +161,12 @@ private slots:
         vtest::TestEnvironment env;
         zapiszMagazyn(env, klasa("{A1}", "Zeta", kWszystkie, "Zeta.Ctl.1"));
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "x");
         activeX(window, [](TActiveX *okno) {
             QCOMPARE(okno->ListBox1->currentRow(), -1);
-            QTest::keyClick(okno->Edit2, Qt::Key_Return);
+            vtest::pressKey(okno->Edit2, Qt::Key_Return);
             QVERIFY(!okno->isVisible());
         });
         QCOMPARE(editor->text(), QByteArray("x"));
@@ -171,6 +177,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "x");
         activeX(window, [](TActiveX *okno) {
             QCOMPARE(okno->ListBox1->count(), 0);

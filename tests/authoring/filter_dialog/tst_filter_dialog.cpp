@@ -6,6 +6,7 @@
 #include "platform/text/cp1250.h"
 #include "support/dialog_item.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -63,6 +64,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "");
         filtry(window, [](TFiltry *okno) {
             QCOMPARE(okno->PageControl2->count(), 11);
@@ -78,6 +81,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "a <i>b</i> c", "<i>b</i>");
         filtry(window, [](TFiltry *okno) { okno->PageControl2->setCurrentIndex(6); });
         QCOMPARE(

@@ -1,17 +1,24 @@
 // The Flash dialog and its markup, and the BMP to WBMP command, over the real main window.
 #include "authoring/flash_dialog/tflash.h"
+#include "authoring/picture_dialog/twstawrysunek.h"
 #include "authoring/pictures/wbmp_files.h"
 #include "platform/editor/synedit.h"
 #include "platform/pictures/wbmp.h"
+#include "platform/system/program_folder.h"
 #include "shell/opening/dropped_markup.h"
+#include "support/dialog_item.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,18 +98,12 @@ private slots:
         window.OtworzDokument(strona);
         TSynEdit *editor = window.AktualnyEdytor();
         QStringList kroki;
-        QTimer::singleShot(0, [&kroki] {
-            auto *okno = qobject_cast<TFlash *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const auto zamknij = qScopeGuard([okno] {
-                if (okno->isVisible())
-                    okno->reject();
-            });  // also after a failed check
+        vtest::wOknie<TFlash>(window, "MPol3044", [&kroki](TFlash *okno) {
             QVERIFY(okno->Film->isHidden());
-            QTest::keyClicks(okno->Edit1, QStringLiteral("Filmy/intro.swf"));  // another case: no such file
+            vtest::typeKeys(okno->Edit1, QStringLiteral("Filmy/intro.swf"));  // another case: no such file
             kroki << okno->Edit1->styleSheet() + ' ' + okno->Edit4->text();
             okno->Edit1->clear();
-            QTest::keyClicks(okno->Edit1, QStringLiteral("Filmy/Intro.swf"));
+            vtest::typeKeys(okno->Edit1, QStringLiteral("Filmy/Intro.swf"));
             kroki << okno->Edit1->styleSheet() + ' ' + okno->Edit4->text() + 'x' + okno->Edit3->text() + ' '
                          + okno->Edit2->text() + ' ' + okno->Label7->text() + ' ' + okno->Label9->text() + ' '
                          + okno->Label11->text();
@@ -112,7 +113,6 @@ private slots:
             okno->CheckBox2->setChecked(false);
             QTest::mouseClick(okno->PrzyciskOK, Qt::LeftButton);
         });
-        pozycja(window, "MPol3044")->trigger();
         QCOMPARE(kroki, (QStringList{"color: red ???", "color: navy 550x400 #FFFFFF 6 30 12"}));
         const QByteArray tekst = editor->text();
         QVERIFY2(tekst.startsWith("<OBJECT CLASSID="), tekst.constData());
@@ -131,19 +131,12 @@ private slots:
         shown.dialogs()->openResults << QStringList{film};
         vtest::editorWith(window, "zobacz nic.swf", "nic.swf");
         QString adres, szerokosc;
-        QTimer::singleShot(0, [&] {
-            auto *okno = qobject_cast<TFlash *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const auto zamknij = qScopeGuard([okno] {
-                if (okno->isVisible())
-                    okno->reject();
-            });
+        vtest::wOknie<TFlash>(window, "MPol3044", [&](TFlash *okno) {
             adres = okno->Edit1->text() + ' ' + okno->Edit1->styleSheet();
             QTest::mouseClick(okno->SpeedButton4, Qt::LeftButton);
             szerokosc = okno->Edit4->text();
-            QTest::keyClick(okno->Edit1, Qt::Key_Escape);
+            vtest::pressKey(okno->Edit1, Qt::Key_Escape);
         });
-        pozycja(window, "MPol3044")->trigger();
         QCOMPARE(adres, QStringLiteral("nic.swf color: red"));
         QCOMPARE(szerokosc, QStringLiteral("550"));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("zobacz nic.swf"));
@@ -160,7 +153,7 @@ private slots:
         const QString cel = shown.env().file(QStringLiteral("maly"));
         shown.dialogs()->openResults << QStringList{bmp};
         shown.dialogs()->saveResults << cel;
-        pozycja(window, "MPol3024")->trigger();
+        vtest::choose(pozycja(window, "MPol3024"));
         QFile wynik(cel + QStringLiteral(".wbmp"));
         QVERIFY(wynik.open(QIODevice::ReadOnly));
         QCOMPARE(wynik.readAll(), QByteArray("\x00\x00\x08\x01\xFF", 5));
@@ -171,8 +164,8 @@ private slots:
         shown.dialogs()->openResults << QStringList{bmp} << QStringList{zwykly};
         shown.dialogs()->saveResults << zwykly + QStringLiteral("/pod.wbmp")
                                      << shown.env().file(QStringLiteral("b.wbmp"));
-        pozycja(window, "MPol3024")->trigger();
-        pozycja(window, "MPol3024")->trigger();
+        vtest::choose(pozycja(window, "MPol3024"));
+        vtest::choose(pozycja(window, "MPol3024"));
         QCOMPARE(shown.dialogs()->count(QStringLiteral("message")), 2);
         QVERIFY(!QFileInfo::exists(shown.env().file(QStringLiteral("b.wbmp"))));
     }
@@ -208,6 +201,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(env.file(QStringLiteral("c.bmp"))));
     }
 
+    // A chosen WBMP is previewed through its bitmap in the program's Temp folder, which goes
+    // after; a ".wbmp" that is no WBMP shows the empty bitmap's size.
+    void pictureDialogPreviewsAWbmpThroughItsBitmap_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QString>("rozmiar");
+        QImage obraz(17, 5, QImage::Format_RGB32);
+        obraz.fill(Qt::black);
+        QTest::newRow("a WBMP") << platform::SaveBitmapAsWBMP(obraz) << "17x5";
+        QTest::newRow("no WBMP") << QByteArray("\x01 to nie obraz") << "0x0";
+    }
+    void pictureDialogPreviewsAWbmpThroughItsBitmap()
+    {
+        QFETCH(QByteArray, bajty);
+        QFETCH(QString, rozmiar);
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        const QString plik = shown.env().write(QStringLiteral("znak.wbmp"), bajty);
+        shown.dialogs()->openResults << QStringList{plik};
+        vtest::editorWith(window, "");
+        QString pokazany;
+        vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&pokazany](TWstawRysunek *okno) {
+            QVERIFY(vtest::click(okno->SpeedButton4));
+            pokazany = okno->Edit4->text() + 'x' + okno->Edit3->text();
+            QVERIFY(vtest::click(okno->PrzyciskAnuluj));
+        });
+        QCOMPARE(pokazany, rozmiar);
+        QVERIFY(!QFileInfo::exists(platform::writePath(QStringLiteral("Temp\\Vornik.BMP"))));
+        QCOMPARE(QDir(QFileInfo(plik).absolutePath()).entryList(QDir::Files), QStringList{"znak.wbmp"});
+    }
+
     void pictureDialogSizesAWbmp()
     {
         vtest::ShownMainWindow shown;
@@ -218,19 +242,11 @@ private slots:
         shown.dialogs()->openResults << QStringList{plik};
         vtest::editorWith(window, "");
         QString rozmiar;
-        QTimer::singleShot(0, [&rozmiar] {
-            auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const auto zamknij = qScopeGuard([okno] {
-                if (okno->isVisible())
-                    okno->reject();
-            });
-            QTest::mouseClick(okno->findChild<QWidget *>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
-            rozmiar = okno->findChild<QLineEdit *>(QStringLiteral("Edit4"))->text() + 'x'
-                      + okno->findChild<QLineEdit *>(QStringLiteral("Edit3"))->text();
-            QTest::keyClick(okno, Qt::Key_Escape);
+        vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&rozmiar](TWstawRysunek *okno) {
+            QVERIFY(vtest::click(okno->SpeedButton4));
+            rozmiar = okno->Edit4->text() + 'x' + okno->Edit3->text();
+            QVERIFY(vtest::click(okno->PrzyciskAnuluj));
         });
-        pozycja(window, "MPol3022")->trigger();
         QCOMPARE(rozmiar, QStringLiteral("17x5"));
     }
 };

@@ -95,6 +95,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "ab");
         editor->setCaretXY({1, 2});
         czcionka(window, [](TWstawCzcionka *okno) {
@@ -110,6 +112,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "x a<b>c y", "a<b>c");
         czcionka(window, [](TWstawCzcionka *okno) {
             okno->CheckBox[0]->setChecked(true);
@@ -135,7 +139,7 @@ private slots:
             QVERIFY(vtest::activate(okno));
             QTest::mouseClick(okno->Style->Edit9, Qt::LeftButton);
             vtest::typeKeys(QApplication::focusWidget(), QString::fromUtf8("Błąd ж €"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            vtest::pressKey(QApplication::focusWidget(), Qt::Key_Return);
         });
         QCOMPARE(editor->linesText(2, 2), QByteArray("<FONT CLASS=\"Błąd ж €\">abc</FONT>"));
         QCOMPARE(editor->caretXY(),
@@ -146,6 +150,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         vtest::editorWith(window, "<p>a</p>");
         StronaWidoczna strona;
         window.wstawianie().StronaProjektu = &strona;
@@ -160,9 +166,11 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "");
         czcionka(window, [](TWstawCzcionka *okno) {
-            QTest::keyClicks(okno->ComboBox1->lineEdit(), QStringLiteral("+2"));
+            vtest::typeKeys(okno->ComboBox1, QStringLiteral("+2"));
             QCOMPARE(okno->ComboBox1->currentText(), QStringLiteral("2"));
             QTest::mouseClick(okno->CheckBox[6], Qt::LeftButton);
             for (int i = 0; i < 6; ++i)
@@ -181,12 +189,16 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "");
         authoring::KontekstWstawiania k;
         k.dokument = window.AktualnyDokument();
         QStringList wybory{QString(), QStringLiteral("#00ff80")};
         k.paleta = [&wybory] { return wybory.takeFirst(); };
         TWstawCzcionka okno(k);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QTest::mouseClick(okno.BitBtn1, Qt::LeftButton);  // nothing picked
         QVERIFY(!okno.BitBtn1->font().bold());
         QVERIFY(okno.opis().color.isEmpty());

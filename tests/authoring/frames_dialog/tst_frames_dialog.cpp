@@ -6,8 +6,10 @@
 #include "platform/editor/synedit.h"
 #include "shell/language/language_loader.h"
 #include "shell/settings/settings_record.h"
+#include "support/dialog_item.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,21 +27,13 @@
 
 namespace {
 
-// Runs f on the frames dialog once it shows; closes it when f left it open.
-void gdyPokazany(std::function<void(TRamki &)> f)
+// Chooses the item and runs f on the frames dialog it opens; a dialog f left open is cancelled.
+void wRamkach(TMGlowny &window, const char *pozycja, const std::function<void(TRamki &)> &f)
 {
-    QTimer::singleShot(0, [f] {
-        auto *okno = qobject_cast<TRamki *>(QApplication::activeModalWidget());
-        QVERIFY(okno);
-        const auto zamknij = qScopeGuard([okno] {
-            if (okno->isVisible())
-                okno->reject();
-        });
-        f(*okno);
-    });
+    vtest::wOknie<TRamki>(
+        window, pozycja, [&f](TRamki *okno) { f(*okno); },
+        [](TRamki *okno) -> QWidget * { return okno->PrzyciskAnuluj; });
 }
-
-QAction *ramki(TMGlowny &window) { return window.findChild<QAction *>(QStringLiteral("MPol3042")); }
 
 // What a style editor was opened with.
 struct Edytor {
@@ -134,12 +128,11 @@ private slots:
         vtest::editorWith(window, "");
         window.ustawienia().Konf_ZNC_Wielkie = 1;
         QList<QByteArray> uklady;
-        gdyPokazany([&](TRamki &okno) {
+        wRamkach(window, "MPol3042", [&](TRamki &okno) {
             okno.Edit9->setText(QStringLiteral("k"));
             for (int i = 1; i <= 4; ++i)
                 uklady << okno.uklad(i).toUtf8();
         });
-        ramki(window)->trigger();
         QCOMPARE(uklady.size(), 4);
         QCOMPARE(uklady[2].left(uklady[2].indexOf("<NOFRAMES>")),
                  QByteArray("<FRAMESET ROWS=\"100, *\" CLASS=\"k\" FRAMEBORDER=\"0\" BORDER=\"0\">\r\n"
@@ -167,8 +160,7 @@ private slots:
         vtest::editorWith(window, "");
         window.SufiksXHTML = QStringLiteral(" /");
         QByteArray uklad;
-        gdyPokazany([&](TRamki &okno) { uklad = okno.uklad(4).toUtf8(); });
-        ramki(window)->trigger();
+        wRamkach(window, "MPol3042", [&](TRamki &okno) { uklad = okno.uklad(4).toUtf8(); });
         QCOMPARE(uklad.count("<br />\r\n"), 2);
         QVERIFY(!uklad.contains("<BR>"));
         QVERIFY(uklad.contains("BORDER=\"0\" />\r\n") || uklad.contains("border=\"0\" />\r\n"));
@@ -181,19 +173,18 @@ private slots:
         TSynEdit *editor = vtest::editorWith(window, "<body></body>");
         editor->setCaretXY({1, 7});
         bool otwarte = false;
-        gdyPokazany([&](TRamki &okno) {
+        wRamkach(window, "MPol3042", [&](TRamki &okno) {
             okno.ComboBox1->setCurrentIndex(1);
             okno.ComboBox2->setEditText({});
             QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);  // no count: nothing happens
             otwarte = okno.isVisible();
             QCOMPARE(okno.findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Ilość wierszy:"));
             okno.ComboBox2->setEditText(QStringLiteral("0"));
-            QTest::keyClick(okno.ComboBox2->lineEdit(), Qt::Key_Return);
+            vtest::pressKey(okno.ComboBox2, Qt::Key_Return);
             otwarte = otwarte && okno.isVisible();
             okno.ComboBox2->setEditText(QStringLiteral("4"));
-            QTest::keyClick(okno.ComboBox2->lineEdit(), Qt::Key_Return);
+            vtest::pressKey(okno.ComboBox2, Qt::Key_Return);
         });
-        ramki(window)->trigger();
         QVERIFY(otwarte);
         QCOMPARE(editor->text(), QByteArray("<body><FRAMESET ROWS=\"25%,25%,25%, *\"></FRAMESET></body>"));
         QCOMPARE(editor->caretXY().column, int(qstrlen("<body><FRAMESET ROWS=\"25%,25%,25%, *\">")) + 1);
@@ -208,16 +199,16 @@ private slots:
         TMGlowny window({QStringLiteral("vornik")});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::startedUp(window));
         vtest::editorWith(window, "");
         QStringList podpisy;
-        gdyPokazany([&](TRamki &okno) {
+        wRamkach(window, "MPol3042", [&](TRamki &okno) {
             podpisy << okno.Label2->text();
             okno.ComboBox1->setCurrentIndex(1);
             podpisy << okno.Label2->text();
             okno.ComboBox1->setCurrentIndex(0);
             podpisy << okno.Label2->text();
         });
-        ramki(window)->trigger();
         QCOMPARE(podpisy, (QStringList{"Number of columns:", "Number of rows:", "Number of columns:"}));
         window.OpcZamknijWszystkieExecute(nullptr);
     }
@@ -232,7 +223,7 @@ private slots:
         shown.dialogs()->inputs << QStringLiteral("k1") << QStringLiteral("k2") << QStringLiteral("k3");
         QList<Edytor> edytory;
         QStringList pola;
-        gdyPokazany([&](TRamki &okno) {
+        wRamkach(window, "MPol3042", [&](TRamki &okno) {
             const struct {
                 QWidget *strona;
                 QToolButton *przycisk;
@@ -250,7 +241,6 @@ private slots:
                 pola << p.pole->text();
             }
         });
-        ramki(window)->trigger();
         QCOMPARE(edytory.size(), 6);
         const char *elementy[] = {"frameset", "frameset", "frame", "frame", "iframe", "iframe"};
         for (int i = 0; i < 6; ++i) {
@@ -272,7 +262,7 @@ private slots:
         const auto przywroc = qScopeGuard(
             [fabryka = authoring::fabrykaEdytoraStylu()] { authoring::fabrykaEdytoraStylu() = fabryka; });
         QStringList pola;
-        gdyPokazany([&](TRamki &okno) {
+        wRamkach(window, "MPol3042", [&](TRamki &okno) {
             okno.Edit8->setText(QStringLiteral("color: red"));
             QTest::mouseClick(okno.SpeedButton5, Qt::LeftButton);
             okno.PageControl1->setCurrentWidget(okno.TabSheet3);
@@ -280,7 +270,6 @@ private slots:
             QTest::mouseClick(okno.SpeedButton9, Qt::LeftButton);
             pola << okno.Edit8->text() << okno.Edit7->text();
         });
-        ramki(window)->trigger();
         QCOMPARE(pola, (QStringList{"color: red", "k"}));
         QCOMPARE(shown.dialogs()->calls.size(), 2);
         for (const platform::DialogCall &c : shown.dialogs()->calls) {
@@ -301,7 +290,7 @@ private slots:
         window.OtworzDokument(strona);
         shown.dialogs()->openResults << QStringList{ramka} << QStringList{wewnetrzna};
         QStringList pola;
-        gdyPokazany([&](TRamki &okno) {
+        wRamkach(window, "MPol3042", [&](TRamki &okno) {
             okno.PageControl1->setCurrentWidget(okno.TabSheet2);
             QTest::mouseClick(okno.SpeedButton4, Qt::LeftButton);
             okno.PageControl1->setCurrentWidget(okno.TabSheet3);
@@ -311,7 +300,6 @@ private slots:
             pola << okno.Edit12->text();
             QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
         });
-        ramki(window)->trigger();
         QCOMPARE(pola, (QStringList{"ramki/gora.htm", "ramki/obok.htm", "ramki/obok.htm"}));
         QCOMPARE(shown.dialogs()->count(QStringLiteral("open")), 3);
         QVERIFY2(window.AktualnyEdytor()->text().startsWith("<IFRAME SRC=\"ramki/obok.htm\""),
@@ -323,7 +311,7 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         TSynEdit *editor = vtest::editorWith(window, "");
-        gdyPokazany([](TRamki &okno) {
+        wRamkach(window, "MPol3042", [](TRamki &okno) {
             okno.PageControl1->setCurrentWidget(okno.TabSheet3);
             okno.Edit12->setText(QStringLiteral("b.htm"));
             okno.ComboBox6->setEditText({});
@@ -331,7 +319,6 @@ private slots:
             okno.CheckBox4->setChecked(false);
             QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
         });
-        ramki(window)->trigger();
         QCOMPARE(editor->text(), QByteArray("<IFRAME SRC=\"b.htm\" SCROLLING=\"AUTO\">"));
     }
 
@@ -341,12 +328,10 @@ private slots:
         TMGlowny &window = shown.window();
         TSynEdit *editor = vtest::editorWith(window, "abc");
         editor->setReadOnly(true);
-        gdyPokazany([](TRamki &okno) { QTest::mouseDClick(okno.Image3, Qt::LeftButton); });
-        ramki(window)->trigger();
+        wRamkach(window, "MPol3042", [](TRamki &okno) { QTest::mouseDClick(okno.Image3, Qt::LeftButton); });
         QCOMPARE(editor->text(), QByteArray("abc"));
         editor->setReadOnly(false);
-        gdyPokazany([](TRamki &okno) { QTest::mouseDClick(okno.Image3, Qt::LeftButton); });
-        ramki(window)->trigger();
+        wRamkach(window, "MPol3042", [](TRamki &okno) { QTest::mouseDClick(okno.Image3, Qt::LeftButton); });
         QVERIFY(editor->text().startsWith("abc<FRAMESET ROWS=\"100, *\""));
         QVERIFY(editor->text().endsWith("</NOFRAMES>\r\n"));
     }

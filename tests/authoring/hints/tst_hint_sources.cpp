@@ -12,6 +12,7 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/analysis_result.h"
@@ -352,6 +353,43 @@ private slots:
         QTest::newRow("Left") << int(Qt::Key_Left);
         QTest::newRow("Right") << int(Qt::Key_Right);
     }
+    // Letters typed while the list shows go into the document, and a word that is no member
+    // or variable closes the list; once the user has moved into the list, a letter picks the
+    // next entry starting with it and the document is left alone; Enter then takes that entry.
+    void lettersTypedWithTheListOpen()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        window.analizator().ListaZmiennych = {QStringLiteral("moja_funkcja($a, $b)")};
+        TSynEdit *editor = documentWith(window, shown.env(), "a.php", "<?php\r\n$x = ");
+        vtest::focusEditor(window);
+        authoring::TPoleHint &list = *window.listaPodpowiedzi().PoleHint;
+        const auto otworz = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(!list.isHidden());
+            QVERIFY(list.count() > 20);
+        };
+
+        otworz();
+        QTest::keyClicks(QApplication::focusWidget(), "ab");
+        QCOMPARE(editor->lineText(), QByteArray("$x = ab"));
+        QVERIFY(list.isHidden());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        otworz();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(!list.wybrany().isEmpty());
+        QTest::keyClicks(QApplication::focusWidget(), "m");
+        QCOMPARE(editor->lineText(), QByteArray("$x = ab "));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QVERIFY(!list.isHidden());
+        const QByteArray wpis = list.wybrany();
+        QVERIFY2(wpis.toLower().startsWith('m'), wpis.constData());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(list.isHidden());
+        QVERIFY2(editor->lineText().startsWith("$x = ab " + wpis.left(3)), editor->lineText().constData());
+    }
+
     void closingKeysCloseTheListAndDoNothingElse()
     {
         QFETCH(int, key);

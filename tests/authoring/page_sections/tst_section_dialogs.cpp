@@ -14,6 +14,8 @@
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -123,6 +125,8 @@ private slots:
     void metaItemReadsBackBeforeTheFirstKey()
     {
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         prostyKod(window);
         const QByteArray strona = "<html>\r\n<head>\r\n  <meta name=\"author\" content=\"Jan\">\r\n<title>t</title>\r\n"
                                   "</head>\r\n<body>\r\n</body>\r\n</html>";
@@ -132,7 +136,7 @@ private slots:
         vtest::wOknie<TSekcjaMETA>(window, "MPol3011", [&](TSekcjaMETA *okno) {
             autor = okno->Edit1->text();
             znaleziono = okno->Znaleziono;
-            QTest::keyClick(okno->Edit3, Qt::Key_Return);
+            vtest::pressKey(okno->Edit3, Qt::Key_Return);
         });
         QCOMPARE(autor, QStringLiteral("Jan"));
         QVERIFY(znaleziono);
@@ -144,11 +148,13 @@ private slots:
     void metaItemWritesTheTypedFields()
     {
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         prostyKod(window);
         const QByteArray strona = "<html>\r\n<head>\r\n<meta name=\"author\" content=\"Jan\">\r\n</head>\r\n</html>";
         TSynEdit *editor = vtest::editorWith(window, strona);
         vtest::wOknie<TSekcjaMETA>(window, "MPol3011", [](TSekcjaMETA *okno) {
-            QTest::keyClicks(okno->Edit3, "Opis strony");
+            vtest::typeKeys(okno->Edit3, "Opis strony");
             QTest::mouseClick(okno->CheckBox3, Qt::LeftButton, {}, QPoint(4, okno->CheckBox3->height() / 2));
         });
         QCOMPARE(editor->text(), QByteArray("<html>\r\n<head>\r\n<meta name=\"author\" content=\"Jan\">\r\n"
@@ -163,6 +169,8 @@ private slots:
     void bodyItemKeepsOneBodyTag()
     {
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         prostyKod(window);
         const QByteArray strona = "<html><head><!-- <body> --></head>\r\n<body bgcolor=\"#FFFFFF\" class=\"k\" "
                                   "OnLoad=\"if(a>b) go()\">\r\n<p>x</p>\r\n</body></html>";
@@ -171,7 +179,7 @@ private slots:
         vtest::wOknie<TSekcjaBODY>(window, "MPol3010", [&](TSekcjaBODY *okno) {
             tlo = okno->Wartosci[1];
             wyglad = okno->BitBtn2->styleSheet();
-            QTest::keyClick(okno->ListBox1, Qt::Key_Return);
+            vtest::pressKey(okno->ListBox1, Qt::Key_Return);
         });
         QCOMPARE(tlo, QStringLiteral("#FFFFFF"));
         QVERIFY2(wyglad.contains(QLatin1String("#ffffff")), qPrintable(wyglad));
@@ -182,6 +190,8 @@ private slots:
     void bodyCancelPutsTheCaretBack()
     {
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray strona = "<html><head></head>\r\n<body>\r\n<p>x</p>\r\n</body></html>";
         TSynEdit *editor = vtest::editorWith(window, strona);
         editor->setCaretXY({3, 2});
@@ -211,11 +221,11 @@ private slots:
         QCOMPARE(okno.Wartosci[3], QString());
         QVERIFY(okno.BitBtn5->styleSheet().contains(QLatin1String("#ff0000")));
         okno.ListBox1->setCurrentRow(5);  // OnLoad
-        QTest::keyClicks(okno.Edit1, "start()");
+        vtest::typeKeys(okno.Edit1, "start()");
         okno.ListBox1->setCurrentRow(0);
         QCOMPARE(okno.Edit1->text(), QString());
-        QTest::keyClicks(okno.ComboBox1->lineEdit(), "5x");
-        QTest::keyClick(okno.ComboBox1->lineEdit(), Qt::Key_Return);
+        vtest::typeKeys(okno.ComboBox1, "5x");
+        vtest::pressKey(okno.ComboBox1, Qt::Key_Return);
         QCOMPARE(d.edytor.text(), QByteArray("<html><head></HEAD>\r\n<body text=\"#FF0000\" leftmargin=\"5\" "
                                              "OnLoad=\"start()\">\r\n</html>"));
     }
@@ -276,13 +286,13 @@ private slots:
         TSekcjaMETA okno(k);
         okno.show();
         QCOMPARE(okno.Edit3->text().size(), 250);
-        QTest::keyClicks(okno.Edit3, "x");
+        vtest::typeKeys(okno.Edit3, "x");
         QCOMPARE(okno.Edit3->text().size(), 250);
-        QTest::keyClick(okno.Edit3, Qt::Key_Backspace);
-        QTest::keyClicks(okno.Edit3, "x");
+        vtest::pressKey(okno.Edit3, Qt::Key_Backspace);
+        vtest::typeKeys(okno.Edit3, "x");
         QCOMPARE(okno.Edit3->text().size(), 249);
         okno.Edit3->clear();
-        QTest::keyClicks(okno.Edit3, QString(210, QLatin1Char('y')));
+        vtest::typeKeys(okno.Edit3, QString(210, QLatin1Char('y')));
         QCOMPARE(okno.Edit3->text().size(), 200);
     }
 
@@ -297,7 +307,8 @@ private slots:
         okno.show();
         QVERIFY(okno.Znaleziono);
         QCOMPARE(okno.ComboBox1->currentText(), QStringLiteral("UTF-8"));
-        QTest::keyClick(&okno, Qt::Key_Return);
+        QVERIFY(vtest::activate(&okno));
+        vtest::pressKey(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(d.edytor.text(), QByteArray("<wml><head>\r\n<meta http-equiv=\"content-type\" content=\"text/html; "
                                              "charset=UTF-8\">\r\n</head></wml>"));
     }
@@ -327,9 +338,9 @@ private slots:
         kreator.show();
         QCOMPARE(utworzone, 1);
         QCOMPARE(kreator.Edit1->text(), QStringLiteral("Witryna"));
-        QTest::keyClicks(kreator.ComboBox1, "x");  // typing never changes the DOCTYPE line
+        vtest::typeKeys(kreator.ComboBox1, "x");  // typing never changes the DOCTYPE line
         QCOMPARE(kreator.ComboBox1->currentIndex(), 0);
-        QTest::keyClick(kreator.Edit1, Qt::Key_Return);
+        vtest::pressKey(kreator.Edit1, Qt::Key_Return);
         QVERIFY(nowy.edytor.text().contains("<head>\r\n<title>Witryna</title>\r\n</head>"));
     }
 
@@ -357,12 +368,12 @@ private slots:
         KolejneOkna okna({[esc](QWidget *o) {
             QVERIFY(vtest::activate(o));
             if (esc)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                vtest::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
             else
                 QTest::mouseClick(qobject_cast<authoring::OknoWstawiania *>(o)->PrzyciskAnuluj, Qt::LeftButton);
             QVERIFY(!o->isVisible());
         }});
-        window.findChild<QAction *>(QStringLiteral("MPol3012"))->trigger();
+        vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3012")));
         QCOMPARE(okna.widziane, QStringList({"TSzybkiStart"}));
         QCOMPARE(window.IloscDokumentow(), przed);
         QCOMPARE(window.AktualnyEdytor(), pierwszy);
@@ -381,9 +392,9 @@ private slots:
         KolejneOkna okna({[](QWidget *o) { ok(o); },
                           [](QWidget *o) {
                               QVERIFY(vtest::activate(o));
-                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                              vtest::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
                           }});
-        window.findChild<QAction *>(QStringLiteral("MPol3012"))->trigger();
+        vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3012")));
         QCOMPARE(okna.widziane, QStringList({"TSzybkiStart", "TSekcjaMETA"}));
         QCOMPARE(window.IloscDokumentow(), przed + 1);
         QVERIFY(window.AktualnyEdytor()->text().startsWith("<!DOCTYPE"));
@@ -393,6 +404,8 @@ private slots:
     void wizardMakesOnePage()
     {
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         prostyKod(window);
         vtest::editorWith(window, "<p>stara</p>");
         const int przed = window.IloscDokumentow();
@@ -400,14 +413,14 @@ private slots:
                               auto *kreator = qobject_cast<TSzybkiStart *>(o);
                               QVERIFY(kreator);
                               kreator->ComboBox1->setCurrentIndex(2);
-                              QTest::keyClicks(kreator->Edit1, "Strona");
+                              vtest::typeKeys(kreator->Edit1, "Strona");
                               ok(o);
                           },
                           [](QWidget *o) {
                               auto *meta = qobject_cast<TSekcjaMETA *>(o);
                               QVERIFY(meta);
                               QVERIFY(!meta->Znaleziono);
-                              QTest::keyClicks(meta->Edit1, "Jan");
+                              vtest::typeKeys(meta->Edit1, "Jan");
                               ok(o);
                           },
                           [](QWidget *o) {
@@ -418,7 +431,7 @@ private slots:
                           }});
         auto *pozycja = window.findChild<QAction *>(QStringLiteral("MPol3012"));
         QVERIFY(pozycja && pozycja->isEnabled());
-        pozycja->trigger();
+        vtest::choose(pozycja);
         QCOMPARE(okna.widziane, QStringList({"TSzybkiStart", "TSekcjaMETA", "TSekcjaBODY"}));
         QCOMPARE(window.IloscDokumentow(), przed + 1);
         QCOMPARE(window.AktualnyEdytor()->text(),

@@ -207,7 +207,7 @@ private slots:
             QVERIFY(vtest::activate(okno));
             QTest::mouseClick(okno->Edit2, Qt::LeftButton);
             vtest::typeKeys(QApplication::focusWidget(), QString::fromUtf8("Błąd ж €"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            vtest::pressKey(QApplication::focusWidget(), Qt::Key_Return);
         });
         QVERIFY2(editor->text().contains("echo \"Błąd ж €\";"), editor->text().constData());
     }
@@ -217,6 +217,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogi;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "");
         window.AktualnyDokument()->NazwaPliku = env.write(QStringLiteral("site/index.php"), "");
         const QString inc = env.write(QStringLiteral("site/inc/a.php"), "");
@@ -225,7 +227,7 @@ private slots:
             dialogi->openResults << QStringList{inc};
             QTest::mouseClick(okno->SpeedButton4, Qt::LeftButton);
             QCOMPARE(okno->Edit1->text(), QStringLiteral("inc/a.php"));
-            QTest::keyClick(okno->Edit1, Qt::Key_Return);
+            vtest::pressKey(okno->Edit1, Qt::Key_Return);
         });
         QCOMPARE(editor->text(), QByteArray("include(\"inc/a.php\");"));
         QVERIFY(dialogi->openRequests.first().filter.contains(QStringLiteral("*.php3")));
@@ -241,13 +243,15 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "<?php X ?>", "X");
         vtest::wOknie<TFPHPPliki>(window, "MPol3004", [](TFPHPPliki *okno) {
             QCOMPARE(okno->Edit4->text(), QStringLiteral("$plik"));
             QVERIFY(okno->CheckBox4->isChecked());
             okno->Edit1->setText(QStringLiteral("a.txt"));
             okno->Edit2->setText(QStringLiteral("brak"));
-            QTest::keyClick(okno->Edit3, Qt::Key_Return);
+            vtest::pressKey(okno->Edit3, Qt::Key_Return);
             QVERIFY(okno->CheckBox3->isChecked());  // the failure branch puts the code in a condition
         });
         QCOMPARE(editor->text(),
@@ -261,6 +265,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "abc");
         editor->setReadOnly(true);
         vtest::wOknie<TFPHPPliki>(window, "MPol3004", [](TFPHPPliki *) {});
@@ -274,12 +280,16 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "");
         StronaWidoczna strona;
         authoring::KontekstWstawiania k;
         k.dokument = window.AktualnyDokument();
         k.projekt = &strona;
         TFPHPDolacz okno(k);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
         okno.Edit1->setText(QStringLiteral("a.php"));
         QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
         QCOMPARE(strona.oddane, 1);

@@ -6,7 +6,9 @@
 #include "platform/editor/synedit.h"
 #include "support/dialog_item.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +28,7 @@ void linia(TMGlowny &window, const std::function<void(TPoziomaLinia *)> &w)
     vtest::wOknie<TPoziomaLinia>(window, "MPol3006", [w](TPoziomaLinia *okno) {
         w(okno);
         if (okno->isVisible())
-            QTest::keyClick(okno->ComboBox3, Qt::Key_Return);
+            vtest::pressKey(okno->ComboBox3, Qt::Key_Return);
     });
 }
 
@@ -73,10 +75,12 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "");
         linia(window, [](TPoziomaLinia *okno) {
             QCOMPARE(okno->ComboBox1->currentText(), QStringLiteral("100%"));
-            QTest::keyClicks(okno->ComboBox3->lineEdit(), QStringLiteral("2x%"));
+            vtest::typeKeys(okno->ComboBox3, QStringLiteral("2x%"));
             QCOMPARE(okno->ComboBox3->currentText(), QStringLiteral("2%"));
         });
         QCOMPARE(editor->text(), QByteArray("<HR WIDTH=\"100%\" SIZE=\"2%\">"));
@@ -90,6 +94,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = vtest::editorWith(window, "");
         QString panel;
         linia(window, [&panel](TPoziomaLinia *okno) {
@@ -114,11 +120,15 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         vtest::editorWith(window, "");
         authoring::KontekstWstawiania k;
         k.dokument = window.AktualnyDokument();
         k.paleta = [] { return QStringLiteral("#abcdef"); };
         TPoziomaLinia okno(k);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QCOMPARE(okno.Shape1->property("Tag").toInt(), 0);
         QVERIFY(okno.opis().color.isEmpty());
         QTest::mouseClick(okno.Shape1, Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "support/recording_player.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,7 @@ void dzwiek(TMGlowny &window, const std::function<void(TDzwiek *)> &w)
     vtest::wOknie<TDzwiek>(window, "MPol3002", [w](TDzwiek *okno) {
         w(okno);
         if (okno->isVisible())
-            QTest::keyClick(okno->Edit1, Qt::Key_Return);
+            vtest::pressKey(okno->Edit1, Qt::Key_Return);
     });
 }
 
@@ -136,12 +137,14 @@ private slots:
         env.write(QStringLiteral("site/zly.wav"), "nie dzwiek");
         const QString strona = env.write(QStringLiteral("site/strona.htm"), "");
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.OtworzDokument(strona);
         TSynEdit *editor = window.AktualnyEdytor();
         QStringList kolory;
         dzwiek(window, [&](TDzwiek *okno) {
             QCOMPARE(okno->ComboBox1->currentText(), QStringLiteral("1"));
-            QTest::keyClicks(okno->Edit1, QStringLiteral("a.wav"));
+            vtest::typeKeys(okno->Edit1, QStringLiteral("a.wav"));
             kolory << okno->Edit1->styleSheet();
             QTest::mouseClick(okno->Graj, Qt::LeftButton);
             QTest::mouseClick(okno->Pauza, Qt::LeftButton);
@@ -151,7 +154,7 @@ private slots:
             okno->Edit1->setText(QStringLiteral("brak.wav"));
             kolory << okno->Edit1->styleSheet();
             QVERIFY(okno->Edit1->isVisible());
-            QTest::keyClicks(okno->ComboBox1->lineEdit(), QStringLiteral("x"));
+            vtest::typeKeys(okno->ComboBox1, QStringLiteral("x"));
             okno->ComboBox1->setCurrentIndex(0);
             QTest::mouseClick(okno->RadioButton2, Qt::LeftButton, {}, QPoint(6, okno->RadioButton2->height() / 2));
             QVERIFY(!okno->RadioButton1->isChecked());
@@ -204,6 +207,8 @@ private slots:
         env.write(QStringLiteral("site/ton.wav"), ton());
         const QString strona = env.write(QStringLiteral("site/strona.htm"), "");
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.OtworzDokument(strona);
         bool koniec = false, odrzucony = false;
         dzwiek(window, [&](TDzwiek *okno) {

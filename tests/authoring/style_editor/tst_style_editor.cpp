@@ -8,11 +8,14 @@
 #include "authoring/style_editor/tstyle.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
+#include "support/dialog_item.h"
 #include "support/dialog_script.h"
 #include "support/document_editor.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -236,7 +239,7 @@ private slots:
         vtest::typeKeys(okno.SynEdit1, QStringLiteral("p\r"));
         QCOMPARE(okno.SynEdit1->text(), QByteArray("p\r\n"));
         QVERIFY(okno.isVisible());
-        QTest::keyClick(okno.ListBox3, Qt::Key_Escape);
+        vtest::pressKey(okno.ListBox3, Qt::Key_Escape);
         QVERIFY(!okno.isVisible());
         QCOMPARE(okno.Wynik, QString());
     }
@@ -266,20 +269,18 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogi;
         TMGlowny window({QStringLiteral("vornik")});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         vtest::editorWith(window, "<p>a</p>");
-        auto *item = window.findChild<QAction *>(QStringLiteral("MPol3008"));
-        QVERIFY(item);
-        QVERIFY(item->isEnabled());
         bool otwarty = false;
         int tag = -1;
-        gdyPokazany([&](TStyle &okno) {
+        vtest::wOknie<TStyle>(window, "MPol3008", [&](TStyle *okno) {
             otwarty = authoring::edytorStyluOtwarty();
-            tag = okno.Tag;
-            wybierz(okno, QStringLiteral("p"));
-            okno.ComboBox(2)->setEditText(QStringLiteral("italic"));
-            QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+            tag = okno->Tag;
+            wybierz(*okno, QStringLiteral("p"));
+            okno->ComboBox(2)->setEditText(QStringLiteral("italic"));
+            QTest::mouseClick(okno->PrzyciskOK, Qt::LeftButton);
         });
-        item->trigger();
         QVERIFY(otwarty);
         QCOMPARE(tag, 0);
         QVERIFY(!authoring::edytorStyluOtwarty());

@@ -58,7 +58,7 @@ struct Fixture {
                                             "Tlo=obraz:2:\r\nZwykly=nic\r\n");
         BazaTagow baza;
         baza.saTagi = baza.saCSS = true;
-        baza.Znaczniki = {TGrupa{QStringLiteral("table"), {}}};
+        baza.Znaczniki = {TGrupa{QStringLiteral("table"), {}, {}}};
         baza.WlasciwosciCSS = {QStringLiteral("COLOR")};
         Biblioteka b;
         QVERIFY(wczytajBiblioteke(library, b));

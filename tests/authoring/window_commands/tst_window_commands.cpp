@@ -12,7 +12,9 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -512,6 +514,32 @@ private slots:
         QCOMPARE(editor->text(), "<html>\r\n<head>\r\n  " + link + "\r\n</head>\r\n</html>");
         QVERIFY(dialogi->filtry.first().startsWith(QStringLiteral("Style CSS (*.css);;")));
         platform::setDialogs(nullptr);
+    }
+
+    // A style sheet in a folder with Polish letters, linked from the menu into a page of each
+    // code page: the path goes in as the page's own letters.
+    void styleSheetLinkTakesThePagesLetters_data()
+    {
+        QTest::addColumn<QString>("kodowanie");
+        QTest::addColumn<QByteArray>("href");
+        QTest::newRow("UTF-8") << "KUTF" << QString::fromUtf8("śląsk/żółć.css").toUtf8();
+        QTest::newRow("ISO 8859-2") << "KISO" << QByteArray("\xB6l\xB1sk/\xBF\xF3\xB3\xE6.css");
+    }
+    void styleSheetLinkTakesThePagesLetters()
+    {
+        QFETCH(QString, kodowanie);
+        QFETCH(QByteArray, href);
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        TSynEdit *editor = vtest::editorWith(window, "<html>\r\n<head>\r\n</head>\r\n</html>");
+        QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
+        QAction *kod = window.findChild<QAction *>(kodowanie);
+        QVERIFY(kod);
+        QVERIFY(vtest::choose(kod));
+        const QString styl = shown.env().write(QString::fromUtf8("śląsk/żółć.css"), "p {}");
+        shown.dialogs()->openResults << QStringList{styl};
+        QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3023"))));
+        QVERIFY2(editor->text().contains("HREF=\"" + href + "\" TYPE=\"text/css\""), editor->text().constData());
     }
 
     void styleSheetLinkNeedsADocument()

@@ -3,6 +3,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/launcher.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include <QAbstractButton>
 #include <QInputDialog>
 #include <QLabel>
@@ -107,7 +108,7 @@ private slots:
         QString caption;
         whenShown<QMessageBox>([&caption, press](QMessageBox *box) {
             caption = box->windowTitle();
-            box->button(static_cast<QMessageBox::StandardButton>(press))->click();
+            QVERIFY(vtest::click(box->button(static_cast<QMessageBox::StandardButton>(press))));
         });
         QtDialogs real;
         QCOMPARE(int(real.ask(nullptr, "Uwaga!", "Zapisać?", Buttons(buttons), MessageKind::Question)), answer);
@@ -142,12 +143,12 @@ private slots:
         };
         whenShown<QMessageBox>([&record](QMessageBox *box) {
             record(box);
-            box->button(QMessageBox::Ok)->click();
+            QVERIFY(vtest::click(box->button(QMessageBox::Ok)));
         });
         real.show(nullptr, "Uwaga!", text, MessageKind::Information);
         whenShown<QMessageBox>([&record](QMessageBox *box) {
             record(box);
-            box->button(QMessageBox::Yes)->click();
+            QVERIFY(vtest::click(box->button(QMessageBox::Yes)));
         });
         QCOMPARE(real.ask(nullptr, "Uwaga!", text, Buttons::YesNo, MessageKind::Question), Answer::Yes);
         whenShown<QInputDialog>([&record](QInputDialog *d) {

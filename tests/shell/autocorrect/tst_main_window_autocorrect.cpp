@@ -7,7 +7,9 @@
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 
 #include <QAction>
 
@@ -42,11 +44,12 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QCOMPARE(window.ustawienia().Konf_Slownik, QStringLiteral("polski"));
         QVERIFY(window.ustawienia().Konf_AutoKorekta);
         QVERIFY(window.IloscKorekt() >= 300);
         TSynEdit *editor = vtest::editorWith(window, "Jest ");
-        QTest::keyClicks(editor, "napewno ");
+        vtest::typeKeys(editor, "napewno ");
         QCOMPARE(editor->text(), QByteArray("Jest na pewno "));
         // A changed setting takes effect when the settings are applied.
         window.ustawienia().Konf_Slownik = QStringLiteral("nothing");
@@ -58,20 +61,21 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         useList(window, env, kList);
         QCOMPARE(window.IloscKorekt(), 4);
         window.ustawienia().Konf_AutoNawiasy = false;  // "(" stays alone
         TSynEdit *editor = vtest::editorWith(window, "");
-        QTest::keyClicks(editor, "teh");
+        vtest::typeKeys(editor, "teh");
         QCOMPARE(editor->text(), QByteArray("teh"));
-        QTest::keyClick(editor, Qt::Key_Space);
+        vtest::pressKey(editor, Qt::Key_Space);
         QCOMPARE(editor->text(), QByteArray("the "));
         QCOMPARE(editor->caretX(), 5);
-        QTest::keyClicks(editor, "xteh (teh ");
+        vtest::typeKeys(editor, "xteh (teh ");
         QCOMPARE(editor->text(), QByteArray("the xteh (teh "));
         // One undo takes the correction back.
         editor->setText("");
-        QTest::keyClicks(editor, "a teh ");
+        vtest::typeKeys(editor, "a teh ");
         QCOMPARE(editor->text(), QByteArray("a the "));
         editor->undo();
         QCOMPARE(editor->text(), QByteArray("a teh "));
@@ -82,9 +86,10 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         useList(window, env, kList);
         TSynEdit *editor = vtest::editorWith(window, "");
-        QTest::keyClicks(editor, "a skip b");
+        vtest::typeKeys(editor, "a skip b");
         QCOMPARE(editor->text(), QByteArray("a  b"));
     }
 
@@ -92,25 +97,26 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         useList(window, env, kList);
         TSynEdit *editor = vtest::editorWith(window, "");
         window.Zmien_Kodowanie(2);
-        QTest::keyClicks(editor, "teh ");
+        vtest::typeKeys(editor, "teh ");
         QCOMPARE(editor->text(), QByteArray("the "));
         for (int i = 0; i < 4; ++i)
-            QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, "teh ");
+            vtest::pressKey(editor, Qt::Key_Backspace);
+        vtest::typeKeys(editor, "teh ");
         QCOMPARE(editor->text(), QByteArray("teh "));  // not again
-        QTest::keyClicks(editor, "swiat ");  // another pattern is corrected ...
+        vtest::typeKeys(editor, "swiat ");  // another pattern is corrected ...
         QCOMPARE(editor->text(), QByteArray("teh \x9cwiat "));
-        QTest::keyClicks(editor, "teh ");  // ... and the first one works again
+        vtest::typeKeys(editor, "teh ");  // ... and the first one works again
         QCOMPARE(editor->text(), QByteArray("teh \x9cwiat the "));
         // Undoing the correction by key does not bring it back at the key's release.
-        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        vtest::pressKey(editor, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(editor->text(), QByteArray("teh \x9cwiat teh "));
         // A new document starts afresh.
         for (int i = 0; i < 4; ++i)
-            QTest::keyClick(editor, Qt::Key_Backspace);
+            vtest::pressKey(editor, Qt::Key_Backspace);
         window.OpcNowyExecute(window.OpcNowy);
         QVERIFY(!window.autokorekta().CofnietoKorekte);
     }
@@ -121,12 +127,13 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         useList(window, env, kList);
         TSynEdit *editor = vtest::editorWith(window, "wzi\xb1\xb6\xe6");
         window.Zmien_Kodowanie(1);
-        QTest::keyClick(editor, Qt::Key_Space);
+        vtest::pressKey(editor, Qt::Key_Space);
         QCOMPARE(editor->text(), QByteArray("wzi\xb1\xe6 "));
-        QTest::keyClicks(editor, "swiat ");
+        vtest::typeKeys(editor, "swiat ");
         QCOMPARE(editor->text(), QByteArray("wzi\xb1\xe6 \xb6wiat "));
     }
 
@@ -134,10 +141,11 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         useList(window, env, kList);
         window.ustawienia().Konf_AutoKorekta = false;
         TSynEdit *editor = vtest::editorWith(window, "");
-        QTest::keyClicks(editor, "teh ");
+        vtest::typeKeys(editor, "teh ");
         QCOMPARE(editor->text(), QByteArray("teh "));
         window.ustawienia().Konf_AutoKorekta = true;
         editor->setText("teh ");

@@ -24,7 +24,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         vtest::TestEnvironment env;
-        shell::XZapisz(bytes, shell::plikSchowka(4));
+        QVERIFY(shell::XZapisz(bytes, shell::plikSchowka(4)));
         QCOMPARE(vtest::fileBytes(env.userFolder() + "/Data/Schowek3.txt"), bytes);
         QByteArray slot = "old";
         shell::XWczytaj(slot, shell::plikSchowka(4));
@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(shell::plikSchowka(10), QStringLiteral("Data\\Schowek9.txt"));
     }
 
-    void writeFailureIsIgnored()
+    void writeFailureIsAnswered()
     {
         vtest::TestEnvironment env;
         // A regular file where the Data folder should be: nothing can be written below it.
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.write("file");
         blocker.close();
-        shell::XZapisz("x", shell::plikSchowka(1));
+        QVERIFY(!shell::XZapisz("x", shell::plikSchowka(1)));
         QCOMPARE(vtest::fileBytes(env.userFolder() + "/Data"), QByteArray("file"));
     }
 

@@ -8,8 +8,11 @@
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/clipboard_slots/tschowek.h"
 #include "slot_file_bytes.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +39,7 @@ void trigger(TMGlowny &window, const QString &name)
 {
     auto *action = window.findChild<QAction *>(name);
     QVERIFY2(action, qPrintable(name));
-    action->trigger();
+    QVERIFY(vtest::chooseInWindow(window, action));
 }
 
 QToolButton *button(TMGlowny &window, int slot)
@@ -62,6 +65,7 @@ private slots:
         const QString data = env.userFolder() + "/Data/";
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             for (int k = 1; k <= 10; ++k)
                 QVERIFY(!button(window, k)->isEnabled());
             TSynEdit *editor = editorWith(window, "one \xb9\xe6 two", "\xb9\xe6");
@@ -79,10 +83,12 @@ private slots:
         QVERIFY(!QFile::exists(data + "Schowek0.txt"));  // never filled: no file
 
         TMGlowny second({});
+        QVERIFY(vtest::showStarted(second));
         QVERIFY(button(second, 3)->isEnabled());
         QVERIFY(!button(second, 1)->isEnabled());
         TSynEdit *editor = editorWith(second, "[x]", "x");
-        button(second, 3)->click();
+        QVERIFY(vtest::choose(second.findChild<QAction *>("G8")));  // the slots' toolbar shown
+        QVERIFY(vtest::click(button(second, 3)));
         QCOMPARE(editor->text(), QByteArray("[\xb9\xe6]"));
         trigger(second, "SS_A10");
         QCOMPARE(editor->text(), QByteArray("[\xb9\xe6me]"));
@@ -95,6 +101,7 @@ private slots:
         writeFile(data + "Schowek0.txt", "kept\r\n");
         writeFile(data + "Schowek1.txt", "emptied");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QCOMPARE(window.schowki().SchowkiPrywatne->tekst(1), QByteArray("kept\r\n"));
         QVERIFY(button(window, 2)->isEnabled());
         editorWith(window, "nothing selected");
@@ -103,6 +110,32 @@ private slots:
         window.FormClose();
         QCOMPARE(vtest::fileBytes(data + "Schowek0.txt"), QByteArray("kept\r\n"));
         QCOMPARE(vtest::fileBytes(data + "Schowek1.txt"), QByteArray());
+    }
+
+    // Slot files that cannot be written at the close are told in one message that names them.
+    void slotFilesThatCannotBeWrittenAreTold()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        editorWith(window, "one two", "two");
+        QVERIFY(vtest::choose(window.findChild<QAction *>("SS_K3")));
+        editorWith(window, "one two", "one");
+        QVERIFY(vtest::choose(window.findChild<QAction *>("SS_K7")));
+        // A regular file where the Data folder stood: nothing can be written below it.
+        const QString data = shown.env().userFolder() + "/Data";
+        QVERIFY(QDir(data).removeRecursively());
+        writeFile(data, "file");
+        shown.dialogs()->calls.clear();
+        shown.dialogs()->answers << platform::Answer::No;  // the document's changes
+        QVERIFY(window.close());
+        QCOMPARE(shown.dialogs()->count("message"), 1);
+        const auto call = std::find_if(shown.dialogs()->calls.cbegin(), shown.dialogs()->calls.cend(),
+                                       [](const platform::DialogCall &c) { return c.kind == "message"; });
+        const QString told = call->text;
+        QVERIFY2(told.startsWith("Nie można zapisać pliku ") && told.contains(data + "/Schowek2.txt")
+                     && told.contains(data + "/Schowek6.txt"),
+                 qPrintable(told));
+        QCOMPARE(vtest::fileBytes(data), QByteArray("file"));
     }
 
     void failedStartLeavesTheFiles()
@@ -124,15 +157,19 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         editorWith(window, "text", "text");
         trigger(window, "SS_K5");
         QVERIFY(button(window, 5)->isEnabled());
         bool seen = false;
-        QTimer::singleShot(0, &window, [&] {
+        QTimer watch;  // the menus open first, then the viewer
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, &window, [&] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 auto *viewer = qobject_cast<TSchowek *>(top);
                 if (!viewer || !viewer->isVisible())
                     continue;
+                watch.stop();
                 seen = true;
                 viewer->Page->setCurrentIndex(5);
                 QCOMPARE(viewer->Edytor->text(), QByteArray("text"));
@@ -140,6 +177,7 @@ private slots:
                 viewer->close();
             }
         });
+        watch.start();
         trigger(window, "Zawartocschowkw1");
         QVERIFY(seen);
         QVERIFY(window.schowki().SchowkiPrywatne->pusty(5));

@@ -6,6 +6,8 @@
 #include "shell/clipboard_slots/tschowek.h"
 #include "shell/main_window/tag.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -58,8 +60,10 @@ private slots:
         QCOMPARE(shownHint(bar.przycisk(1)->toolTip()), QString(100, 'a') + "...");
         QCOMPARE(shownHint(bar.przycisk(2)->toolTip()), QStringLiteral("<b>bold?</b> & more..."));
         QCOMPARE(shownHint(bar.przycisk(4)->toolTip()), QStringLiteral("line one\nline two..."));
-        bar.przycisk(4)->click();
-        bar.przycisk(2)->click();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::click(bar.przycisk(4)));
+        QVERIFY(vtest::click(bar.przycisk(2)));
         QCOMPARE(pressed, QList<int>({8024, 8022}));
 
         schowki.ustaw(1, QByteArray());
@@ -118,7 +122,7 @@ private slots:
         schowki.wczytany(1, "hello world");
         auto viewer = open(schowki, 1);
         viewer->Edytor->setSelection({1, 7}, {1, 12});
-        QTest::keyClick(viewer->Edytor, Qt::Key_2, Qt::ControlModifier);
+        vtest::pressKey(viewer->Edytor, Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(schowki.tekst(3), QByteArray("world"));
         QCOMPARE(schowki.tekst(1), QByteArray("hello world"));
         QCOMPARE(viewer->Edytor->text(), QByteArray("hello world"));  // the key typed nothing
@@ -127,15 +131,15 @@ private slots:
         viewer->Page->setCurrentIndex(3);
         viewer->Edytor->setText("whole text");
         viewer->Edytor->setSelection({1, 1}, {1, 6});
-        QTest::keyClick(viewer->Edytor, Qt::Key_2, Qt::ControlModifier);
+        vtest::pressKey(viewer->Edytor, Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(schowki.tekst(3), QByteArray("whole text"));
         QCOMPARE(viewer->Edytor->text(), QByteArray("whole text"));
 
         // Ctrl+0 is slot 1; with other modifiers the key is no slot key.
         viewer->Edytor->setSelection({1, 1}, {1, 6});
-        QTest::keyClick(viewer->Edytor, Qt::Key_0, Qt::ControlModifier);
+        vtest::pressKey(viewer->Edytor, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(schowki.tekst(1), QByteArray("whole"));
-        QTest::keyClick(viewer->Edytor, Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+        vtest::pressKey(viewer->Edytor, Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(schowki.pusty(6));
     }
 
@@ -146,11 +150,11 @@ private slots:
         auto viewer = open(schowki, 2);
         viewer->Edytor->setText("a X b");
         viewer->Edytor->setSelection({1, 3}, {1, 4});
-        QTest::keyClick(viewer->Edytor, Qt::Key_9, Qt::AltModifier);
+        vtest::pressKey(viewer->Edytor, Qt::Key_9, Qt::AltModifier);
         QCOMPARE(viewer->Edytor->text(), QByteArray("a <slot ten> b"));
         // An empty slot leaves the selection alone.
         viewer->Edytor->setSelection({1, 1}, {1, 2});
-        QTest::keyClick(viewer->Edytor, Qt::Key_4, Qt::AltModifier);
+        vtest::pressKey(viewer->Edytor, Qt::Key_4, Qt::AltModifier);
         QCOMPARE(viewer->Edytor->text(), QByteArray("a <slot ten> b"));
         viewer->accept();
         QCOMPARE(schowki.tekst(2), QByteArray("a <slot ten> b"));

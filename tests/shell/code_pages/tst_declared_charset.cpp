@@ -6,7 +6,9 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
 
 #include <QAction>
@@ -20,7 +22,7 @@ void trigger(TMGlowny &window, const char *name)
 {
     QAction *action = window.findChild<QAction *>(QLatin1String(name));
     QVERIFY2(action, name);
-    action->trigger();
+    QVERIFY(vtest::choose(action));
 }
 
 TSynEdit *openPage(TMGlowny &window, const QString &path)
@@ -41,6 +43,7 @@ private slots:
         vtest::DialogScript dialogs;
         const QString path = env.write("strona.htm", kMeta + "<p>Strona g\xB3\xF3wna</p>\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, path);
         QVERIFY(!window.AktualnyDokument()->Modyfikowany);
 
@@ -68,6 +71,7 @@ private slots:
         const QString path = env.write("iso.htm", iso);
         const QString ascii = env.write("ascii.htm", "<meta charset=\"utf-8\">\r\n<p>world</p>\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_CzytajKonwertuj = 2;
         window.ustawienia().Konf_ZapiszKonwertuj = 0;
         TSynEdit *editor = openPage(window, path);

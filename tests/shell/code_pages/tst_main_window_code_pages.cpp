@@ -7,7 +7,10 @@
 #include "shell/documents/tedytor.h"
 #include "shell/editing/edit_controller.h"
 #include "shell/settings/settings_record.h"
+#include "support/main_window_item.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QLabel>
@@ -56,6 +59,7 @@ private slots:
         QFETCH(QByteArray, selectedAfter);
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(env.write("polski.txt", kTekst), true);
         TSynEdit *editor = window.AktualnyEdytor();
         if (column)
@@ -65,7 +69,13 @@ private slots:
         QCOMPARE(window.MNZmienLitery->menuAction()->isEnabled(), from != to);
         QCOMPARE(window.MNZmienLitery2->menuAction()->isEnabled(), from != to);
 
-        item(window, qPrintable(menuItem))->trigger();
+        if (from != to) {
+            QVERIFY(vtest::chooseInWindow(window, item(window, qPrintable(menuItem))));
+        } else {
+            // Both submenus are disabled without a selection: no menu leads a user to the
+            // whole-text conversion, which the handler still does for its items.
+            window.KonwertujWyraz(item(window, qPrintable(menuItem)));
+        }
         QCOMPARE(editor->text(), converted);
         QCOMPARE(editor->selText(), selectedAfter);
         if (!column)
@@ -74,7 +84,7 @@ private slots:
 
         emit window.MEdycja->aboutToShow();
         QVERIFY(window.edycja().OpcCofnij->isEnabled());
-        window.edycja().OpcCofnij->trigger();  // one step
+        QVERIFY(vtest::choose(window.edycja().OpcCofnij));  // one step
         QCOMPARE(editor->text(), kTekst);
     }
 
@@ -82,6 +92,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QCOMPARE(window.kodowania().GMN59->actions().size(), 10);
         QCOMPARE(item(window, "KCOR")->text(), QString("CorelDraw"));
         window.PrzejdzDoDokumentu(env.write("polski.txt", kTekst), true);
@@ -90,7 +101,7 @@ private slots:
         QCOMPARE(window.Status->panelText(3), QString("Windows-1250"));
         QVERIFY(item(window, "KWIN")->isChecked());
 
-        item(window, "KMAZ")->trigger();
+        QVERIFY(vtest::choose(item(window, "KMAZ")));
         QCOMPARE(document->Kodowanie, 4);
         QCOMPARE(window.Status->panelText(3), QString("Mazovia (Windows-1250)"));
         QCOMPARE(window.Status->panel(3)->minimumWidth(), 180);
@@ -103,7 +114,7 @@ private slots:
             window.RozneCzasTimer();  // the status refresh keeps the original named
         QCOMPARE(window.Status->panelText(3), QString("Mazovia (Windows-1250)"));
 
-        window.OpcNowy->trigger();
+        QVERIFY(vtest::choose(window.OpcNowy));
         QCOMPARE(window.Status->panelText(3), QString("ISO 8859-2"));
         QVERIFY(item(window, "KISO")->isChecked());
         QVERIFY(!item(window, "KMAZ")->isChecked());

@@ -12,8 +12,10 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
 
 #include <QAction>
@@ -36,7 +38,7 @@ void trigger(TMGlowny &window, const char *name)
 {
     QAction *action = window.findChild<QAction *>(QLatin1String(name));
     QVERIFY2(action, name);
-    action->trigger();
+    QVERIFY(vtest::choose(action));
 }
 
 // The page loaded from a file, the caret between "😀 " and " 😀".
@@ -176,6 +178,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env, kPage);
         window.szukanie().Szukanie.TekstSzukany = QString::fromUtf8("ŻÓŁW");
         window.szukanie().Szukanie.SzukajDalej = true;
@@ -189,6 +192,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env, kPage);
         TEdytor *document = window.AktualnyDokument();
 

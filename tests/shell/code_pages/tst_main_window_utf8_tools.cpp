@@ -9,9 +9,12 @@
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
@@ -32,7 +35,7 @@ void trigger(TMGlowny &window, const QString &name)
 {
     QAction *action = window.findChild<QAction *>(name);
     QVERIFY2(action, qPrintable(name));
-    action->trigger();
+    QVERIFY(vtest::chooseInWindow(window, action));
 }
 
 // A UTF-8 page opened from a file, the caret at the end of its first line.
@@ -84,6 +87,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env, "<p>x</p>\r\n" + text + "\r\n");
         QVERIFY(window.AktualnyDokument()->UTF8);
         editor->setSelection({2, 1}, {2, editor->lineLength(2) + 1});
@@ -99,9 +103,13 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env, kMark + "żółw 😀\r\nĄę Ж\r\n");
         editor->setCaretXY({1, 6});
-        trigger(window, "MN_WszystkoWielkimi");
+        // The submenus are disabled without a selection: no menu leads a user here, and the
+        // handler still takes the whole text for its items.
+        QVERIFY(!window.MNZmienLitery->menuAction()->isEnabled());
+        window.KonwertujWyraz(window.findChild<QAction *>("MN_WszystkoWielkimi"));
         QCOMPARE(editor->text(), kMark + "ŻÓŁW 😀\r\nĄĘ Ж\r\n");
         QCOMPARE(editor->caretXY(), (BufferCoord{1, 6}));
     }
@@ -111,6 +119,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env, "😀ąęx\r\nЖżóy\r\n");
         editor->setSelectionMode(TSynEdit::SelectionMode::Column);
         editor->setSelection({1, 2}, {2, 4});
@@ -151,11 +160,11 @@ private slots:
         vtest::focusEditor(window);
         // The list is Windows-1250: "żółw" and "łza".
         window.Autouzupelnianie->setCompletionList({"[zol]", "<b>\xbf\xf3\xb3w|</b>", "[\xb3za]", "\xb3za!"});
-        QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+        vtest::pressKey(editor, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(editor->lines().line(1), QByteArray("😀 Ж <b>żółw</b>"));
         QCOMPARE(editor->caretXY(), (BufferCoord{1, 12}));
         editor->setCaretXY({2, 6});
-        QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+        vtest::pressKey(editor, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(editor->lines().line(2), QByteArray("ąę łza!"));
         QCOMPARE(editor->caretXY(), (BufferCoord{2, 8}));
     }
@@ -177,6 +186,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env, "Ж😀[]\r\n");
         editor->setCaretXY({1, 4});
         dialogs->openResults << QStringList{env.write("part.txt", file)};
@@ -189,6 +199,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env, "\xbf\xf3\xb3w\r\n", QStringLiteral("iso.txt"));
         window.Zmien_Kodowanie(1);  // ISO 8859-2
         dialogs->openResults << QStringList{env.write("part.txt", "ąś Ж")};
@@ -202,6 +213,7 @@ private slots:
         vtest::DialogScript dialogs;
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             TSynEdit *editor = openPage(window, env, "x Ж😀€ą y\r\n");
             editor->setSelection({1, 3}, {1, 7});
             trigger(window, "SS_K1");
@@ -228,6 +240,7 @@ private slots:
         QCOMPARE(vtest::readAll(env.userFolder() + "/Data/Schowek0.txt"), kMark + "Ж😀€ą");
         QCOMPARE(vtest::readAll(env.userFolder() + "/Data/Schowek1.txt"), QByteArray("\xb9"));
         TMGlowny second({});
+        QVERIFY(vtest::showStarted(second));
         TSynEdit *editor = openPage(second, env, "ą\r\n", QStringLiteral("second.htm"));
         trigger(second, "SS_W1");
         trigger(second, "SS_W2");
@@ -248,6 +261,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env, "ą\r\n");
         QApplication::clipboard()->setText(QString::fromUtf8("Ж \"żółw\" 😀 ©"));
         trigger(window, item);
@@ -278,6 +292,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(
             window, env, kMark + "<html><p align=left title=żółw>Ж 😀 €</p>\r\n<td width=5 class='ą'>ę</td>\r\n");
         trigger(window, "MPol3017");

@@ -12,7 +12,9 @@
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,9 +48,7 @@ std::unique_ptr<TMGlowny> startWindow()
 {
     auto window = std::make_unique<TMGlowny>(QStringList{});
     window->ustawienia().Konf_CzasKopia = 3;
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the main window was not exposed");
+    vtest::showStarted(*window);  // brought out by its first tick, the tray icon shown
     return window;
 }
 
@@ -69,7 +69,7 @@ void crashAfterTyping(const QString &page, const QString &text)
 {
     std::unique_ptr<TMGlowny> crashed = startWindow();
     if (page.isEmpty())
-        crashed->OpcNowy->trigger();
+        QVERIFY(vtest::choose(crashed->OpcNowy));
     else
         crashed->PrzejdzDoDokumentu(page, true);
     typeAndWaitForTheCopy(*crashed, text);
@@ -172,7 +172,7 @@ private slots:
                 QTRY_VERIFY(!listed(page));
             } else {
                 dialogs->answers << platform::Answer::No;
-                window->Koniec3->trigger();
+                QVERIFY(vtest::choose(window->Koniec1));
                 QVERIFY(window->Zakonczony());
                 QCOMPARE(readAll(page), QByteArray("<p>\r\n"));
                 QVERIFY(!listed(page));
@@ -198,13 +198,13 @@ private slots:
         window->PrzejdzDoDokumentu(a, true);
         window->PrzejdzDoDokumentu(b, true);
         QCOMPARE(shell::readOpenFiles(), (QStringList{a, b}));
-        window->OpcZamknij->trigger();
+        QVERIFY(vtest::choose(window->OpcZamknij));
         QCOMPARE(shell::readOpenFiles(), QStringList{a});
         dialogs->saveResults << c;
-        window->findChild<QAction *>("GMN68")->trigger();
+        QVERIFY(vtest::choose(window->findChild<QAction *>("GMN68")));
         QTRY_COMPARE(shell::readOpenFiles(), QStringList{c});
         window->PrzejdzDoDokumentu(b, true);
-        window->Koniec3->trigger();
+        QVERIFY(vtest::choose(window->Koniec1));
         QVERIFY(window->Zakonczony());
         QCOMPARE(shell::readOpenFiles(), (QStringList{c, b}));
     }

@@ -3,15 +3,18 @@
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/document_host.h"
+#include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/status_texts.h"
 #include "shell/documents/text_size.h"
 #include "shell/settings/settings_store.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include "platform/editor/synedit.h"
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -29,6 +32,8 @@ public:
         page->setObjectName("Page");
         menu = new QMenu(&window);
         menu->setObjectName("Dokument");
+        menu->setTitle("Okna");
+        window.menuBar()->addMenu(menu);  // where a user finds the documents' items
         for (const char *name : {"OpcKopiuj", "OpcWytnij", "OpcWklej", "OpcUsun", "OpcCofnij", "OpcPowtorz",
                                  "OpcAnalizator", "OpcTylkoDoOdczytu", "SSWklej", "SSKopiuj", "SS_W1", "SS_W2", "GMN1",
                                  "GMN97", "GMN120", "GMN121", "GMNT1", "G1", "OpcNowy"})
@@ -36,6 +41,7 @@ public:
         action("G1")->setCheckable(true);
         toolbar = new QToolBar(&window);
         toolbar->setObjectName("PasekNarzedzi_Glowny");
+        window.addToolBar(toolbar);
     }
 
     QAction *action(const QString &name)
@@ -174,6 +180,56 @@ private slots:
         QCOMPARE(f.host.page->currentIndex(), 1);
     }
 
+    // A rename puts the name on the tab and the menu item, the marks switch the tab's image; a
+    // record of no list just takes the state.
+    void nameAndMarkKeepTabAndMenuItemInStep_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("path") << "/p/strona.htm"
+                              << "strona.htm" << QString();
+        QTest::newRow("long name cut") << "/p/bardzo_dluga_nazwa.htm"
+                                       << "bardzo_dluga_..." << QString();
+        QTest::newRow("backslash") << "C:\\p\\a.htm"
+                                   << "a.htm" << QString();
+        QTest::newRow("caption given") << "Bez nazwy 3"
+                                       << "Bez nazwy"
+                                       << "Bez nazwy";
+    }
+    void nameAndMarkKeepTabAndMenuItemInStep()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, given);
+        Fixture f;
+        f.open();
+        TEdytor *d = f.open();
+        if (given.isEmpty())
+            shell::przemianuj(*d, name);
+        else
+            shell::przemianuj(*d, name, given);
+        QCOMPARE(d->NazwaPliku, name);
+        QCOMPARE(f.host.page->tabText(f.host.page->indexOf(d->Zakladka)), caption);
+        QCOMPARE(d->MenuOkna->text(), caption);
+        QCOMPARE(f.host.page->tabText(0), QString("Bez nazwy 0"));  // the other one keeps its own
+
+        shell::oznaczZmieniony(*d);
+        QVERIFY(d->Modyfikowany);
+        QCOMPARE(d->Zakladka->property("ImageIndex").toInt(), Documents::ObrazekZmieniony);
+        QCOMPARE(f.docs.lista().Dokument(0)->Zakladka->property("ImageIndex").toInt(), Documents::ObrazekBezZmian);
+        shell::oznaczZapisany(*d);
+        QVERIFY(!d->Modyfikowany);
+        QCOMPARE(d->Zakladka->property("ImageIndex").toInt(), Documents::ObrazekBezZmian);
+
+        TEdytor own;
+        shell::przemianuj(own, name);
+        shell::oznaczZmieniony(own);
+        QCOMPARE(own.NazwaPliku, name);
+        QVERIFY(own.Modyfikowany);
+        QCOMPARE(own.OryginalneKodowanie, TEdytor::NigdyNieWczytany);
+    }
+
     void tabsAndMenuItemsSwitchDocuments()
     {
         Fixture f;
@@ -181,7 +237,9 @@ private slots:
             f.open();
         f.host.page->setCurrentIndex(0);
         QCOMPARE(f.docs.lista().AktualnyIndeks(), 0);
-        f.docs.lista().Dokument(1)->MenuOkna->trigger();
+        f.host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.host.window));
+        QVERIFY(vtest::choose(f.docs.lista().Dokument(1)->MenuOkna));
         QCOMPARE(f.docs.lista().AktualnyIndeks(), 1);
         QCOMPARE(f.host.page->currentIndex(), 1);
 

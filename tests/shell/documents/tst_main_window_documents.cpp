@@ -8,7 +8,10 @@
 #include "shell/editing/edit_controller.h"
 #include "shell/main_window/tag.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QFile>
@@ -62,6 +65,7 @@ private slots:
         const QString a = env.write("a/index.html", "<p>jeden</p>\r\n");
         const QString b = env.write("b/index.html", QByteArray("dwa\r\n\xB9\xE6", 7));
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(window.Panel1->isVisibleTo(&window) || !window.Page->isVisibleTo(&window));
         window.PrzejdzDoDokumentu(a, true);
         window.PrzejdzDoDokumentu(b, true);  // same name, another folder: a document of its own
@@ -81,7 +85,7 @@ private slots:
         QCOMPARE(window.IloscDokumentow(), 2);
         QCOMPARE(window.AktualnyIndeks(), 0);
         QCOMPARE(window.Page->currentIndex(), 0);
-        window.Dokumenty(1)->MenuOkna->trigger();
+        QVERIFY(vtest::choose(window.Dokumenty(1)->MenuOkna));
         QCOMPARE(window.AktualnyIndeks(), 1);
     }
 
@@ -102,12 +106,13 @@ private slots:
         vtest::TestEnvironment env;
         const QString path = env.write("strona.html", "<p>\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(path, true);
         typeInto(window, "nowe");
         QVERIFY(window.AktualnyDokument()->Modyfikowany);
         QCOMPARE(window.Dokumenty(0)->Zakladka->property("ImageIndex").toInt(), 109);
         dialogs()->answers = {answer};
-        window.OpcZamknij->trigger();
+        QVERIFY(vtest::choose(window.OpcZamknij));
         QCOMPARE(dialogs()->count("question"), 1);
         QCOMPARE(dialogs()->calls.first().text, "Zapisać zmiany w \"" + path + "\"");
         QCOMPARE(window.IloscDokumentow(), stays ? 1 : 0);
@@ -125,10 +130,11 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.OpcNowy->trigger();
+        QVERIFY(vtest::showStarted(window));
+        QVERIFY(vtest::choose(window.OpcNowy));
         typeInto(window, "tekst");
         dialogs()->answers = {Answer::Yes};  // the save dialog then answers nothing
-        window.OpcZamknij->trigger();
+        QVERIFY(vtest::choose(window.OpcZamknij));
         QCOMPARE(dialogs()->count("save"), 1);
         QCOMPARE(window.IloscDokumentow(), 1);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("tekst"));
@@ -136,7 +142,7 @@ private slots:
         const QString target = env.file("zapisany.txt");
         dialogs()->answers = {Answer::Yes};
         dialogs()->saveResults = {target};
-        window.OpcZamknij->trigger();
+        QVERIFY(vtest::choose(window.OpcZamknij));
         QCOMPARE(window.IloscDokumentow(), 0);
         QCOMPARE(readAll(target), QByteArray("tekst\r\n"));
     }
@@ -169,7 +175,8 @@ private slots:
         vtest::TestEnvironment env;
         const QString path = env.write("duzy.txt", QByteArray(2048, 'x'));
         TMGlowny window({});
-        window.OpcNowy->trigger();
+        QVERIFY(vtest::showStarted(window));
+        QVERIFY(vtest::choose(window.OpcNowy));
         const platform::TStatusBar *status = window.Status;
         QVERIFY(status->isVisibleTo(&window));
         QCOMPARE(status->panelText(0), QString("     1:  1"));
@@ -183,7 +190,7 @@ private slots:
         QCOMPARE(status->panelText(7), "(" + kb + " KB) " + path);
         window.AktualnyEdytor()->setCaretXY({1, 5});
         QTRY_COMPARE(status->panelText(0), QString("     1:  5"));
-        window.OpcTylkoDoOdczytu->trigger();
+        QVERIFY(vtest::choose(window.OpcTylkoDoOdczytu));
         QCOMPARE(status->panelText(1), QString("Read Only"));
         QVERIFY(window.AktualnyEdytor()->readOnly());
         QVERIFY(window.OpcTylkoDoOdczytu->isChecked());
@@ -194,13 +201,14 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.OpcNowy->trigger();
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *editor = window.AktualnyEdytor();
         editor->setFocus();
         QTRY_VERIFY(editor->hasFocus());
-        QTest::keyClick(editor, Qt::Key_D, Qt::AltModifier);
+        vtest::pressKey(editor, Qt::Key_D, Qt::AltModifier);
         QCOMPARE(editor->text(), QByteArray());
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("Dokument"));
@@ -216,6 +224,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const auto refresh = [&] { emit window.MEdycja->aboutToShow(); };
         refresh();
         QVERIFY(!window.edycja().OpcKopiuj->isEnabled());
@@ -228,15 +237,15 @@ private slots:
         refresh();
         QVERIFY(window.edycja().OpcKopiuj->isEnabled());
         QVERIFY(window.edycja().OpcWytnij->isEnabled());
-        window.edycja().OpcWytnij->trigger();
+        QVERIFY(vtest::choose(window.edycja().OpcWytnij));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray(" def"));
         refresh();
         QVERIFY(window.edycja().OpcCofnij->isEnabled());
-        window.edycja().OpcCofnij->trigger();
+        QVERIFY(vtest::choose(window.edycja().OpcCofnij));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("abc def"));
 
         window.AktualnyEdytor()->setSelection({1, 1}, {1, 4});
-        window.OpcTylkoDoOdczytu->trigger();
+        QVERIFY(vtest::choose(window.OpcTylkoDoOdczytu));
         refresh();
         QVERIFY(window.edycja().OpcKopiuj->isEnabled());
         QVERIFY(!window.edycja().OpcWytnij->isEnabled());

@@ -76,7 +76,7 @@ private:
     // An instance just woken or started under the sanitizers may take a while to answer.
     static bool settled(const QString &address)
     {
-        return shell::sendHandOver(address, shell::kHandOverMessage, QString(), 20000);
+        return shell::sendHandOver(address, shell::kHandOverMessage, QString(), 60000);
     }
 
     // Ends the instance with SIGTERM and answers the documents it had open.

@@ -16,7 +16,10 @@
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <Qsci/qscilexer.h>
 
@@ -158,11 +161,12 @@ private slots:
         QFETCH(QString, completion);
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *editor = window.AktualnyEdytor();
         editor->setText(text);
 
-        typeItem(window, type)->trigger();
+        QVERIFY(vtest::choose(typeItem(window, type)));
         QCOMPARE(window.AktualnyDokument()->TypPliku, type);
         QCOMPARE(checkedTypes(window), QList<int>({type}));
         QCOMPARE(window.Status->panelText(2), shell::NazwaTypuPliku(type, window.ustawienia().XHTMLEnabled));
@@ -183,18 +187,19 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.OpcNowyExecute(window.OpcNowy);  // a new document is HTML
         TSynEdit *editor = window.AktualnyEdytor();
         editor->setText("ul");
         editor->setCaretX(3);
-        QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+        vtest::pressKey(editor, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(editor->text(), QByteArray("<ul>\r\n  <li></li>\r\n  <li></li>\r\n</ul>"));
         QCOMPARE(editor->caretXY(), BufferCoord({2, 7}));
 
-        typeItem(window, 13)->trigger();
+        QVERIFY(vtest::choose(typeItem(window, 13)));
         editor->setText("guard");
         editor->setCaretX(6);
-        QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier);
+        vtest::pressKey(editor, Qt::Key_E, Qt::ControlModifier);
         QVERIFY(editor->text().startsWith("#ifndef "));
     }
 
@@ -202,13 +207,14 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QAction *xhtml = window.konfiguracja().GMN97;
         QVERIFY(xhtml);
         window.OpcNowyExecute(window.OpcNowy);
         QVERIFY(!window.ustawienia().XHTMLEnabled);
         QVERIFY(xhtml->isEnabled());
 
-        typeItem(window, 11)->trigger();
+        QVERIFY(vtest::choose(typeItem(window, 11)));
         QCOMPARE(window.AktualnyDokument()->TypPliku, 11);
         QVERIFY(window.ustawienia().XHTMLEnabled);
         QCOMPARE(window.SufiksXHTML, QString(" /"));
@@ -218,16 +224,16 @@ private slots:
 
         // One rule for the switch: types 1, 3, 4, 5 and 6.
         for (int type = 0; type < shell::IloscTypowPlikow; ++type) {
-            typeItem(window, type)->trigger();
+            QVERIFY(vtest::choose(typeItem(window, type)));
             QCOMPARE(xhtml->isEnabled(), type == 1 || (type >= 3 && type <= 6));
             window.AktywneOkno(0);
             QCOMPARE(xhtml->isEnabled(), type == 1 || (type >= 3 && type <= 6));
         }
-        typeItem(window, 7)->trigger();
+        QVERIFY(vtest::choose(typeItem(window, 7)));
         QCOMPARE(window.Status->panelText(2), QString("PERL"));
-        typeItem(window, 6)->trigger();
+        QVERIFY(vtest::choose(typeItem(window, 6)));
         QCOMPARE(window.Status->panelText(2), QString("PHP (XHTML)"));
-        typeItem(window, 2)->trigger();
+        QVERIFY(vtest::choose(typeItem(window, 2)));
         QCOMPARE(window.Status->panelText(2), QString("WML (XHTML)"));
     }
 
@@ -235,7 +241,12 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        typeItem(window, 4)->trigger();
+        QVERIFY(vtest::showStarted(window));
+        // Without a document the type menu is disabled: a user can choose none of its items.
+        QAction *item = typeItem(window, 4);
+        auto *menu = qobject_cast<QMenu *>(item->associatedObjects().value(0));
+        QVERIFY(menu);
+        QVERIFY(!menu->menuAction()->isEnabled());
         QVERIFY(checkedTypes(window).isEmpty());
         QVERIFY(!window.Rozpoznaj_format());
     }
@@ -244,11 +255,12 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_Kolorowac = false;
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *editor = window.AktualnyEdytor();
         for (int type = 0; type < shell::IloscTypowPlikow; ++type) {
-            typeItem(window, type)->trigger();
+            QVERIFY(vtest::choose(typeItem(window, type)));
             QVERIFY(!editor->highlighter());
             QCOMPARE(window.AktualnyDokument()->TypPliku, type);
             QCOMPARE(checkedTypes(window), QList<int>({type}));
@@ -303,10 +315,11 @@ private slots:
         QFETCH(int, lookalike);
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *editor = window.AktualnyEdytor();
         editor->setText(text);
-        typeItem(window, type)->trigger();
+        QVERIFY(vtest::choose(typeItem(window, type)));
         const TSynEdit::Token marked = editor->tokenAt({1, column});
         QCOMPARE(marked.attribute, invalid);
         QVERIFY(marked.foreground != editor->tokenAt({1, lookalike}).foreground
@@ -336,11 +349,12 @@ private slots:
         QFETCH(int, type);
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.OpcNowyExecute(window.OpcNowy);
         TSynEdit *editor = window.AktualnyEdytor();
         const QByteArray text("<?php $a = \"ab\"; @\\ $b = \"ab");
         editor->setText(text);
-        typeItem(window, type)->trigger();
+        QVERIFY(vtest::choose(typeItem(window, type)));
         const auto painted = [&] {
             QStringList tokens;
             for (int column = 1; column <= text.size(); ++column) {
@@ -491,6 +505,7 @@ private slots:
         QFETCH(QByteArray, text);
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_Kodowanie = 2;
         const bool several = [&] {
             window.PrzejdzDoDokumentu(env.write("utf8.txt", text), true);
@@ -512,7 +527,7 @@ private slots:
         QCOMPARE(readAll(copy), platform::joinLines(platform::splitLines(text)));  // each line ends in CR LF
 
         // Naming a code page from the menu takes the text as that code page.
-        window.findChild<QAction *>("KWIN")->trigger();
+        QVERIFY(vtest::choose(window.findChild<QAction *>("KWIN")));
         QVERIFY(!document->UTF8);
         QVERIFY(window.Status->panelText(3).startsWith("Windows-1250"));
     }

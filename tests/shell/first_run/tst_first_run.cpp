@@ -12,9 +12,11 @@
 #include "shell/first_run/unwritten_settings.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
+#include "support/active_window.h"
 #include "support/desktop_home.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/splash/twizytowka.h"
 
 #include <QApplication>
@@ -65,8 +67,12 @@ struct Start {
     {
         KreatorTest() = [this, kreator](TInstall &k) {
             k.ustawienia()->KorzenieSzukania = {{env.file("drzewo"), 3}};
+            k.show();  // shown as its own loop shows it, for the clicks to reach it
+            if (!QTest::qWaitForWindowExposed(&k) || !vtest::activate(&k))
+                qWarning("the wizard did not show");
             kreator(k);
             przyjety = k.result() == QDialog::Accepted;
+            k.hide();
         };
         okno = std::make_unique<TMGlowny>(QStringList());
     }
@@ -151,14 +157,14 @@ private slots:
         programy(s.env);
         QVERIFY(!skojarzone("HTML"));
         s.uruchom([&](TInstall &k) {
-            k.SpeedButton13->click();
-            k.SpeedButton14->click();
+            QVERIFY(vtest::click(k.SpeedButton13));
+            QVERIFY(vtest::click(k.SpeedButton14));
             QCOMPARE(k.windowTitle(), QString("Instalator"));
             QVERIFY(k.SpeedButton1->isEnabled());
             k.Timer1Timer();
-            k.CheckBox64->click();
-            k.W4->click();
-            k.SpeedButton1->click();
+            QVERIFY(vtest::click(k.CheckBox64));
+            QVERIFY(vtest::click(k.W4));
+            QVERIFY(vtest::click(k.SpeedButton1));
         });
         QVERIFY(s.przyjety);
         QCOMPARE(s.dialogs->count("question"), 0);
@@ -201,7 +207,7 @@ private slots:
         s.uruchom([&](TInstall &k) {
             k.ComboBox1->setCurrentIndex(0);  // the built-in texts
             k.Timer1Timer();
-            k.SpeedButton1->click();
+            QVERIFY(vtest::click(k.SpeedButton1));
         });
         QCOMPARE(s.przyjety, przyjety);
         QCOMPARE(s.dialogs->count("question"), int(odpowiedzi.size()));
@@ -233,7 +239,7 @@ private slots:
                            && k.windowTitle() == "Instalator: Please wait");
                 return shell::listujFolder(folder);
             };
-            k.SpeedButton13->click();
+            QVERIFY(vtest::click(k.SpeedButton13));
             QCOMPARE(k.Tag, 0);
             QCloseEvent zamkniecie;
             QCoreApplication::sendEvent(&k, &zamkniecie);
@@ -296,7 +302,7 @@ private slots:
             staly = k->minimumSize() == k->maximumSize() && k->size() == k->minimumSize();
             jezyk = !k->Timer1->isActive();
             k->ustawienia()->KorzenieSzukania = {{env.file("drzewo"), 3}};
-            k->SpeedButton1->click();
+            QVERIFY(vtest::click(k->SpeedButton1));
         });
         szukaj.start();
         QTimer awaryjny;
@@ -333,11 +339,11 @@ private slots:
         tresc.replace("KonfTab=8\r\n", "KonfTab=3\r\n");
         s.env.write("../user/Data/Export/Vornik v5.0 - STANDARD.exp", tresc);
         s.uruchom([](TInstall &k) {
-            k.SpeedButton13->click();
-            k.SpeedButton14->click();
-            k.CheckBox14->click();  // the right margin, off in the profile
-            k.CheckBox10->click();  // no colouring, on in the profile
-            k.SpeedButton1->click();
+            QVERIFY(vtest::click(k.SpeedButton13));
+            QVERIFY(vtest::click(k.SpeedButton14));
+            QVERIFY(vtest::click(k.CheckBox14));  // the right margin, off in the profile
+            QVERIFY(vtest::click(k.CheckBox10));  // no colouring, on in the profile
+            QVERIFY(vtest::click(k.SpeedButton1));
         });
         QVERIFY(s.przyjety);
         platform::Registry r;
@@ -364,9 +370,9 @@ private slots:
                 platform::desktop::desktop().associate(QLatin1String(e), 1);
         QCOMPARE(skojarzone("shtml"), przedtem);
         s.uruchom([](TInstall &k) {
-            k.SpeedButton13->click();
-            k.SpeedButton14->click();
-            k.SpeedButton1->click();
+            QVERIFY(vtest::click(k.SpeedButton13));
+            QVERIFY(vtest::click(k.SpeedButton14));
+            QVERIFY(vtest::click(k.SpeedButton1));
         });
         QVERIFY(s.przyjety);
         for (const char *e : {"htm", "html", "shtml"})
@@ -384,11 +390,11 @@ private slots:
         s.uruchom([&](TInstall &k) {
             k.ComboBox1->setCurrentIndex(0);
             k.Timer1Timer();
-            k.SpeedButton13->click();
-            k.SpeedButton14->click();
+            QVERIFY(vtest::click(k.SpeedButton13));
+            QVERIFY(vtest::click(k.SpeedButton14));
             s.dialogs->calls.clear();
             qputenv("VORNIK_REGISTRY", (blokada + "/registry").toLocal8Bit());
-            k.SpeedButton1->click();
+            QVERIFY(vtest::click(k.SpeedButton1));
             qputenv("VORNIK_REGISTRY", s.env.registryFolder().toLocal8Bit());
             for (const platform::DialogCall &c : std::as_const(s.dialogs->calls))
                 bledy << c.text;
@@ -424,10 +430,10 @@ private slots:
             QVERIFY(QDir().mkpath(mimeapps));
         QStringList komunikaty;
         s.uruchom([&](TInstall &k) {
-            k.SpeedButton13->click();
-            k.SpeedButton14->click();
+            QVERIFY(vtest::click(k.SpeedButton13));
+            QVERIFY(vtest::click(k.SpeedButton14));
             s.dialogs->calls.clear();
-            k.SpeedButton1->click();
+            QVERIFY(vtest::click(k.SpeedButton1));
             for (const platform::DialogCall &c : std::as_const(s.dialogs->calls))
                 komunikaty << c.text;
         });

@@ -5,7 +5,9 @@
 #include "platform/editor/synedit.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QRegularExpression>
@@ -106,7 +108,8 @@ QList<int> styles(TSynEdit &editor)
 TSynEdit *opened(TMGlowny &window, vtest::DialogScript &dialogs, const QString &path)
 {
     dialogs->openResults << QStringList{path};
-    window.findChild<QAction *>(QStringLiteral("OpcOtworz"))->trigger();
+    if (!vtest::choose(window.findChild<QAction *>(QStringLiteral("OpcOtworz"))))
+        return nullptr;
     return window.AktualnyEdytor();
 }
 
@@ -133,6 +136,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_ZNC_Wielkie = 0;  // the page as it is written
         TSynEdit *editor = opened(window, dialogs, env.write("strona.html", kPage));
         QVERIFY(editor);
@@ -155,6 +159,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = opened(window, dialogs, env.write(file, text));
         QVERIFY(editor);
         const QList<int> style = styles(*editor);

@@ -9,7 +9,9 @@
 #include "shell/language/language_controller.h"
 #include "shell/language/message_slots.h"
 #include "shell/settings/settings_key.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QDir>
@@ -106,12 +108,13 @@ private slots:
         vtest::TestEnvironment env;
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             window.show();
             compare(shown(window), kPolish);
             QCOMPARE(window.jezyk().JvTip.Tips.size() > 2, true);
             const QStringList polishTips = window.jezyk().JvTip.Tips;
 
-            languageItem(window, QStringLiteral("English"))->trigger();
+            QVERIFY(vtest::choose(languageItem(window, QStringLiteral("English"))));
             QCOMPARE(jezyk(), QStringLiteral("Data\\English.lng"));
             QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("english"));
             QVERIFY(window.jezyk().AktualnyJezyk->isChecked());
@@ -128,12 +131,13 @@ private slots:
         {
             // The next start shows English from its first showing on.
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             QCOMPARE(window.jezyk().AktualnyJezyk, languageItem(window, QStringLiteral("English")));
             window.show();
             compare(shown(window), kEnglish);
 
             // Back to Polski: the Polish texts come back at once.
-            window.jezyk().Polski1->trigger();
+            QVERIFY(vtest::choose(window.jezyk().Polski1));
             QCOMPARE(jezyk(), QStringLiteral("Data\\.lng"));
             QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("polski"));
             QCOMPARE(window.jezyk().AktualnyJezyk, window.jezyk().Polski1);
@@ -142,6 +146,7 @@ private slots:
         }
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             window.show();
             compare(shown(window), kPolish);
             QVERIFY(window.jezyk().Polski1->isChecked());
@@ -157,10 +162,11 @@ private slots:
         file.write("[inne]\r\nOC: x = Obcy\r\n");
         file.close();
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.show();
         QAction *item = languageItem(window, QStringLiteral("Pusty"));
         QVERIFY(item);
-        item->trigger();
+        QVERIFY(vtest::choose(item));
         QCOMPARE(jezyk(), QStringLiteral("Data\\Pusty.lng"));
         QCOMPARE(window.Komunikat(shell::SlotBezNazwy), QStringLiteral("Bez nazwy"));
         QCOMPARE(window.OpcNowy->text(), QStringLiteral("Nowy"));

@@ -7,6 +7,8 @@
 #include "shell/clipboard_slots/clipboard_slots_controller.h"
 #include "shell/documents/tedytor.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -169,10 +171,10 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         for (int i = 0; i < 11; ++i)
-            window.OpcNowy->trigger();
+            QVERIFY(vtest::choose(window.OpcNowy));
         QAction *script = action(window, "Interpreter1");
         QVERIFY(script);
-        script->trigger();
+        QVERIFY(vtest::choose(script));
         QVERIFY(window.findChild<QWidget *>("Interpreter"));
         QStringList taken;
         const int checked = checkOpenWindows(taken);
@@ -189,7 +191,7 @@ private slots:
         poll->start(10);
         QAction *browser = action(window, "MPol3026");
         QVERIFY(browser);
-        browser->trigger();
+        QVERIFY(vtest::choose(browser));
         QVERIFY(inBrowser > checked);
         QVERIFY2(taken.isEmpty(), qPrintable(taken.join('\n')));
     }
@@ -201,7 +203,7 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         for (int i = 0; i < 3; ++i)
-            window.OpcNowy->trigger();
+            QVERIFY(vtest::choose(window.OpcNowy));
         auto *menu = window.findChild<QMenu *>("Dokument");
         QVERIFY(menu);
         QStringList keys;
@@ -214,13 +216,13 @@ private slots:
         window.schowki().SchowkiPrywatne->ustaw(2, "slot");
         third->Edytor->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), third->Edytor);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+        vtest::pressKey(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(window.Page->currentIndex(), 0);
         QTRY_COMPARE(QApplication::focusWidget(), window.AktualnyDokument()->Edytor);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+        vtest::pressKey(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
         QCOMPARE(window.Page->currentIndex(), 0);
         QCOMPARE(window.AktualnyDokument()->Edytor->text(), QByteArray("slot"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
+        vtest::pressKey(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
         QCOMPARE(window.AktualnyDokument(), third);
         QCOMPARE(third->Edytor->text(), QByteArray());
     }

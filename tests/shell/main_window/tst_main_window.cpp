@@ -28,8 +28,12 @@
 #include "support/recorded_help.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/tray_menu.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -190,6 +194,31 @@ private slots:
         QCOMPARE(shell::readOpenFiles(), QStringList{page});
     }
 
+    // An open-files list that cannot be written is told once a run, however often the documents
+    // change; the documents open and close as ever.
+    void openFilesListThatCannotBeWrittenIsToldOnce()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        // A folder where the list should be: no file can take its place.
+        const QString list = platform::writePath("openfiles.dat");
+        QFile::remove(list);
+        QVERIFY(QDir().mkpath(list));
+        const QString a = shown.env().write("a.html", "<p>a");
+        const QString b = shown.env().write("b.html", "<p>b");
+        shown.dialogs()->openResults << QStringList{a} << QStringList{b};
+        QAction *open = window.findChild<QAction *>("OpcOtworz");
+        QVERIFY(vtest::choose(open));
+        QVERIFY(vtest::choose(open));
+        QCOMPARE(window.OtwarteDokumenty(), (QStringList{a, b}));
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));
+        QCOMPARE(window.IloscDokumentow(), 1);
+        QCOMPARE(shown.dialogs()->count("message"), 1);
+        const auto told = std::find_if(shown.dialogs()->calls.cbegin(), shown.dialogs()->calls.cend(),
+                                       [](const platform::DialogCall &c) { return c.kind == "message"; });
+        QCOMPARE(told->text, QStringLiteral("Nie można zapisać pliku %1.").arg(list));
+    }
+
     void minimiseToTray_data()
     {
         QTest::addColumn<bool>("tray");
@@ -202,13 +231,17 @@ private slots:
         shell::setTrayCheck([tray] { return tray; });
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QTRY_VERIFY(window.isVisible());  // the first tick shows it
         QVERIFY(!window.WTrayu());
-        window.MinimalizujdoTraya1->trigger();
+        QVERIFY(vtest::choose(window.MinimalizujdoTraya1));
         QCOMPARE(window.isVisible(), !tray);
         QCOMPARE(window.isMinimized(), !tray);
         QCOMPARE(window.WTrayu(), tray);
-        window.Maksymalizuj2->trigger();
+        if (tray)
+            QVERIFY(vtest::chooseFromTray(window, window.Maksymalizuj2));
+        else
+            window.setWindowState(Qt::WindowNoState);  // the taskbar brings it back
         QVERIFY(window.isVisible() && !window.isMinimized());
         QVERIFY(!window.WTrayu());
     }
@@ -218,8 +251,9 @@ private slots:
         shell::setTrayCheck([] { return true; });
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QTRY_VERIFY(window.isVisible());
-        window.MinimalizujdoTraya1->trigger();
+        QVERIFY(vtest::choose(window.MinimalizujdoTraya1));
         QVERIFY(!window.isVisible() && window.WTrayu());
         // An empty hand-over only flashes: the window stays in the tray.
         window.AppMessage(shell::kHandOverMessage, QString());
@@ -252,12 +286,13 @@ private slots:
         auto launcher = std::make_shared<platform::RecordingLauncher>();
         platform::setLauncher(launcher);
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         vtest::RecordedHelp help;
-        window.Uruchomkopie1->trigger();
-        window.findChild<QAction *>("MNP4")->trigger();
+        QVERIFY(vtest::choose(window.Uruchomkopie1));
+        QVERIFY(vtest::choose(window.findChild<QAction *>("MNP4")));
         QCOMPARE(help.keywords, QStringList{"kursphp"});  // the help window, not the desktop
-        window.findChild<QAction *>("Morlik")->trigger();
-        window.findChild<QAction *>("VornUpdate1")->trigger();
+        QVERIFY(vtest::choose(window.findChild<QAction *>("Morlik")));
+        QVERIFY(vtest::choose(window.findChild<QAction *>("VornUpdate1")));
         QCOMPARE(launcher->calls.size(), 3);
         QCOMPARE(launcher->calls[0].kind, QStringLiteral("start"));
         QCOMPARE(launcher->calls[0].program, QCoreApplication::applicationFilePath());
@@ -402,33 +437,37 @@ private slots:
         vtest::TestEnvironment env;
         {
             TMGlowny window({});
-            window.Koniec3->trigger();
+            QVERIFY(vtest::showStarted(window));
+            QVERIFY(vtest::choose(window.Koniec1));
         }
         platform::Registry registry;
         QVERIFY(registry.openKeyReadOnly(shell::settingsKey()));
         QVERIFY(!registry.valueExists("Handle"));
         // Another instance's "Handle" stays.
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         registry.closeKey();
         QVERIFY(registry.openKey(shell::settingsKey(), false));
         registry.writeString("Handle", "/run/elsewhere.sock");
-        window.Koniec3->trigger();
+        QVERIFY(vtest::choose(window.Koniec1));
         QCOMPARE(registry.readString("Handle"), QStringLiteral("/run/elsewhere.sock"));
     }
 
     void koniecInTrayMenuEnds()
     {
+        const vtest::WithTray tray;  // Koniec in the tray menu ends the program
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QSignalSpy ends(&window, &TMGlowny::programEnds);
         window.ustawienia().Konf_Zamykanie = true;
         const QString doc = env.write("b.html", "<p>");
         window.PrzejdzDoDokumentu(doc, true);
         window.show();
-        window.Koniec1->trigger();  // File menu: only hides
+        QVERIFY(vtest::choose(window.Koniec1));  // File menu: only hides
         QCOMPARE(ends.count(), 0);
         window.PrzejdzDoDokumentu(doc, true);
-        window.Koniec3->trigger();  // tray menu: ends
+        QVERIFY(vtest::chooseFromTray(window, window.Koniec3));  // tray menu: ends
         QCOMPARE(ends.count(), 1);
         QCOMPARE(shell::readOpenFiles(), QStringList{doc});
     }
@@ -438,8 +477,9 @@ private slots:
         vtest::TestEnvironment env;
         for (int start = 1; start <= 3; ++start) {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             QCOMPARE(window.Uruchomien, start - 1);
-            window.Koniec3->trigger();
+            QVERIFY(vtest::choose(window.Koniec1));
             QCOMPARE(registryInteger("Uruchomien"), start);
         }
     }
@@ -449,15 +489,17 @@ private slots:
         vtest::TestEnvironment env;
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             window.ustawienia().Konf_NaSrodku = false;
             window.Zapisz_Ustawienia();
             window.setWindowState(Qt::WindowNoState);
             window.setGeometry(40, 50, 700, 500);
             window.PageControl2->setCurrentIndex(2);
             window.G01->setChecked(false);
-            window.Koniec3->trigger();
+            QVERIFY(vtest::choose(window.Koniec1));
         }
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(!window.StartMaksymalizowany);
         QCOMPARE(window.geometry(), QRect(40, 50, 700, 500));
         QCOMPARE(window.PageControl2->currentIndex(), 2);
@@ -692,6 +734,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(window.Autouzupelnianie);
         QCOMPARE(window.Autouzupelnianie->parent(), &window);
         window.OpcNowyExecute(window.OpcNowy);
@@ -706,7 +749,7 @@ private slots:
 
         second->setText("tab");
         second->setCaretX(4);
-        QTest::keyClick(second, Qt::Key_E, Qt::ControlModifier);
+        vtest::pressKey(second, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(second->text(), QByteArray("<table></table>"));
 
         window.AktywneOkno(0);
@@ -714,7 +757,7 @@ private slots:
         window.Autouzupelnianie->setCompletionList(list);
         first->setText("tab");
         first->setCaretX(4);
-        QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);
+        vtest::pressKey(first, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(first->text(), QByteArray("<table></table>"));
         QCOMPARE(second->text(), QByteArray("<table></table>"));
     }
@@ -723,7 +766,7 @@ private slots:
     {
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
-        window.OpcNowy->trigger();  // the document commands are enabled with a document
+        QVERIFY(vtest::choose(window.OpcNowy));  // the document commands are enabled with a document
         QVERIFY(window.AktualnyDokument());
         QList<QAction *> actions;
         for (QAction *top : window.menuBar()->actions()) {
@@ -746,7 +789,8 @@ private slots:
         qApp->installEventFilter(&recorder);
         for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
             recorder.hits.clear();
-            QTest::keySequence(&window, it.key());
+            QWidget *focus = QApplication::focusWidget();  // where the keys go
+            QTest::keySequence(focus ? focus : &window, it.key());
             QVERIFY2(recorder.hits.size() == 1, qPrintable(it.key().toString()));
             QCOMPARE(recorder.hits.first().action, it.value());
             QVERIFY(!recorder.hits.first().ambiguous);

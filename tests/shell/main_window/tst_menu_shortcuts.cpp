@@ -4,6 +4,7 @@
 #include "app/main_window/tmglowny.h"
 #include "shell/language/language_controller.h"
 #include "support/shown_main_window.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,7 +105,7 @@ private slots:
         TMGlowny &w = shown.window();
         auto *nowy = w.findChild<QAction *>(QStringLiteral("OpcNowy"));
         QVERIFY(nowy);
-        nowy->trigger();
+        QVERIFY(vtest::choose(nowy));
         QTRY_VERIFY(w.IloscDokumentow() == 1);
         w.activateWindow();
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->inherits("QsciScintilla"));
@@ -160,12 +161,12 @@ private slots:
         for (QAction *a : w.jezyk().Jzyk1->actions())
             english = a->text().remove(u'&') == QStringLiteral("English") ? a : english;
         QVERIFY(english);
-        english->trigger();
+        QVERIFY(vtest::choose(english));
         QCOMPARE(w.jezyk().NazwaJezyka, QStringLiteral("english"));
         QVERIFY2(clashingMenus(w).isEmpty(), qPrintable(clashingMenus(w).join(", ")));
-        w.jezyk().Polski1->trigger();
+        QVERIFY(vtest::choose(w.jezyk().Polski1));
     }
 };
 
-QTEST_MAIN(TestMenuShortcuts)
+VORNIK_TEST_MAIN(TestMenuShortcuts)
 #include "tst_menu_shortcuts.moc"

@@ -134,8 +134,10 @@ private slots:
             << true << QRect(40, 30, 1500, 900) << true << false << QRect(40, 30, 1500, 900) << true;
         QTest::newRow("stored narrower than the menu bar")
             << true << QRect(40, 30, 400, 300) << false << false << QRect(40, 30, 400, 300) << false;
-        QTest::newRow("centred by the setting")
-            << true << QRect(40, 30, 1500, 900) << false << true << centred << false;
+        QTest::newRow("centred by the setting, at its size")
+            << true << QRect(40, 30, 1500, 900) << false << true << QRect(210, 90, 1500, 900) << false;
+        QTest::newRow("centred by the setting, maximised")
+            << true << QRect(40, 30, 1500, 900) << true << true << QRect(210, 90, 1500, 900) << true;
     }
     void startPlace()
     {

@@ -15,7 +15,9 @@
 #include "shell/settings/settings_record.h"
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/picture_browser/tprzegladarka.h"
 #include "tools/side_panel/folder_panel.h"
 #include "tools/side_panel/side_panel_controller.h"
@@ -265,6 +267,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QStringList files;
         for (int i = 1; i <= 11; ++i)
             files << env.write(QStringLiteral("p%1.htm").arg(i), "x");
@@ -277,20 +280,21 @@ private slots:
         window.OpcZamknijWszystkieExecute(nullptr);
         QCOMPARE(window.IloscDokumentow(), 0);
         window.HistoriaUpdate();
-        window.otwieranie().HISA[4]->trigger();  // an entry further down: opened, the list keeps its order
+        QVERIFY(vtest::choose(window.otwieranie().HIS[4]));  // an entry further down: opened, the list keeps its order
         QCOMPARE(window.IloscDokumentow(), 1);
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, before[4]);
         QCOMPARE(historia(), before);
 
         QFile::remove(before[2]);
         const int messages = dialogs()->count("message");
-        window.otwieranie().HISA[2]->trigger();
+        QVERIFY(vtest::choose(window.otwieranie().HIS[2]));
         QCOMPARE(dialogs()->count("message"), messages + 1);  // reported once
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotNieIstnieje));
         QCOMPARE(window.IloscDokumentow(), 1);
 
         // A new window reads the list back.
         TMGlowny again({});
+        QVERIFY(vtest::showStarted(again));
         again.HistoriaUpdate();
         QCOMPARE(again.otwieranie().HISA[0]->text(), before[0]);
     }

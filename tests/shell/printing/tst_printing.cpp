@@ -15,6 +15,7 @@
 #include "shell/settings/settings_record.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,15 +93,12 @@ QList<Slowo> pdfWords(const QString &pdf)
     return words;
 }
 
-// Opens the File menu, as the user does, so the items follow the document, and presses one.
+// Chooses one of the File menu's items as the user does (the menu follows the document as it
+// opens).
 bool pressFileItem(TMGlowny &w, const char *name)
 {
-    emit w.MPlik->aboutToShow();
     QAction *item = fileItem(w, name);
-    if (!item || !item->isEnabled())
-        return false;
-    item->trigger();
-    return true;
+    return item && vtest::choose(item);
 }
 
 platform::PrintChoice toPdf(const QString &file, int from = 0, int to = 0)
@@ -275,10 +273,11 @@ private slots:
         QImage before;
         QImage after;
         std::unique_ptr<QObject> setup;
+        bool laidOut = false;
         const auto waiting = onModal<shell::printing::TPodglad>([&](shell::printing::TPodglad *p) {
             // Once the maximised window has laid out its preview.
-            QTest::qWaitForWindowExposed(p);
-            QTest::qWaitFor([p] { return p->SynEditPrintPreview->width() > 400; });
+            laidOut = QTest::qWaitForWindowExposed(p)
+                      && QTest::qWaitFor([p] { return p->SynEditPrintPreview->width() > 400; });
             before = p->SynEditPrintPreview->grab().toImage();
             setup = onModal<shell::printing::TPageSetupDlg>([](shell::printing::TPageSetupDlg *d) {
                 QTest::mouseClick(d->CBLineNumbers, Qt::LeftButton, {}, QPoint(4, d->CBLineNumbers->height() / 2));
@@ -289,6 +288,7 @@ private slots:
             p->close();
         });
         QVERIFY(pressFileItem(w(), "OpcPodgladWydruku"));
+        QVERIFY(laidOut);
         QVERIFY(!printing().SynEditPrint().ustawienia.numeryLinii);
         QVERIFY(!before.isNull());
         QCOMPARE(after.size(), before.size());
@@ -310,7 +310,7 @@ private slots:
         const auto waiting = onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
             d->EditTop->setText("200");
             d->EditBottom->setText("150");
-            d->OKBtn->click();
+            QVERIFY(vtest::click(d->OKBtn));
             checked = d->isVisible() && dialogs()->count("message") == 1;
             d->reject();
         });
@@ -367,10 +367,10 @@ private slots:
         QString afterLast;
         const auto waiting = onModal<shell::printing::TPodglad>([&](shell::printing::TPodglad *p) {
             pages = p->SynEditPrintPreview->pageCount();
-            p->NextBtn->trigger();
+            QVERIFY(vtest::choose(p->NextBtn));
             status = p->StatusBar->text();
-            p->LastBtn->trigger();
-            p->NextBtn->trigger();  // stops at the last page
+            QVERIFY(vtest::choose(p->LastBtn));
+            QVERIFY(vtest::choose(p->NextBtn));  // stops at the last page
             afterLast = p->StatusBar->text();
             p->close();
         });
@@ -389,7 +389,7 @@ private slots:
         QString left;
         const auto waiting = onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
             left = d->EditLeft->text();
-            d->OKBtn->click();
+            QVERIFY(vtest::click(d->OKBtn));
         });
         QVERIFY(pressFileItem(w(), "Ustawieniastrony1"));
         QCOMPARE(left, QLocale::system().toString(2.5));
@@ -412,7 +412,7 @@ private slots:
         const auto waiting = onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
             d->CBUnits->setCurrentIndex(1);  // cm
             converted = d->EditLeft->text();
-            d->OKBtn->click();
+            QVERIFY(vtest::click(d->OKBtn));
         });
         QVERIFY(pressFileItem(w(), "Ustawieniastrony1"));
         QCOMPARE(converted, QLocale::system().toString(2.5));
@@ -428,10 +428,10 @@ private slots:
         const auto waiting = onModal<shell::printing::TPageSetupDlg>([&](shell::printing::TPageSetupDlg *d) {
             d->EditRight->setText("9");
             d->EditTop->setText("abc");
-            d->OKBtn->click();
+            QVERIFY(vtest::click(d->OKBtn));
             open = d->isVisible();
             focused = d->focusWidget() == d->EditTop;
-            d->CancelBtn->click();
+            QVERIFY(vtest::click(d->CancelBtn));
         });
         QVERIFY(pressFileItem(w(), "Ustawieniastrony1"));
         QVERIFY(open);

@@ -12,7 +12,9 @@
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,6 +79,7 @@ private slots:
         vtest::DialogScript dialogs;
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(env.write("a.css", "a { color: red }"), true);
         window.PrzejdzDoDokumentu(env.write("b.css", "b { }"), true);
         const AtrybutKoloru original = window.koloryKolorowania().atrybuty(Kolorowanie::CSS).at(1);
@@ -86,7 +89,7 @@ private slots:
 
         dialogs->inputs << "Mój profil";
         dialogs->calls.clear();
-        window.konfiguracja().Exportujprofil1->trigger();
+        QVERIFY(vtest::choose(window.konfiguracja().Exportujprofil1));
         QCOMPARE(messages(dialogs), QStringList({window.Komunikat(shell::SlotEksportUdany)}));
         QCOMPARE(dialogs->calls.first().caption, window.Komunikat(shell::SlotNazwaEksportu));
         QCOMPARE(dialogs->calls.first().text, window.Komunikat(shell::SlotPodajNazweEksportu));
@@ -101,7 +104,7 @@ private slots:
         window.Zatwierdz_Zmiany();
         QCOMPARE(window.Dokumenty(0)->Edytor->tabWidth(), 8);
         dialogs->calls.clear();
-        item->trigger();
+        QVERIFY(vtest::choose(item));
         QCOMPARE(messages(dialogs), QStringList({window.Komunikat(shell::SlotImportUdany)}));
         QCOMPARE(window.ustawienia().KonfTab, 3);
         QCOMPARE(storedInteger("KonfTab"), 3);
@@ -146,13 +149,14 @@ private slots:
         f.write("KonfCzcionkaS=14\r\nKonfMargVis=FALSE\r\nKonfTab=x\r\n");
         f.close();
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(env.write("a.css", "a { }"), true);
         QAction *item = profileItem(window, "zly.exp");
         QVERIFY(item);
         QCOMPARE(item->text(), QString("Zly"));
         const QByteArray registryBefore = fileBytes(registryFile());
         dialogs->calls.clear();
-        item->trigger();
+        QVERIFY(vtest::choose(item));
         QCOMPARE(dialogs->calls.size(), 1);
         QCOMPARE(messages(dialogs), QStringList({window.Komunikat(shell::SlotImportNieudany)}));
         QCOMPARE(fileBytes(registryFile()), registryBefore);
@@ -163,7 +167,7 @@ private slots:
         // The file gone while its item stays: the item does nothing.
         QVERIFY(QFile::remove(f.fileName()));
         dialogs->calls.clear();
-        item->trigger();
+        QVERIFY(vtest::choose(item));
         QCOMPARE(dialogs->calls.size(), 0);
     }
 
@@ -181,11 +185,12 @@ private slots:
         f.write(garbage);
         f.close();
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QAction *item = profileItem(window, "smieci.exp");
         QVERIFY(item);
         const QByteArray registryBefore = fileBytes(registryFile());
         dialogs->calls.clear();
-        item->trigger();
+        QVERIFY(vtest::choose(item));
         QCOMPARE(messages(dialogs), QStringList({window.Komunikat(shell::SlotImportNieudany)}));
         QCOMPARE(fileBytes(registryFile()), registryBefore);
     }
@@ -195,6 +200,7 @@ private slots:
         vtest::DialogScript dialogs;
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(env.write("a.css", "a { }"), true);
         const AtrybutKoloru original = window.koloryKolorowania().atrybuty(Kolorowanie::CSS).at(1);
         window.ustawienia().KonfTab = 3;
@@ -208,7 +214,7 @@ private slots:
         const QString blocker = env.write("plik", "not a folder");
         qputenv("VORNIK_REGISTRY", (blocker + "/registry").toLocal8Bit());
         dialogs->calls.clear();
-        profileItem(window, "p.exp")->trigger();
+        QVERIFY(vtest::choose(profileItem(window, "p.exp")));
         qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit());
         QCOMPARE(messages(dialogs).last(), window.Komunikat(shell::SlotImportNieudany));
         QVERIFY(!messages(dialogs).contains(window.Komunikat(shell::SlotImportUdany)));
@@ -237,6 +243,7 @@ private slots:
         vtest::DialogScript dialogs;
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         if (blocked) {
             QVERIFY(QDir().mkpath(env.userFolder() + "/Data"));
             QFile file(env.userFolder() + "/Data/Export");
@@ -246,7 +253,7 @@ private slots:
         const QList<QAction *> before = window.konfiguracja().Profile1->actions();
         dialogs->inputs << name;
         dialogs->calls.clear();
-        window.konfiguracja().Exportujprofil1->trigger();
+        QVERIFY(vtest::choose(window.konfiguracja().Exportujprofil1));
         QCOMPARE(messages(dialogs), QStringList({window.Komunikat(shell::SlotEksportNieudany)}));
         QCOMPARE(window.konfiguracja().Profile1->actions(), before);
         QStringList written;
@@ -260,9 +267,10 @@ private slots:
         vtest::DialogScript dialogs;
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QList<QAction *> before = window.konfiguracja().Profile1->actions();
         dialogs->calls.clear();
-        window.konfiguracja().Exportujprofil1->trigger();  // no answer queued: Cancel
+        QVERIFY(vtest::choose(window.konfiguracja().Exportujprofil1));  // no answer queued: Cancel
         QCOMPARE(dialogs->count("input"), 1);
         QCOMPARE(messages(dialogs), QStringList());
         QCOMPARE(window.konfiguracja().Profile1->actions(), before);

@@ -10,7 +10,9 @@
 #include "shell/saving/saving_controller.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QDir>
@@ -200,10 +202,11 @@ private slots:
         const QString shown = QFile::decodeName(raw);
         const QString path = env().write("page.html", "x\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TEdytor *doc = openWith(window, path, "new");
         dialogs().saveResults << shown;
         dialogs().calls.clear();
-        window.zapisywanie().GMN68->trigger();
+        QVERIFY(vtest::choose(window.zapisywanie().GMN68));
         QCOMPARE(messages(dialogs()), QStringList({window.Komunikat(shell::SlotNazwaNieUtf8).arg(shown)}));
         QCOMPARE(doc->NazwaPliku, path);
         QVERIFY(doc->Modyfikowany);
@@ -307,12 +310,13 @@ private slots:
         env().write("plain", "a file, not a folder");
         const QString path = env().write("a/page.htm", "old\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TEdytor *doc = openWith(window, path, "new");
         window.Rejestruj(path);
         const QStringList recent = window.ustawienia().Historia;
         const QString tab = window.Page->tabText(window.Page->indexOf(doc->Zakladka));
         dialogs().saveResults << env().file("plain/page.htm");
-        window.zapisywanie().GMN68->trigger();
+        QVERIFY(vtest::choose(window.zapisywanie().GMN68));
         QCOMPARE(messages(dialogs()), QStringList{kSlot3});
         QCOMPARE(doc->NazwaPliku, path);
         QVERIFY(doc->Modyfikowany);

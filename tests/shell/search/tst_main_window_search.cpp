@@ -12,7 +12,9 @@
 #include "shell/search/text_search_dialog.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +62,7 @@ void trigger(TMGlowny &window, const char *name)
     auto *action = window.findChild<QAction *>(QLatin1String(name));
     QVERIFY2(action, name);
     QVERIFY2(action->isEnabled(), name);
-    action->trigger();
+    QVERIFY(vtest::choose(action));
 }
 
 QByteArray bytes(const char *utf8) { return platform::cp1250::encode(QString::fromUtf8(utf8)); }
@@ -110,6 +112,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = documentWith(window, "Łódź łódź\r\nŁÓDŹ");
         editor->setCaretXY({2, 1});
         ModalAnswers<TTextSearchDialog> find([](TTextSearchDialog &d) {
@@ -118,7 +121,7 @@ private slots:
             QCOMPARE(d.rbBackward->text(), QStringLiteral("Do tyłu"));
             QVERIFY(!d.findChild<QComboBox *>("cbReplaceText"));
             d.cbSearchText->setEditText(QStringLiteral("łódź"));
-            d.btnOK->click();
+            QVERIFY(vtest::click(d.btnOK));
         });
         trigger(window, "OpcZnajdz");
         QCOMPARE(find.shown, 1);
@@ -159,6 +162,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         vtest::editorWith(window, "ala Ala");
         window.szukanie().Szukanie.HistoriaSzukania = QStringLiteral("ala\r\nkot");
         window.szukanie().Szukanie.TekstSzukany = QStringLiteral("ala");
@@ -175,7 +179,7 @@ private slots:
             d.rbForward->setChecked(true);
             d.cbSearchCaseSensitive->setChecked(true);
             d.cbSearchFromCursor->setChecked(true);
-            d.btnCancel->click();
+            QVERIFY(vtest::click(d.btnCancel));
         });
         window.OpcZastapExecute();
         QCOMPARE(replace.shown, 1);
@@ -211,6 +215,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.resize(800, 600);
         window.show();
         TSynEdit *editor = vtest::editorWith(window, "a-x-a-x-a");
@@ -225,7 +230,7 @@ private slots:
             if (button == "close")
                 d.close();
             else
-                d.findChild<QPushButton *>(button)->click();
+                QVERIFY(vtest::click(d.findChild<QPushButton *>(button)));
         });
         const int replaced = editor->searchReplace("a", "b",
                                                    shell::OpcjeSzukania(window.szukanie().Szukanie, true, false));
@@ -245,6 +250,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.show();
         TSynEdit *editor = vtest::editorWith(window, "<b>x</b> <b>x</b>");
         window.szukanie().Szukanie.TekstSzukany = QStringLiteral("<b>x</b>");
@@ -254,7 +260,7 @@ private slots:
         ModalAnswers<TConfirmReplaceDialog> confirm([&](TConfirmReplaceDialog &d) {
             label = d.lblConfirmation->text();
             format = d.lblConfirmation->textFormat();
-            d.btnReplaceAll->click();
+            QVERIFY(vtest::click(d.btnReplaceAll));
         });
         window.DoSearchReplaceText(true, false);
         QCOMPARE(confirm.shown, 1);
@@ -274,12 +280,14 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QByteArray text = QByteArray("link ").repeated(100000);
         TSynEdit *editor = vtest::editorWith(window, text);
         window.szukanie().Szukanie.TekstSzukany = QStringLiteral("link");
         window.szukanie().Szukanie.TekstZamiany = QString(8000, QLatin1Char('w'));
         window.szukanie().Szukanie.SzukajWielkoscLiter = true;
-        ModalAnswers<TConfirmReplaceDialog> confirm([](TConfirmReplaceDialog &d) { d.btnReplaceAll->click(); });
+        ModalAnswers<TConfirmReplaceDialog> confirm(
+            [](TConfirmReplaceDialog &d) { QVERIFY(vtest::click(d.btnReplaceAll)); });
         window.DoSearchReplaceText(true, false);
         QCOMPARE(confirm.shown, 1);
         QCOMPARE(dialogs->count("message"), 1);
@@ -292,10 +300,12 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = vtest::editorWith(window, "Ala ala");
         window.szukanie().Szukanie.TekstSzukany = QStringLiteral("ala");
         window.szukanie().Szukanie.TekstZamiany = QStringLiteral("ala");
-        ModalAnswers<TConfirmReplaceDialog> confirm([](TConfirmReplaceDialog &d) { d.btnReplace->click(); });
+        ModalAnswers<TConfirmReplaceDialog> confirm(
+            [](TConfirmReplaceDialog &d) { QVERIFY(vtest::click(d.btnReplace)); });
         window.DoSearchReplaceText(true, false);
         // "Ala" differs from "ala" and is asked about; "ala" is skipped.
         QCOMPARE(confirm.shown, 1);
@@ -307,15 +317,17 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.show();
         TSynEdit *editor = documentWith(window, "żółw Żółw żółwik");
         ModalAnswers<TTextReplaceDialog> replace([](TTextReplaceDialog &d) {
             d.cbSearchText->setEditText(QStringLiteral("ŻÓŁW"));
             d.cbReplaceText->setEditText(QStringLiteral("kot"));
             d.cbSearchWholeWords->setChecked(true);
-            d.btnOK->click();
+            QVERIFY(vtest::click(d.btnOK));
         });
-        ModalAnswers<TConfirmReplaceDialog> confirm([](TConfirmReplaceDialog &d) { d.btnReplaceAll->click(); });
+        ModalAnswers<TConfirmReplaceDialog> confirm(
+            [](TConfirmReplaceDialog &d) { QVERIFY(vtest::click(d.btnReplaceAll)); });
         trigger(window, "OpcZastap");
         QCOMPARE(editor->text(), window.Konwertuj(2, window.AktualnyDokument()->Kodowanie, bytes("kot kot żółwik")));
         QCOMPARE(window.szukanie().Szukanie.HistoriaZamiany, QStringLiteral("kot"));
@@ -341,6 +353,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QByteArray text;
         for (int i = 1; i <= 50; ++i)
             text += "line " + QByteArray::number(i) + "\r\n";
@@ -364,6 +377,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = vtest::editorWith(window, "one\r\ntwo\r\nthree\r\nfour");
         editor->setCaretXY({2, 3});
         trigger(window, "GMN60Ustaw1");
@@ -393,6 +407,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = vtest::editorWith(window, "some text", "some");
         FakeDesignPage page;
         window.wstawianie().StronaProjektu = &page;
@@ -407,7 +422,7 @@ private slots:
         QCOMPARE(page.commands, (QList<int>{5002, 5003, 5032, 5004, 5049, 5033, 5035, 5008}));
         QCOMPARE(editor->text(), QByteArray("some text"));
         // Replace still opens its dialog for the document's text.
-        ModalAnswers<TTextReplaceDialog> replace([](TTextReplaceDialog &d) { d.btnCancel->click(); });
+        ModalAnswers<TTextReplaceDialog> replace([](TTextReplaceDialog &d) { QVERIFY(vtest::click(d.btnCancel)); });
         window.OpcZastapExecute();
         QCOMPARE(replace.shown, 1);
         window.wstawianie().StronaProjektu = nullptr;

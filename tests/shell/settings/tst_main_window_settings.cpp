@@ -18,6 +18,8 @@
 #include "support/settings_dialog_item.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -111,9 +113,11 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QCOMPARE(itemsWithData(window.jezyk().Jzyk1, "English.lng"), 1);
         window.Wczytaj_Ustawienia();
-        window.konfiguracja().Uaktywnij1->trigger();
+        vtest::pressInWindow(&window, Qt::Key_U,
+                             Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);  // its shortcut only
         QCOMPARE(itemsWithData(window.jezyk().Jzyk1, "English.lng"), 1);
         // The file items stand above the separator and the built-in item.
         QCOMPARE(window.jezyk().Jzyk1->actions().first()->text(), QString("English"));
@@ -324,12 +328,13 @@ private slots:
         QFETCH(bool, on);
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().XHTMLEnabled = on;
         window.Zatwierdz_Zmiany();
         QCOMPARE(window.ustawienia().XHTMLEnabled, on);
         QCOMPARE(window.konfiguracja().GMN97->isChecked(), on);
         QCOMPARE(window.SufiksXHTML, on ? QString(" /") : QString());
-        window.konfiguracja().GMN97->trigger();
+        QVERIFY(vtest::choose(window.konfiguracja().GMN97));
         QCOMPARE(window.ustawienia().XHTMLEnabled, !on);
         QCOMPARE(window.konfiguracja().GMN97->isChecked(), !on);
     }
@@ -338,13 +343,15 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(window.konfiguracja().Uaktywnij1->isVisible());
         for (const QMenu *menu : window.findChildren<QMenu *>())
             QVERIFY(!menu->actions().contains(window.konfiguracja().Uaktywnij1));
         QCOMPARE(window.konfiguracja().Uaktywnij1->shortcut(), QKeySequence("Ctrl+Shift+Alt+U"));
         settingsKey().writeBool("Konf_WcieciaR", false);
         settingsKey().writeInteger("KonfTab", 2);
-        window.konfiguracja().Uaktywnij1->trigger();
+        vtest::pressInWindow(&window, Qt::Key_U,
+                             Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);  // its shortcut only
         QCOMPARE(window.ustawienia().KonfTab, 2);
         QCOMPARE(window.Wciecie, QString());
     }
@@ -354,14 +361,16 @@ private slots:
         vtest::TestEnvironment env;
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             window.G01->setChecked(false);
             window.KonfSzczegoly = true;
             window.PodgladDyn = 123;
             window.SzerokoscPaska = 234;
             window.Suwak2 = 77;
-            window.Koniec3->trigger();
+            QVERIFY(vtest::choose(window.Koniec1));
         }
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(!window.G01->isChecked());
         QVERIFY(window.KonfSzczegoly);
         QCOMPARE(window.PodgladDyn, 123);

@@ -9,6 +9,8 @@
 #include "shell/settings_dialog/tmustawienia.h"
 #include "support/settings_dialog_item.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -88,7 +90,7 @@ private slots:
             okno->KorzenieSzukania = {{env.file("drzewo"), 3}};
             notuj(okno, stany);
             d.calls.clear();
-            okno->SpeedButton13->click();
+            QVERIFY(vtest::click(okno->SpeedButton13));
             QCOMPARE(okno->Edit1->text(), r + "a/bin/");
             QCOMPARE(okno->Edit7->text(), r + "b/");
             QCOMPARE(okno->Edit2->text(), r + "b/");
@@ -100,7 +102,7 @@ private slots:
             QCOMPARE(d.calls.size(), 1);
             QCOMPARE(d.calls[0].caption, window.Komunikat(shell::SlotUwaga));
             QCOMPARE(d.calls[0].text, window.Komunikat(shell::SlotPrzeszukiwanieZakonczone));
-            okno->SpeedButton1->click();
+            QVERIFY(vtest::click(okno->SpeedButton1));
         }));
         QVERIFY(!stany.isEmpty());
         for (const Stan &s : std::as_const(stany)) {
@@ -129,18 +131,19 @@ private slots:
             auto *cyfry = kontrolka<QComboBox>(okno, "ComboBox18");
             QCoreApplication::postEvent(cyfry, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
             QTimer::singleShot(0, okno, [okno, &obsluzone] {
-                okno->SpeedButton14->click();
-                okno->SpeedButton2->click();
+                // Clicks on the buttons the search has disabled do nothing.
+                QTest::mouseClick(okno->SpeedButton14, Qt::LeftButton);
+                QTest::mouseClick(okno->SpeedButton2, Qt::LeftButton);
                 okno->SpeedButton14Click();
                 okno->reject();
-                QTest::keyClick(okno, Qt::Key_Escape);
+                vtest::pressInWindow(okno, Qt::Key_Escape);
                 obsluzone = okno->close() == false;
             });
-            okno->SpeedButton13->click();
+            QVERIFY(vtest::click(okno->SpeedButton13));
             QVERIFY(obsluzone);
             QVERIFY(okno->isVisible());
             QCOMPARE(okno->result(), 0);
-            okno->SpeedButton2->click();
+            QVERIFY(vtest::click(okno->SpeedButton2));
             zamkniete = !okno->isVisible();
         }));
         QVERIFY(zamkniete);
@@ -162,7 +165,7 @@ private slots:
             okno->ObserwatorKreatora = &kreator;
             okno->KorzenieSzukania = {{env.file("k"), 2}};
             d.calls.clear();
-            okno->SpeedButton14->click();
+            QVERIFY(vtest::click(okno->SpeedButton14));
             QCOMPARE(d.calls.size(), 0);
             QVERIFY(okno->SpeedButton1->isEnabled());
             okno->ObserwatorKreatora = nullptr;
@@ -187,20 +190,20 @@ private slots:
         u.Konf_PRGN[0] = "nazwa";
         QVERIFY(vtest::wUstawieniach(window, "Programy1", [&](TMUstawienia *okno) {
             okno->KorzenieSzukania = {{env.file("przegladarki"), 2}};
-            okno->SpeedButton14->click();
+            QVERIFY(vtest::click(okno->SpeedButton14));
             QCOMPARE(u.Konf_PRGP[1], env.file("przegladarki/bin/chromium"));
             for (int n = 0; n < shell::kIloscPRG; ++n) {
                 QVERIFY(u.Konf_PRGN[std::size_t(n)].isEmpty());
                 QVERIFY(n == 1 || u.Konf_PRGP[std::size_t(n)].isEmpty());
             }
-            okno->SpeedButton1->click();
+            QVERIFY(vtest::click(okno->SpeedButton1));
         }));
         window.PrzejdzDoDokumentu(env.write("strona/index.html", "<html><body>x</body></html>"), true);
         auto nagrywarka = std::make_shared<platform::RecordingLauncher>();
         const std::shared_ptr<platform::Launcher> poprzedni = platform::setLauncher(nagrywarka);
         auto *netscape = window.findChild<QAction *>("MN_NETS");
         QVERIFY(netscape && netscape->isVisible());
-        netscape->trigger();
+        QVERIFY(vtest::choose(netscape));
         platform::setLauncher(poprzedni);
         QCOMPARE(nagrywarka->calls.size(), 1);
         QCOMPARE(nagrywarka->calls[0].kind, QString("start"));
@@ -226,7 +229,7 @@ private slots:
                                        [] { delete qobject_cast<TMUstawienia *>(QApplication::activeModalWidget()); });
                 return shell::listujFolder(folder);
             };
-            okno->SpeedButton14->click();
+            QVERIFY(vtest::click(okno->SpeedButton14));
         }));
         QVERIFY(!window.findChild<TMUstawienia *>());
         QVERIFY(listowane < 4);  // "w/c" is never listed

@@ -15,6 +15,7 @@
 #include "support/settings_dialog_item.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <Qsci/qscilexer.h>
 
@@ -142,20 +143,20 @@ private slots:
 
             wybierz(okno->ComboBox14, cel.Nazwa);
             QVERIFY(!okno->CheckBox40->isChecked());
-            okno->CheckBox40->click();
+            QVERIFY(vtest::click(okno->CheckBox40));
             QVERIFY(kolory.atrybut(Kolorowanie::PHP, cel.Nazwa)->Wyglad & shell::highlighting::Pogrubiony);
             QVERIFY(okno->DemoEdit->highlighter()->font(cel.Styl).bold());
             QVERIFY(dokument->highlighter()->font(cel.Styl).bold());
 
             paletaWybierze(window, "#102030");
-            okno->SpeedButton17->click();
+            QVERIFY(vtest::click(okno->SpeedButton17));
             QCOMPARE(kolory.atrybut(Kolorowanie::PHP, cel.Nazwa)->Przod, QColor("#102030"));
             QCOMPARE(okno->DemoEdit->highlighter()->color(cel.Styl), QColor("#102030"));
             QCOMPARE(dokument->highlighter()->color(cel.Styl), QColor("#102030"));
             QVERIFY(okno->SpeedButton17->styleSheet().contains("#102030"));
             QVERIFY(okno->findChild<QWidget *>("SHSpeedButton17")->styleSheet().contains("#102030"));
             paletaWybierze(window, "#405060");
-            okno->SpeedButton18->click();
+            QVERIFY(vtest::click(okno->SpeedButton18));
             QCOMPARE(dokument->highlighter()->paper(cel.Styl), QColor("#405060"));
             QVERIFY(okno->findChild<QWidget *>("SHSpeedButton18")->styleSheet().contains("#405060"));
 
@@ -166,15 +167,16 @@ private slots:
             wybierz(okno->ComboBox14, cel.Nazwa);
             QVERIFY(okno->CheckBox40->isChecked());
             QVERIFY(okno->findChild<QWidget *>("SHSpeedButton17")->styleSheet().contains("#102030"));
-            okno->CheckBox46->click();  // italic as well: the style is exactly the boxes checked
+            QVERIFY(vtest::click(okno->CheckBox46));  // italic as well: the style is exactly the boxes checked
             QCOMPARE(kolory.atrybut(Kolorowanie::PHP, cel.Nazwa)->Wyglad,
                      shell::highlighting::Pogrubiony | shell::highlighting::Kursywa);
-            okno->SpeedButton2->click();  // Cancel
+            QVERIFY(vtest::click(okno->SpeedButton2));  // Cancel
         }));
         QCOMPARE(kolory.atrybut(Kolorowanie::PHP, cel.Nazwa)->Przod, QColor("#102030"));
         QVERIFY(dokument->highlighter()->font(cel.Styl).italic());
 
-        QVERIFY(vtest::wUstawieniach(window, "Vornik1", [&](TMUstawienia *okno) { okno->SpeedButton1->click(); }));
+        QVERIFY(vtest::wUstawieniach(window, "Vornik1",
+                                     [&](TMUstawienia *okno) { QVERIFY(vtest::click(okno->SpeedButton1)); }));
         platform::Registry r;
         QVERIFY(r.openKeyReadOnly(shell::settingsKey() + "PHP\\" + cel.Nazwa));
         QCOMPARE(r.readInteger("Style"), shell::highlighting::Pogrubiony | shell::highlighting::Kursywa);
@@ -196,7 +198,7 @@ private slots:
             wybierz(okno->ComboBox13, "Batch");
             QCOMPARE(shell::highlighting::KolorowanieEdytora(*okno->DemoEdit), Kolorowanie::BAT);
             QVERIFY(okno->ComboBox14->count() > 0);
-            okno->CheckBox47->click();
+            QVERIFY(vtest::click(okno->CheckBox47));
             QVERIFY(
                 shown.window().koloryKolorowania().atrybut(Kolorowanie::BAT, okno->ComboBox14->currentText())->Wyglad
                 & shell::highlighting::Przekreslony);
@@ -204,7 +206,7 @@ private slots:
             QVERIFY(!okno->DemoEdit->highlighter());
             QCOMPARE(okno->ComboBox14->count(), 0);
             QVERIFY(!okno->SpeedButton17->isEnabled());
-            okno->SpeedButton1->click();
+            QVERIFY(vtest::click(okno->SpeedButton1));
         }));
         // Batch colours are kept nowhere.
         platform::Registry r;
@@ -255,15 +257,15 @@ private slots:
             QVERIFY(okno->CheckBox26->isChecked());
             wybierz(okno->ComboBox10, "LI");
             QVERIFY(!okno->CheckBox26->isChecked());
-            okno->CheckBox26->click();
+            QVERIFY(vtest::click(okno->CheckBox26));
             QVERIFY(u.Konf_POM[4]);
             wybierz(okno->ComboBox10, "HTML");
             QVERIFY(okno->CheckBox26->isChecked());
-            okno->CheckBox26->click();
+            QVERIFY(vtest::click(okno->CheckBox26));
             QVERIFY(!u.Konf_POM[0]);
             wybierz(okno->ComboBox10, "LI");
             QVERIFY(okno->CheckBox26->isChecked());
-            okno->SpeedButton2->click();
+            QVERIFY(vtest::click(okno->SpeedButton2));
         }));
         QVERIFY(u.Konf_POM[4]);
         QVERIFY(!u.Konf_POM[0]);
@@ -294,7 +296,7 @@ private slots:
         QVERIFY(vtest::wUstawieniach(window, "Programy1", [&](TMUstawienia *okno) {
             d.calls.clear();
             d.openResults = {{bezPhp}};
-            okno->SpeedButton9->click();
+            QVERIFY(vtest::click(okno->SpeedButton9));
             QCOMPARE(d.count("open"), 1);
             QCOMPARE(d.openRequests.last().filter, QString("Wszystkie pliki (*)"));
             QCOMPARE(d.calls.last().kind, QString("message"));
@@ -304,18 +306,18 @@ private slots:
             QCOMPARE(u.Konf_PathPHP, env.file("inne/"));
 
             d.openResults = {{tekst}};
-            okno->SpeedButton9->click();
+            QVERIFY(vtest::click(okno->SpeedButton9));
             QVERIFY(d.calls.last().text.contains(tekst));
             QCOMPARE(u.Konf_PathPHP, env.file("inne/"));  // refused: nothing changes
 
             d.openResults = {{wlasny}};
-            okno->SpeedButton15->click();
+            QVERIFY(vtest::click(okno->SpeedButton15));
             QCOMPARE(u.Konf_Wlasne1Path, wlasny);
             QCOMPARE(okno->Edit5->text(), wlasny);
             d.openResults.clear();  // cancelled
-            okno->SpeedButton16->click();
+            QVERIFY(vtest::click(okno->SpeedButton16));
             QCOMPARE(okno->Edit6->text(), QString());
-            okno->SpeedButton1->click();
+            QVERIFY(vtest::click(okno->SpeedButton1));
         }));
         QCOMPARE(u.Konf_PathPHP, QString("/stary/"));
         QCOMPARE(u.Konf_Wlasne1Path, wlasny);
@@ -323,11 +325,11 @@ private slots:
         QVERIFY(vtest::wUstawieniach(window, "Programy1", [&](TMUstawienia *okno) {
             d.calls.clear();
             d.openResults = {{php}};
-            okno->SpeedButton9->click();
+            QVERIFY(vtest::click(okno->SpeedButton9));
             QCOMPARE(d.count("message"), 0);
             QCOMPARE(okno->Edit1->text(), env.file("php/bin/"));
             QCOMPARE(d.openRequests.last().folder, QString("/stary"));
-            okno->SpeedButton1->click();
+            QVERIFY(vtest::click(okno->SpeedButton1));
         }));
         QCOMPARE(u.Konf_PathPHP, env.file("php/bin/"));
     }

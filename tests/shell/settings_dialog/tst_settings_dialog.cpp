@@ -21,6 +21,8 @@
 #include "support/desktop_home.h"
 #include "support/settings_dialog_item.h"
 #include "support/shown_main_window.h"
+#include "support/tray_menu.h"
+#include "support/user_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,6 +137,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, page);
+        const vtest::WithTray tray;  // Ustawienia3 is the tray menu's
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         // The items stand where users find them: the Options menu's "Ustawienia", the tray menu.
@@ -219,6 +222,7 @@ private slots:
         }
         zapiszLosowe(seed);
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const shell::Ustawienia &u = window.ustawienia();
@@ -440,13 +444,13 @@ private slots:
                     auto *box = kontrolka<QCheckBox>(okno, qPrintable(pole));
                     QVERIFY2(box->isEnabled(), qPrintable(pole));
                     for (const bool zaznaczony : {true, false}) {
-                        box->click();
+                        QVERIFY(vtest::click(box));
                         QCOMPARE(box->isChecked(), zaznaczony);
                         for (const QString &k : z.kontrolki)
                             QVERIFY2(kontrolka<QWidget>(okno, qPrintable(k))->isEnabled() == zaznaczony,
                                      qPrintable(pole + " -> " + k));
                     }
-                    box->click();  // on again, so the boxes it enables can be clicked
+                    QVERIFY(vtest::click(box));  // on again, so the boxes it enables can be clicked
                 }
             }
         }));
@@ -547,6 +551,7 @@ private slots:
         bool otwarte = false;
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             dialogs->calls.clear();

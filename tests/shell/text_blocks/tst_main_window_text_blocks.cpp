@@ -9,8 +9,9 @@
 #include "shell/settings/settings_record.h"
 #include "shell/text_blocks/text_blocks_controller.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
-#include "support/test_environment.h"
+#include "support/shown_main_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,8 +25,7 @@ void trigger(TMGlowny &window, const char *name)
 {
     auto *action = window.findChild<QAction *>(QLatin1String(name));
     QVERIFY2(action, name);
-    QVERIFY2(action->isEnabled(), name);
-    action->trigger();
+    QVERIFY(vtest::chooseInWindow(window, action));
 }
 
 // The text with the lines from..to (counted from 1) selected whole.
@@ -43,9 +43,8 @@ class TestMainWindowTextBlocks : public QObject {
 private slots:
     void toolbarAndMenus()
     {
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
         QVERIFY(window.blokiTekstu().PasekNarzedzi_Tekst);
         QCOMPARE(window.blokiTekstu().PasekNarzedzi_Tekst->actions().size(), 9);
         // Nothing to work on without a document.
@@ -104,10 +103,9 @@ private slots:
         QFETCH(int, to);
         QFETCH(QStringList, answers);
         QFETCH(QByteArray, expected);
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        dialogs->inputs = answers;
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        shown.dialogs()->inputs = answers;
         TSynEdit *editor = withLines(window, text, from, to);
         trigger(window, button.constData());
         QCOMPARE(editor->text(), expected);
@@ -119,17 +117,16 @@ private slots:
 
     void indentBoxAskedWithItsTexts()
     {
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        dialogs->inputs = {"1"};
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        shown.dialogs()->inputs = {"1"};
         TSynEdit *editor = vtest::editorWith(window, "a\r\nb");
         editor->setCaretXY({2, 2});  // the caret's line alone
         trigger(window, "OPCJA1");
         QCOMPARE(editor->text(), QByteArray("a\r\n b"));
-        QCOMPARE(dialogs->calls.size(), 1);
-        QCOMPARE(dialogs->calls[0].caption, window.Komunikat(shell::SlotLewyMarginesTytul));
-        QCOMPARE(dialogs->calls[0].text, window.Komunikat(shell::SlotLewyMarginesPytanie));
+        QCOMPARE(shown.dialogs()->calls.size(), 1);
+        QCOMPARE(shown.dialogs()->calls[0].caption, window.Komunikat(shell::SlotLewyMarginesTytul));
+        QCOMPARE(shown.dialogs()->calls[0].text, window.Komunikat(shell::SlotLewyMarginesPytanie));
     }
 
     // Cancel in either input box, or an indent that is no whole number above 0, changes nothing.
@@ -148,15 +145,14 @@ private slots:
     {
         QFETCH(QByteArray, button);
         QFETCH(QStringList, answers);
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        dialogs->inputs = answers;
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        shown.dialogs()->inputs = answers;
         const QByteArray text = "a\r\n" + QByteArray(100, 'x');
         TSynEdit *editor = withLines(window, text, 1, 2);
         editor->setModified(false);
         trigger(window, button.constData());
-        QCOMPARE(dialogs->count("input"), 1);
+        QCOMPARE(shown.dialogs()->count("input"), 1);
         QCOMPARE(editor->text(), text);
         QVERIFY(!editor->modified());
         QCOMPARE(editor->edgeColumn(), window.ustawienia().KonfPMargVis ? window.ustawienia().KonfPMargSize : 1024);
@@ -164,13 +160,12 @@ private slots:
 
     void marginAnswerBecomesTheRightEdge()
     {
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        dialogs->inputs = {"120"};
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        shown.dialogs()->inputs = {"120"};
         TSynEdit *editor = withLines(window, QByteArray(100, 'x'), 1, 1);
         trigger(window, "OPCJA3");
-        QCOMPARE(dialogs->calls[0].caption, window.Komunikat(shell::SlotPrawyMargines));
+        QCOMPARE(shown.dialogs()->calls[0].caption, window.Komunikat(shell::SlotPrawyMargines));
         QCOMPARE(editor->edgeColumn(), 120);
         QCOMPARE(editor->text(), QByteArray(10, ' ') + QByteArray(100, 'x'));
         QCOMPARE(window.ustawienia().KonfPMargSize, 80);  // the setting stays
@@ -179,9 +174,8 @@ private slots:
     // A 10,000-line selection loses its copies in one undoable step.
     void duplicatesOfALargeSelection()
     {
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
         QList<QByteArray> lines{"7"};
         for (int i = 0; i < 10000; ++i)
             lines << QByteArray::number(i % 2500 * 7 % 2500);
@@ -206,9 +200,8 @@ private slots:
 
     void duplicatesWithoutSelectionTakeTheWholeText()
     {
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
         TSynEdit *editor = vtest::editorWith(window, "a\r\nb\r\na\r\nB\r\nb\r\n");
         editor->clearUndo();
         trigger(window, "Usuduplikaty1");
@@ -219,9 +212,8 @@ private slots:
 
     void emptyLines()
     {
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
         const QByteArray text = "\r\na\r\n\r\n \r\nb\r\n\r\n";
         TSynEdit *editor = withLines(window, text, 2, 2);  // the whole text, whatever is selected
         editor->clearUndo();
@@ -267,9 +259,8 @@ private slots:
         QFETCH(QByteArray, item);
         QFETCH(QString, clipboard);
         QFETCH(QByteArray, expected);
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
         TSynEdit *editor = vtest::editorWith(window, "x = SEL;", "SEL");
         editor->clearUndo();
         QGuiApplication::clipboard()->setText(clipboard);
@@ -281,9 +272,8 @@ private slots:
 
     void selectionModeBelongsToTheDocument()
     {
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        TMGlowny window({});
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
         TSynEdit *first = vtest::editorWith(window, "a");
         trigger(window, "TZ3");
         QCOMPARE(first->selectionMode(), TSynEdit::SelectionMode::Column);

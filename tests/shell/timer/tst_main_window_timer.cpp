@@ -8,7 +8,9 @@
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QFile>
@@ -97,13 +99,14 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.czas().RozneCzas->stop();
         QVERIFY(!window.isVisible());
         tick(window, 1);
         QVERIFY(window.isVisible());
 
         window.Timer1->stop();
-        window.OpcNowy->trigger();
+        QVERIFY(vtest::choose(window.OpcNowy));
         tick(window, 1);
         QVERIFY(!window.Timer1->isActive());
         tick(window, 1);  // the re-layout follows a new document within two ticks
@@ -114,8 +117,9 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.czas().RozneCzas->stop();
-        window.OpcNowy->trigger();
+        QVERIFY(vtest::choose(window.OpcNowy));
         window.Status->setPanelText(0, QString());
         tick(window, 29);
         QVERIFY(window.Status->panelText(0).isEmpty());
@@ -128,20 +132,22 @@ private slots:
         vtest::TestEnvironment env;
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             QCOMPARE(window.GMN57->shortcut(), QKeySequence("Ctrl+L"));
             QVERIFY(!window.GMN57->isChecked());
             QVERIFY(!window.Panel2->isVisibleTo(&window));
-            window.OpcNowy->trigger();
-            window.GMN57->trigger();
+            QVERIFY(vtest::choose(window.OpcNowy));
+            QVERIFY(vtest::choose(window.GMN57));
             QVERIFY(window.GMN57->isChecked());
             QVERIFY(window.Panel2->isVisibleTo(&window));
-            window.GMN57->trigger();
+            QVERIFY(vtest::choose(window.GMN57));
             QVERIFY(!window.GMN57->isChecked());
             QVERIFY(!window.Panel2->isVisibleTo(&window));
             window.ustawienia().Konf_SzybkiPodglad = true;
             window.Zapisz_Ustawienia();
         }
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(window.GMN57->isChecked());
         QVERIFY(window.Panel2->isVisibleTo(&window));
     }
@@ -151,12 +157,13 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString picture = env.file("site/img/a.png");
         QCOMPARE(window.Sciezka(picture), picture);  // no document
         window.PrzejdzDoDokumentu(env.write("site/index.html", "<p>"), true);
         QCOMPARE(window.Sciezka(picture), QString("img/a.png"));
         QCOMPARE(dialogs->count("message"), 0);
-        window.OpcNowy->trigger();
+        QVERIFY(vtest::choose(window.OpcNowy));
         QCOMPARE(window.Sciezka(picture), picture);
         QCOMPARE(dialogs->count("message"), 1);
         QVERIFY(dialogs->calls.last().text.startsWith("Plik nie jest zapisany. \r\n"));

@@ -11,9 +11,12 @@
 #include "shell/toolbars/layout_file.h"
 #include "shell/toolbars/toolbar_table.h"
 #include "shell/toolbars/toolbars_controller.h"
+#include "support/context_menu.h"
 #include "support/dialog_script.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/tray_menu.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QDir>
@@ -164,7 +167,7 @@ private slots:
             QToolBar *js = bar(w, "PasekNarzedzi_JS");
             w.paski().ustawWidocznosc(js, true);
             w.paski().plywaj(js, QRect(120, 140, 300, 30));
-            w.Koniec3->trigger();  // the close saves
+            QVERIFY(vtest::choose(w.Koniec1));  // the close saves
             first = fileBytes(userLayout());
         }
         QCOMPARE(savedNames().mid(0, 4), (QList<QByteArray>{"PasekNarzedzi_Glowny", "PasekNarzedzi_HTML",
@@ -189,10 +192,10 @@ private slots:
         QToolBar *html2 = bar(w, "PasekNarzedzi_HTML2");
         const bool before = !html2->isHidden();
         QCOMPARE(g3->isChecked(), before);
-        g3->trigger();
+        QVERIFY(vtest::choose(g3));
         QCOMPARE(!html2->isHidden(), !before);
         QCOMPARE(g3->isChecked(), !before);
-        g3->trigger();
+        QVERIFY(vtest::choose(g3));
         QCOMPARE(!html2->isHidden(), before);
         QCOMPARE(g3->isChecked(), before);
         // The submenu's items in order, with their Tags.
@@ -212,14 +215,14 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &w = shown.window();
         QToolBar *php = bar(w, "PasekNarzedzi_PHP");
-        viewItem(w, "G6")->trigger();
+        QVERIFY(vtest::choose(viewItem(w, "G6")));
         QVERIFY(!php->isHidden());
-        emit php->customContextMenuRequested(QPoint(4, 4));  // the toolbar's own menu
         auto *menu = w.findChild<QMenu *>("MenuPaska");
-        QVERIFY(menu && menu->isVisible());
+        QVERIFY(menu);
+        QVERIFY(vtest::rightClickOpens(php, menu, QPoint(3, php->height() / 2)));  // the toolbar's own menu
         QVERIFY(menu->actions().contains(w.paski().PaskiPlywajacy));
-        w.paski().PaskiPlywajacy->trigger();
-        menu->hide();
+        QVERIFY(vtest::chooseFrom(menu, w.paski().PaskiPlywajacy));
+        QTRY_VERIFY(!menu->isVisible());
         QWidget *own = w.paski().oknoPaska(php);
         QVERIFY(own && own->isVisible());
         QCOMPARE(own->windowTitle(), QStringLiteral("PHP"));
@@ -227,13 +230,13 @@ private slots:
         own->close();
         QVERIFY(php->isHidden());
         QVERIFY(!viewItem(w, "G6")->isChecked());
-        viewItem(w, "G6")->trigger();
+        QVERIFY(vtest::choose(viewItem(w, "G6")));
         QVERIFY(own->isVisible());
         // Docked back from its own menu.
-        emit php->customContextMenuRequested(QPoint(4, 4));
+        QVERIFY(vtest::rightClickOpens(php, menu, QPoint(3, php->height() / 2)));
         QVERIFY(w.paski().PaskiPlywajacy->isChecked());
-        w.paski().PaskiPlywajacy->trigger();
-        menu->hide();
+        QVERIFY(vtest::chooseFrom(menu, w.paski().PaskiPlywajacy));
+        QTRY_VERIFY(!menu->isVisible());
         QVERIFY(!w.paski().oknoPaska(php));
         QCOMPARE(php->parentWidget(), &w);
         QCOMPARE(w.toolBarArea(php), Qt::TopToolBarArea);
@@ -349,6 +352,7 @@ private slots:
 
     void windowNeverActivatedLeavesTheFile()
     {
+        const vtest::WithTray tray;  // Koniec in the tray menu ends the program
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         writeLayout({docked("PasekNarzedzi_PHP", 2, false)});
@@ -356,7 +360,7 @@ private slots:
         {
             TMGlowny window(QStringList{"/min"});
             QVERIFY(!window.PaskiWczytane);
-            window.Koniec3->trigger();
+            QVERIFY(vtest::chooseFromTray(window, window.Koniec3));
         }
         QCOMPARE(fileBytes(userLayout()), before);
         {
@@ -372,7 +376,7 @@ private slots:
         vtest::DialogScript dialogs;
         {
             ActivatedWindow shown;
-            viewItem(shown.window, "G8")->trigger();
+            QVERIFY(vtest::choose(viewItem(shown.window, "G8")));
             shown.window.KoniecSesjiBezPytan();
         }
         QVERIFY(savedNames().contains("PasekNarzedzi_Schowki"));

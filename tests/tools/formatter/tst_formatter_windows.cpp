@@ -8,6 +8,7 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_item.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "tools/formatter/html_formatter.h"
 #include "tools/formatter/tformatuj.h"
@@ -68,6 +69,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         QByteArray page;
         for (int i = 0; i < 5000; ++i)
             page += "<ul>\r\n";
@@ -82,6 +85,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray before = "<html><body><ul><li>a</li>\r\n<li>b\r\nc</li></ul></body></html>";
         TSynEdit *editor = pageWith(env, window, before);
         const QByteArray loaded = editor->text();  // in the configured tag case
@@ -104,6 +109,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray before = "<ul>\r\n <li>a  <!-- x --></li>\r\n</ul>\r\n<pre> a  b </pre>";
         TSynEdit *editor = pageWith(env, window, before);
         dialogs->answers = {platform::Answer::Yes};
@@ -120,6 +127,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray before = "<ul>\r\n <li>a</li>\r\n</ul>";
         TSynEdit *editor = pageWith(env, window, before);
         dialogs->answers = {platform::Answer::No};
@@ -144,6 +153,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray before = largePage();
         TSynEdit *editor = pageWith(env, window, before);
         bool stayedOpen = false;
@@ -171,6 +182,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         TSynEdit *editor = pageWith(env, window, largePage());
         auto run = [&](auto *okno) {
             if (compressor)
@@ -193,6 +206,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         const QByteArray before = "<ul>\r\n <li>a</li>\r\n</ul>";
         TSynEdit *editor = pageWith(env, window, before);
         window.OpcTylkoDoOdczytuExecute();
@@ -210,6 +225,8 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         window.ustawienia().XHTMLEnabled = true;
         TSynEdit *editor = pageWith(env, window, "<html><ul><li class=a>x</li></ul>");
         vtest::wOknie<TFormatuj>(window, "MPol3021", [](TFormatuj *okno) {
@@ -229,6 +246,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(vtest::startedUp(window));
         pageWith(env, window, "<p>a</p>");
         vtest::wOknie<TFormatuj>(window, "MPol3021", [](TFormatuj *okno) {
             okno->CheckBox2->setChecked(false);

@@ -6,15 +6,18 @@
 #include "authoring/window_commands/window_registry.h"
 #include "platform/editor/synedit.h"
 #include "shell/help/help_window.h"
+#include "support/active_window.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/recorded_help.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "support/web_page_text.h"
 #include "tools/help/offline_requests.h"
 #include "tools/help/topomoc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,6 +153,30 @@ private slots:
         QVERIFY(loaded(help, "VornPomoc/php/control-structures.html"));
         QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Struktury kontrolne - PHP"), kLoadWait);
         help->close();
+        QTRY_VERIFY(!helpWindow());
+    }
+
+    // Esc closes the window from its keyword box and from the page it shows.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<bool>("inPage");
+        QTest::newRow("keyword box") << false;
+        QTest::newRow("page") << true;
+    }
+    void escapeCloses()
+    {
+        QFETCH(bool, inPage);
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        TMGlowny window({});
+        tools::TOPomoc *help = showHelp(QStringLiteral("<table>"));
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(loaded(help, "VornPomoc/html/e/table.htm"));
+        QVERIFY(vtest::activate(help));
+        QVERIFY(vtest::focusOn(inPage ? static_cast<QWidget *>(help->WebPomoc) : help->Edit1));
+        // The press closes it; the release goes to whatever window comes up then.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!helpWindow());
     }
 

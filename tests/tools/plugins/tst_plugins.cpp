@@ -15,6 +15,7 @@
 #include "support/pascal_test_host.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/plugins/unit_search.h"
 #include "tools/plugins/value_requests.h"
@@ -476,6 +477,41 @@ private slots:
     }
 
     // The shipped "Wielkie litery" by its key on a UTF-8 page, then saved: valid UTF-8.
+    // WczytajPlik and ZapiszPlik with paths whose letters Windows-1250 lacks: the page opens
+    // from its folder and is saved beside it, and the names read back are the paths given.
+    void filePathsOutsideWindows1250_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Greek") << QString::fromUtf8("Ωmega");
+        QTest::newRow("Japanese") << QString::fromUtf8("日本");
+        QTest::newRow("Polish and Cyrillic") << QString::fromUtf8("żółw ж");
+    }
+    void filePathsOutsideWindows1250()
+    {
+        QFETCH(QString, folder);
+        PluginWindow w;
+        const QString strona = w.env.write(folder + "/strona.htm", "<p>x</p>\n");
+        const QString kopia = w.env.file(folder + "/kopia.htm");
+        w.script("sciezki", QStringLiteral("begin\n"
+                                           "  WczytajPlik('%1');\n"
+                                           "  ShowMessage(Get_NazwaPliku(Get_Aktualny));\n"
+                                           "  ZapiszPlik('%2');\n"
+                                           "  ShowMessage(Get_NazwaPliku(Get_Aktualny));\n"
+                                           "end.\n")
+                                .arg(strona, kopia)
+                                .toUtf8());
+        w.start();
+        w.open("pierwszy.txt", "raz\n");  // the script's files open beside a document
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QVERIFY(vtest::choose(w.item("sciezki")));
+        QCOMPARE(w.messages(), (QStringList{strona, kopia}));
+        QCOMPARE(w.window->AktualnyDokument()->Edytor->text(), QByteArray("<p>x</p>\n"));
+        QFile zapisana(kopia);
+        QVERIFY(zapisana.open(QIODevice::ReadOnly));
+        QCOMPARE(zapisana.readAll().trimmed(), QByteArray("<p>x</p>"));
+    }
+
     void theUpperCaseScriptByItsKeyOnAUtf8Page()
     {
         vtest::ShownMainWindow shown;

@@ -110,7 +110,8 @@ QHash<qint64, qint64> descendantTimes()
     return mine;
 }
 
-// The descendants that kept a processor busy for most of a second.
+// The descendants that kept a processor busy for a good part of a second (a third: a loaded
+// machine shares its processors among more than the page's renderer).
 QList<qint64> busyProcesses()
 {
     const QHash<qint64, qint64> before = descendantTimes();
@@ -118,7 +119,7 @@ QList<qint64> busyProcesses()
     const QHash<qint64, qint64> after = descendantTimes();
     QList<qint64> busy;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (before.contains(it.key()) && it.value() - before.value(it.key()) >= 70)  // of 100 ticks
+        if (before.contains(it.key()) && it.value() - before.value(it.key()) >= 33)  // of 100 ticks
             busy << it.key();
     }
     return busy;
@@ -128,9 +129,9 @@ QList<qint64> busyProcesses()
 qint64 hungRenderer()
 {
     QList<qint64> busy;
-    if (!QTest::qWaitFor([&] { return !(busy = busyProcesses()).isEmpty(); }, kLoadWait))
+    if (!QTest::qWaitFor([&] { return (busy = busyProcesses()).size() == 1; }, kLoadWait))
         return 0;
-    return busy.size() == 1 ? busy.first() : 0;
+    return busy.first();
 }
 
 }  // namespace

@@ -13,22 +13,29 @@
 #include "support/live_processes.h"
 #include "support/runner_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/runners/cookies_window.h"
 #include "tools/runners/runners_controller.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -206,6 +213,57 @@ private slots:
             TMGlowny window({});
         }
         QVERIFY(!QFileInfo::exists(left));
+    }
+
+    // The result page shown in the preview goes once the preview no longer shows it: the
+    // document page chosen, another address typed, or the run's document closed.
+    void resultPageGoesWhenItIsNoLongerShown_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("document page") << "tab";
+        QTest::newRow("another address") << "address";
+        QTest::newRow("document closed") << "close";
+    }
+    void resultPageGoesWhenItIsNoLongerShown()
+    {
+        QFETCH(QString, how);
+        vtest::RunnerWindow w;
+        w.window.ustawienia().Konf_CzasPrzerwij = 10;
+        w.window.ustawienia().Konf_PoAnalizieWew = true;
+        w.window.ustawienia().Konf_PoAnalizeIE = false;
+        w.window.resize(1000, 700);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.open("site/a.php", "<?php echo '<p>wynik</p>';\n");
+        const QString inna = w.env.write("site/inna.htm", "<p>inna</p>");
+        QVERIFY(vtest::choose(w.window.findChild<QAction *>(QStringLiteral("GMN38"))));
+        const QString page = w.env.file("site/TEMP-TKW.HTM");
+        QVERIFY(QFileInfo::exists(page));
+        auto *ogolna = w.window.findChild<QTabWidget *>(QStringLiteral("OgolnaZak"));
+        QCOMPARE(ogolna->currentIndex(), 1);
+        auto *web = w.window.findChild<QWebEngineView *>();
+        QVERIFY(web);
+        QTRY_COMPARE_WITH_TIMEOUT(web->url(), QUrl::fromLocalFile(page), 20000);
+        QVERIFY(QFileInfo::exists(page));
+        if (how == "tab") {
+            QTabBar *tabs = ogolna->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            QCOMPARE(ogolna->currentIndex(), 0);
+        } else if (how == "address") {
+            auto *adres = w.window.findChild<QLineEdit *>(QStringLiteral("Adres"));
+            QVERIFY(adres);
+            QTest::mouseClick(adres, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(adres));
+            QTest::keyClick(adres, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(adres, inna);
+            QTest::keyClick(adres, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(web->url(), QUrl::fromLocalFile(inna), 20000);
+        } else {
+            QVERIFY(vtest::choose(w.window.findChild<QAction *>(QStringLiteral("OpcZamknij"))));
+            QVERIFY(!w.window.AktualnyDokument());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(page), 20000);
+        QVERIFY(QFileInfo::exists(inna));
     }
 
     // Every name of a result page taken by the user's files: the run says why it shows nothing.

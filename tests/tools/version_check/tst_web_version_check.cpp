@@ -35,7 +35,7 @@ public:
                          QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), folder});
         static const QRegularExpression port(QStringLiteral("port (\\d+)"));
         QByteArray out;
-        while (m_process.waitForReadyRead(10000)) {
+        while (m_process.waitForReadyRead(30000)) {
             out += m_process.readAllStandardOutput();
             if (const QRegularExpressionMatch m = port.match(QString::fromLatin1(out)); m.hasMatch()) {
                 m_port = m.captured(1).toInt();

@@ -1,0 +1,41 @@
+// Chooses a main-window item where a user finds it: in the menu bar or on a toolbar, or else
+// in the editor's context menu, opened by a right click at the caret of the current document.
+#pragma once
+
+#include "app/main_window/tmglowny.h"
+#include "platform/editor/synedit.h"
+#include "support/context_menu.h"
+#include "support/user_choice.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace vtest {
+
+// Whether action is menu's item or an item of one of its submenus.
+inline bool offers(const QMenu *menu, const QAction *action)
+{
+    for (const QAction *item : menu->actions())
+        if (item == action || (item->menu() && offers(item->menu(), action)))
+            return true;
+    return false;
+}
+
+inline bool chooseInWindow(TMGlowny &window, QAction *action)
+{
+    if (!action) {
+        QTest::qFail("there is no item to choose", __FILE__, __LINE__);
+        return false;
+    }
+    for (const QAction *top : window.menuBar()->actions())
+        if (top->menu() && offers(top->menu(), action))
+            return choose(action);
+    if (!offers(window.PopupEkran, action) || !window.AktualnyEdytor())
+        return choose(action);
+    TSynEdit *editor = window.AktualnyEdytor();
+    const QPoint caret = editor->viewport()->mapTo(editor, editor->caretPixelPos() + QPoint(1, 2));
+    return chooseFromContextMenu(editor, window.PopupEkran, action, caret);
+}
+
+}  // namespace vtest
