@@ -34,9 +34,11 @@ namespace {
 
 bool wlasnyQt(const QObject *o) { return o->objectName().startsWith(QLatin1String("qt_")); }
 
+// The process's folder stands as "$CWD": a path in a field is the same from any folder.
 QString cytat(const QString &t)
 {
     QString s = t;
+    s.replace(QDir::currentPath(), QLatin1String("$CWD"));
     s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     s.replace(QLatin1Char('\r'), QLatin1String("\\r"));

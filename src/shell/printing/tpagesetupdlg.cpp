@@ -1,6 +1,7 @@
 #include "shell/printing/tpagesetupdlg.h"
 
 #include "platform/services/dialogs.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/main_window/named_action.h"
 #include "shell/printing/print_macros.h"
@@ -27,27 +28,6 @@ namespace shell::printing {
 
 namespace {
 
-template <typename W>
-W *nazwany(W *w, const char *nazwa)
-{
-    w->setObjectName(QLatin1String(nazwa));
-    return w;
-}
-
-QCheckBox *pole(QWidget *rodzic, const char *nazwa, const char *podpis)
-{
-    return nazwany(new QCheckBox(QString::fromUtf8(podpis), rodzic), nazwa);
-}
-
-QTextEdit *pudelko(const char *nazwa)
-{
-    auto *e = nazwany(new QTextEdit, nazwa);
-    e->setAcceptRichText(false);
-    e->setLineWrapMode(QTextEdit::NoWrap);
-    e->setMinimumHeight(60);
-    return e;
-}
-
 QFont czcionkaBloku(const QTextBlock &blok)
 {
     for (auto it = blok.begin(); !it.atEnd(); ++it)
@@ -72,12 +52,13 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
     setObjectName(QStringLiteral("PageSetupDlg"));
     setWindowTitle(QStringLiteral("Ustawienia strony"));
     auto *uklad = new QVBoxLayout(this);
-    PageControl1 = nazwany(new QTabWidget(this), "PageControl1");
+    const shell::Formularz f(this);
+    PageControl1 = f.nowy<QTabWidget>("PageControl1");
     uklad->addWidget(PageControl1);
 
     // Margins and options
-    auto *strona1 = nazwany(new QWidget, "TabSheet1");
-    PageControl1->addTab(strona1, QStringLiteral("Marginesy i opcje"));
+    QWidget *strona1 = f.zakladka(PageControl1, "TabSheet1", QStringLiteral("Marginesy i opcje"));
+    const shell::Formularz f1 = f.w(strona1);
     auto *siatka1 = new QGridLayout(strona1);
     auto *marginesy = new QFormLayout;
     const std::pair<QLineEdit **, std::pair<const char *, const char *>> edycje[] = {
@@ -94,27 +75,26 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
     };
     int etykieta = 1;
     for (const auto &[cel, opis] : edycje) {
-        *cel = nazwany(new QLineEdit(strona1), opis.first);
-        auto *napis = new QLabel(QString::fromUtf8(opis.second), strona1);
-        napis->setObjectName(QStringLiteral("Label%1").arg(etykieta++));
-        napis->setBuddy(*cel);
+        *cel = f1.edycja(opis.first);
+        QLabel *napis = shell::nazwany(f1.etykieta("", QString::fromUtf8(opis.second), *cel),
+                                       QStringLiteral("Label%1").arg(etykieta++));
         marginesy->addRow(napis, *cel);
     }
-    CBUnits = nazwany(new QComboBox(strona1), "CBUnits");
+    CBUnits = f1.nowy<QComboBox>("CBUnits");
     CBUnits->addItems({QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("Inches"),
                        QStringLiteral("Thousandths Of Inches")});
-    auto *napisJednostek = new QLabel(QStringLiteral("Jednostki:"), strona1);
-    napisJednostek->setObjectName(QStringLiteral("Label%1").arg(etykieta++));
+    QLabel *napisJednostek = shell::nazwany(f1.etykieta("", QStringLiteral("Jednostki:")),
+                                            QStringLiteral("Label%1").arg(etykieta++));
     marginesy->addRow(napisJednostek, CBUnits);
-    CBMirrorMargins = pole(strona1, "CBMirrorMargins", "Lustrzany margines");
+    CBMirrorMargins = f1.pole("CBMirrorMargins", QString::fromUtf8("Lustrzany margines"));
     marginesy->addRow(CBMirrorMargins);
     siatka1->addLayout(marginesy, 0, 0);
     auto *opcje = new QVBoxLayout;
-    CBLineNumbers = pole(strona1, "CBLineNumbers", "Numerowanie linii");
-    CBLineNumbersInMargin = pole(strona1, "CBLineNumbersInMargin", "Drukuj numerowanie na marginesie");
-    CBHighlight = pole(strona1, "CBHighlight", "Użyj formatowania dokumentu");
-    CBColors = pole(strona1, "CBColors", "Użyj kolorowania");
-    CBWrap = pole(strona1, "CBWrap", "Zawijaj linie");
+    CBLineNumbers = f1.pole("CBLineNumbers", QString::fromUtf8("Numerowanie linii"));
+    CBLineNumbersInMargin = f1.pole("CBLineNumbersInMargin", QString::fromUtf8("Drukuj numerowanie na marginesie"));
+    CBHighlight = f1.pole("CBHighlight", QString::fromUtf8("Użyj formatowania dokumentu"));
+    CBColors = f1.pole("CBColors", QString::fromUtf8("Użyj kolorowania"));
+    CBWrap = f1.pole("CBWrap", QString::fromUtf8("Zawijaj linie"));
     for (QCheckBox *c : {CBLineNumbers, CBLineNumbersInMargin, CBHighlight, CBColors, CBWrap})
         opcje->addWidget(c);
     opcje->addStretch();
@@ -122,10 +102,9 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
     connect(CBUnits, &QComboBox::currentIndexChanged, this, &TPageSetupDlg::zmianaJednostek);
 
     // Header and footer
-    auto *strona2 = nazwany(new QWidget, "TabSheet2");
-    PageControl1->addTab(strona2, QStringLiteral("Header && Footer"));
+    QWidget *strona2 = f.zakladka(PageControl1, "TabSheet2", QStringLiteral("Header && Footer"));
     auto *uklad2 = new QVBoxLayout(strona2);
-    ToolBar1 = nazwany(new QToolBar(strona2), "ToolBar1");
+    ToolBar1 = f.w(strona2).nowy<QToolBar>("ToolBar1");
     const char *const nazwyMakr[] = {"PageNumBtn", "PagesBtn", "TimeBtn", "DateBtn", "TitleBtn"};
     const QStringList wszystkieMakra = makra();
     for (int i = 0; i < wszystkieMakra.size(); ++i) {
@@ -208,20 +187,24 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
     };
     int numerNapisu = 100;
     for (const Pas &p : pasy) {
-        auto *grupa = nazwany(new QGroupBox(QString::fromUtf8(p.tytul), strona2), p.grupa);
+        QGroupBox *grupa = f.w(strona2).grupa(p.grupa, QString::fromUtf8(p.tytul), false);
+        const shell::Formularz g = f.w(grupa);
         auto *siatka = new QGridLayout(grupa);
         const char *const podpisy[] = {"Lewy:", "Środek:", "Prawy:"};
         for (int i = 0; i < 3; ++i) {
-            auto *napis = new QLabel(QString::fromUtf8(podpisy[i]), grupa);
-            napis->setObjectName(QStringLiteral("Label%1").arg(numerNapisu++));
+            QLabel *napis = shell::nazwany(g.etykieta("", QString::fromUtf8(podpisy[i])),
+                                           QStringLiteral("Label%1").arg(numerNapisu++));
             siatka->addWidget(napis, 0, i);
-            *p.pola[i] = pudelko(p.nazwyPol[i]);
+            *p.pola[i] = shell::Formularz().nowy<QTextEdit>(p.nazwyPol[i]);
+            (*p.pola[i])->setAcceptRichText(false);
+            (*p.pola[i])->setLineWrapMode(QTextEdit::NoWrap);
+            (*p.pola[i])->setMinimumHeight(60);
             siatka->addWidget(*p.pola[i], 1, i);
         }
-        *p.lustro = pole(grupa, p.nazwyPolOpcji[0], "Lustrzana pozycja");
-        *p.linia = pole(grupa, p.nazwyPolOpcji[1], p.podpisLinii);
-        *p.prostokat = pole(grupa, p.nazwyPolOpcji[2], "Prostokąt");
-        *p.cien = pole(grupa, p.nazwyPolOpcji[3], "Cień");
+        *p.lustro = g.pole(p.nazwyPolOpcji[0], QString::fromUtf8("Lustrzana pozycja"));
+        *p.linia = g.pole(p.nazwyPolOpcji[1], QString::fromUtf8(p.podpisLinii));
+        *p.prostokat = g.pole(p.nazwyPolOpcji[2], QString::fromUtf8("Prostokąt"));
+        *p.cien = g.pole(p.nazwyPolOpcji[3], QString::fromUtf8("Cień"));
         auto *opcjePasa = new QHBoxLayout;
         for (QCheckBox *c : {*p.lustro, *p.linia, *p.prostokat, *p.cien})
             opcjePasa->addWidget(c);
@@ -229,8 +212,8 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
         PoleKoloru **pola[] = {p.poleLinii, p.poleCienia};
         QPushButton **przyciski[] = {p.przyciskLinii, p.przyciskCienia};
         for (int i = 0; i < 2; ++i) {
-            *przyciski[i] = nazwany(new QPushButton(QString::fromUtf8(podpisyKolorow[i]), grupa), p.nazwyPrzyciskow[i]);
-            *pola[i] = nazwany(new PoleKoloru(grupa), p.nazwyKolorow[i]);
+            *przyciski[i] = g.nowy<QPushButton>(p.nazwyPrzyciskow[i], QString::fromUtf8(podpisyKolorow[i]));
+            *pola[i] = g.nowy<PoleKoloru>(p.nazwyKolorow[i]);
             opcjePasa->addWidget(*przyciski[i]);
             opcjePasa->addWidget(*pola[i]);
             PoleKoloru *kolor = *pola[i];
@@ -248,8 +231,9 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
     }
 
     auto *przyciski = new QDialogButtonBox(this);
-    OKBtn = nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OKBtn");
-    CancelBtn = nazwany(przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole), "CancelBtn");
+    OKBtn = shell::nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OKBtn");
+    CancelBtn = shell::nazwany(przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole),
+                               "CancelBtn");
     OKBtn->setDefault(true);
     connect(przyciski, &QDialogButtonBox::accepted, this, &TPageSetupDlg::accept);
     connect(przyciski, &QDialogButtonBox::rejected, this, &TPageSetupDlg::reject);

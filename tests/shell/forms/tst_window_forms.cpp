@@ -30,6 +30,7 @@
 #include "authoring/window_commands/window_registry.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tzmianajezyka.h"
+#include "shell/printing/tpagesetupdlg.h"
 #include "shell/search/confirm_replace_dialog.h"
 #include "shell/search/text_search_dialog.h"
 #include "shell/settings_dialog/settings_dialog_controller.h"
@@ -113,6 +114,9 @@ private slots:
         QTest::newRow("TTextSearchDialog") << Fabryka([] { return std::make_unique<TTextSearchDialog>(komunikaty()); });
         QTest::newRow("TTextReplaceDialog")
             << Fabryka([] { return std::make_unique<TTextReplaceDialog>(komunikaty()); });
+        QTest::newRow("TPageSetupDlg") << Fabryka([] {
+            return std::make_unique<shell::printing::TPageSetupDlg>([](const auto &) { return QString(); }, nullptr);
+        });
         QTest::newRow("TMNowyProjekt") << Fabryka([] { return std::make_unique<tools::TMNowyProjekt>(false); });
         QTest::newRow("TCiasteczka") << Fabryka([] { return std::make_unique<tools::TCiasteczka>(); });
         QTest::newRow("TReklamaVis") << Fabryka([] { return std::make_unique<TReklamaVis>(); });
