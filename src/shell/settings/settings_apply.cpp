@@ -3,6 +3,7 @@
 #include "platform/widgets/menu_side_bar.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/xp_menus.h"
+#include "shell/hints_window/hint_window.h"
 #include "shell/settings/program_items.h"
 #include "shell/settings/setting_colour.h"
 #include "shell/settings/setting_font.h"
@@ -73,7 +74,9 @@ void zastosujKolory(QWidget &window, platform::TStatusBar &status, QListWidget *
         hints->setFont(czcionkaUstawien(u.XKonf_PoleHint_FontFace, u.XKonf_PoleHint_FontSize, false));
         hints->setSortingEnabled(u.XKonf_PoleHint_Sorted);
     }
-    // The tips have no arrow here; the style draws their frame in the text colour.
+    oknoHintow(window).ustawKolory(kolorUstawien(u.XKonf_Hint_ColorArrow), kolorUstawien(u.XKonf_Hint_ColorArrowBG),
+                                   kolorUstawien(u.XKonf_Hint_ColorBorder), kolorUstawien(u.XKonf_Hint_BG));
+    // The tips the hint window leaves (item views', "What's this?") in the same colours.
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::ToolTipBase, kolorUstawien(u.XKonf_Hint_BG));
     tip.setColor(QPalette::ToolTipText, kolorUstawien(u.XKonf_Hint_ColorBorder));

@@ -7,6 +7,7 @@
 #include "platform/widgets/menu_side_bar.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
+#include "shell/hints_window/hint_window.h"
 #include "shell/language/language_controller.h"
 #include "shell/language/message_slots.h"
 #include "shell/settings/screen_width.h"
@@ -251,12 +252,21 @@ private slots:
         window.ustawienia().XKonf_Popup_Start = 0x000000FF;  // red, at the bottom
         window.ustawienia().XKonf_Popup_End = 0x00FF0000;  // blue, at the top
         window.ustawienia().XKonf_Hint_BG = 0x0000FFFF;  // yellow
+        window.ustawienia().XKonf_Hint_ColorArrow = 0x000000FF;
+        window.ustawienia().XKonf_Hint_ColorArrowBG = 0x0000FF00;
+        window.ustawienia().XKonf_Hint_ColorBorder = 0x00FF0000;
         window.KonfSzczegoly = true;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Zatwierdz_Zmiany();
         QVERIFY(window.KonfSzczegoly);
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("GMN99"))->isChecked(), true);
         QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 0));
+        auto *hinty = window.findChild<shell::HintWindow *>(QStringLiteral("Hinty"));
+        QVERIFY(hinty);
+        QCOMPARE(hinty->tlo(), QColor(255, 255, 0));
+        QCOMPARE(hinty->kolorStrzalki(), QColor(255, 0, 0));
+        QCOMPARE(hinty->tloStrzalki(), QColor(0, 255, 0));
+        QCOMPARE(hinty->kolorRamki(), QColor(0, 0, 255));
 
         QMenu *menu = window.PopupEkran;
         const auto pokaz = [&window](QMenu *m) {
