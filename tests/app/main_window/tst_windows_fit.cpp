@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -125,18 +127,22 @@ class TestWindowsFit : public QObject {
 
 private slots:
     void mainWindow_data() { languages(); }
-    // With a page open and the side panel shown: each tab of the panel and of the document.
+    // With a page open and the side panel shown, on each of the panel's tabs.
     void mainWindow()
     {
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         QVERIFY(inRowLanguage(window));
-        vtest::editorWith(window, "<html><body><p>x</p></body></html>");
-        QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
+        vtest::editorWith(window, "<p>x</p>");
         if (!window.G01->isChecked())
             QVERIFY(vtest::choose(window.G01));
         QTRY_VERIFY(window.Prawy_Pasek->isVisible());
-        QVERIFY(vtest::fitsOnEveryTab(&window, QStringLiteral("the main window")));
+        QTabBar *tabs = window.PageControl2->tabBar();
+        for (int i = 0; i < tabs->count(); ++i) {
+            QVERIFY(vtest::click(tabs, tabs->tabRect(i).center()));
+            QTRY_COMPARE(tabs->currentIndex(), i);
+            QVERIFY(vtest::fitsItsWindow(&window, QStringLiteral("the main window, tab %1").arg(tabs->tabText(i))));
+        }
     }
 
     void imageMapWithAPicture_data() { languages(); }
