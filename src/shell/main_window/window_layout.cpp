@@ -39,10 +39,6 @@ void zbudujPanelBoczny(UkladOkna &u)
     u.PageControl2->addTab(u.Tree3, QStringLiteral("Tabele ASCII"));
     u.ZakladkaKatalog = nazwany(new QWidget, "ZakladkaKatalog");
     u.PageControl2->addTab(u.ZakladkaKatalog, QStringLiteral("Katalog"));
-    // Every tab whole, never behind scroll arrows: the panel is at least as wide as its tabs
-    // (in either language, the splitter keeps to the bar's least width).
-    u.PageControl2->setUsesScrollButtons(false);
-    u.PageControl2->setElideMode(Qt::ElideNone);
 }
 
 }  // namespace

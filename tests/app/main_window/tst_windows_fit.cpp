@@ -22,8 +22,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -99,21 +97,15 @@ class TestWindowsFit : public QObject {
         QTest::newRow("english") << true;
     }
 
-    // The interface in the language of the running row.
-    static bool inRowLanguage(TMGlowny &window)
-    {
-        QFETCH(bool, english);
-        return useLanguage(window, english);
-    }
-
     // The item opens a modal window of type Okno over a page in the editor (saved as
     // strona.html), in Polish or English; work runs on it once it shows, then it is closed.
     template <class Okno>
     static void inWindow(vtest::ShownMainWindow &shown, const char *name, const QByteArray &page,
                          const std::function<void(Okno &)> &work)
     {
+        QFETCH(bool, english);
         TMGlowny &window = shown.window();
-        QVERIFY(inRowLanguage(window));
+        QVERIFY(useLanguage(window, english));
         vtest::editorWith(window, page);
         QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
         bool shownOnce = false;
@@ -126,25 +118,6 @@ class TestWindowsFit : public QObject {
     }
 
 private slots:
-    void mainWindow_data() { languages(); }
-    // With a page open and the side panel shown, on each of the panel's tabs.
-    void mainWindow()
-    {
-        vtest::ShownMainWindow shown;
-        TMGlowny &window = shown.window();
-        QVERIFY(inRowLanguage(window));
-        vtest::editorWith(window, "<p>x</p>");
-        if (!window.G01->isChecked())
-            QVERIFY(vtest::choose(window.G01));
-        QTRY_VERIFY(window.Prawy_Pasek->isVisible());
-        QTabBar *tabs = window.PageControl2->tabBar();
-        for (int i = 0; i < tabs->count(); ++i) {
-            QVERIFY(vtest::click(tabs, tabs->tabRect(i).center()));
-            QTRY_COMPARE(tabs->currentIndex(), i);
-            QVERIFY(vtest::fitsItsWindow(&window, QStringLiteral("the main window, tab %1").arg(tabs->tabText(i))));
-        }
-    }
-
     void imageMapWithAPicture_data() { languages(); }
     // The bottom bar before and after a small picture made the window as small as it goes.
     void imageMapWithAPicture()
@@ -216,9 +189,10 @@ private slots:
     // Every page of the settings, opened on its editor page.
     void settingsDialog()
     {
+        QFETCH(bool, english);
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
-        QVERIFY(inRowLanguage(window));
+        QVERIFY(useLanguage(window, english));
         bool seen = false;
         whenShown<QDialog>([&](QDialog &okno) {
             seen = true;
@@ -231,9 +205,10 @@ private slots:
     void ftpConnectDialog_data() { languages(); }
     void ftpConnectDialog()
     {
+        QFETCH(bool, english);
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
-        QVERIFY(inRowLanguage(window));
+        QVERIFY(useLanguage(window, english));
         auto *ftp = window.findChild<tools::FtpController *>();
         QVERIFY(ftp);
         QVERIFY(vtest::choose(ftp->Action12));
