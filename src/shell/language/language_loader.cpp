@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QWidget>
@@ -56,14 +57,18 @@ void zastosujWpisy(QWidget *window, const QList<TElement> &entries, QProgressBar
         else if (!entries[i].Nazwa.isEmpty())
             byName[entries[i].Nazwa].append(i);
     }
-    const QList<QObject *> components = skladnikiOkna(window);
+    // A text set on one component can delete others of the list (a text field's new text
+    // replaces its document's frames): each is looked at only while it lives.
+    QList<QPointer<QObject>> components;
+    for (QObject *component : skladnikiOkna(window))
+        components.append(component);
     if (pasek)
         pasek->setMaximum(qMax(0, int(components.size()) - 1));
     for (qsizetype index = 0; index < components.size(); ++index) {
         if (pasek)
             pasek->setValue(int(index));
         QObject *component = components[index];
-        if (component->objectName().isEmpty())
+        if (!component || component->objectName().isEmpty())
             continue;
         const auto found = byName.constFind(component->objectName().toLower());
         if (found == byName.constEnd())
@@ -76,8 +81,12 @@ void zastosujWpisy(QWidget *window, const QList<TElement> &entries, QProgressBar
 void przywrocWbudowane(QWidget *window)
 {
     przywrocTekst(window);
+    QList<QPointer<QObject>> components;
     for (QObject *component : skladnikiOkna(window))
-        przywrocTekst(component);
+        components.append(component);
+    for (QObject *component : components)
+        if (component)
+            przywrocTekst(component);
 }
 
 void ZastosujJezyk(const QString &path, QWidget *window, TablicaKomunikatow &tablica, QProgressBar *pasek)

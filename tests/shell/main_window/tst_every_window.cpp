@@ -1,9 +1,13 @@
 // The table of every window: each entry's window shows from its item on a shown main window,
 // is the active window while it shows, and closes as a user closes it.
+#include "shell/language/language_controller.h"
 #include "support/every_window.h"
 #include "support/shown_main_window.h"
+#include "support/user_choice.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 class TestEveryWindow : public QObject {
     Q_OBJECT
@@ -27,6 +31,24 @@ private slots:
         // Only the main window is left.
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY2(!window->isVisible() || window == &shown.window(), window->metaObject()->className());
+    }
+
+    // In English every window takes its section as it opens: a text set on one component
+    // (a text field's) may delete others that the language walk had listed.
+    void everyWindowShowsInEnglish()
+    {
+        vtest::ShownMainWindow shown;
+        QAction *english = nullptr;
+        for (QAction *item : shown.window().jezyk().Jzyk1->actions())
+            if (item->text().remove(u'&') == QStringLiteral("English"))
+                english = item;
+        QVERIFY(english);
+        QVERIFY(vtest::choose(english));
+        QCOMPARE(shown.window().OpcNowy->text(), QStringLiteral("New"));
+        const QStringList faults = vtest::showEveryWindow(shown, [](const vtest::WindowEntry &entry, QWidget *window) {
+            QVERIFY2(window->isVisible(), qPrintable(entry.window));
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u' ')));
     }
 };
 
