@@ -1,5 +1,7 @@
 #include "support/typed_keys.h"
 
+#include "support/user_input_check.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QWidget>
@@ -14,18 +16,6 @@ QWidget *focusTarget(QWidget *widget)
     while (widget->focusProxy())
         widget = widget->focusProxy();
     return widget;
-}
-
-// Where the window system sends a key now.
-QWidget *keyTarget()
-{
-    if (QWidget *grabber = QWidget::keyboardGrabber())
-        return grabber;
-    if (QWidget *popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
 }
 
 }  // namespace

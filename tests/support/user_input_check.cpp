@@ -32,18 +32,6 @@ bool inside(const QWidget *inner, const QWidget *outer)
     return false;
 }
 
-// Where the window system sends a key.
-QWidget *keyTarget()
-{
-    if (QWidget *grabber = QWidget::keyboardGrabber())
-        return grabber;
-    if (QWidget *popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
-}
-
 bool blockedByModal(const QWidget *window)
 {
     const QWidget *modal = QApplication::activeModalWidget();
@@ -91,6 +79,17 @@ void report(const QString &what, QObject *receiver, const QString &why)
 }
 
 }  // namespace
+
+QWidget *keyTarget()
+{
+    if (QWidget *grabber = QWidget::keyboardGrabber())
+        return grabber;
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
 
 void checkUserInput(QObject *receiver, QEvent *event)
 {

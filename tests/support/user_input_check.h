@@ -6,8 +6,13 @@
 
 class QEvent;
 class QObject;
+class QWidget;
 
 namespace vtest {
+
+// Where the window system sends a key now: a keyboard grabber, an open popup's focus, the
+// focus widget, else the active window.
+QWidget *keyTarget();
 
 // Called for every event the application delivers, before its first receiver sees it.
 void checkUserInput(QObject *receiver, QEvent *event);
