@@ -41,13 +41,6 @@ QAction *languageItem(TMGlowny &window, const QString &caption)
     return nullptr;
 }
 
-// Wide enough for its whole menu bar, as a maximised window is.
-void reachEveryMenu(TMGlowny &window)
-{
-    window.resize(window.menuBar()->sizeHint().width() + 40, 700);
-    QTRY_VERIFY(window.menuBar()->width() >= window.menuBar()->sizeHint().width());
-}
-
 QString qtYes()
 {
     QMessageBox box(QMessageBox::Question, "x", "y", QMessageBox::Yes);
@@ -123,7 +116,6 @@ private slots:
             const QStringList polishTips = window.jezyk().JvTip.Tips;
 
             QVERIFY(vtest::startedUp(window));
-            reachEveryMenu(window);
             QVERIFY(vtest::choose(languageItem(window, QStringLiteral("English"))));
             QCOMPARE(jezyk(), QStringLiteral("Data\\English.lng"));
             QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("english"));
@@ -148,7 +140,6 @@ private slots:
 
             // Back to Polski: the Polish texts come back at once.
             QVERIFY(vtest::startedUp(window));
-            reachEveryMenu(window);
             QVERIFY(vtest::choose(window.jezyk().Polski1));
             QCOMPARE(jezyk(), QStringLiteral("Data\\.lng"));
             QCOMPARE(window.jezyk().NazwaJezyka, QStringLiteral("polski"));
@@ -179,7 +170,6 @@ private slots:
         QAction *item = languageItem(window, QStringLiteral("Pusty"));
         QVERIFY(item);
         QVERIFY(vtest::startedUp(window));
-        reachEveryMenu(window);
         QVERIFY(vtest::choose(item));
         QCOMPARE(jezyk(), QStringLiteral("Data\\Pusty.lng"));
         QCOMPARE(window.Komunikat(shell::SlotBezNazwy), QStringLiteral("Bez nazwy"));
