@@ -171,11 +171,6 @@ const WindowEntry *windowEntry(const QString &window)
 
 bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWindow &seen)
 {
-    // Every menu of the bar within reach, as a maximised window shows them.
-    TMGlowny &main = shown.window();
-    const int bar = main.menuBar()->sizeHint().width();
-    if (main.width() < bar)
-        main.resize(bar + 40, main.height());
     if (entry.document)
         htmlDocument(shown);
     if (entry.prepare)
