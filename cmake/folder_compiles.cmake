@@ -4,7 +4,7 @@
 # generated file that includes up to eight of them by their path below src/ (the same text in
 # every clone, so ccache serves any of them); a folder's files share one concern and one author,
 # who sees at once a name two of them define. Headers, lone files and files with compile
-# definitions of their own are compiled as they are. The included files leave the target's
+# definitions or options of their own are compiled as they are. The included files leave the target's
 # sources (a source property would also keep them from other targets that compile them).
 # GCC takes an included .cpp for a header and warns of its classes that hold a type of its
 # anonymous namespace, which a source file may do: the generated files leave that warning out.
@@ -15,7 +15,8 @@ function(vornik_folder_compiles out)
   set(groups)
   foreach(source ${ARGN})
     get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
-    if(NOT source MATCHES "\\.cpp$" OR definitions)
+    get_source_file_property(options ${source} COMPILE_OPTIONS)
+    if(NOT source MATCHES "\\.cpp$" OR definitions OR options)
       list(APPEND result ${source})
       continue()
     endif()

@@ -14,6 +14,7 @@
 #endif
 
 #ifdef VORNIK_FIBER_ANNOTATIONS
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -88,6 +89,10 @@ bool runOnOwnStack(std::size_t asked, const std::function<void()> &work)
     __sanitizer_finish_switch_fiber(fake, nullptr, nullptr);
 #endif
     entering = outer;
+#ifdef VORNIK_FIBER_ANNOTATIONS
+    // The next run may be given the same pages: it must not find this run's marks on them.
+    __asan_unpoison_memory_region(bottom, bytes);
+#endif
     munmap(memory, total);
     if (switched != 0)
         return false;
