@@ -2,6 +2,8 @@
 // type, default, field and how profiles, the defaults and the settings dialog treat it.
 #pragma once
 
+#include "shell/settings/setting_control.h"
+
 #include <QString>
 #include <climits>
 #include <span>
@@ -27,6 +29,23 @@ constexpr quint64 czlonkowie(std::initializer_list<int> numery)
     return maska;
 }
 
+// What typing a kind of control lets through unless its row says otherwise: digits into a digits
+// box, nothing into a list whose text is chosen.
+constexpr Pisanie pisanieRodzaju(RodzajWiazania rodzaj)
+{
+    switch (rodzaj) {
+    case RodzajWiazania::Cyfry:
+        return Pisanie::Cyfry;
+    case RodzajWiazania::Kursor:
+    case RodzajWiazania::IndeksPlusJeden:
+    case RodzajWiazania::TekstListy:
+    case RodzajWiazania::Czcionka:
+        return Pisanie::Brak;
+    default:
+        return Pisanie::Dowolne;
+    }
+}
+
 struct OpisUstawienia {
     const char *nazwa = nullptr;  // the registry value; a family: the prefix of nazwa + "_" + n
     int ile = 1;  // a family: its size
@@ -42,39 +61,45 @@ struct OpisUstawienia {
     int max = INT_MAX;
     int dlugosc = 0;  // strings: longest text kept, 0 no limit
     const char *kontrolka = nullptr;  // objectName of the settings dialog's control
+    RodzajWiazania wiazanie = RodzajWiazania::Klasa;
+    const char *pozycje = "";  // the control's fixed items, "|" between them (UTF-8)
+    int zapas = kBezZmiany;  // digits: the value stored for text that is no number
+    std::span<const PrzyciskRadia> radia = {};  // a radio group: its buttons, the first one kontrolka
+    Pisanie pisanie = Pisanie::Dowolne;
+    const char *gdy = "";  // enabled when the box of one of these settings is checked, "|" between
 
+    // The row with one field changed: the table is built of such calls.
+    template <auto Pole, class T>
+    constexpr OpisUstawienia z(T wartosc) const
+    {
+        OpisUstawienia o = *this;
+        o.*Pole = wartosc;
+        return o;
+    }
     constexpr OpisUstawienia zakres(int od, int doWlacznie) const
     {
-        OpisUstawienia o = *this;
-        o.min = od;
-        o.max = doWlacznie;
-        return o;
+        return z<&OpisUstawienia::min>(od).z<&OpisUstawienia::max>(doWlacznie);
     }
-    constexpr OpisUstawienia obciete(int znaki) const
-    {
-        OpisUstawienia o = *this;
-        o.dlugosc = znaki;
-        return o;
-    }
-    constexpr OpisUstawienia oznaczone(unsigned c) const
-    {
-        OpisUstawienia o = *this;
-        o.cechy |= c;
-        return o;
-    }
-    constexpr OpisUstawienia resetujTylko(quint64 maska) const
-    {
-        OpisUstawienia o = *this;
-        o.resetowane = maska;
-        return o;
-    }
+    constexpr OpisUstawienia obciete(int znaki) const { return z<&OpisUstawienia::dlugosc>(znaki); }
+    constexpr OpisUstawienia oznaczone(unsigned c) const { return z<&OpisUstawienia::cechy>(cechy | c); }
+    constexpr OpisUstawienia resetujTylko(quint64 maska) const { return z<&OpisUstawienia::resetowane>(maska); }
     constexpr OpisUstawienia bezResetu() const { return resetujTylko(0); }
-    constexpr OpisUstawienia wOknie(const char *objectName) const
+    constexpr OpisUstawienia wOknie(const char *objectName) const { return z<&OpisUstawienia::kontrolka>(objectName); }
+    // The control's kind, with its fixed items and its fallback for text that is no number.
+    constexpr OpisUstawienia jako(RodzajWiazania rodzaj, const char *elementy = "", int naInnyTekst = kBezZmiany) const
     {
-        OpisUstawienia o = *this;
-        o.kontrolka = objectName;
-        return o;
+        return z<&OpisUstawienia::wiazanie>(rodzaj)
+            .z<&OpisUstawienia::pozycje>(elementy)
+            .z<&OpisUstawienia::zapas>(naInnyTekst)
+            .z<&OpisUstawienia::pisanie>(pisanieRodzaju(rodzaj));
     }
+    // A radio group, shown by the first of its buttons.
+    constexpr OpisUstawienia wGrupie(std::span<const PrzyciskRadia> przyciski) const
+    {
+        return wOknie(przyciski.front().przycisk).jako(RodzajWiazania::Radio).z<&OpisUstawienia::radia>(przyciski);
+    }
+    constexpr OpisUstawienia pisane(Pisanie p) const { return z<&OpisUstawienia::pisanie>(p); }
+    constexpr OpisUstawienia wlaczaneGdy(const char *ustawienia) const { return z<&OpisUstawienia::gdy>(ustawienia); }
 
     TypUstawienia typ() const
     {

@@ -21,41 +21,8 @@ namespace {
 
 constexpr double kCzytelny = 3.0;  // the least contrast a caption reads at
 
-constexpr PrzyciskRadia kWielkosc[] = {{"RadioButton5", 0}, {"RadioButton3", 1}, {"RadioButton4", 2}};
-constexpr PrzyciskRadia kKonceLinii[] = {{"RadioButton1", 1}, {"RadioButton2", 0}};
-
-constexpr const char *kKursory = "Poziomy|Połówkowy|Pełny|Pionowy";
 // The caret names by code.
 constexpr std::array<const char *, 4> kNazwyKursorow = {"Pełny", "Połówkowy", "Poziomy", "Pionowy"};
-
-const WiazanieKontrolki kWiazania[] = {
-    {"ComboBox7", RodzajWiazania::Lista, "200|400|600|800|1000|1200|1400|1600|1800|2000|3000|4000"},
-    {"ComboBox9", RodzajWiazania::Lista, "100|200|300|400|500|600|800|1000|1300|1600|2000|2500"},
-    {"ComboBox6", RodzajWiazania::Cyfry, "1|2|3|4|5|6|7|8|9|10", 4},
-    {"ComboBox20", RodzajWiazania::Cyfry, "6|7|8|9|10|12|14|16|20|24", kBezZmiany},
-    {"ComboBox5", RodzajWiazania::Cyfry, "10|20|30|40|50|60|70|80|90|100|110|120|130", 80},
-    {"ComboBox4", RodzajWiazania::Cyfry, "1|2|3|4|5|6|7|8|9|10", 1},
-    {"ComboBox8", RodzajWiazania::Cyfry, "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16", 8},
-    {"ComboBox15", RodzajWiazania::Cyfry, "6|7|8|9|10|11|12|13|14|15|16|17", 10},
-    {"ComboBox18", RodzajWiazania::Cyfry, "5|6|7|8|9|10|11|12|13|14|15", 10},
-    {"ComboBox19", RodzajWiazania::Cyfry, "0|5|10|15|20|30|60|120|180|270|360|600", 360},
-    {"ComboBox2", RodzajWiazania::Kursor, kKursory},
-    {"ComboBox1", RodzajWiazania::Kursor, kKursory},
-    {"RadioButton5", RodzajWiazania::Radio, "", kBezZmiany, kWielkosc},
-    {"RadioButton1", RodzajWiazania::Radio, "", kBezZmiany, kKonceLinii},
-    {"ComboBox3", RodzajWiazania::NazwaKodowania},
-    {"ComboBox16", RodzajWiazania::IndeksPlusJeden},
-    {"ComboBox17", RodzajWiazania::IndeksPlusJeden},
-    {"ComboBox11", RodzajWiazania::TekstListy},
-    {"ComboBox12", RodzajWiazania::Czcionka},
-    {"SpeedButton3", RodzajWiazania::Kolor},
-    {"SpeedButton4", RodzajWiazania::Kolor},
-    {"SpeedButton5", RodzajWiazania::Kolor},
-    {"SpeedButton6", RodzajWiazania::Kolor},
-    {"SpeedButton7", RodzajWiazania::Kolor},
-    {"SpeedButton8", RodzajWiazania::Kolor},
-    {"SpeedButton19", RodzajWiazania::Kolor},
-};
 
 constexpr char kKolor[] = "kolorUstawien";
 
@@ -76,9 +43,9 @@ void ustawLiczbe(const OpisUstawienia &o, Ustawienia &u, int value)
         *o.liczba(u, 0) = value;
 }
 
-void pokazRadio(QWidget *okno, const WiazanieKontrolki &w, int value)
+void pokazRadio(QWidget *okno, const OpisUstawienia &o, int value)
 {
-    for (const PrzyciskRadia &p : w.radio) {
+    for (const PrzyciskRadia &p : o.radia) {
         auto *przycisk = kontrolka<QRadioButton>(okno, p.przycisk);
         // Auto-exclusive buttons cannot all be cleared otherwise: another value checks none.
         przycisk->setAutoExclusive(false);
@@ -87,10 +54,10 @@ void pokazRadio(QWidget *okno, const WiazanieKontrolki &w, int value)
     }
 }
 
-void pokaz(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisUstawienia &o, Ustawienia &u)
+void pokaz(QWidget *okno, QWidget *k, const OpisUstawienia &o, Ustawienia &u)
 {
     auto *lista = qobject_cast<QComboBox *>(k);
-    switch (w.rodzaj) {
+    switch (o.wiazanie) {
     case RodzajWiazania::Lista:
         lista->setCurrentIndex(lista->findText(QString::number(liczba(o, u)), Qt::MatchExactly));
         break;
@@ -102,7 +69,7 @@ void pokaz(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisUsta
         lista->setCurrentIndex(lista->findText(nazwaKursora(liczba(o, u)), Qt::MatchExactly));
         break;
     case RodzajWiazania::Radio:
-        pokazRadio(okno, w, liczba(o, u));
+        pokazRadio(okno, o, liczba(o, u));
         break;
     case RodzajWiazania::NazwaKodowania: {
         // The list holds the code pages in their order, the first named in the language shown.
@@ -128,13 +95,15 @@ void pokaz(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisUsta
     case RodzajWiazania::Kolor:
         ustawKolorPrzycisku(k, liczba(o, u));
         break;
+    case RodzajWiazania::Klasa:
+        break;
     }
 }
 
-void przyjmij(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisUstawienia &o, Ustawienia &u)
+void przyjmij(QWidget *okno, QWidget *k, const OpisUstawienia &o, Ustawienia &u)
 {
     auto *lista = qobject_cast<QComboBox *>(k);
-    switch (w.rodzaj) {
+    switch (o.wiazanie) {
     case RodzajWiazania::Lista:
         if (lista->currentIndex() >= 0)
             if (const std::optional<int> n = liczbaCyfr(lista->currentText()))
@@ -144,15 +113,15 @@ void przyjmij(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisU
         // A number typed past the setting's range takes the nearest end of it.
         if (const std::optional<int> n = liczbaCyfr(lista->currentText()))
             ustawLiczbe(o, u, std::clamp(*n, o.min, o.max));
-        else if (w.zapas != kBezZmiany)
-            ustawLiczbe(o, u, w.zapas);
+        else if (o.zapas != kBezZmiany)
+            ustawLiczbe(o, u, o.zapas);
         break;
     case RodzajWiazania::Kursor:
         if (const std::optional<int> kod = kodKursora(lista->currentText()))
             ustawLiczbe(o, u, *kod);
         break;
     case RodzajWiazania::Radio:
-        for (const PrzyciskRadia &p : w.radio)
+        for (const PrzyciskRadia &p : o.radia)
             if (kontrolka<QRadioButton>(okno, p.przycisk)->isChecked())
                 ustawLiczbe(o, u, p.wartosc);
         break;
@@ -174,24 +143,22 @@ void przyjmij(QWidget *okno, const WiazanieKontrolki &w, QWidget *k, const OpisU
     case RodzajWiazania::Kolor:
         ustawLiczbe(o, u, kolorPrzycisku(k));
         break;
+    case RodzajWiazania::Klasa:
+        break;
     }
 }
 
 }  // namespace
 
-std::span<const WiazanieKontrolki> wiazaniaKontrolek() { return kWiazania; }
-
-const WiazanieKontrolki *wiazanieKontrolki(const QString &nazwa)
+QStringList pozycjeUstawienia(const OpisUstawienia &o)
 {
-    for (const WiazanieKontrolki &w : kWiazania)
-        if (nazwa == QLatin1String(w.kontrolka))
-            return &w;
-    return nullptr;
+    return *o.pozycje ? QString::fromUtf8(o.pozycje).split(u'|') : QStringList();
 }
 
-QStringList pozycjeWiazania(const WiazanieKontrolki &w)
+QObject *kontrolkaUstawienia(const QObject *okno, const char *ustawienie)
 {
-    return *w.pozycje ? QString::fromUtf8(w.pozycje).split(u'|') : QStringList();
+    const OpisUstawienia *o = opisUstawienia(QLatin1String(ustawienie));
+    return o && o->kontrolka ? okno->findChild<QObject *>(QLatin1String(o->kontrolka)) : nullptr;
 }
 
 QString nazwaKursora(int kod)
@@ -222,11 +189,10 @@ void wiaz(QWidget *okno, const OpisUstawienia &o, Ustawienia &u, bool pokazac)
     QWidget *k = okno->findChild<QWidget *>(QLatin1String(o.kontrolka));
     if (!k)
         return;
-    const WiazanieKontrolki *w = wiazanieKontrolki(k->objectName());
     auto *pole = qobject_cast<QCheckBox *>(k);
     auto *edycja = qobject_cast<QLineEdit *>(k);
-    if (w)
-        pokazac ? pokaz(okno, *w, k, o, u) : przyjmij(okno, *w, k, o, u);
+    if (o.wiazanie != RodzajWiazania::Klasa)
+        pokazac ? pokaz(okno, k, o, u) : przyjmij(okno, k, o, u);
     else if (pole && pokazac)
         pole->setChecked(*o.flaga(u, 0));
     else if (pole)

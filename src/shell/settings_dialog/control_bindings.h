@@ -1,13 +1,13 @@
-// How the settings dialog's controls show a setting and take it back. A check box shows a flag
-// and an edit box a text by their class; the table here, keyed by the control's objectName,
-// gives everything else: number lists, digits with their fallback, caret names, radio groups,
-// code-page lists and colour buttons.
+// How the settings dialog's controls show a setting and take it back, as the setting's row says
+// (setting_control.h): by its class a check box shows a flag and an edit box a text; number
+// lists, digits with their fallback, caret names, radio groups, code-page lists and colour
+// buttons by the row's kind.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <span>
 
 class QWidget;
 
@@ -16,38 +16,16 @@ namespace shell {
 struct OpisUstawienia;
 struct Ustawienia;
 
-enum class RodzajWiazania {
-    Lista,  // a list of numbers: the item equal to the value; none chosen keeps the setting
-    Cyfry,  // typed digits: the number as text; text that is no number stores the fallback
-    Kursor,  // the caret names
-    Radio,  // a group of radio buttons, each with its value
-    NazwaKodowania,  // the code-page names: the name of the value
-    IndeksPlusJeden,  // item index = value + 1
-    TekstListy,  // the item equal to the text without regard to case; its text is stored
-    Czcionka,  // any text, also one not in the list
-    Kolor,  // a colour button
-};
-
-struct PrzyciskRadia {
-    const char *przycisk;
-    int wartosc;
-};
-
-// Stands for "the setting keeps its value" where a fallback would go.
-constexpr int kBezZmiany = -1;
-
-struct WiazanieKontrolki {
-    const char *kontrolka;
-    RodzajWiazania rodzaj;
-    const char *pozycje = "";  // the fixed items, "|" between them (UTF-8)
-    int zapas = kBezZmiany;  // digits: the value stored for text that is no number
-    std::span<const PrzyciskRadia> radio = {};
-};
-
-std::span<const WiazanieKontrolki> wiazaniaKontrolek();
-// The row of that control; nullptr for a check box or an edit box.
-const WiazanieKontrolki *wiazanieKontrolki(const QString &kontrolka);
-QStringList pozycjeWiazania(const WiazanieKontrolki &w);
+// The fixed items of the setting's control.
+QStringList pozycjeUstawienia(const OpisUstawienia &o);
+// The control of the setting named (its registry value name), found among the dialog's
+// children; nullptr when the setting has none.
+QObject *kontrolkaUstawienia(const QObject *okno, const char *ustawienie);
+template <class T>
+T *kontrolkaUstawienia(const QObject *okno, const char *ustawienie)
+{
+    return qobject_cast<T *>(kontrolkaUstawienia(okno, ustawienie));
+}
 
 // The caret names: "Pełny" 0, "Połówkowy" 1, "Poziomy" 2, "Pionowy" 3.
 QString nazwaKursora(int kod);

@@ -1,16 +1,19 @@
-// The settings dialog's dependent controls: each row's controls are enabled exactly when one of
-// its check boxes is checked.
+// The settings dialog's dependent controls: a control marked with settings is enabled exactly
+// when the check box of one of them is checked. A setting's own control is marked from its row.
 #pragma once
 
-#include <span>
+#include <QList>
 
+class QAbstractButton;
 class QWidget;
 
 namespace shell {
 
-// The check boxes whose click runs Klikniete.
-std::span<const char *const> przelacznikiZaleznosci();
-// Enables and disables the dialog's dependent controls by the table.
+// Marks the control: enabled when the box of one of these settings ("|" between) is checked.
+void wlaczaneGdy(QWidget *kontrolka, const char *ustawienia);
+// The check boxes some mark names, whose click runs Klikniete.
+QList<QAbstractButton *> przelacznikiZaleznosci(const QWidget *okno);
+// Enables and disables the dialog's marked controls.
 void zastosujZaleznosci(QWidget *okno);
 
 }  // namespace shell

@@ -6,6 +6,16 @@
 
 namespace shell {
 
+namespace {
+
+constexpr char kPisanie[] = "pisanie";
+
+}  // namespace
+
+void oznaczPisanie(QWidget *kontrolka, Pisanie pisanie) { kontrolka->setProperty(kPisanie, int(pisanie)); }
+
+Pisanie pisanieKontrolki(const QWidget *kontrolka) { return Pisanie(kontrolka->property(kPisanie).toInt()); }
+
 FiltrKlawiszy::FiltrKlawiszy(Rodzaj rodzaj, std::function<void()> esc, QObject *parent)
         : QObject(parent), m_rodzaj(rodzaj), m_esc(std::move(esc))
 {

@@ -3,12 +3,18 @@
 // character.
 #pragma once
 
+#include "shell/settings/setting_control.h"
+
 #include <QObject>
 #include <functional>
 
 class QWidget;
 
 namespace shell {
+
+// Marks the control with what typing into it lets through; the dialog filters the marked ones.
+void oznaczPisanie(QWidget *kontrolka, Pisanie pisanie);
+Pisanie pisanieKontrolki(const QWidget *kontrolka);
 
 class FiltrKlawiszy : public QObject {
 public:

@@ -21,6 +21,7 @@
 #include "shell/settings_dialog/key_filters.h"
 #include "shell/settings_dialog/settings_dialog_host.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -32,14 +33,6 @@
 
 namespace shell {
 
-namespace {
-
-constexpr const char *kFiltrCyfr[] = {"ComboBox4",  "ComboBox5",  "ComboBox6",  "ComboBox8", "ComboBox9",
-                                      "ComboBox15", "ComboBox18", "ComboBox19", "ComboBox20"};
-constexpr const char *kFiltrBrak[] = {"ComboBox1",  "ComboBox2",  "ComboBox10", "ComboBox11", "ComboBox12",
-                                      "ComboBox13", "ComboBox14", "ComboBox16", "ComboBox17", "DemoEdit"};
-}  // namespace
-
 TMUstawienia::TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *parent)
         : QDialog(parent), m_okno(okno), m_host(host)
 {
@@ -49,22 +42,19 @@ TMUstawienia::TMUstawienia(OknoGlowne &okno, SettingsDialogHost &host, QWidget *
     zbudujFiltry();
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QPushButton::clicked, this, &TMUstawienia::SpeedButton2Click);
-    for (const char *nazwa : przelacznikiZaleznosci())
-        if (auto *pole = findChild<QCheckBox *>(QLatin1String(nazwa)))
-            connect(pole, &QCheckBox::clicked, this, &TMUstawienia::Klikniete);
-    for (const WiazanieKontrolki &w : wiazaniaKontrolek()) {
-        if (w.rodzaj != RodzajWiazania::Kolor)
+    for (QAbstractButton *pole : przelacznikiZaleznosci(this))
+        connect(pole, &QAbstractButton::clicked, this, &TMUstawienia::Klikniete);
+    for (const OpisUstawienia &o : opisyUstawien()) {
+        if (o.wiazanie != RodzajWiazania::Kolor)
             continue;
-        auto *przycisk = findChild<QPushButton *>(QLatin1String(w.kontrolka));
+        auto *przycisk = findChild<QPushButton *>(QLatin1String(o.kontrolka));
         connect(przycisk, &QPushButton::clicked, this, [this, przycisk] { SpeedButton3Click(przycisk); });
     }
     // Send To and favourites have no form on a Linux desktop.
-    for (const char *nazwa : {"CheckBox38", "CheckBox39"}) {
-        auto *pole = findChild<QCheckBox *>(QLatin1String(nazwa));
-        pole->setEnabled(false);
-        pole->setToolTip(nazwa == std::string_view("CheckBox38") ? platform::desktop::desktopTexts().noFavorites
-                                                                 : platform::desktop::desktopTexts().noSendTo);
-    }
+    CheckBox38->setEnabled(false);
+    CheckBox38->setToolTip(platform::desktop::desktopTexts().noFavorites);
+    CheckBox39->setEnabled(false);
+    CheckBox39->setToolTip(platform::desktop::desktopTexts().noSendTo);
     Link.LinkName = QStringLiteral("Vornik");
     FormCreate();
     polaczKolorowanie();
@@ -79,11 +69,13 @@ void TMUstawienia::zbudujFiltry()
 {
     const auto esc = [this] { SpeedButton2Click(); };
     auto *cyfry = new FiltrKlawiszy(FiltrKlawiszy::Cyfry, esc, this);
-    for (const char *nazwa : kFiltrCyfr)
-        cyfry->filtruj(findChild<QWidget *>(QLatin1String(nazwa)));
     auto *brak = new FiltrKlawiszy(FiltrKlawiszy::Brak, esc, this);
-    for (const char *nazwa : kFiltrBrak)
-        brak->filtruj(findChild<QWidget *>(QLatin1String(nazwa)));
+    for (QWidget *k : findChildren<QWidget *>()) {
+        if (pisanieKontrolki(k) == Pisanie::Cyfry)
+            cyfry->filtruj(k);
+        else if (pisanieKontrolki(k) == Pisanie::Brak)
+            brak->filtruj(k);
+    }
 }
 
 void TMUstawienia::FormCreate()
@@ -94,19 +86,16 @@ void TMUstawienia::FormCreate()
     const Ustawienia &u = m_okno.ustawienia();
     for (QPushButton *b : {SpeedButton1, SpeedButton2})
         b->setFlat(u.Konf_PlaskieIkony);
-    for (const WiazanieKontrolki &w : wiazaniaKontrolek())
-        if (auto *lista = findChild<QComboBox *>(QLatin1String(w.kontrolka)))
-            lista->addItems(pozycjeWiazania(w));
-    auto *slowniki = findChild<QComboBox *>(QStringLiteral("ComboBox11"));
+    auto *slowniki = kontrolkaUstawienia<QComboBox>(this, "Konf_Slownik");
     for (const QString &plik : platform::listProgramFolder(QStringLiteral("Data\\*.dic")))
         slowniki->addItem(plik.left(plik.size() - 4).toUpper());
     QStringList kodowania;
     for (const char *nazwa : codepages::NazwyKodowan)
         kodowania << QLatin1String(nazwa);
-    findChild<QComboBox *>(QStringLiteral("ComboBox3"))->addItems(kodowania);
-    findChild<QComboBox *>(QStringLiteral("ComboBox16"))
+    kontrolkaUstawienia<QComboBox>(this, "Konf_Kodowanie")->addItems(kodowania);
+    kontrolkaUstawienia<QComboBox>(this, "Konf_ZapiszKonwertuj")
         ->addItems(QStringList{QStringLiteral("[----------]"), QStringLiteral("[Oryginalny]")} + kodowania);
-    findChild<QComboBox *>(QStringLiteral("ComboBox17"))
+    kontrolkaUstawienia<QComboBox>(this, "Konf_CzytajKonwertuj")
         ->addItems(QStringList{QStringLiteral("[----------]")} + kodowania);
     for (const QString &znacznik : m_host.znacznikiOpcjonalne())
         ComboBox10->addItem(znacznik.toUpper());
@@ -121,8 +110,8 @@ void TMUstawienia::FormCreate()
 
 void TMUstawienia::czytajTipsy()
 {
-    auto *tipsy = findChild<QCheckBox *>(QStringLiteral("CheckBox71"));
-    auto *dzwiek = findChild<QCheckBox *>(QStringLiteral("CheckBox70"));
+    QCheckBox *tipsy = CheckBox71;
+    QCheckBox *dzwiek = CheckBox70;
     platform::Registry registry(m_host.kluczGlowny());
     if (!registry.openKeyReadOnly(settingsKey())) {
         tipsy->setChecked(false);
@@ -141,12 +130,12 @@ void TMUstawienia::FormShow()
 {
     ZaladujJezyk(this);
     // The code-page lists name the first code page in the language shown.
-    for (const auto &[nazwa, pozycja] :
-         {std::pair{"ComboBox3", 0}, std::pair{"ComboBox16", 2}, std::pair{"ComboBox17", 1}})
-        if (auto *lista = findChild<QComboBox *>(QLatin1String(nazwa)); lista && pozycja < lista->count())
+    for (const auto &[ustawienie, pozycja] :
+         {std::pair{"Konf_Kodowanie", 0}, std::pair{"Konf_ZapiszKonwertuj", 2}, std::pair{"Konf_CzytajKonwertuj", 1}})
+        if (auto *lista = kontrolkaUstawienia<QComboBox>(this, ustawienie); lista && pozycja < lista->count())
             lista->setItemText(pozycja, m_okno.komunikat(SlotBezPolskich));
     czytajTipsy();
-    findChild<QCheckBox *>(QStringLiteral("CheckBox63"))->setChecked(platform::desktop::desktop().autostartIsOn());
+    CheckBox63->setChecked(platform::desktop::desktop().autostartIsOn());
     Ustawienia &u = m_okno.ustawienia();
     {
         // Showing the font is no choice of the user's: nothing is applied.
@@ -166,9 +155,8 @@ void TMUstawienia::zapiszTipsy()
     try {
         if (!registry.openKey(settingsKey(), true))
             return;
-        registry.writeBool(QStringLiteral("Tipsy"), findChild<QCheckBox *>(QStringLiteral("CheckBox71"))->isChecked());
-        registry.writeBool(QStringLiteral("SoundStart"),
-                           findChild<QCheckBox *>(QStringLiteral("CheckBox70"))->isChecked());
+        registry.writeBool(QStringLiteral("Tipsy"), CheckBox71->isChecked());
+        registry.writeBool(QStringLiteral("SoundStart"), CheckBox70->isChecked());
     } catch (const platform::RegistryError &) {
         platform::logIgnoredException();
     }
@@ -230,7 +218,7 @@ bool TMUstawienia::SpeedButton1Click()
     if (m_szukanie)
         return false;
     zapiszTipsy();
-    platform::desktop::desktop().setAutostart(findChild<QCheckBox *>(QStringLiteral("CheckBox63"))->isChecked());
+    platform::desktop::desktop().setAutostart(CheckBox63->isChecked());
     Ustawienia &u = m_okno.ustawienia();
     for (const OpisUstawienia &o : opisyUstawien())
         if (o.kontrolka)
@@ -238,13 +226,10 @@ bool TMUstawienia::SpeedButton1Click()
     if (!m_host.zapiszUstawienia())
         return false;
     m_host.wczytajUstawienia();
-    const auto zaznaczone = [this](const char *nazwa) {
-        return findChild<QCheckBox *>(QLatin1String(nazwa))->isChecked();
-    };
-    Link._Desktop = zaznaczone("CheckBox22");
-    Link._Favorites = zaznaczone("CheckBox38");
-    Link._MenuStart = zaznaczone("CheckBox37");
-    Link._SendTo = zaznaczone("CheckBox39");
+    Link._Desktop = CheckBox22->isChecked();
+    Link._Favorites = CheckBox38->isChecked();
+    Link._MenuStart = CheckBox37->isChecked();
+    Link._SendTo = CheckBox39->isChecked();
     Link.FileName = QCoreApplication::applicationFilePath();
     Link.CreateLink(this);
     if (!skojarz())

@@ -75,6 +75,10 @@ public:
     QPushButton *SpeedButton1 = nullptr;  // OK
     QPushButton *SpeedButton2 = nullptr;  // Cancel
     // The controls other handlers work on.
+    QCheckBox *CheckBox63 = nullptr;  // start with the desktop session
+    QCheckBox *CheckBox70 = nullptr, *CheckBox71 = nullptr;  // the start sound; no tips window
+    QCheckBox *CheckBox22 = nullptr, *CheckBox37 = nullptr;  // shortcuts: desktop, task bar
+    QCheckBox *CheckBox38 = nullptr, *CheckBox39 = nullptr;  // favourites, Send To: none on Linux
     QComboBox *ComboBox10 = nullptr;  // the optional closing tags
     QCheckBox *CheckBox26 = nullptr;  // "ZAMYKAJ": the chosen tag's switch
     QComboBox *ComboBox12 = nullptr, *ComboBox13 = nullptr, *ComboBox14 = nullptr, *ComboBox15 = nullptr;
