@@ -53,6 +53,9 @@ private:
 
 namespace {
 
+// Follows the window's title while a search runs.
+const QString kCzekaj = QStringLiteral(": Please wait");
+
 QCheckBox *pole(QWidget *rodzic, QLayout *uklad, const char *nazwa, const char *podpis, bool zaznaczone)
 {
     auto *p = new QCheckBox(QString::fromUtf8(podpis), rodzic);
@@ -222,6 +225,9 @@ void TInstall::ComboBox1Change()
     zapiszJezyk(m_host.kluczGlowny(), jezykPozycji(pozycja));
     przywrocWbudowane(this);
     ZaladujJezyk(this);
+    // The language's caption replaced the title: a search that runs still says so.
+    if (Tag != 0)
+        setWindowTitle(windowTitle() + kCzekaj);
     // The wizard's questions show Qt's buttons in the chosen language.
     ustawTlumaczenieQt(nazwaZPodpisu(pozycja));
 }
@@ -239,8 +245,7 @@ void TInstall::szukaj(bool narzedzia)
     if (Tag != 0 || !m_ustawienia)
         return;
     const QPointer<TInstall> ja(this);
-    const QString podpis = windowTitle();
-    setWindowTitle(podpis + QStringLiteral(": Please wait"));
+    setWindowTitle(windowTitle() + kCzekaj);
     (narzedzia ? SzukanoDOD : SzukanoPRG) = true;
     przyciski(false);
     Tag = 1;
@@ -252,8 +257,9 @@ void TInstall::szukaj(bool narzedzia)
         FolderyPRG.fill(QString());
         m_ustawienia->SpeedButton13Click();
     }
-    if (ja)
-        setWindowTitle(podpis);
+    // The title of the language shown now, which may have changed during the search.
+    if (ja && windowTitle().endsWith(kCzekaj))
+        setWindowTitle(windowTitle().chopped(kCzekaj.size()));
 }
 
 void TInstall::SpeedButton13Click() { szukaj(false); }

@@ -295,6 +295,41 @@ private slots:
         QVERIFY(!odmowy.contains(false));
     }
 
+    // A language chosen while a search runs: the title goes on saying so, in that language, and
+    // shows that language's caption when the search ends.
+    void aLanguageChosenDuringASearchKeepsTheTitle()
+    {
+        Start s;
+        programy(s.env);
+        QStringList tytuly;
+        QString drugi;
+        s.uruchom([&](TInstall &k) {
+            QTRY_VERIFY(!k.Timer1->isActive());  // the starting language is loaded
+            drugi = k.ComboBox1->currentText() == QStringLiteral("English") ? QStringLiteral("Polski")
+                                                                            : QStringLiteral("English");
+            bool wybrany = false;
+            k.ustawienia()->ListowanieSzukania = [&](const QString &folder) {
+                if (!wybrany) {
+                    wybrany = true;
+                    vtest::focusOn(k.ComboBox1);
+                    const int cel = k.ComboBox1->findText(drugi);
+                    while (cel >= 0 && k.ComboBox1->currentIndex() != cel)
+                        vtest::pressKey(k.ComboBox1, k.ComboBox1->currentIndex() < cel ? Qt::Key_Down : Qt::Key_Up);
+                }
+                tytuly << k.windowTitle();
+                return shell::listujFolder(folder);
+            };
+            QVERIFY(vtest::click(k.SpeedButton13));
+            tytuly << k.windowTitle();
+        });
+        const QString tytul = drugi == QStringLiteral("English") ? QStringLiteral("Setup")
+                                                                 : QStringLiteral("Instalator");
+        QVERIFY(tytuly.size() >= 3);
+        QCOMPARE(tytuly.takeLast(), tytul);
+        for (const QString &t : std::as_const(tytuly))
+            QCOMPARE(t, tytul + QStringLiteral(": Please wait"));
+    }
+
     // Closing without OK leaves "Jezyk", and start-up saves every default.
     void closingWithoutOkStoresTheDefaults()
     {
