@@ -2,6 +2,7 @@
 
 #include "helpers/closed_wizard.h"
 #include "shell/language/language_loader.h"
+#include "support/hang_report.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,7 @@ void isolateProcess()
     qputenv("VORNIK_HOME", (base + "/user").toLocal8Bit());
     qputenv("VORNIK_REGISTRY", (base + "/registry").toLocal8Bit());
     qputenv("VORNIK_SHIPPED", VORNIK_TEST_BIN_DIR);
+    watchForHang();
 }
 
 QString vornikBinary() { return QStringLiteral(VORNIK_TEST_BIN_DIR "/vornik"); }
