@@ -28,7 +28,9 @@
 #include "authoring/tag_database/library_value_chooser.h"
 #include "authoring/templates/tszablony.h"
 #include "authoring/window_commands/window_registry.h"
+#include "platform/ftp/ftp_client.h"
 #include "shell/language/message_table.h"
+#include "shell/language/tips.h"
 #include "shell/language/tzmianajezyka.h"
 #include "shell/printing/tpagesetupdlg.h"
 #include "shell/search/confirm_replace_dialog.h"
@@ -37,8 +39,17 @@
 #include "shell/settings_dialog/tmustawienia.h"
 #include "support/form_snapshot.h"
 #include "support/test_environment.h"
+#include "tools/about/tabout.h"
+#include "tools/ftp/ftp_browser.h"
+#include "tools/ftp/ftp_connect_dialog.h"
+#include "tools/ftp/ftp_controller.h"
+#include "tools/help/tip_window.h"
+#include "tools/help/topomoc.h"
+#include "tools/projects/projects_controller.h"
+#include "tools/projects/tmprojekt.h"
 #include "tools/projects/tnowyprojekt.h"
 #include "tools/runners/cookies_window.h"
+#include "tools/splash/twizytowka.h"
 #include "tools/version_check/treklamavis.h"
 
 #include <functional>
@@ -71,6 +82,7 @@ void porownaj(const QString &obraz, const QString &okno)
 }  // namespace
 
 Q_DECLARE_METATYPE(Fabryka)
+Q_DECLARE_METATYPE(std::function<QWidget *(TMGlowny &)>)
 
 class TestWindowForms : public QObject {
     Q_OBJECT
@@ -120,6 +132,20 @@ private slots:
         QTest::newRow("TMNowyProjekt") << Fabryka([] { return std::make_unique<tools::TMNowyProjekt>(false); });
         QTest::newRow("TCiasteczka") << Fabryka([] { return std::make_unique<tools::TCiasteczka>(); });
         QTest::newRow("TReklamaVis") << Fabryka([] { return std::make_unique<TReklamaVis>(); });
+        QTest::newRow("TAbout") << Fabryka([] { return std::make_unique<tools::TAbout>(false); });
+        QTest::newRow("TOknoTipsow") << Fabryka([] {
+            shell::TJvTipOfDay tipsy;
+            shell::zastosujTipsy(tipsy, QString(), komunikaty());
+            return std::make_unique<tools::TOknoTipsow>(tipsy, false, 0);
+        });
+        QTest::newRow("TOPomoc") << Fabryka([] { return std::make_unique<tools::TOPomoc>(tools::KontekstPomocy{}); });
+        QTest::newRow("TFTPPolaczZ") << Fabryka([] {
+            auto *klient = new TMFtp;
+            auto okno = std::make_unique<tools::TFTPPolaczZ>(*klient, QStringLiteral("anonymous@"));
+            klient->setParent(okno.get());
+            return okno;
+        });
+        QTest::newRow("TWizytowka") << Fabryka([] { return std::make_unique<tools::TWizytowka>(); });
     }
     void madeWindow()
     {
@@ -147,7 +173,41 @@ private slots:
         QVERIFY(okno);
         QString klasa = QLatin1String(okno->metaObject()->className());
         klasa = klasa.mid(klasa.lastIndexOf(QLatin1Char(':')) + 1);
-        porownaj(vtest::formSnapshot(okno.get()), klasa);
+        // The drives offered are the machine's own.
+        porownaj(vtest::formSnapshot(okno.get(), {QStringLiteral("WyborDysku")}), klasa);
+    }
+
+    // The windows the main window's controllers make for it.
+    void controllersWindow_data()
+    {
+        using Okno = std::function<QWidget *(TMGlowny &)>;
+        QTest::addColumn<Okno>("okno");
+        QTest::newRow("TMProjekt") << Okno([](TMGlowny &w) { return new tools::TMProjekt(w.projekty(), w); });
+        QTest::newRow("TOtwieranieFTP") << Okno([](TMGlowny &w) -> QWidget * {
+            auto *ftp = w.findChild<tools::FtpController *>();
+            if (!ftp)
+                return nullptr;
+            ftp->Action12Click();
+            return ftp->przegladarka();
+        });
+    }
+    void controllersWindow()
+    {
+        using Okno = std::function<QWidget *(TMGlowny &)>;
+        QFETCH(Okno, okno);
+        vtest::TestEnvironment env;
+        TMGlowny window({QStringLiteral("vornik")});
+        const std::unique_ptr<QWidget> zrobione(okno(window));
+        QVERIFY(zrobione);
+        porownaj(vtest::formSnapshot(zrobione.get()), QLatin1String(QTest::currentDataTag()));
+    }
+
+    // The main window itself, its menus, bars and panels, as the program starts it.
+    void mainWindow()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({QStringLiteral("vornik")});
+        porownaj(vtest::formSnapshot(&window, {QStringLiteral("ListaDyskow")}), QStringLiteral("TMGlowny"));
     }
 
     // The settings dialog made for the main window as its menu item makes it, before its values load.
