@@ -9,10 +9,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -110,6 +112,15 @@ QPushButton *Formularz::przycisk(const char *nazwa, const QString &podpis) const
     return b;
 }
 
+QPushButton *Formularz::przyciskDialogu(const char *nazwa, const QString &podpis, bool domyslny) const
+{
+    auto *b = nowy<QPushButton>(nazwa, podpis);
+    b->setFlat(m_plaskie);
+    b->setAutoDefault(true);
+    b->setDefault(domyslny);
+    return b;
+}
+
 QPushButton *Formularz::przyciskSzybki(const char *nazwa, const QString &podpis) const
 {
     QPushButton *b = przycisk(nazwa, podpis);
@@ -123,6 +134,14 @@ QToolButton *Formularz::narzedzie(const char *nazwa, const QString &podpis) cons
     b->setText(podpis);
     b->setAutoRaise(m_plaskie);
     ustawKodKlasy(b, 'S');
+    return b;
+}
+
+QToolButton *Formularz::przyciskPaska(const char *nazwa, const QString &podpis) const
+{
+    auto *b = nowy<QToolButton>(nazwa);
+    b->setText(podpis);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
 
@@ -142,6 +161,18 @@ QWidget *Formularz::zakladka(QTabWidget *karty, const char *nazwa, const QString
 }
 
 QWidget *Formularz::panel(const char *nazwa) const { return nowy<QWidget>(nazwa); }
+
+QTimer *Formularz::zegar(const char *nazwa, int ms) const
+{
+    auto *t = nowy<QTimer>(nazwa);
+    t->setInterval(ms);
+    return t;
+}
+
+QAction *pozycjaMenu(QMenu *menu, const char *nazwa, const QString &tekst)
+{
+    return nazwany(menu->addAction(tekst), nazwa);
+}
 
 void tylkoCyfry(QLineEdit *pole, int dlugosc)
 {

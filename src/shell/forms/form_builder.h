@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <utility>
 
+class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -21,10 +22,12 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QObject;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -92,10 +95,15 @@ public:
     QComboBox *listaLiczb(const char *nazwa, int od, int doo, const QString &tekst = {}, int cyfr = 0) const;
     // A push button that leaves Enter to the window, flat when the form's buttons are.
     QPushButton *przycisk(const char *nazwa, const QString &podpis) const;
+    // A dialog's own button: Enter presses it while it has the focus, and the window's default
+    // (domyslny) takes Enter anywhere else; flat when the form's buttons are.
+    QPushButton *przyciskDialogu(const char *nazwa, const QString &podpis, bool domyslny = false) const;
     // The same as a speed button of the language files ('S').
     QPushButton *przyciskSzybki(const char *nazwa, const QString &podpis) const;
     // A tool button as a speed button: raised under the mouse only when the form's buttons are flat.
     QToolButton *narzedzie(const char *nazwa, const QString &podpis) const;
+    // A tool bar's button that shows its caption only.
+    QToolButton *przyciskPaska(const char *nazwa, const QString &podpis) const;
     // A titled group; kolumna: with a column layout of its own (doGrupy, wierszGrupy fill it),
     // otherwise the caller gives it a layout.
     QGroupBox *grupa(const char *nazwa, const QString &tytul, bool kolumna = true) const;
@@ -103,6 +111,8 @@ public:
     QWidget *zakladka(QTabWidget *karty, const char *nazwa, const QString &podpis) const;
     // A plain panel that holds a row or a group of widgets (unnamed when nazwa is empty).
     QWidget *panel(const char *nazwa = "") const;
+    // A timer of the window that ticks every ms milliseconds once started.
+    QTimer *zegar(const char *nazwa, int ms) const;
 
 private:
     void filtruj(QWidget *widget) const;
@@ -113,6 +123,9 @@ private:
     QObject *m_klawisze = nullptr;
     int m_znakowListy = 0;
 };
+
+// A menu's item, named, at the menu's end.
+QAction *pozycjaMenu(QMenu *menu, const char *nazwa, const QString &tekst);
 
 // The field takes only digits (and editing keys), up to dlugosc of them.
 void tylkoCyfry(QLineEdit *pole, int dlugosc);
