@@ -1,5 +1,6 @@
 #include "tools/version_check/treklamavis.h"
 
+#include "shell/forms/form_builder.h"
 #include "tools/preview/silent_page.h"
 #include "tools/preview/web_engine_start.h"
 
@@ -18,19 +19,15 @@ TReklamaVis::TReklamaVis(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     tools::przygotujWebEngine();
+    const shell::Formularz f(this);
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
-    Web = new QWebEngineView(this);
-    Web->setObjectName(QStringLiteral("Web"));
+    Web = f.nowy<QWebEngineView>("Web");
     Web->setPage(new tools::CichaStrona(Web));
     uklad->addWidget(Web);
     setFixedSize(392, 277);
-    PlynneWejscie = new QTimer(this);
-    PlynneWejscie->setObjectName(QStringLiteral("PlynneWejscie"));
-    PlynneWejscie->setInterval(5);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    PlynneWejscie = f.zegar("PlynneWejscie", 5);
+    Timer1 = f.zegar("Timer1", 1000);
     connect(PlynneWejscie, &QTimer::timeout, this, &TReklamaVis::krok);
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (m_stan.sekunda())
