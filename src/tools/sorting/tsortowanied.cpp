@@ -4,6 +4,7 @@
 #include "platform/editor/editor_guards.h"
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
@@ -22,16 +23,14 @@ TSortowanieD::TSortowanieD(const tools::KontekstSortowania &kontekst, QWidget *p
     setWindowTitle(QStringLiteral("Sortowanie"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
-    Label1 = new QLabel(QStringLiteral("Sortowanie danych..."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    const shell::Formularz f(this);
+    Label1 = f.etykieta("Label1", QStringLiteral("Sortowanie danych..."));
     Label1->setAlignment(Qt::AlignCenter);
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(24, 16, 24, 16);
     uklad->addWidget(Label1);
     setMinimumWidth(280);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    Timer1 = f.zegar("Timer1", 100);
     connect(Timer1, &QTimer::timeout, this, &TSortowanieD::Timer1Timer);
     Timer1->start();
 }
