@@ -7,7 +7,7 @@
 #include "platform/system/system_info.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/text_lines.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/own_messages.h"
 #include "tools/feedback/computer_report.h"
@@ -25,10 +25,10 @@ TUwagi::TUwagi(const tools::KontekstUwag &kontekst, QWidget *parent) : QDialog(p
     setObjectName(QStringLiteral("Uwagi"));
     setWindowTitle(QStringLiteral("Uwagi do autora"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    const shell::Formularz f(this, m_kontekst.plaskie);
     auto *uklad = new QVBoxLayout(this);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = f.nowy<QPlainTextEdit>("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFocusPolicy(Qt::NoFocus);
@@ -39,8 +39,7 @@ TUwagi::TUwagi(const tools::KontekstUwag &kontekst, QWidget *parent) : QDialog(p
     Memo1->viewport()->setAutoFillBackground(false);
     uklad->addWidget(Memo1);
 
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2 = f.nowy<QPlainTextEdit>("Memo2");
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -48,31 +47,23 @@ TUwagi::TUwagi(const tools::KontekstUwag &kontekst, QWidget *parent) : QDialog(p
         QStringLiteral("Cześć!\n\n  Piszę w sprawie Twojego programu... mam co do niego kilka uwag..."));
     uklad->addWidget(Memo2, 1);
 
-    const auto pole = [this, uklad](const char *nazwa, const QString &podpis) {
-        auto *pole = new QCheckBox(podpis, this);
-        pole->setObjectName(QLatin1String(nazwa));
+    CheckBox1 = f.pole("CheckBox1", QStringLiteral("Dołącz plik raportu o błędach"));
+    CheckBox2 = f.pole("CheckBox2", QStringLiteral("Dołącz plik konfiguracji Twojego komputera"));
+    CheckBox3 = f.pole("CheckBox3", QStringLiteral("Dołącz plik słownika użytkownika"));
+    for (QCheckBox *pole : {CheckBox1, CheckBox2, CheckBox3}) {
         pole->setChecked(true);
         uklad->addWidget(pole);
-        return pole;
-    };
-    CheckBox1 = pole("CheckBox1", QStringLiteral("Dołącz plik raportu o błędach"));
-    CheckBox2 = pole("CheckBox2", QStringLiteral("Dołącz plik konfiguracji Twojego komputera"));
-    CheckBox3 = pole("CheckBox3", QStringLiteral("Dołącz plik słownika użytkownika"));
+    }
 
     auto *wiersz = new QHBoxLayout;
     wiersz->addStretch();
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("  &WYŚLIJ"));
-    SpeedButton1->setAutoRaise(m_kontekst.plaskie);
+    SpeedButton1 = f.narzedzie("SpeedButton1", QStringLiteral("  &WYŚLIJ"));
     SpeedButton1->setMinimumWidth(110);
-    shell::ustawKodKlasy(SpeedButton1, 'S');
     wiersz->addWidget(SpeedButton1);
     uklad->addLayout(wiersz);
     connect(SpeedButton1, &QToolButton::clicked, this, &TUwagi::SpeedButton1Click);
 
-    Poczta = new TMapiSendMail(this);
-    Poczta->setObjectName(QStringLiteral("Poczta"));
+    Poczta = f.nowy<TMapiSendMail>("Poczta");
     resize(460, 400);
 }
 
