@@ -1,5 +1,6 @@
 #include "tools/projects/tnowyprojekt.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 
 #include <QGroupBox>
@@ -15,29 +16,21 @@ TMNowyProjekt::TMNowyProjekt(bool plaskie, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MNowyProjekt"));
     setWindowTitle(QStringLiteral("Nowy projekt"));
+    const shell::Formularz f(this, plaskie);
     auto *uklad = new QVBoxLayout(this);
-    auto *grupa = new QGroupBox(QStringLiteral(" Strona WWW "), this);
-    grupa->setObjectName(QStringLiteral("GroupBox1"));
-    auto *wybor = new QVBoxLayout(grupa);
-    W1 = new QRadioButton(QStringLiteral("Prosty serwis WWW"), grupa);
-    W1->setObjectName(QStringLiteral("W1"));
+    QGroupBox *grupa = f.grupa("GroupBox1", QStringLiteral(" Strona WWW "));
+    const shell::Formularz g = f.w(grupa);
+    W1 = g.radio("W1", QStringLiteral("Prosty serwis WWW"));
     W1->setChecked(true);
-    W2 = new QRadioButton(QStringLiteral("Serwis WWW w oparciu o system szablonów"), grupa);
-    W2->setObjectName(QStringLiteral("W2"));
-    wybor->addWidget(W1);
-    wybor->addWidget(W2);
+    W2 = g.radio("W2", QStringLiteral("Serwis WWW w oparciu o system szablonów"));
+    shell::doGrupy(grupa, {W1, W2});
     uklad->addWidget(grupa);
 
+    BitBtn2 = f.przyciskDialogu("BitBtn2", QStringLiteral("&OK"), true);
+    BitBtn1 = f.przyciskDialogu("BitBtn1", QStringLiteral("&Anuluj"));
     auto *przyciski = new QHBoxLayout;
-    BitBtn2 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setDefault(true);
-    BitBtn1 = new QPushButton(QStringLiteral("&Anuluj"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    for (QPushButton *b : {BitBtn2, BitBtn1}) {
-        b->setFlat(plaskie);
-        przyciski->addWidget(b);
-    }
+    przyciski->addWidget(BitBtn2);
+    przyciski->addWidget(BitBtn1);
     uklad->addLayout(przyciski);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         Tag = W2->isChecked() ? 2 : 1;
