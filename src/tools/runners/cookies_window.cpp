@@ -1,5 +1,6 @@
 #include "tools/runners/cookies_window.h"
 
+#include "shell/forms/form_builder.h"
 #include "tools/runners/script_output.h"
 
 #include <QGridLayout>
@@ -27,21 +28,17 @@ TCiasteczka::TCiasteczka(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("PHP: Cookies"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    const shell::Formularz f(this);
     auto *uklad = new QGridLayout(this);
-    Label1 = new QLabel(QStringLiteral("Typ dokumentu:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Cookies:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Tabela = new QTableWidget(Wiersze, 3, this);
-    Tabela->setObjectName(QStringLiteral("Tabela"));
+    Label1 = f.etykieta("Label1", QStringLiteral("Typ dokumentu:"));
+    Label2 = f.etykieta("Label2", QString());
+    Label3 = f.etykieta("Label3", QStringLiteral("Cookies:"));
+    Tabela = f.nowy<QTableWidget>("Tabela", Wiersze, 3);
     Tabela->horizontalHeader()->hide();
     Tabela->verticalHeader()->hide();
     Tabela->setColumnWidth(0, 12);
     Tabela->horizontalHeader()->setStretchLastSection(true);
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = f.przyciskDialogu("Button1", QStringLiteral("&OK"));
     connect(Button1, &QPushButton::clicked, this, &QDialog::close);
     uklad->addWidget(Label1, 0, 0);
     uklad->addWidget(Label2, 0, 1);
