@@ -2,6 +2,7 @@
 
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/system/program_folder.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "tools/about/credits_scroller.h"
 #include "tools/about/program_picture.h"
@@ -29,39 +30,30 @@ TAbout::TAbout(bool plaskie, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("O programie"));
+    const shell::Formularz f(this, plaskie);
     auto *uklad = new QVBoxLayout(this);
-    Strony = new QStackedWidget(this);
-    Strony->setObjectName(QStringLiteral("Strony"));
-    Image1 = new QLabel(Strony);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Strony = f.nowy<QStackedWidget>("Strony");
+    const shell::Formularz strony = f.w(Strony);
+    Image1 = strony.etykieta("Image1", QString());
     Image1->setPixmap(
         QPixmap::fromImage(obrazProgramu(kRozmiar, QStringLiteral("edytor stron WWW i kodu, wersja 5.0"))));
     Image1->setFixedSize(kRozmiar);
-    Autorzy = new TPrzewijanie(Strony);
-    Autorzy->setObjectName(QStringLiteral("Autorzy"));
+    Autorzy = strony.nowy<TPrzewijanie>("Autorzy");
     Autorzy->setFixedSize(kRozmiar);
     Autorzy->ustawLinie(autorzy());
     Strony->addWidget(Image1);
     Strony->addWidget(Autorzy);
     uklad->addWidget(Strony);
     auto *dol = new QHBoxLayout;
-    BitBtn2 = new QPushButton(QStringLiteral("INFORMACJE"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = f.przycisk("BitBtn2", QStringLiteral("INFORMACJE"));
+    BitBtn1 = f.przycisk("BitBtn1", QStringLiteral("&OK"));
     BitBtn1->setDefault(true);
-    for (QPushButton *b : {BitBtn2, BitBtn1}) {
-        b->setFlat(plaskie);
-        b->setAutoDefault(false);
-    }
     dol->addWidget(BitBtn2);
     dol->addStretch(1);
     dol->addWidget(BitBtn1);
     uklad->addLayout(dol);
     uklad->setSizeConstraint(QLayout::SetFixedSize);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1 = f.zegar("Timer1", 1000);
     connect(Timer1, &QTimer::timeout, this, &TAbout::Timer1Timer);
     connect(BitBtn2, &QPushButton::clicked, this, &TAbout::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);  // Esc rejects, which closes too
