@@ -1,5 +1,6 @@
 #include "tools/help/tip_window.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/language/tips.h"
 
 #include <QCheckBox>
@@ -17,29 +18,23 @@ TOknoTipsow::TOknoTipsow(const shell::TJvTipOfDay &tipsy, bool niePokazuj, int p
     setObjectName(QStringLiteral("JvTip"));
     setWindowTitle(tipsy.Title);
     resize(440, 260);
+    const shell::Formularz f(this);
     auto *uklad = new QVBoxLayout(this);
-    Naglowek = new QLabel(tipsy.HeaderText, this);
-    Naglowek->setObjectName(QStringLiteral("Naglowek"));
+    Naglowek = f.etykieta("Naglowek", tipsy.HeaderText);
     QFont duza = Naglowek->font();
     duza.setBold(true);
     duza.setPointSizeF(duza.pointSizeF() * 1.3);
     Naglowek->setFont(duza);
     uklad->addWidget(Naglowek);
-    Tekst = new QTextBrowser(this);
-    Tekst->setObjectName(QStringLiteral("Tekst"));
+    Tekst = f.nowy<QTextBrowser>("Tekst");
     Tekst->setOpenLinks(false);
     uklad->addWidget(Tekst, 1);
     auto *dol = new QHBoxLayout;
-    NiePokazuj = new QCheckBox(tipsy.CheckBoxText, this);
-    NiePokazuj->setObjectName(QStringLiteral("NiePokazuj"));
+    NiePokazuj = f.pole("NiePokazuj", tipsy.CheckBoxText);
     NiePokazuj->setChecked(niePokazuj);
     dol->addWidget(NiePokazuj, 1);
-    Nastepny = new QPushButton(tipsy.ButtonNext, this);
-    Nastepny->setObjectName(QStringLiteral("Nastepny"));
-    Nastepny->setAutoDefault(false);
-    Zamknij = new QPushButton(tipsy.ButtonClose, this);
-    Zamknij->setObjectName(QStringLiteral("Zamknij"));
-    Zamknij->setDefault(true);
+    Nastepny = f.przycisk("Nastepny", tipsy.ButtonNext);
+    Zamknij = f.przyciskDialogu("Zamknij", tipsy.ButtonClose, true);
     dol->addWidget(Nastepny);
     dol->addWidget(Zamknij);
     uklad->addLayout(dol);
