@@ -1,8 +1,8 @@
 #include "tools/help/topomoc.h"
 
 #include "platform/system/program_folder.h"
+#include "shell/forms/form_builder.h"
 #include "shell/help/help_pages.h"
-#include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "tools/help/offline_requests.h"
 #include "tools/preview/web_engine_start.h"
@@ -30,27 +30,19 @@ TOPomoc::TOPomoc(const KontekstPomocy &kontekst, QWidget *parent)
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    auto *pasek = new QToolBar(this);
-    pasek->setObjectName(QStringLiteral("ToolBar1"));
-    const auto przycisk = [pasek](const char *nazwa, const QString &podpis) {
-        auto *b = new QToolButton(pasek);
-        b->setObjectName(QLatin1String(nazwa));
-        b->setText(podpis);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        shell::ustawKodKlasy(b, 'T');
-        pasek->addWidget(b);
-        return b;
-    };
-    ToolButton1 = przycisk("ToolButton1", QStringLiteral("WSTECZ"));
-    ToolButton2 = przycisk("ToolButton2", QStringLiteral("DALEJ"));
-    Edit1 = new QLineEdit(pasek);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    pasek->addWidget(Edit1);
+    const shell::Formularz f(this);
+    auto *pasek = f.nowy<QToolBar>("ToolBar1");
+    const shell::Formularz naPasku = f.w(pasek);
+    ToolButton1 = naPasku.przyciskPaska("ToolButton1", QStringLiteral("WSTECZ"));
+    ToolButton2 = naPasku.przyciskPaska("ToolButton2", QStringLiteral("DALEJ"));
+    Edit1 = naPasku.edycja("Edit1");
+    for (QWidget *w :
+         {static_cast<QWidget *>(ToolButton1), static_cast<QWidget *>(ToolButton2), static_cast<QWidget *>(Edit1)})
+        pasek->addWidget(w);
     uklad->addWidget(pasek);
 
     przygotujWebEngine();
-    WebPomoc = new QWebEngineView(this);
-    WebPomoc->setObjectName(QStringLiteral("WebPomoc"));
+    WebPomoc = f.nowy<QWebEngineView>("WebPomoc");
     // A profile of its own, kept in memory: its guard sees every request of this browser only.
     m_profil = new QWebEngineProfile(this);
     m_zapora = new ZaporaSieci(this);
@@ -69,8 +61,7 @@ TOPomoc::TOPomoc(const KontekstPomocy &kontekst, QWidget *parent)
     connect(ToolButton2, &QToolButton::clicked, this, [this] { WebPomoc->history()->forward(); });
     connect(Edit1, &QLineEdit::returnPressed, this, &TOPomoc::Pokaz);
     // Esc closes the window wherever its focus is, the page included.
-    auto *zamknij = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    zamknij->setObjectName(QStringLiteral("Zamknij"));
+    auto *zamknij = f.nowy<QShortcut>("Zamknij", QKeySequence(Qt::Key_Escape));
     connect(zamknij, &QShortcut::activated, this, &QWidget::close);
 }
 
