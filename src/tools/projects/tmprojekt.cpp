@@ -2,7 +2,7 @@
 
 #include "platform/services/dialogs.h"
 #include "shell/documents/documents.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
@@ -45,22 +45,18 @@ TMProjekt::TMProjekt(ProjectsController &projekty, shell::OknoGlowne &okno, QWid
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Projekt: "));
     const TProjekt &p = m_projekty.Projekt;
+    const shell::Formularz f(this, m_okno.ustawienia().Konf_PlaskieIkony);
     auto *uklad = new QVBoxLayout(this);
-    auto *katalog = new QHBoxLayout;
-    auto *etykieta = new QLabel(QStringLiteral("Katalog:"), this);
-    etykieta->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    auto *etykieta = f.etykieta("Label1", QStringLiteral("Katalog:"));
+    Edit1 = f.edycja("Edit1");
     Edit1->setEnabled(false);
+    auto *katalog = new QHBoxLayout;
     katalog->addWidget(etykieta);
     katalog->addWidget(Edit1);
     uklad->addLayout(katalog);
 
-    auto *grupaListy = new QGroupBox(QStringLiteral(" Lista plików: "), this);
-    grupaListy->setObjectName(QStringLiteral("GroupBox1"));
-    auto *ukladListy = new QVBoxLayout(grupaListy);
-    Lista = new QTreeWidget(grupaListy);
-    Lista->setObjectName(QStringLiteral("Lista"));
+    QGroupBox *grupaListy = f.grupa("GroupBox1", QStringLiteral(" Lista plików: "));
+    Lista = f.w(grupaListy).nowy<QTreeWidget>("Lista");
     Lista->setRootIsDecorated(false);
     Lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     Lista->setHeaderLabels({QStringLiteral("O"), QStringLiteral("Nazwa pliku"), QStringLiteral("Utworzony"),
@@ -69,54 +65,40 @@ TMProjekt::TMProjekt(ProjectsController &projekty, shell::OknoGlowne &okno, QWid
     for (int i = 0; i < 4; ++i)
         Lista->setColumnWidth(i, szerokosci[i]);
     Lista->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Usunzprojektu1 = new QAction(QStringLiteral("Usuń z projektu"), Lista);
-    Usunzprojektu1->setObjectName(QStringLiteral("Usunzprojektu1"));
-    Otworzplik1 = new QAction(QStringLiteral("Otwórz plik"), Lista);
-    Otworzplik1->setObjectName(QStringLiteral("Otworzplik1"));
+    const shell::Formularz menuListy = f.w(Lista);
+    Usunzprojektu1 = menuListy.nowy<QAction>("Usunzprojektu1", QStringLiteral("Usuń z projektu"));
+    Otworzplik1 = menuListy.nowy<QAction>("Otworzplik1", QStringLiteral("Otwórz plik"));
     Lista->addActions({Usunzprojektu1, Otworzplik1});
-    ukladListy->addWidget(Lista);
+    shell::doGrupy(grupaListy, {Lista});
     uklad->addWidget(grupaListy, 1);
 
-    auto *grupaInfo = new QGroupBox(QStringLiteral(" Informacje:"), this);
-    grupaInfo->setObjectName(QStringLiteral("GroupBox2"));
-    auto *formularz = new QFormLayout(grupaInfo);
-    Edit2 = new QLineEdit(p.Autor, grupaInfo);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit3 = new QLineEdit(p.DataUtworzenia, grupaInfo);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit4 = new QLineEdit(p.Email, grupaInfo);
-    Edit4->setObjectName(QStringLiteral("Edit4"));
+    QGroupBox *grupaInfo = f.grupa("GroupBox2", QStringLiteral(" Informacje:"), false);
+    const shell::Formularz info = f.w(grupaInfo);
+    Edit2 = info.edycja("Edit2");
+    Edit3 = info.edycja("Edit3");
+    Edit4 = info.edycja("Edit4");
+    Edit2->setText(p.Autor);
+    Edit3->setText(p.DataUtworzenia);
+    Edit4->setText(p.Email);
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setReadOnly(true);  // editable from the first tick on
-    const char *etykiety[] = {"Autor:", "Utworzono:", "E-mail:"};
-    QLineEdit *const pola[] = {Edit2, Edit3, Edit4};
-    for (int i = 0; i < 3; ++i) {
-        auto *opis = new QLabel(QString::fromUtf8(etykiety[i]), grupaInfo);
-        opis->setObjectName(QStringLiteral("Label%1").arg(i + 2));
-        formularz->addRow(opis, pola[i]);
-    }
+    auto *formularz = new QFormLayout(grupaInfo);
+    formularz->addRow(info.etykieta("Label2", QStringLiteral("Autor:")), Edit2);
+    formularz->addRow(info.etykieta("Label3", QStringLiteral("Utworzono:")), Edit3);
+    formularz->addRow(info.etykieta("Label4", QStringLiteral("E-mail:")), Edit4);
     uklad->addWidget(grupaInfo);
 
-    auto *etykietaNotatek = new QLabel(QStringLiteral("Notatki:"), this);
-    etykietaNotatek->setObjectName(QStringLiteral("Label5"));
-    Notatki = new QPlainTextEdit(this);
-    Notatki->setObjectName(QStringLiteral("Notatki"));
-    uklad->addWidget(etykietaNotatek);
+    uklad->addWidget(f.etykieta("Label5", QStringLiteral("Notatki:")));
+    Notatki = f.nowy<QPlainTextEdit>("Notatki");
     uklad->addWidget(Notatki, 1);
 
-    auto *przyciski = new QHBoxLayout;
-    SpeedButton1 = new QPushButton(QStringLiteral("Dołącz pliki"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("Generuj HTML"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton1 = f.przyciskSzybki("SpeedButton1", QStringLiteral("Dołącz pliki"));
+    SpeedButton2 = f.przyciskSzybki("SpeedButton2", QStringLiteral("Generuj HTML"));
     SpeedButton2->setEnabled(p.Typ == SerwisSzablonow);
-    SpeedButton3 = new QPushButton(QStringLiteral("&OK"), this);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3}) {
-        b->setFlat(m_okno.ustawienia().Konf_PlaskieIkony);
-        shell::ustawKodKlasy(b, 'S');
+    SpeedButton3 = f.przyciskSzybki("SpeedButton3", QStringLiteral("&OK"));
+    auto *przyciski = new QHBoxLayout;
+    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3})
         przyciski->addWidget(b);
-    }
     uklad->addLayout(przyciski);
     resize(520, 560);
 
@@ -137,9 +119,7 @@ TMProjekt::TMProjekt(ProjectsController &projekty, shell::OknoGlowne &okno, QWid
 
     pokazNotatki(notatkiProjektu(p));
     ODswiez();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(50);
+    Timer1 = f.zegar("Timer1", 50);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TMProjekt::pierwszyTakt);
     Timer1->start();
