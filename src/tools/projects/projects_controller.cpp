@@ -9,6 +9,7 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
@@ -36,13 +37,6 @@ namespace {
 const QString kTytul = QStringLiteral("Vornik v5.0");
 constexpr int PanelStanu = 7;
 
-QAction *pozycja(QObject *wlasciciel, const char *nazwa, const char *podpis)
-{
-    auto *a = new QAction(QString::fromUtf8(podpis), wlasciciel);
-    a->setObjectName(QLatin1String(nazwa));
-    return a;
-}
-
 }  // namespace
 
 ProjectsController::ProjectsController(shell::OknoGlowne &okno, std::unique_ptr<ProjectsHost> host, QObject *parent)
@@ -54,19 +48,18 @@ ProjectsController::~ProjectsController() = default;
 
 void ProjectsController::zbuduj(const MiejscaProjektow &m)
 {
-    QWidget *w = m_okno.okno();
-    PR1 = pozycja(w, "PR1", "Nowy projekt");
-    PR5 = pozycja(w, "PR5", "Otwórz projekt");
-    ZAMPRJ2 = pozycja(w, "ZAMPRJ2", "Zamknij projekt");
-    PR2 = pozycja(w, "PR2", "Dodaj plik do projektu");
-    PR6 = pozycja(w, "PR6", "Generuj HTML");
-    PR3 = pozycja(w, "PR3", "Właściwości");
-    Nowyprojekt1 = pozycja(w, "Nowyprojekt1", "Nowy projekt");
-    ZAMPRJ = pozycja(w, "ZAMPRJ", "Zamknij projekt");
-    PR22 = pozycja(w, "PR22", "Dodaj do projektu");
+    const shell::Formularz f(m_okno.okno());
+    PR1 = f.nowy<QAction>("PR1", QStringLiteral("Nowy projekt"));
+    PR5 = f.nowy<QAction>("PR5", QStringLiteral("Otwórz projekt"));
+    ZAMPRJ2 = f.nowy<QAction>("ZAMPRJ2", QStringLiteral("Zamknij projekt"));
+    PR2 = f.nowy<QAction>("PR2", QStringLiteral("Dodaj plik do projektu"));
+    PR6 = f.nowy<QAction>("PR6", QStringLiteral("Generuj HTML"));
+    PR3 = f.nowy<QAction>("PR3", QStringLiteral("Właściwości"));
+    Nowyprojekt1 = f.nowy<QAction>("Nowyprojekt1", QStringLiteral("Nowy projekt"));
+    ZAMPRJ = f.nowy<QAction>("ZAMPRJ", QStringLiteral("Zamknij projekt"));
+    PR22 = f.nowy<QAction>("PR22", QStringLiteral("Dodaj do projektu"));
     if (m.pasek) {
-        Projekty = new QMenu(QStringLiteral("Projekty"), m.pasek);
-        Projekty->setObjectName(QStringLiteral("Projekty1"));
+        Projekty = f.w(m.pasek).nowy<QMenu>("Projekty1", QStringLiteral("Projekty"));
         Projekty->addActions({PR1, PR5, ZAMPRJ2});
         Projekty->addSeparator();
         Projekty->addActions({PR2, PR6});
