@@ -5,6 +5,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/document_state.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
@@ -60,24 +61,6 @@ QList<QStandardItem *> wierszListy(QStandardItem *nazwa, const FtpEntry &e)
     return {nazwa, rozmiar, zmieniony, atrybuty};
 }
 
-QToolButton *przycisk(QWidget *rodzic, QLayout *uklad, const char *nazwa, const QString &podpowiedz)
-{
-    auto *b = new QToolButton(rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setToolTip(podpowiedz);
-    b->setText(podpowiedz);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    uklad->addWidget(b);
-    return b;
-}
-
-QAction *pozycja(QMenu *menu, const char *nazwa, const QString &tekst)
-{
-    QAction *a = menu->addAction(tekst);
-    a->setObjectName(QString::fromLatin1(nazwa));
-    return a;
-}
-
 }  // namespace
 
 TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *parent)
@@ -91,42 +74,44 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     MFtp1.setObjectName(QStringLiteral("MFtp1"));
     MFtp1.setRetries(0);
 
+    const shell::Formularz f(this);
     auto *uklad = new QVBoxLayout(this);
-    auto *pasek = new QHBoxLayout;
-    ToolButton1 = przycisk(this, pasek, "ToolButton1", QStringLiteral("Łączenie..."));
-    ToolButton2 = przycisk(this, pasek, "ToolButton2", QStringLiteral("Rozłaczenie"));
-    ToolButton4 = przycisk(this, pasek, "ToolButton4", QStringLiteral("Ściąganie..."));
-    ToolButton5 = przycisk(this, pasek, "ToolButton5", QStringLiteral("Wysyłanie..."));
-    ToolButton11 = przycisk(this, pasek, "ToolButton11", QStringLiteral("Utwórz katalog"));
-    ToolButton6 = przycisk(this, pasek, "ToolButton6", QStringLiteral("Usuń"));
-    ToolButton8 = przycisk(this, pasek, "ToolButton8", QStringLiteral("Do góry"));
-    ToolButton13 = przycisk(this, pasek, "ToolButton13", QStringLiteral("Odśwież"));
-    ToolButton10 = przycisk(this, pasek, "ToolButton10", QStringLiteral("Stop"));
-    pasek->addStretch();
-    uklad->addLayout(pasek);
+    ToolButton1 = f.przyciskPaska("ToolButton1", QStringLiteral("Łączenie..."));
+    ToolButton2 = f.przyciskPaska("ToolButton2", QStringLiteral("Rozłaczenie"));
+    ToolButton4 = f.przyciskPaska("ToolButton4", QStringLiteral("Ściąganie..."));
+    ToolButton5 = f.przyciskPaska("ToolButton5", QStringLiteral("Wysyłanie..."));
+    ToolButton11 = f.przyciskPaska("ToolButton11", QStringLiteral("Utwórz katalog"));
+    ToolButton6 = f.przyciskPaska("ToolButton6", QStringLiteral("Usuń"));
+    ToolButton8 = f.przyciskPaska("ToolButton8", QStringLiteral("Do góry"));
+    ToolButton13 = f.przyciskPaska("ToolButton13", QStringLiteral("Odśwież"));
+    ToolButton10 = f.przyciskPaska("ToolButton10", QStringLiteral("Stop"));
+    for (QToolButton *b : {ToolButton1, ToolButton2, ToolButton4, ToolButton5, ToolButton11, ToolButton6, ToolButton8,
+                           ToolButton13, ToolButton10})
+        b->setToolTip(b->text());
+    uklad->addLayout(shell::wiersz({ToolButton1, ToolButton2, ToolButton4, ToolButton5, ToolButton11, ToolButton6,
+                                    ToolButton8, ToolButton13, ToolButton10}));
 
     auto *podzial = new QSplitter(this);
+    const shell::Formularz lewa = f.w(podzial);
     modelDrzewa = new QStandardItemModel(this);
-    MFtpTreeView1 = new QTreeView(podzial);
-    MFtpTreeView1->setObjectName(QStringLiteral("MFtpTreeView1"));
+    MFtpTreeView1 = lewa.nowy<QTreeView>("MFtpTreeView1");
     MFtpTreeView1->setModel(modelDrzewa);
     MFtpTreeView1->setHeaderHidden(true);
     MFtpTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     modelListy = new QStandardItemModel(this);
     modelListy->setSortRole(Qt::DisplayRole);
     m_miejsceListy = new QStackedWidget(podzial);
-    MFtpListView1 = new QListView(m_miejsceListy);
+    const shell::Formularz widoki = f.w(m_miejsceListy);
+    MFtpListView1 = widoki.nowy<QListView>("MFtpListView1");
     m_miejsceListy->addWidget(MFtpListView1);
-    MFtpListView1->setObjectName(QStringLiteral("MFtpListView1"));
     MFtpListView1->setModel(modelListy);
     MFtpListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MFtpListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MFtpListView1->setAcceptDrops(true);
     MFtpListView1->viewport()->setAcceptDrops(true);
     MFtpListView1->viewport()->installEventFilter(this);
-    MFtpListView1Szczegoly = new QTreeView(m_miejsceListy);
+    MFtpListView1Szczegoly = widoki.nowy<QTreeView>("MFtpListView1Szczegoly");
     m_miejsceListy->addWidget(MFtpListView1Szczegoly);
-    MFtpListView1Szczegoly->setObjectName(QStringLiteral("MFtpListView1Szczegoly"));
     MFtpListView1Szczegoly->setModel(modelListy);
     MFtpListView1Szczegoly->setSelectionModel(MFtpListView1->selectionModel());
     MFtpListView1Szczegoly->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -142,41 +127,37 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     podzial->setStretchFactor(1, 2);
     uklad->addWidget(podzial, 1);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = f.nowy<QProgressBar>("ProgressBar1");
     ProgressBar1->hide();
     uklad->addWidget(ProgressBar1);
     auto *dol = new QHBoxLayout;
     dol->addStretch();
-    SpeedButton1 = new QPushButton(QStringLiteral("&OK"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("&Anuluj"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton1 = f.przyciskDialogu("SpeedButton1", QStringLiteral("&OK"));
+    SpeedButton2 = f.przyciskDialogu("SpeedButton2", QStringLiteral("&Anuluj"));
     shell::ustawKodKlasy(SpeedButton1, 'S');
     shell::ustawKodKlasy(SpeedButton2, 'S');
     dol->addWidget(SpeedButton1);
     dol->addWidget(SpeedButton2);
     uklad->addLayout(dol);
 
-    MenuListy = new QMenu(this);
-    MenuListy->setObjectName(QStringLiteral("MenuListy"));
-    Openfile1 = pozycja(MenuListy, "Openfile1", QStringLiteral("Open file"));
+    MenuListy = f.nowy<QMenu>("MenuListy");
+    Openfile1 = shell::pozycjaMenu(MenuListy, "Openfile1", QStringLiteral("Open file"));
     MenuListy->addSeparator();
-    auto *widoki = new QActionGroup(this);
-    LargeIcons1 = pozycja(MenuListy, "LargeIcons1", QStringLiteral("Lar&ge Icons"));
-    SmallIcons1 = pozycja(MenuListy, "SmallIcons1", QStringLiteral("S&mall Icons"));
-    List1 = pozycja(MenuListy, "List1", QStringLiteral("&List"));
-    Details1 = pozycja(MenuListy, "Details1", QStringLiteral("&Details"));
+    auto *grupaWidokow = new QActionGroup(this);
+    LargeIcons1 = shell::pozycjaMenu(MenuListy, "LargeIcons1", QStringLiteral("Lar&ge Icons"));
+    SmallIcons1 = shell::pozycjaMenu(MenuListy, "SmallIcons1", QStringLiteral("S&mall Icons"));
+    List1 = shell::pozycjaMenu(MenuListy, "List1", QStringLiteral("&List"));
+    Details1 = shell::pozycjaMenu(MenuListy, "Details1", QStringLiteral("&Details"));
     int tag = 0;
     for (QAction *a : {LargeIcons1, SmallIcons1, List1, Details1}) {
         a->setCheckable(true);
         a->setData(tag++);
-        widoki->addAction(a);
+        grupaWidokow->addAction(a);
         connect(a, &QAction::triggered, this, [this, a] { LargeIcons1Click(a); });
     }
     List1->setChecked(true);
     MenuListy->addSeparator();
-    CopyLocation1 = pozycja(MenuListy, "CopyLocation1", QStringLiteral("&Copy location"));
+    CopyLocation1 = shell::pozycjaMenu(MenuListy, "CopyLocation1", QStringLiteral("&Copy location"));
     for (QAbstractItemView *widok : widokiListy()) {
         widok->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widok, &QWidget::customContextMenuRequested, this,
