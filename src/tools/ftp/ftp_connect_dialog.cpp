@@ -1,6 +1,7 @@
 #include "tools/ftp/ftp_connect_dialog.h"
 
 #include "platform/ftp/ftp_client.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "tools/ftp/ftp_login_record.h"
 
@@ -14,41 +15,30 @@
 
 namespace tools {
 
-namespace {
-
-template <typename T>
-T *nazwany(T *widget, const char *nazwa)
-{
-    widget->setObjectName(QString::fromLatin1(nazwa));
-    return widget;
-}
-
-}  // namespace
-
 TFTPPolaczZ::TFTPPolaczZ(TMFtp &ftp, const QString &anonymousPassword, QWidget *parent)
         : QDialog(parent), m_ftp(ftp), m_hasloAnonimowe(anonymousPassword)
 {
     setObjectName(QStringLiteral("FTPPolaczZ"));
     setWindowTitle(QStringLiteral("Łączenie..."));
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    const shell::Formularz f(this);
     auto *uklad = new QGridLayout(this);
-    auto *Label1 = nazwany(new QLabel(QStringLiteral("Serwer:"), this), "Label1");
-    Edit1 = nazwany(new QLineEdit(this), "Edit1");
-    CheckBox1 = nazwany(new QCheckBox(QStringLiteral("Logowanie anonymous"), this), "CheckBox1");
+    auto *Label1 = f.etykieta("Label1", QStringLiteral("Serwer:"));
+    Edit1 = f.edycja("Edit1");
+    CheckBox1 = f.pole("CheckBox1", QStringLiteral("Logowanie anonymous"));
     CheckBox1->setChecked(true);
-    Label5 = nazwany(new QLabel(QStringLiteral("Użytkownik:"), this), "Label5");
-    Edit3 = nazwany(new QLineEdit(this), "Edit3");
-    Label6 = nazwany(new QLabel(QStringLiteral("Hasło:"), this), "Label6");
-    Edit4 = nazwany(new QLineEdit(this), "Edit4");
+    Label5 = f.etykieta("Label5", QStringLiteral("Użytkownik:"));
+    Edit3 = f.edycja("Edit3");
+    Label6 = f.etykieta("Label6", QStringLiteral("Hasło:"));
+    Edit4 = f.edycja("Edit4");
     Edit4->setEchoMode(QLineEdit::Password);
-    Label7 = nazwany(new QLabel(QStringLiteral("Account:"), this), "Label7");
-    Edit5 = nazwany(new QLineEdit(this), "Edit5");
-    CheckBox2 = nazwany(new QCheckBox(QStringLiteral("Zapisz hasło"), this), "CheckBox2");
+    Label7 = f.etykieta("Label7", QStringLiteral("Account:"));
+    Edit5 = f.edycja("Edit5");
+    CheckBox2 = f.pole("CheckBox2", QStringLiteral("Zapisz hasło"));
     CheckBox2->setChecked(true);
-    CheckBox3 = nazwany(new QCheckBox(QStringLiteral("Tryb pasywny"), this), "CheckBox3");
-    Button1 = nazwany(new QPushButton(QStringLiteral("&Połącz"), this), "Button1");
-    Button1->setDefault(true);
-    Button2 = nazwany(new QPushButton(QStringLiteral("&Anuluj"), this), "Button2");
+    CheckBox3 = f.pole("CheckBox3", QStringLiteral("Tryb pasywny"));
+    Button1 = f.przyciskDialogu("Button1", QStringLiteral("&Połącz"), true);
+    Button2 = f.przyciskDialogu("Button2", QStringLiteral("&Anuluj"));
     Label1->setBuddy(Edit1);
     Label5->setBuddy(Edit3);
     Label6->setBuddy(Edit4);
