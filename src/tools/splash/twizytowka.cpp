@@ -3,6 +3,7 @@
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/registry/registry.h"
 #include "platform/system/program_folder.h"
+#include "shell/forms/form_builder.h"
 #include "shell/settings/settings_key.h"
 #include "tools/about/program_picture.h"
 
@@ -59,17 +60,14 @@ TWizytowka::TWizytowka(QWidget *parent)
     setObjectName(QStringLiteral("Wizytowka"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kRozmiar);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    const shell::Formularz f(this);
+    Image1 = f.etykieta("Image1", QString());
     Image1->setPixmap(QPixmap::fromImage(obrazProgramu(kRozmiar, QStringLiteral("edytor stron WWW i kodu"))));
     Image1->setGeometry(rect());
-    Label1 = new QLabel(QStringLiteral("Loading..."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = f.etykieta("Label1", QStringLiteral("Loading..."));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
     Label1->setGeometry(12, height() - 26, width() - 24, 18);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(10);
+    Timer1 = f.zegar("Timer1", 10);
     connect(Timer1, &QTimer::timeout, this, &TWizytowka::Timer1Timer);
     if (QScreen *ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
