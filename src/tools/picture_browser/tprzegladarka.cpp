@@ -9,7 +9,7 @@
 #include "platform/text/cp1250.h"
 #include "platform/widgets/window_minimum.h"
 #include "shell/documents/tedytor.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/own_messages.h"
@@ -60,37 +60,6 @@ struct Opcja {
 };
 constexpr Opcja kOpcje[] = {{"Srodek", true}, {"Skaluj", false}, {"Blokuj", true}};
 
-QLineEdit *poleOdczytu(QWidget *parent, const char *nazwa)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setReadOnly(true);
-    return e;
-}
-
-QCheckBox *pole(QWidget *parent, const char *nazwa, const QString &podpis)
-{
-    auto *c = new QCheckBox(podpis, parent);
-    c->setObjectName(QLatin1String(nazwa));
-    return c;
-}
-
-QLabel *etykieta(QWidget *parent, const char *nazwa, const QString &podpis, QWidget *dla)
-{
-    auto *l = new QLabel(podpis, parent);
-    l->setObjectName(QLatin1String(nazwa));
-    l->setBuddy(dla);
-    return l;
-}
-
-QAction *pozycja(QMenu *menu, const char *nazwa, const QString &podpis, QKeySequence skrot = {})
-{
-    QAction *a = menu->addAction(podpis);
-    a->setObjectName(QLatin1String(nazwa));
-    a->setShortcut(skrot);
-    return a;
-}
-
 }  // namespace
 
 TPrzegladarka::TPrzegladarka(KontekstPrzegladarki kontekst, QWidget *parent)
@@ -102,57 +71,55 @@ TPrzegladarka::TPrzegladarka(KontekstPrzegladarki kontekst, QWidget *parent)
     platform::najmniejszyRozmiar(this, QSize(450, 360));
     resize(591, 396);
 
+    const shell::Formularz f(this);
     auto *pasek = new QMenuBar(this);
-    QMenu *plik = pasek->addMenu(QStringLiteral("&Plik"));
-    plik->setObjectName(QStringLiteral("Plik1"));
-    Otwrz1 = pozycja(plik, "Otwrz1", QStringLiteral("&Otwórz"), QKeySequence(Qt::Key_F3));
-    Z1 = pozycja(plik, "Z1", QStringLiteral("&Zapisz"), QKeySequence(Qt::Key_F2));
-    Z2 = pozycja(plik, "Z2", QStringLiteral("&Zapisz jako..."));
+    const shell::Formularz menu = f.w(pasek);
+    QMenu *plik = menu.nowy<QMenu>("Plik1", QStringLiteral("&Plik"));
+    pasek->addMenu(plik);
+    Otwrz1 = shell::pozycjaMenu(plik, "Otwrz1", QStringLiteral("&Otwórz"));
+    Otwrz1->setShortcut(QKeySequence(Qt::Key_F3));
+    Z1 = shell::pozycjaMenu(plik, "Z1", QStringLiteral("&Zapisz"));
+    Z1->setShortcut(QKeySequence(Qt::Key_F2));
+    Z2 = shell::pozycjaMenu(plik, "Z2", QStringLiteral("&Zapisz jako..."));
     plik->addSeparator();
-    Koniec1 = pozycja(plik, "Koniec1", QStringLiteral("&Koniec"));
-    QMenu *obrazek = pasek->addMenu(QStringLiteral("&Obrazek"));
-    obrazek->setObjectName(QStringLiteral("Obrazek1"));
-    O1 = pozycja(obrazek, "O1", QStringLiteral("Odbij w poziomie"));
-    O2 = pozycja(obrazek, "O2", QStringLiteral("Odbij w pionie"));
-    O3 = pozycja(obrazek, "O3", QStringLiteral("Obróć"));
+    Koniec1 = shell::pozycjaMenu(plik, "Koniec1", QStringLiteral("&Koniec"));
+    QMenu *obrazek = menu.nowy<QMenu>("Obrazek1", QStringLiteral("&Obrazek"));
+    pasek->addMenu(obrazek);
+    O1 = shell::pozycjaMenu(obrazek, "O1", QStringLiteral("Odbij w poziomie"));
+    O2 = shell::pozycjaMenu(obrazek, "O2", QStringLiteral("Odbij w pionie"));
+    O3 = shell::pozycjaMenu(obrazek, "O3", QStringLiteral("Obróć"));
     addActions({Otwrz1, Z1, Z2, Koniec1, O1, O2, O3});  // their keys work wherever the focus is
 
-    m_panel = new tools::PanelKatalogu(this);
-    m_panel->setObjectName(QStringLiteral("PanelKatalogu"));
-    WyborDysku = m_panel->ListaDyskow;
-    WyborDysku->setObjectName(QStringLiteral("WyborDysku"));
-    WyborKatalogow = m_panel->ListaKatalogow;
-    WyborKatalogow->setObjectName(QStringLiteral("WyborKatalogow"));
-    FileList = m_panel->ListaPlikow;
-    FileList->setObjectName(QStringLiteral("FileList"));
+    m_panel = f.nowy<tools::PanelKatalogu>("PanelKatalogu");
+    WyborDysku = shell::nazwany(m_panel->ListaDyskow, "WyborDysku");
+    WyborKatalogow = shell::nazwany(m_panel->ListaKatalogow, "WyborKatalogow");
+    FileList = shell::nazwany(m_panel->ListaPlikow, "FileList");
     m_panel->ustawMaske(kMaska);
     m_panel->setFixedWidth(150);
 
-    Rysunek = new tools::ObrazRysunku(this);
-    Rysunek->setObjectName(QStringLiteral("Rysunek"));
+    Rysunek = f.nowy<tools::ObrazRysunku>("Rysunek");
 
-    Edit1 = poleOdczytu(this, "Edit1");
-    Edit2 = poleOdczytu(this, "Edit2");
-    Edit3 = poleOdczytu(this, "Edit3");
-    Edit4 = poleOdczytu(this, "Edit4");
-    CheckBox1 = pole(this, "CheckBox1", QStringLiteral("Zawsze na środku"));
-    CheckBox2 = pole(this, "CheckBox2", QStringLiteral("Skaluj rysunek"));
-    CheckBox3 = pole(this, "CheckBox3", QStringLiteral("Zablokuj wielkość"));
-    SpeedButton1 = new QPushButton(QStringLiteral("&WSTAW"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    shell::ustawKodKlasy(SpeedButton1, 'S');
+    Edit1 = f.edycja("Edit1");
+    Edit2 = f.edycja("Edit2");
+    Edit3 = f.edycja("Edit3");
+    Edit4 = f.edycja("Edit4");
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
+        e->setReadOnly(true);
+    CheckBox1 = f.pole("CheckBox1", QStringLiteral("Zawsze na środku"));
+    CheckBox2 = f.pole("CheckBox2", QStringLiteral("Skaluj rysunek"));
+    CheckBox3 = f.pole("CheckBox3", QStringLiteral("Zablokuj wielkość"));
+    SpeedButton1 = f.przyciskSzybki("SpeedButton1", QStringLiteral("&WSTAW"));
 
     auto *dane = new QGridLayout;
-    dane->addWidget(etykieta(this, "Label3", QStringLiteral("Wymiary:"), Edit1), 0, 0);
+    dane->addWidget(f.etykieta("Label3", QStringLiteral("Wymiary:"), Edit1), 0, 0);
     auto *wymiary = new QHBoxLayout;
     wymiary->addWidget(Edit1);
-    wymiary->addWidget(etykieta(this, "Label4", QStringLiteral("x"), Edit2));
+    wymiary->addWidget(f.etykieta("Label4", QStringLiteral("x"), Edit2));
     wymiary->addWidget(Edit2);
     dane->addLayout(wymiary, 0, 1);
-    dane->addWidget(etykieta(this, "Label1", QStringLiteral("Wielkość:"), Edit3), 1, 0);
+    dane->addWidget(f.etykieta("Label1", QStringLiteral("Wielkość:"), Edit3), 1, 0);
     dane->addWidget(Edit3, 1, 1);
-    dane->addWidget(etykieta(this, "Label2", QStringLiteral("Format:"), Edit4), 2, 0);
+    dane->addWidget(f.etykieta("Label2", QStringLiteral("Format:"), Edit4), 2, 0);
     dane->addWidget(Edit4, 2, 1);
     auto *opcje = new QHBoxLayout;
     for (QWidget *w :
