@@ -3,6 +3,7 @@
 #include "authoring/tokenizer/html_parser.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/message_slots.h"
 #include "shell/main_window/tag.h"
@@ -27,23 +28,6 @@ namespace {
 constexpr int KolumnaSzerokosc = 100;
 constexpr int WierszWysokosc = 15;
 
-QLineEdit *pole(QWidget *parent, const char *nazwa, int szerokosc)
-{
-    auto *p = new QLineEdit(parent);
-    p->setObjectName(QLatin1String(nazwa));
-    p->setReadOnly(true);
-    if (szerokosc > 0)
-        p->setFixedWidth(szerokosc);
-    return p;
-}
-
-QLabel *etykieta(QWidget *parent, const char *nazwa, const char *tekst)
-{
-    auto *l = new QLabel(QString::fromUtf8(tekst), parent);
-    l->setObjectName(QLatin1String(nazwa));
-    return l;
-}
-
 }  // namespace
 
 TAnalizator::TAnalizator(const tools::KontekstAnalizatora &kontekst, QWidget *parent)
@@ -52,8 +36,9 @@ TAnalizator::TAnalizator(const tools::KontekstAnalizatora &kontekst, QWidget *pa
     setObjectName(QStringLiteral("Analizator"));
     setWindowTitle(QStringLiteral("Analizator dokumentu"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
-    auto *grupa = new QGroupBox(QStringLiteral(" Informacje podstawowe: "), this);
-    grupa->setObjectName(QStringLiteral("GroupBox1"));
+    const shell::Formularz f(this);
+    QGroupBox *grupa = f.grupa("GroupBox1", QStringLiteral(" Informacje podstawowe: "), false);
+    const shell::Formularz g = f.w(grupa);
     auto *siatka = new QGridLayout(grupa);
     // Each field with its label, by row and column pair of the group's grid.
     struct Miejsce {
@@ -73,17 +58,19 @@ TAnalizator::TAnalizator(const tools::KontekstAnalizatora &kontekst, QWidget *pa
         {Edit11, "Edit11", "Label12", "Modem 56K", 4, 1},
     };
     for (const Miejsce &m : miejsca) {
-        m.pole = pole(grupa, m.nazwa, m.wiersz == 0 ? 0 : 90);
-        siatka->addWidget(etykieta(grupa, m.etykieta, m.podpis), m.wiersz, 2 * m.para);
+        m.pole = g.edycja(m.nazwa);
+        m.pole->setReadOnly(true);
+        if (m.wiersz > 0)
+            m.pole->setFixedWidth(90);
+        siatka->addWidget(g.etykieta(m.etykieta, QString::fromUtf8(m.podpis)), m.wiersz, 2 * m.para);
         siatka->addWidget(m.pole, m.wiersz, 2 * m.para + 1, 1, m.wiersz == 0 ? 5 : 1);
     }
     for (QLineEdit *p : {Edit8, Edit9, Edit10, Edit11})
         p->setText(QStringLiteral("0"));
 
-    Label5 = etykieta(this, "Label5", "Odnośniki, zakładki i rysunki:");
+    Label5 = f.etykieta("Label5", QStringLiteral("Odnośniki, zakładki i rysunki:"));
     m_tabela = new tools::TabelaRaportu(this);
-    Tabela = new QTableView(this);
-    Tabela->setObjectName(QStringLiteral("Tabela"));
+    Tabela = f.nowy<QTableView>("Tabela");
     Tabela->setModel(m_tabela);
     Tabela->verticalHeader()->hide();
     Tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -95,9 +82,7 @@ TAnalizator::TAnalizator(const tools::KontekstAnalizatora &kontekst, QWidget *pa
     Tabela->setWordWrap(false);
     Tabela->setMinimumHeight(180);
 
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
+    BitBtn1 = f.przyciskDialogu("BitBtn1", QStringLiteral("&OK"), true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *uklad = new QVBoxLayout(this);
@@ -113,9 +98,7 @@ TAnalizator::TAnalizator(const tools::KontekstAnalizatora &kontekst, QWidget *pa
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
+    Timer1 = f.zegar("Timer1", 200);
     connect(Timer1, &QTimer::timeout, this, &TAnalizator::Timer1Timer);
     Timer1->start();
 }
