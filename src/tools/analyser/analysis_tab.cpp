@@ -1,5 +1,6 @@
 #include "tools/analyser/analysis_tab.h"
 
+#include "shell/forms/form_builder.h"
 #include "tools/side_panel/statistics_panel.h"
 
 #include <QAction>
@@ -12,18 +13,6 @@
 #include <QVBoxLayout>
 
 namespace tools {
-
-namespace {
-
-QTreeWidget *drzewo(QWidget *rodzic, const char *nazwa)
-{
-    auto *t = new QTreeWidget(rodzic);
-    t->setObjectName(QLatin1String(nazwa));
-    t->setHeaderHidden(true);
-    return t;
-}
-
-}  // namespace
 
 bool WidzetyAnalizy::komplet() const
 {
@@ -47,25 +36,25 @@ WidzetyAnalizy zbudujZakladkeAnalizy(WidzetyAnalizy w, QAction *opcAnalizator)
     }
     while (QLayoutItem *item = uklad->takeAt(0))
         delete item;
-    auto *analizuj = w.SpeedButton1 = new QToolButton(zakladka);
-    analizuj->setObjectName(QStringLiteral("SpeedButton1"));
+    const shell::Formularz f(zakladka);
+    auto *analizuj = w.SpeedButton1 = f.nowy<QToolButton>("SpeedButton1");
     analizuj->setDefaultAction(opcAnalizator);
     przyciski->addWidget(analizuj);
     przyciski->addStretch();
     uklad->addLayout(przyciski);
 
-    auto *blokada = new QCheckBox(QStringLiteral("Zablokuj dla innych plików"), zakladka);
-    blokada->setObjectName(QStringLiteral("AnalizaBlokada"));
+    QCheckBox *blokada = f.pole("AnalizaBlokada", QStringLiteral("Zablokuj dla innych plików"));
     uklad->addWidget(blokada);
     w.AnalizaBlokada = blokada;
 
-    w.Tree2 = drzewo(zakladka, "Tree2");
+    w.Tree2 = f.nowy<QTreeWidget>("Tree2");
+    w.Tree22 = f.nowy<QTreeWidget>("Tree22");
+    for (QTreeWidget *drzewo : {w.Tree2, w.Tree22})
+        drzewo->setHeaderHidden(true);
     w.Tree2->hide();
-    w.Tree22 = drzewo(zakladka, "Tree22");
     uklad->addWidget(w.Tree22, 1);
 
-    auto *panel = new QWidget(zakladka);
-    panel->setObjectName(QStringLiteral("PanelAnaliza"));
+    QWidget *panel = f.panel("PanelAnaliza");
     w.Statystyki = zbudujPanelStatystyk(panel);
     panel->hide();
     uklad->addWidget(panel, 1);
