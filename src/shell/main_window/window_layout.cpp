@@ -18,27 +18,24 @@ namespace shell {
 
 namespace {
 
-void zbudujPanelBoczny(UkladOkna &u)
+void zbudujPanelBoczny(UkladOkna &u, const Formularz &f)
 {
     auto *side = new QVBoxLayout(u.Prawy_Pasek);
     side->setContentsMargins(0, 0, 0, 0);
-    u.PageControl2 = nazwany(new QTabWidget(u.Prawy_Pasek), "PageControl2");
+    u.PageControl2 = f.w(u.Prawy_Pasek).nowy<QTabWidget>("PageControl2");
     side->addWidget(u.PageControl2);
-    u.ZakladkaTagi = nazwany(new QWidget, "ZakladkaTagi");
-    u.PageControl2->addTab(u.ZakladkaTagi, QStringLiteral("Inspektor tagów"));
-    u.ZakladkaAnal = nazwany(new QWidget, "ZakladkaAnal");
+    u.ZakladkaTagi = f.zakladka(u.PageControl2, "ZakladkaTagi", QStringLiteral("Inspektor tagów"));
+    u.ZakladkaAnal = f.zakladka(u.PageControl2, "ZakladkaAnal", QStringLiteral("Analizator HTML/PHP/JS"));
     auto *analysis = new QVBoxLayout(u.ZakladkaAnal);
-    u.AnalizaOn = nazwany(new QToolButton(u.ZakladkaAnal), "AnalizaOn");
+    u.AnalizaOn = f.w(u.ZakladkaAnal).nowy<QToolButton>("AnalizaOn");
     setTag(u.AnalizaOn, 0);
     analysis->addWidget(u.AnalizaOn);
     analysis->addStretch();
-    u.PageControl2->addTab(u.ZakladkaAnal, QStringLiteral("Analizator HTML/PHP/JS"));
-    u.Tree3 = nazwany(new QTreeWidget, "Tree3");
+    u.Tree3 = f.w(u.PageControl2).nowy<QTreeWidget>("Tree3");
     u.Tree3->setHeaderHidden(true);
     u.Tree3->setRootIsDecorated(false);
     u.PageControl2->addTab(u.Tree3, QStringLiteral("Tabele ASCII"));
-    u.ZakladkaKatalog = nazwany(new QWidget, "ZakladkaKatalog");
-    u.PageControl2->addTab(u.ZakladkaKatalog, QStringLiteral("Katalog"));
+    u.ZakladkaKatalog = f.zakladka(u.PageControl2, "ZakladkaKatalog", QStringLiteral("Katalog"));
 }
 
 }  // namespace
@@ -46,7 +43,9 @@ void zbudujPanelBoczny(UkladOkna &u)
 UkladOkna zbudujUkladOkna(QMainWindow &okno, const QList<QAction *> &pasekGlowny)
 {
     UkladOkna u;
-    u.PasekNarzedzi_Glowny = nazwany(okno.addToolBar(QStringLiteral("Główny")), "PasekNarzedzi_Glowny");
+    const Formularz f(&okno);
+    u.PasekNarzedzi_Glowny = f.nowy<QToolBar>("PasekNarzedzi_Glowny", QStringLiteral("Główny"));
+    okno.addToolBar(u.PasekNarzedzi_Glowny);
     for (QAction *action : pasekGlowny) {
         if (action)
             u.PasekNarzedzi_Glowny->addAction(action);
@@ -54,35 +53,34 @@ UkladOkna zbudujUkladOkna(QMainWindow &okno, const QList<QAction *> &pasekGlowny
             u.PasekNarzedzi_Glowny->addSeparator();
     }
 
-    u.Suwak = nazwany(new QSplitter(Qt::Horizontal, &okno), "Suwak");
-    u.ObszarEdycji = nazwany(new QSplitter(Qt::Vertical, u.Suwak), "ObszarEdycji");
-    u.ObszarDokumentow = nazwany(new QStackedWidget(u.ObszarEdycji), "ObszarDokumentow");
-    u.Panel1 = nazwany(new QLabel(u.ObszarDokumentow), "Panel1");
+    u.Suwak = f.nowy<QSplitter>("Suwak", Qt::Horizontal);
+    u.ObszarEdycji = f.w(u.Suwak).nowy<QSplitter>("ObszarEdycji", Qt::Vertical);
+    u.ObszarDokumentow = f.w(u.ObszarEdycji).nowy<QStackedWidget>("ObszarDokumentow");
+    const Formularz dokumenty = f.w(u.ObszarDokumentow);
+    u.Panel1 = dokumenty.etykieta("Panel1", QString());
     u.Panel1->setAlignment(Qt::AlignCenter);
-    u.OgolnaZak = nazwany(new QTabWidget(u.ObszarDokumentow), "OgolnaZak");
+    u.OgolnaZak = dokumenty.nowy<QTabWidget>("OgolnaZak");
     u.OgolnaZak->setTabPosition(QTabWidget::South);
     setTag(u.OgolnaZak, 0);
-    u.Page = nazwany(new QTabWidget, "Page");
+    u.Page = f.w(u.OgolnaZak).nowy<QTabWidget>("Page");
     u.OgolnaZak->addTab(u.Page, QStringLiteral("Dokument"));
-    u.TabSheet2 = nazwany(new QWidget, "TabSheet2");
-    u.OgolnaZak->addTab(u.TabSheet2, QStringLiteral("Podgląd"));
-    u.TabSheet13 = nazwany(new QWidget, "TabSheet13");
-    u.OgolnaZak->addTab(u.TabSheet13, QStringLiteral("Design"));
+    u.TabSheet2 = f.zakladka(u.OgolnaZak, "TabSheet2", QStringLiteral("Podgląd"));
+    u.TabSheet13 = f.zakladka(u.OgolnaZak, "TabSheet13", QStringLiteral("Design"));
     u.ObszarDokumentow->addWidget(u.Panel1);
     u.ObszarDokumentow->addWidget(u.OgolnaZak);
-    u.Panel2 = nazwany(new QWidget(u.ObszarEdycji), "Panel2");
+    u.Panel2 = f.w(u.ObszarEdycji).panel("Panel2");
     u.Panel2->hide();
     u.ObszarEdycji->addWidget(u.ObszarDokumentow);
     u.ObszarEdycji->addWidget(u.Panel2);
-    u.ObszarEdycji->handle(1)->setObjectName(QStringLiteral("Odstep"));
+    nazwany(u.ObszarEdycji->handle(1), "Odstep");
 
-    u.Prawy_Pasek = nazwany(new QWidget(u.Suwak), "Prawy_Pasek");
-    zbudujPanelBoczny(u);
+    u.Prawy_Pasek = f.w(u.Suwak).panel("Prawy_Pasek");
+    zbudujPanelBoczny(u, f);
     u.Suwak->setStretchFactor(0, 1);
     u.Suwak->setStretchFactor(1, 0);
     okno.setCentralWidget(u.Suwak);
 
-    u.Status = nazwany(new platform::TStatusBar({80, 60, 100, 100, 50, 35, 40, 0}, &okno), "Status");
+    u.Status = f.nowy<platform::TStatusBar>("Status", QVector<int>{80, 60, 100, 100, 50, 35, 40, 0});
     u.Status->setPanelText(4, QStringLiteral("SCROLL"));
     u.Status->setPanelText(5, QStringLiteral("NUM"));
     u.Status->setPanelText(6, QStringLiteral("CAPS"));

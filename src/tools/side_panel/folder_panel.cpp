@@ -1,5 +1,6 @@
 #include "tools/side_panel/folder_panel.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/language/component_roles.h"
 
 #include <QComboBox>
@@ -19,13 +20,12 @@ constexpr int RolaSciezki = Qt::UserRole;
 
 }  // namespace
 
-PanelKatalogu::PanelKatalogu(QWidget *parent)
-        : QWidget(parent), ListaDyskow(new QComboBox(this)), ListaKatalogow(new QListWidget(this)),
-          ListaPlikow(new QListWidget(this))
+PanelKatalogu::PanelKatalogu(QWidget *parent) : QWidget(parent)
 {
-    ListaDyskow->setObjectName(QStringLiteral("ListaDyskow"));
-    ListaKatalogow->setObjectName(QStringLiteral("ListaKatalogow"));
-    ListaPlikow->setObjectName(QStringLiteral("ListaPlikow"));
+    const shell::Formularz f(this);
+    ListaDyskow = f.lista("ListaDyskow");
+    ListaKatalogow = f.nowy<QListWidget>("ListaKatalogow");
+    ListaPlikow = f.nowy<QListWidget>("ListaPlikow");
     shell::ustawKodKlasy(ListaDyskow, '-');  // the disks' paths: no language entry applies
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(2, 2, 2, 2);

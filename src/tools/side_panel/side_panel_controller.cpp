@@ -7,6 +7,7 @@
 #include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
@@ -93,8 +94,7 @@ void SidePanelController::zbuduj(const MiejscaPanelu &miejsca)
     if (QWidget *zakladka = m_w.ZakladkaKatalog) {
         auto *uklad = new QVBoxLayout(zakladka);
         uklad->setContentsMargins(0, 0, 0, 0);
-        PanelKatalogu = new tools::PanelKatalogu(zakladka);
-        PanelKatalogu->setObjectName(QStringLiteral("PanelKatalogu"));
+        PanelKatalogu = shell::Formularz(zakladka).nowy<tools::PanelKatalogu>("PanelKatalogu");
         uklad->addWidget(PanelKatalogu);
         connect(PanelKatalogu, &tools::PanelKatalogu::katalogZmieniony, this,
                 [this](const QString &katalog) { m_host->sciezkaOkna(QDir::toNativeSeparators(katalog)); });

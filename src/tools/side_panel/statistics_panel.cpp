@@ -1,5 +1,6 @@
 #include "tools/side_panel/statistics_panel.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/language/component_roles.h"
 #include "shell/main_window/tag.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 struct Wiersz {
     int numer;  // ANLn and ANRn
+    const char *przycisk;
+    const char *pole;
     const char *tytul;
     int tag;
     const char *poczatek;  // initial text of the field
@@ -20,13 +23,14 @@ struct Wiersz {
 
 // In the panel's order, top to bottom.
 constexpr Wiersz kWiersze[] = {
-    {1, "NAZWA", 1, ""},  {2, "WIELKOŚĆ", 2, ""}, {3, "RODZAJ", 3, ""},     {4, "LITER", 4, ""},
-    {5, "SŁÓW", 5, ""},   {6, "ZDAŃ", 6, ""},     {7, "CZAS PRACY", 7, ""}, {10, "ZNAKÓW", 8, "0"},
-    {8, "ZN/MIN", 9, ""}, {9, "ZN/S", 10, ""},    {11, "LINII", 11, "1"},
+    {1, "ANL1", "ANR1", "NAZWA", 1, ""},      {2, "ANL2", "ANR2", "WIELKOŚĆ", 2, ""},
+    {3, "ANL3", "ANR3", "RODZAJ", 3, ""},     {4, "ANL4", "ANR4", "LITER", 4, ""},
+    {5, "ANL5", "ANR5", "SŁÓW", 5, ""},       {6, "ANL6", "ANR6", "ZDAŃ", 6, ""},
+    {7, "ANL7", "ANR7", "CZAS PRACY", 7, ""}, {10, "ANL10", "ANR10", "ZNAKÓW", 8, "0"},
+    {8, "ANL8", "ANR8", "ZN/MIN", 9, ""},     {9, "ANL9", "ANR9", "ZN/S", 10, ""},
+    {11, "ANL11", "ANR11", "LINII", 11, "1"},
 };
 constexpr int kWysokoscWiersza = 20;
-
-QString nazwa(const char *prefiks, int numer) { return QLatin1String(prefiks) + QString::number(numer); }
 
 }  // namespace
 
@@ -39,15 +43,13 @@ PanelStatystyk zbudujPanelStatystyk(QWidget *panel)
 {
     PanelStatystyk p;
     p.PanelAnaliza = panel;
+    const shell::Formularz f(panel);
     for (const Wiersz &w : kWiersze) {
-        auto *przycisk = new QToolButton(panel);
-        przycisk->setObjectName(nazwa("ANL", w.numer));
-        przycisk->setText(QString::fromUtf8(w.tytul));
+        QToolButton *przycisk = f.przyciskPaska(w.przycisk, QString::fromUtf8(w.tytul));
         przycisk->setAutoRaise(true);
-        przycisk->setToolButtonStyle(Qt::ToolButtonTextOnly);
         shell::setTag(przycisk, w.tag);
-        auto *pole = new QLineEdit(QString::fromLatin1(w.poczatek), panel);
-        pole->setObjectName(nazwa("ANR", w.numer));
+        QLineEdit *pole = f.edycja(w.pole);
+        pole->setText(QString::fromLatin1(w.poczatek));
         pole->setReadOnly(true);
         pole->setFrame(false);
         shell::ustawKodKlasy(pole, '-');  // data: no language entry applies
