@@ -4,6 +4,7 @@
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/editing/edit_controller.h"
 #include "shell/file_types/file_types_controller.h"
+#include "shell/forms/form_builder.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/search/search_controller.h"
@@ -15,8 +16,7 @@ using shell::nazwanaAkcja;
 
 void TMGlowny::zbudujMenuEdycji()
 {
-    MEdycja = new QMenu(QStringLiteral("&Edycja"), this);
-    MEdycja->setObjectName(QStringLiteral("Edycja1"));
+    MEdycja = shell::Formularz(this).nowy<QMenu>("Edycja1", QStringLiteral("&Edycja"));
     zbudujEdycje();
     OpcTylkoDoOdczytu = nazwanaAkcja(this, "OpcTylkoDoOdczytu", "Tylko do odczytu", QKeySequence(Qt::CTRL | Qt::Key_I));
     OpcTylkoDoOdczytu->setCheckable(true);
@@ -32,8 +32,7 @@ void TMGlowny::zbudujMenuEdycji()
 void TMGlowny::zbudujMenuDokumentu()
 {
     // The documents' items are put at the top as they open.
-    MDokument = new QMenu(QStringLiteral("&Dokument"), this);
-    MDokument->setObjectName(QStringLiteral("Dokument"));
+    MDokument = shell::Formularz(this).nowy<QMenu>("Dokument", QStringLiteral("&Dokument"));
     MDokument->addSeparator();
     GMN57 = nazwanaAkcja(this, "GMN57", "Podgląd dynamiczny", QKeySequence(Qt::CTRL | Qt::Key_L));
     GMN57->setCheckable(true);
@@ -49,8 +48,7 @@ void TMGlowny::zbudujMenuDokumentu()
 
 void TMGlowny::zbudujMenuEkranu()
 {
-    PopupEkran = new QMenu(this);
-    PopupEkran->setObjectName(QStringLiteral("PopupEkran"));
+    PopupEkran = shell::Formularz(this).nowy<QMenu>("PopupEkran");
     edycja().zbudujMenuEkranu(PopupEkran);
     PopupEkran->addSeparator();
     MNZmienLitery2 = kodowania().zbudujMenuKonwersji(PopupEkran, QStringLiteral("MNZmienLitery2"), true);

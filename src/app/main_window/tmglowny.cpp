@@ -30,6 +30,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/editing/edit_controller.h"
 #include "shell/entry/hand_over.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_controller.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/operation_codes.h"
@@ -220,9 +221,7 @@ TMGlowny::TMGlowny(const QStringList &arguments, QWidget *parent)
     zbudujAnalizeLinii();
     zbudujKlawisze();
     zbudujDokumenty();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1 = shell::Formularz(this).zegar("Timer1", 1000);
     Uchwyt = new shell::HandOverServer(this);
     zbudujAnalizator();
     zbudujPodglad();
@@ -433,8 +432,7 @@ void TMGlowny::FormCreate()
         KodOperacji = shell::KodStartSchowki;  // the list starts empty
         schowki().SchowkiPrywatne->oproznij();
         krok(16);
-        Autouzupelnianie = new TSynAutoComplete(this);
-        Autouzupelnianie->setObjectName(QStringLiteral("Autouzupelnianie"));
+        Autouzupelnianie = shell::Formularz(this).nowy<TSynAutoComplete>("Autouzupelnianie");
         krok(17);
         connect(Uchwyt, &shell::HandOverServer::messageReceived, this, &TMGlowny::AppMessage, Qt::UniqueConnection);
         setAcceptDrops(true);
