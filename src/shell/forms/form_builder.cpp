@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -173,6 +174,13 @@ QAction *pozycjaMenu(QMenu *menu, const char *nazwa, const QString &tekst)
 {
     return nazwany(menu->addAction(tekst), nazwa);
 }
+
+QMenu *menuPaska(QMenuBar *pasek, const char *nazwa, const QString &tytul)
+{
+    return nazwany(pasek->addMenu(tytul), nazwa);
+}
+
+QMenu *podmenu(QMenu *menu, const char *nazwa, const QString &tytul) { return nazwany(menu->addMenu(tytul), nazwa); }
 
 void tylkoCyfry(QLineEdit *pole, int dlugosc)
 {

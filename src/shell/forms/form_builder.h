@@ -23,6 +23,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QObject;
 class QPushButton;
 class QRadioButton;
@@ -126,6 +127,10 @@ private:
 
 // A menu's item, named, at the menu's end.
 QAction *pozycjaMenu(QMenu *menu, const char *nazwa, const QString &tekst);
+// A named menu at the end of a menu bar.
+QMenu *menuPaska(QMenuBar *pasek, const char *nazwa, const QString &tytul);
+// A named submenu at the end of a menu.
+QMenu *podmenu(QMenu *menu, const char *nazwa, const QString &tytul);
 
 // The field takes only digits (and editing keys), up to dlugosc of them.
 void tylkoCyfry(QLineEdit *pole, int dlugosc);

@@ -1,6 +1,7 @@
 // The form builder: widgets named inside their window or group, buttons that leave Enter to the
-// window and are flat on request, digits-only fields and limits as a user types, Enter and Esc
-// handed to the window's key filter, labels in their grid columns, two-column pages.
+// window and are flat on request, a dialog's own buttons that take it, menus, timers, digits-only
+// fields and limits as a user types, Enter and Esc handed to the window's key filter, labels in
+// their grid columns, two-column pages.
 #include "shell/forms/form_builder.h"
 #include "shell/language/component_roles.h"
 #include "support/test_environment.h"
@@ -15,8 +16,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,6 +93,53 @@ private slots:
             QCOMPARE(shell::kodKlasy(t), QChar(u'S'));
             QCOMPARE(t->autoRaise(), plaskie);
         }
+    }
+
+    // A dialog's own buttons: Enter presses the focused one, elsewhere the window's default.
+    void dialogButtonsTakeEnter()
+    {
+        QDialog okno;
+        const shell::Formularz f(&okno);
+        QLineEdit *pole = f.edycja("Edit1");
+        QPushButton *ok = f.przyciskDialogu("Button1", QStringLiteral("&OK"), true);
+        QPushButton *anuluj = f.przyciskDialogu("Button2", QStringLiteral("&Anuluj"));
+        auto *uklad = new QVBoxLayout(&okno);
+        for (QWidget *w : {static_cast<QWidget *>(pole), static_cast<QWidget *>(ok), static_cast<QWidget *>(anuluj)})
+            uklad->addWidget(w);
+        QVERIFY(pokazane(&okno));
+        QSignalSpy okKlik(ok, &QPushButton::clicked);
+        QSignalSpy anulujKlik(anuluj, &QPushButton::clicked);
+        QVERIFY(vtest::focusOn(pole));
+        vtest::pressKey(pole, Qt::Key_Return);
+        QCOMPARE(okKlik.count(), 1);
+        QVERIFY(vtest::focusOn(anuluj));
+        vtest::pressKey(anuluj, Qt::Key_Return);
+        QCOMPARE(anulujKlik.count(), 1);
+        QCOMPARE(okKlik.count(), 1);
+    }
+
+    // Menus, their items, timers and tool bar buttons under their names and where they belong.
+    void menusTimersAndToolBarButtons()
+    {
+        QWidget okno;
+        const shell::Formularz f(&okno);
+        auto *pasek = new QMenuBar(&okno);
+        QMenu *menu = shell::menuPaska(pasek, "Plik1", QStringLiteral("&Plik"));
+        QMenu *podmenu = shell::podmenu(menu, "Ostatnie1", QStringLiteral("Ostatnie"));
+        QAction *pozycja = shell::pozycjaMenu(podmenu, "Otworz1", QStringLiteral("&Otwórz"));
+        QCOMPARE(okno.findChild<QMenu *>(QStringLiteral("Plik1")), menu);
+        QCOMPARE(pasek->actions().last(), menu->menuAction());
+        QCOMPARE(menu->actions().last(), podmenu->menuAction());
+        QCOMPARE(podmenu->actions().last(), pozycja);
+        QCOMPARE(okno.findChild<QAction *>(QStringLiteral("Otworz1")), pozycja);
+        QTimer *zegar = f.zegar("Timer1", 50);
+        QCOMPARE(zegar->parent(), &okno);
+        QCOMPARE(zegar->interval(), 50);
+        QVERIFY(!zegar->isActive());
+        QToolButton *b = f.przyciskPaska("ToolButton1", QStringLiteral("Nowy"));
+        QCOMPARE(b->text(), QStringLiteral("Nowy"));
+        QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        QCOMPARE(shell::kodKlasy(b), QChar(u'T'));
     }
 
     // Typed as a user types: only digits go in, up to the limit; Enter and Esc reach the window.
