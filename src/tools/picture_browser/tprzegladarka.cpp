@@ -73,9 +73,7 @@ TPrzegladarka::TPrzegladarka(KontekstPrzegladarki kontekst, QWidget *parent)
 
     const shell::Formularz f(this);
     auto *pasek = new QMenuBar(this);
-    const shell::Formularz menu = f.w(pasek);
-    QMenu *plik = menu.nowy<QMenu>("Plik1", QStringLiteral("&Plik"));
-    pasek->addMenu(plik);
+    QMenu *plik = shell::menuPaska(pasek, "Plik1", QStringLiteral("&Plik"));
     Otwrz1 = shell::pozycjaMenu(plik, "Otwrz1", QStringLiteral("&Otwórz"));
     Otwrz1->setShortcut(QKeySequence(Qt::Key_F3));
     Z1 = shell::pozycjaMenu(plik, "Z1", QStringLiteral("&Zapisz"));
@@ -83,8 +81,7 @@ TPrzegladarka::TPrzegladarka(KontekstPrzegladarki kontekst, QWidget *parent)
     Z2 = shell::pozycjaMenu(plik, "Z2", QStringLiteral("&Zapisz jako..."));
     plik->addSeparator();
     Koniec1 = shell::pozycjaMenu(plik, "Koniec1", QStringLiteral("&Koniec"));
-    QMenu *obrazek = menu.nowy<QMenu>("Obrazek1", QStringLiteral("&Obrazek"));
-    pasek->addMenu(obrazek);
+    QMenu *obrazek = shell::menuPaska(pasek, "Obrazek1", QStringLiteral("&Obrazek"));
     O1 = shell::pozycjaMenu(obrazek, "O1", QStringLiteral("Odbij w poziomie"));
     O2 = shell::pozycjaMenu(obrazek, "O2", QStringLiteral("Odbij w pionie"));
     O3 = shell::pozycjaMenu(obrazek, "O3", QStringLiteral("Obróć"));
