@@ -2,6 +2,7 @@
 
 #include "platform/services/launcher.h"
 #include "platform/system/program_folder.h"
+#include "shell/forms/form_builder.h"
 #include "shell/help/web_links.h"
 #include "shell/main_window/main_window_items.h"
 #include "shell/main_window/named_action.h"
@@ -16,8 +17,7 @@ namespace shell {
 MenuPlik zbudujMenuPliku(QMenuBar *bar, QObject *owner)
 {
     MenuPlik m;
-    m.menu = bar->addMenu(QStringLiteral("&Plik"));
-    m.menu->setObjectName(QStringLiteral("Plik1"));
+    m.menu = menuPaska(bar, "Plik1", QStringLiteral("&Plik"));
     m.OpcNowy = nazwanaAkcja(owner, "OpcNowy", "Nowy", QKeySequence(Qt::CTRL | Qt::Key_N));
     m.OpcOtworz = nazwanaAkcja(owner, "OpcOtworz", "Otwórz");
     m.OpcZamknij = nazwanaAkcja(owner, "OpcZamknij", "&Zamknij");
@@ -38,10 +38,8 @@ MenuPlik zbudujMenuPliku(QMenuBar *bar, QObject *owner)
 MenuWidoku zbudujMenuWidoku(QMenuBar *bar, QObject *owner)
 {
     MenuWidoku m;
-    m.menu = bar->addMenu(QStringLiteral("Widok"));
-    m.menu->setObjectName(QStringLiteral("Widok1"));
-    QMenu *panel = m.Pokazpanel1 = m.menu->addMenu(QStringLiteral("Pokaż panel"));
-    panel->setObjectName(QStringLiteral("Pokazpanel1"));
+    m.menu = menuPaska(bar, "Widok1", QStringLiteral("Widok"));
+    QMenu *panel = m.Pokazpanel1 = podmenu(m.menu, "Pokazpanel1", QStringLiteral("Pokaż panel"));
     m.G01 = nazwanaAkcja(owner, "G01", "Pokaż panel");
     m.G01->setCheckable(true);
     m.G01->setChecked(true);
@@ -52,20 +50,17 @@ MenuWidoku zbudujMenuWidoku(QMenuBar *bar, QObject *owner)
 MenuNarzedziIPomocy zbudujMenuNarzedziIPomocy(QMenuBar *bar, QObject *owner)
 {
     MenuNarzedziIPomocy m;
-    m.MNarzedzia = bar->addMenu(QStringLiteral("Narzędzi&a"));
-    m.MNarzedzia->setObjectName(QStringLiteral("Narzedzia1"));
-    m.MPomoc = bar->addMenu(QStringLiteral("Pomo&c"));
-    m.MPomoc->setObjectName(QStringLiteral("MPomoc"));
+    m.MNarzedzia = menuPaska(bar, "Narzedzia1", QStringLiteral("Narzędzi&a"));
+    m.MPomoc = menuPaska(bar, "MPomoc", QStringLiteral("Pomo&c"));
     for (const HelpItem &item : helpItems()) {
         QAction *action = nazwanaAkcja(owner, item.name, item.caption, QKeySequence(item.shortcut));
         m.MPomoc->addAction(action);
         m.pomoc << action;
     }
     m.MPomoc->addSeparator();
-    auto *MNP9 = new QMenu(QStringLiteral("Pomoc OnLine"), m.MPomoc);
-    MNP9->setObjectName(QStringLiteral("MNP9"));
-    auto *Sponsorzy1 = new QMenu(QStringLiteral("Sponsorzy"), m.MPomoc);
-    Sponsorzy1->setObjectName(QStringLiteral("Sponsorzy1"));
+    const Formularz pomoc(m.MPomoc);
+    auto *MNP9 = pomoc.nowy<QMenu>("MNP9", QStringLiteral("Pomoc OnLine"));
+    auto *Sponsorzy1 = pomoc.nowy<QMenu>("Sponsorzy1", QStringLiteral("Sponsorzy"));
     for (const LinkPomocy &link : linkiPomocy()) {
         QAction *action = nazwanaAkcja(owner, QLatin1String(link.nazwa), QString::fromUtf8(link.podpis));
         setTag(action, link.tag);

@@ -1,5 +1,6 @@
 #include "shell/main_window/tray.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/icons/image_list.h"
 #include "shell/main_window/named_action.h"
 
@@ -32,13 +33,12 @@ bool trayAvailable() { return check() ? check()() : QSystemTrayIcon::isSystemTra
 TrayIcon::TrayIcon(QWidget *window, const QString &toolTip, QAction *koniec1) : QObject(window)
 {
     setObjectName(QStringLiteral("TrayIcon"));
-    Tray = new QSystemTrayIcon(window);
-    Tray->setObjectName(QStringLiteral("Tray"));
+    const Formularz f(window);
+    Tray = f.nowy<QSystemTrayIcon>("Tray");
     const QIcon ikona = ikonaProgramu();
     Tray->setIcon(ikona.isNull() ? window->style()->standardIcon(QStyle::SP_FileDialogDetailedView) : ikona);
     Tray->setToolTip(toolTip);
-    MenuTry = new QMenu(window);
-    MenuTry->setObjectName(QStringLiteral("MenuTry"));
+    MenuTry = f.nowy<QMenu>("MenuTry");
     Maksymalizuj2 = nazwanaAkcja(window, "Maksymalizuj2", "Maksymalizuj");
     Koniec3 = nazwanaAkcja(window, "Koniec3", "Koniec");
     MenuTry->addActions({Maksymalizuj2, Koniec3});
@@ -47,8 +47,7 @@ TrayIcon::TrayIcon(QWidget *window, const QString &toolTip, QAction *koniec1) : 
         if (reason == QSystemTrayIcon::DoubleClick)
             emit podwojneKlikniecie();
     });
-    PopupTray = new QMenu(window);
-    PopupTray->setObjectName(QStringLiteral("PopupTray"));
+    PopupTray = f.nowy<QMenu>("PopupTray");
     PopupTray->addAction(koniec1);
 }
 
