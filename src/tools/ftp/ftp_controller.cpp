@@ -2,6 +2,7 @@
 
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
@@ -25,14 +26,12 @@ FtpController::~FtpController() = default;
 
 void FtpController::zbuduj(QMenu *plik, QAction *przed, QToolBar *pasek)
 {
-    Action12 = new QAction(QStringLiteral("Otwórz z FTP"), okno.okno());
-    Action12->setObjectName(QStringLiteral("Action12"));
+    Action12 = shell::Formularz(okno.okno()).nowy<QAction>("Action12", QStringLiteral("Otwórz z FTP"));
     connect(Action12, &QAction::triggered, this, &FtpController::Action12Click);
     if (plik)
         plik->insertAction(przed, Action12);
     if (pasek) {
-        ToolButton87 = new QAction(QStringLiteral("FTP"), pasek);
-        ToolButton87->setObjectName(QStringLiteral("ToolButton87"));
+        ToolButton87 = shell::Formularz(pasek).nowy<QAction>("ToolButton87", QStringLiteral("FTP"));
         ToolButton87->setToolTip(QStringLiteral("Otwórz z FTP"));
         connect(ToolButton87, &QAction::triggered, this, &FtpController::Action12Click);
         pasek->addAction(ToolButton87);

@@ -15,6 +15,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
 #include "shell/file_types/file_type_names.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
@@ -92,14 +93,12 @@ void RunnersController::zbuduj(const MiejscaUruchamiania &miejsca)
     okno->addAction(GMN38);
     miejsca.menu->addAction(GMN38);
     connect(GMN38, &QAction::triggered, this, &RunnersController::Interpretuj);
-    GMNT7 = new QToolButton(miejsca.pasek);
-    GMNT7->setObjectName(QStringLiteral("GMNT7"));
+    GMNT7 = shell::Formularz(miejsca.pasek).nowy<QToolButton>("GMNT7");
     GMNT7->setText(QStringLiteral("PHP"));
     GMNT7->setToolTip(QStringLiteral("Interpretacja PHP/PERL"));
     miejsca.pasek->addWidget(GMNT7);
     connect(GMNT7, &QToolButton::clicked, this, &RunnersController::Interpretuj);
-    InfoBlad = new QLabel(miejsca.nadEdytorem);
-    InfoBlad->setObjectName(QStringLiteral("InfoBlad"));
+    InfoBlad = shell::Formularz(miejsca.nadEdytorem).nowy<QLabel>("InfoBlad");
     InfoBlad->setStyleSheet(QStringLiteral("QLabel { background: red; color: white; }"));
     InfoBlad->hide();
 }
