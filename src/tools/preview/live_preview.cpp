@@ -1,5 +1,6 @@
 #include "tools/preview/live_preview.h"
 
+#include "shell/forms/form_builder.h"
 #include "tools/preview/silent_page.h"
 #include "tools/preview/unresponsive_page.h"
 #include "tools/preview/web_engine_start.h"
@@ -31,8 +32,7 @@ void PodgladDynamiczny::utworz()
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
     przygotujWebEngine();
-    m_web = new QWebEngineView(m_panel);
-    m_web->setObjectName(QStringLiteral("Web2"));
+    m_web = shell::Formularz(m_panel).nowy<QWebEngineView>("Web2");
     // The pane only shows; it never takes the focus from the editor.
     m_web->setFocusPolicy(Qt::NoFocus);
     const auto nowaStrona = [this](QWebEngineView *widok) {

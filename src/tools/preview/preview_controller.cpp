@@ -4,6 +4,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
@@ -96,16 +97,14 @@ void PreviewController::zbuduj(const MiejscaPodgladu &miejsca)
                                 QKeySequence(Qt::CTRL | Qt::Key_B));
     connect(GMN88, &QAction::triggered, this, &PreviewController::GMN88Click);
     QMenu *dokument = miejsca.MDokument;
-    QMenu *menu = new QMenu(QStringLiteral("Podgląd dokumentu"), dokument);
-    menu->setObjectName(QStringLiteral("MNPodgladDokumentu"));
+    QMenu *menu = shell::Formularz(dokument).nowy<QMenu>("MNPodgladDokumentu", QStringLiteral("Podgląd dokumentu"));
     const QList<QAction *> pozycje = dokument->actions();
     const qsizetype po = pozycje.indexOf(miejsca.GMN57);
     QAction *przed = po >= 0 && po + 1 < pozycje.size() ? pozycje[po + 1] : nullptr;
     dokument->insertAction(przed, GMN88);
     dokument->insertMenu(przed, menu);
 
-    PopupIE = new QMenu(okno);
-    PopupIE->setObjectName(QStringLiteral("PopupIE"));
+    PopupIE = shell::Formularz(okno).nowy<QMenu>("PopupIE");
     const auto pozycja = [this, okno](QMenu *cel, const PozycjaPrzegladarki &p) {
         QAction *a = shell::nazwanaAkcja(okno, QLatin1String(p.nazwa), QString::fromUtf8(p.podpis),
                                          QKeySequence(p.skrot));
@@ -126,8 +125,7 @@ void PreviewController::zbuduj(const MiejscaPodgladu &miejsca)
     connect(PopupIE, &QMenu::aboutToShow, this, &PreviewController::pokazPrzegladarki);
     connect(menu, &QMenu::aboutToShow, this, &PreviewController::pokazPrzegladarki);
     QToolBar *pasek = miejsca.PasekNarzedzi_Glowny;
-    GMNT6 = new QToolButton(pasek);
-    GMNT6->setObjectName(QStringLiteral("GMNT6"));
+    GMNT6 = shell::Formularz(pasek).nowy<QToolButton>("GMNT6");
     GMNT6->setText(QStringLiteral("Podgląd"));
     GMNT6->setToolTip(QStringLiteral("Podgląd dokumentu"));
     shell::setTag(GMNT6, PrzegladarkaDomyslna);

@@ -1,6 +1,7 @@
 #include "tools/preview/preview_page.h"
 
 #include "platform/widgets/status_bar.h"
+#include "shell/forms/form_builder.h"
 #include "tools/preview/preview_address.h"
 #include "tools/preview/screen_width.h"
 #include "tools/preview/unresponsive_page.h"
@@ -23,18 +24,6 @@
 namespace tools {
 
 namespace {
-
-QToolButton *przyciskPaska(QToolBar *pasek, const char *nazwa, const QString &podpis, const QString &podpowiedz)
-{
-    auto *b = new QToolButton(pasek);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(podpis);
-    b->setToolTip(podpowiedz);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setAutoRaise(true);
-    pasek->addWidget(b);
-    return b;
-}
 
 // The items of the browser's context menu and the page's command each runs.
 struct PozycjaMenuWeb {
@@ -59,30 +48,34 @@ StronaPodgladu::StronaPodgladu(QWidget *strona, QObject *parent) : QObject(paren
     m_uklad = new QVBoxLayout(strona);
     m_uklad->setContentsMargins(0, 0, 0, 0);
     m_uklad->setSpacing(0);
-    ListaPrzeg = new QToolBar(strona);
-    ListaPrzeg->setObjectName(QStringLiteral("ListaPrzeg"));
-    MN_Web_Wstecz = przyciskPaska(ListaPrzeg, "MN_Web_Wstecz", QStringLiteral("WSTECZ"),
-                                  QStringLiteral("Poprzednia strona"));
-    MN_Web_Dalej = przyciskPaska(ListaPrzeg, "MN_Web_Dalej", QStringLiteral("DALEJ"),
-                                 QStringLiteral("Następna strona"));
-    Adres = new QLineEdit(QStringLiteral("http://"), ListaPrzeg);
-    Adres->setObjectName(QStringLiteral("Adres"));
+    const shell::Formularz f(strona);
+    ListaPrzeg = f.nowy<QToolBar>("ListaPrzeg");
+    const shell::Formularz naPasku = f.w(ListaPrzeg);
+    MN_Web_Wstecz = naPasku.przyciskPaska("MN_Web_Wstecz", QStringLiteral("WSTECZ"));
+    MN_Web_Wstecz->setToolTip(QStringLiteral("Poprzednia strona"));
+    MN_Web_Dalej = naPasku.przyciskPaska("MN_Web_Dalej", QStringLiteral("DALEJ"));
+    MN_Web_Dalej->setToolTip(QStringLiteral("Następna strona"));
+    Adres = naPasku.edycja("Adres");
+    Adres->setText(QStringLiteral("http://"));
     Adres->setToolTip(QStringLiteral("Adres dokumentu/strony WWW"));
     Adres->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ListaPrzeg->addWidget(Adres);
-    MN_Web_OK = przyciskPaska(ListaPrzeg, "MN_Web_OK", QStringLiteral("OK"), QStringLiteral("Wyświetl stronę"));
-    MN_Web_Odswiez = przyciskPaska(ListaPrzeg, "MN_Web_Odswiez", QStringLiteral("Odśwież"),
-                                   QStringLiteral("Odśwież wyświetlaną stronę"));
-    MN_Web_Stop = przyciskPaska(ListaPrzeg, "MN_Web_Stop", QStringLiteral("Stop"),
-                                QStringLiteral("Zatrzymaj ściąganie!"));
-    MN_Web_Roz = new QComboBox(ListaPrzeg);
-    MN_Web_Roz->setObjectName(QStringLiteral("MN_Web_Roz"));
+    MN_Web_OK = naPasku.przyciskPaska("MN_Web_OK", QStringLiteral("OK"));
+    MN_Web_OK->setToolTip(QStringLiteral("Wyświetl stronę"));
+    MN_Web_Odswiez = naPasku.przyciskPaska("MN_Web_Odswiez", QStringLiteral("Odśwież"));
+    MN_Web_Odswiez->setToolTip(QStringLiteral("Odśwież wyświetlaną stronę"));
+    MN_Web_Stop = naPasku.przyciskPaska("MN_Web_Stop", QStringLiteral("Stop"));
+    MN_Web_Stop->setToolTip(QStringLiteral("Zatrzymaj ściąganie!"));
+    MN_Web_Roz = naPasku.lista("MN_Web_Roz", pozycjeRozdzielczosci());
     MN_Web_Roz->setToolTip(QStringLiteral("Rozdzielczość ekranu"));
-    MN_Web_Roz->addItems(pozycjeRozdzielczosci());
-    ListaPrzeg->addWidget(MN_Web_Roz);
+    for (QToolButton *b : {MN_Web_Wstecz, MN_Web_Dalej, MN_Web_OK, MN_Web_Odswiez, MN_Web_Stop})
+        b->setAutoRaise(true);
+    for (QWidget *w :
+         {static_cast<QWidget *>(MN_Web_Wstecz), static_cast<QWidget *>(MN_Web_Dalej), static_cast<QWidget *>(Adres),
+          static_cast<QWidget *>(MN_Web_OK), static_cast<QWidget *>(MN_Web_Odswiez),
+          static_cast<QWidget *>(MN_Web_Stop), static_cast<QWidget *>(MN_Web_Roz)})
+        ListaPrzeg->addWidget(w);
     m_uklad->addWidget(ListaPrzeg);
-    StatusWeb = new platform::TStatusBar({300, 50}, strona);
-    StatusWeb->setObjectName(QStringLiteral("StatusWeb"));
+    StatusWeb = f.nowy<platform::TStatusBar>("StatusWeb", QVector<int>{300, 50});
     StatusWeb->setSizeGripEnabled(false);
     m_uklad->addStretch(1);
     m_uklad->addWidget(StatusWeb);
@@ -92,15 +85,13 @@ StronaPodgladu::StronaPodgladu(QWidget *strona, QObject *parent) : QObject(paren
     // A choice of the user, not the reset to the first item.
     connect(MN_Web_Roz, &QComboBox::activated, this, [this] { emit polecenie(MN_Web_Roz); });
 
-    PopupWeb = new QMenu(strona);
-    PopupWeb->setObjectName(QStringLiteral("PopupWeb"));
+    PopupWeb = f.nowy<QMenu>("PopupWeb");
     for (const PozycjaMenuWeb &p : kMenuWeb) {
         if (!p.nazwa) {
             PopupWeb->addSeparator();
             continue;
         }
-        QAction *a = PopupWeb->addAction(QString::fromUtf8(p.podpis));
-        a->setObjectName(QLatin1String(p.nazwa));
+        QAction *a = shell::pozycjaMenu(PopupWeb, p.nazwa, QString::fromUtf8(p.podpis));
         a->setData(int(p.akcja));
         connect(a, &QAction::triggered, this, [this, akcja = p.akcja] {
             if (m_web)
@@ -114,9 +105,8 @@ QWebEngineView *StronaPodgladu::Web()
     if (m_web)
         return m_web;
     przygotujWebEngine();
-    auto *widok = new WidokZMenu(m_strona);
+    auto *widok = shell::Formularz(m_strona).nowy<WidokZMenu>("Web");
     m_web = widok;
-    m_web->setObjectName(QStringLiteral("Web"));
     connect(widok, &WidokZMenu::menuKontekstowe, this, &StronaPodgladu::menuStrony);
     // The browser takes the stretch's place between the toolbar and the status bar.
     delete m_uklad->takeAt(1);
