@@ -6,6 +6,7 @@
 #include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
@@ -46,8 +47,7 @@ void DesignController::zbuduj(const MiejscaProjektu &miejsca)
     connect(HTMLEdit, &EdytorProjektu::menuKontekstowe, this, &DesignController::HTMLEditShowContextMenu);
 
     QWidget *okno = m_okno.okno();
-    DesignMenu = new QMenu(okno);
-    DesignMenu->setObjectName(QStringLiteral("DesignMenu"));
+    DesignMenu = shell::Formularz(okno).nowy<QMenu>("DesignMenu");
     connect(DesignMenu, &QMenu::aboutToShow, this, &DesignController::DesignMenuPopup);
     for (const PozycjaMenuProjektu &p : PozycjeMenuProjektu) {
         if (p.tag == 1 || p.tag == 5 || p.tag == 9)

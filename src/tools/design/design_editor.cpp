@@ -1,5 +1,6 @@
 #include "tools/design/design_editor.h"
 
+#include "shell/forms/form_builder.h"
 #include "tools/design/design_script.h"
 #include "tools/design/design_source.h"
 #include "tools/preview/web_engine_start.h"
@@ -69,9 +70,8 @@ QWebEngineView *EdytorProjektu::widok()
         return m_web;
     zarejestrujSchematProjektu();
     przygotujWebEngine();
-    auto *widok = new WidokZMenu(m_strona);
+    auto *widok = shell::Formularz(m_strona).nowy<WidokZMenu>("HTMLEdit");
     m_web = widok;
-    m_web->setObjectName(QStringLiteral("HTMLEdit"));
     m_uklad->addWidget(m_web);
     // A profile of its own: its scheme handler serves this page only, and nothing is kept on disk.
     m_profil = new QWebEngineProfile(this);
