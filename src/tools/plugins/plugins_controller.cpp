@@ -7,6 +7,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/system/termination_signal.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/main_window/named_action.h"
@@ -36,8 +37,7 @@ PluginsController::~PluginsController() = default;
 
 void PluginsController::zbuduj(QMenuBar *pasek, QAction *przed)
 {
-    PlugInsMenu = new QMenu(QStringLiteral("Plug-ins"), pasek);
-    PlugInsMenu->setObjectName(QStringLiteral("PlugInsMenu"));
+    PlugInsMenu = shell::Formularz(pasek).nowy<QMenu>("PlugInsMenu", QStringLiteral("Plug-ins"));
     if (przed)
         pasek->insertMenu(przed, PlugInsMenu);
     else

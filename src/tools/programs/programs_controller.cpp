@@ -5,6 +5,7 @@
 #include "platform/services/launcher.h"
 #include "platform/system/process_list.h"
 #include "platform/system/program_search.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
@@ -50,8 +51,8 @@ ProgramsController::~ProgramsController() = default;
 void ProgramsController::zbuduj(const MiejscaProgramow &m)
 {
     QWidget *w = m_okno.okno();
-    MDodatki = new QMenu(QStringLiteral("Dodatk&i"), w);
-    MDodatki->setObjectName(QStringLiteral("MDodatki"));
+    const shell::Formularz f(w);
+    MDodatki = f.nowy<QMenu>("MDodatki", QStringLiteral("Dodatk&i"));
     for (const PozycjaDodatkow &p : pozycjeDodatkow()) {
         QAction *a = shell::nazwanaAkcja(w, QString::fromLatin1(p.nazwa), QString::fromUtf8(p.podpis));
         a->setVisible(false);  // the settings show the programs they name
@@ -75,8 +76,7 @@ void ProgramsController::zbuduj(const MiejscaProgramow &m)
     connect(MN_MYSQL, &QAction::triggered, this, &ProgramsController::MN_MYSQLClick);
     connect(MN_MYSQLK, &QAction::triggered, this, &ProgramsController::MN_MYSQLKClick);
 
-    MMySQL = new QMenu(QStringLiteral("MyS&QL"), w);
-    MMySQL->setObjectName(QStringLiteral("MMySQL"));
+    MMySQL = f.nowy<QMenu>("MMySQL", QStringLiteral("MyS&QL"));
     MMySQL->addActions({MN_MYSQL, MN_MYSQLK});
     if (m.narzedzia) {
         m.narzedzia->addSeparator();
