@@ -2,6 +2,7 @@
 
 #include "authoring/insertion/whole_document_case.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "tools/formatter/html_formatter.h"
 
 #include <QApplication>
@@ -17,25 +18,22 @@
 TFormatuj::TFormatuj(const tools::KontekstPrzebiegu &kontekst, QWidget *parent)
         : tools::OknoPrzebiegu(kontekst, QStringLiteral("Formatuj"), QStringLiteral("Formatuj HTML"), parent)
 {
-    auto *grupa = new QGroupBox(QStringLiteral(" Ustawienia: "), this);
-    grupa->setObjectName(QStringLiteral("GroupBox1"));
-    auto pole = [grupa](const char *nazwa, const char *podpis, bool zaznaczone) {
-        auto *p = new QCheckBox(QString::fromUtf8(podpis), grupa);
-        p->setObjectName(QLatin1String(nazwa));
-        p->setChecked(zaznaczone);
-        return p;
-    };
-    CheckBox1 = pole("CheckBox1", "Znaczniki pisane wielkimi literami", true);
-    CheckBox2 = pole("CheckBox2", "Atrybuty wielkimi literami", true);
-    CheckBox3 = pole("CheckBox3", "Atrybuty w cudzysłowach", true);
-    CheckBox4 = pole("CheckBox4", "Łam wiersze, po:", false);
-    ComboBox1 = authoring::poleListy(grupa, "ComboBox1", 3);
+    const shell::Formularz f(this);
+    QGroupBox *grupa = f.grupa("GroupBox1", QStringLiteral(" Ustawienia: "), false);
+    const shell::Formularz g = f.w(grupa);
+    CheckBox1 = g.pole("CheckBox1", QStringLiteral("Znaczniki pisane wielkimi literami"));
+    CheckBox2 = g.pole("CheckBox2", QStringLiteral("Atrybuty wielkimi literami"));
+    CheckBox3 = g.pole("CheckBox3", QStringLiteral("Atrybuty w cudzysłowach"));
+    CheckBox4 = g.pole("CheckBox4", QStringLiteral("Łam wiersze, po:"));
+    for (QCheckBox *p : {CheckBox1, CheckBox2, CheckBox3})
+        p->setChecked(true);
+    QStringList szerokosci;
     for (int szerokosc : {20, 30, 40, 50, 60, 70, 80, 90, 110, 120, 130, 140, 150, 160, 170, 180})
-        ComboBox1->addItem(QString::number(szerokosc));
+        szerokosci << QString::number(szerokosc);
+    ComboBox1 = g.listaPisana("ComboBox1", szerokosci, 3);
     ComboBox1->setCurrentText(QStringLiteral("80"));
-    authoring::tylkoCyfry(ComboBox1, 3);
-    Label2 = new QLabel(QStringLiteral("znakach."), grupa);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    shell::tylkoCyfry(ComboBox1, 3);
+    Label2 = g.etykieta("Label2", QStringLiteral("znakach."));
     auto *ukladGrupy = new QVBoxLayout(grupa);
     for (QCheckBox *p : {CheckBox1, CheckBox2, CheckBox3})
         ukladGrupy->addWidget(p);
@@ -46,10 +44,8 @@ TFormatuj::TFormatuj(const tools::KontekstPrzebiegu &kontekst, QWidget *parent)
     lamanie->addStretch(1);
     ukladGrupy->addLayout(lamanie);
 
-    Label1 = new QLabel(QString::fromUtf8("Postęp:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Postep = new QProgressBar(this);
-    Postep->setObjectName(QStringLiteral("Postep"));
+    Label1 = f.etykieta("Label1", QStringLiteral("Postęp:"));
+    Postep = f.nowy<QProgressBar>("Postep");
     Postep->setRange(0, 1000);
     Postep->setValue(0);
     Label1->setEnabled(false);
