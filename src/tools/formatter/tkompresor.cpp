@@ -1,6 +1,7 @@
 #include "tools/formatter/tkompresor.h"
 
 #include "platform/services/dialogs.h"
+#include "shell/forms/form_builder.h"
 #include "tools/formatter/html_compressor.h"
 
 #include <QCheckBox>
@@ -18,21 +19,18 @@ constexpr int SlotKompresuje = 125;
 TKompresor::TKompresor(const tools::KontekstPrzebiegu &kontekst, QWidget *parent)
         : tools::OknoPrzebiegu(kontekst, QStringLiteral("Kompresor"), QStringLiteral("Kompresor HTML"), parent)
 {
-    auto *grupa = new QGroupBox(QStringLiteral(" Ustawienia: "), this);
-    grupa->setObjectName(QStringLiteral("GroupBox1"));
-    auto *ukladGrupy = new QVBoxLayout(grupa);
-    auto pole = [grupa, ukladGrupy, this](const char *nazwa, const char *podpis) {
-        auto *p = new QCheckBox(QString::fromUtf8(podpis), grupa);
-        p->setObjectName(QLatin1String(nazwa));
+    const shell::Formularz f(this);
+    QGroupBox *grupa = f.grupa("GroupBox1", QStringLiteral(" Ustawienia: "));
+    const shell::Formularz g = f.w(grupa);
+    O_SPACJE = g.pole("O_SPACJE", QStringLiteral("Usuwaj zbędne SPACJE"));
+    O_LINIA = g.pole("O_LINIA", QStringLiteral("Usuwaj zbędne przejścia do nowej linii"));
+    O_KOMENTARZ = g.pole("O_KOMENTARZ", QStringLiteral("Usuwaj komentarze"));
+    O_LI = g.pole("O_LI", QStringLiteral("Usuwaj zbędne znaczniki HTML"));
+    for (QCheckBox *p : {O_SPACJE, O_LINIA, O_KOMENTARZ, O_LI}) {
         p->setChecked(true);
-        ukladGrupy->addWidget(p);
         enterEsc(p);
-        return p;
-    };
-    O_SPACJE = pole("O_SPACJE", "Usuwaj zbędne SPACJE");
-    O_LINIA = pole("O_LINIA", "Usuwaj zbędne przejścia do nowej linii");
-    O_KOMENTARZ = pole("O_KOMENTARZ", "Usuwaj komentarze");
-    O_LI = pole("O_LI", "Usuwaj zbędne znaczniki HTML");
+    }
+    shell::doGrupy(grupa, {O_SPACJE, O_LINIA, O_KOMENTARZ, O_LI});
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(grupa);
     uklad->addLayout(wierszPrzyciskow());
