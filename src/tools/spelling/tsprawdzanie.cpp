@@ -60,18 +60,15 @@ TSprawdzanie::TSprawdzanie(const KontekstSprawdzania &kontekst, QWidget *parent)
     const shell::Formularz f(this);
     auto *uklad = new QGridLayout(this);
     auto *label1 = f.etykieta("Label1", QStringLiteral("&Znaleziono:"));
-    Znal = new QTextEdit(this);
-    Znal->setObjectName(QStringLiteral("Znal"));
+    Znal = f.nowy<QTextEdit>("Znal");
     Znal->setReadOnly(true);
     Znal->setMaximumHeight(90);
     label1->setBuddy(Znal);
     auto *label2 = f.etykieta("Label2", QStringLiteral("&Sugestie:"));
-    Sugestie = new QListWidget(this);
-    Sugestie->setObjectName(QStringLiteral("Sugestie"));
+    Sugestie = f.nowy<QListWidget>("Sugestie");
     Sugestie->setToolTip(QStringLiteral("Proponowane sugestie"));
     label2->setBuddy(Sugestie);
-    Sug = new QLineEdit(this);
-    Sug->setObjectName(QStringLiteral("Sug"));
+    Sug = f.edycja("Sug");
     Sug->setToolTip(QStringLiteral("Proponowane słowo"));
     Zmien = f.przycisk("Zmien", QStringLiteral("&Zmień"));
     Zmien->setToolTip(QStringLiteral("Zamień na wskazane słowo"));
@@ -82,13 +79,12 @@ TSprawdzanie::TSprawdzanie(const KontekstSprawdzania &kontekst, QWidget *parent)
     Dod->setToolTip(QStringLiteral("Dodanie słowa do słownika"));
     for (QPushButton *b : {Zmien, Zignoruj, ZmienW, Dod})
         b->setEnabled(false);
-    Korekta = new QCheckBox(QStringLiteral("&Użyj autokorekty"), this);
-    Korekta->setObjectName(QStringLiteral("Korekta"));
+    Korekta = f.pole("Korekta", QStringLiteral("&Użyj autokorekty"));
     Korekta->setChecked(true);
     Label3 = f.etykieta("Label3", QString());
     Label6 = f.etykieta("Label6", QString());
-    SzukA = new QLineEdit(QStringLiteral("Przeszukuję..."), this);
-    SzukA->setObjectName(QStringLiteral("SzukA"));
+    SzukA = f.edycja("SzukA");
+    SzukA->setText(QStringLiteral("Przeszukuję..."));
     SzukA->setFrame(false);
     SzukA->setReadOnly(true);
     SzukA->setFocusPolicy(Qt::NoFocus);
@@ -120,9 +116,7 @@ TSprawdzanie::TSprawdzanie(const KontekstSprawdzania &kontekst, QWidget *parent)
     stopka->addWidget(BitBtn1);
     uklad->addLayout(stopka, 5, 0, 1, 2);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
+    Timer1 = f.zegar("Timer1", 200);
     connect(Timer1, &QTimer::timeout, this, &TSprawdzanie::Timer1Timer);
     connect(Zmien, &QPushButton::clicked, this, &TSprawdzanie::ZmienClick);
     connect(ZmienW, &QPushButton::clicked, this, &TSprawdzanie::ZmienWClick);
