@@ -56,14 +56,10 @@ TKonwerter::TKonwerter(const KontekstKonwertera &kontekst, QWidget *parent)
     const shell::Formularz f(this, plaskie);
     auto *uklad = new QVBoxLayout(this);
     auto *listy = new QGridLayout;
-    auto *label1 = new QLabel(QStringLiteral("Konwertuj z:"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    auto *label2 = new QLabel(QStringLiteral("Konwertuj do:"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    auto *label1 = f.etykieta("Label1", QStringLiteral("Konwertuj z:"));
+    auto *label2 = f.etykieta("Label2", QStringLiteral("Konwertuj do:"));
+    ComboBox1 = f.lista("ComboBox1");
+    ComboBox2 = f.lista("ComboBox2");
     listy->addWidget(label1, 0, 0);
     listy->addWidget(ComboBox1, 0, 1);
     listy->addWidget(label2, 1, 0);
@@ -77,8 +73,7 @@ TKonwerter::TKonwerter(const KontekstKonwertera &kontekst, QWidget *parent)
     for (QCheckBox *c : {CheckBox4, CheckBox1, CheckBox2, CheckBox3})
         uklad->addWidget(c);
     auto *sciezka = new QHBoxLayout;
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = f.edycja("Edit1");
     SpeedButton9 = shell::Formularz(this).przyciskSzybki("SpeedButton9", QStringLiteral("..."));
     sciezka->addWidget(Edit1, 1);
     sciezka->addWidget(SpeedButton9);
@@ -90,9 +85,7 @@ TKonwerter::TKonwerter(const KontekstKonwertera &kontekst, QWidget *parent)
     przyciski->addWidget(SpeedButton1);
     przyciski->addWidget(SpeedButton2);
     uklad->addLayout(przyciski);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
+    Timer1 = f.zegar("Timer1", 200);
     connect(Timer1, &QTimer::timeout, this, &TKonwerter::Timer1Timer);
     connect(CheckBox3, &QCheckBox::clicked, this, &TKonwerter::CheckBox3Click);
     connect(SpeedButton9, &QPushButton::clicked, this, &TKonwerter::SpeedButton9Click);
