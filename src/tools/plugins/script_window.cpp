@@ -76,49 +76,31 @@ TInterpreter::TInterpreter(const KontekstInterpretera &kontekst, QWidget *parent
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
     auto *pasek = new QHBoxLayout;
-    ToolButton1 = f.nowy<QToolButton>("ToolButton1");
-    ToolButton1->setText(QStringLiteral("Nowy"));
-    ToolButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ToolButton2 = f.nowy<QToolButton>("ToolButton2");
-    ToolButton2->setText(QStringLiteral("Otwórz"));
-    ToolButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ToolButton3 = f.nowy<QToolButton>("ToolButton3");
-    ToolButton3->setText(QStringLiteral("Zapisz"));
-    ToolButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Interp = new QAction(QStringLiteral("Interpreter Pascal Script"), this);
-    Interp->setObjectName(QStringLiteral("Interp"));
+    ToolButton1 = f.przyciskPaska("ToolButton1", QStringLiteral("Nowy"));
+    ToolButton2 = f.przyciskPaska("ToolButton2", QStringLiteral("Otwórz"));
+    ToolButton3 = f.przyciskPaska("ToolButton3", QStringLiteral("Zapisz"));
+    Interp = f.nowy<QAction>("Interp", QStringLiteral("Interpreter Pascal Script"));
     Interp->setShortcut(QKeySequence(Qt::Key_F9));
     Interp->setShortcutContext(Qt::WindowShortcut);
     addAction(Interp);
-    ToolButton5 = f.nowy<QToolButton>("ToolButton5");
-    ToolButton5->setText(QString());
-    ToolButton5->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolButton5 = f.przyciskPaska("ToolButton5", QString());
     ToolButton5->setDefaultAction(Interp);
-    ToolButtonZatrzymaj = f.nowy<QToolButton>("ToolButtonZatrzymaj");
-    ToolButtonZatrzymaj->setText(QStringLiteral("Zatrzymaj"));
-    ToolButtonZatrzymaj->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolButtonZatrzymaj = f.przyciskPaska("ToolButtonZatrzymaj", QStringLiteral("Zatrzymaj"));
     ToolButtonZatrzymaj->setToolTip(QStringLiteral("Zatrzymaj skrypt (Esc)"));
     ToolButtonZatrzymaj->setEnabled(false);
-    ToolButton6 = f.nowy<QToolButton>("ToolButton6");
-    ToolButton6->setText(QStringLiteral("Wstaw szablon"));
-    ToolButton6->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ToolButton8 = f.nowy<QToolButton>("ToolButton8");
-    ToolButton8->setText(QStringLiteral("Obliczenia"));
-    ToolButton8->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolButton6 = f.przyciskPaska("ToolButton6", QStringLiteral("Wstaw szablon"));
+    ToolButton8 = f.przyciskPaska("ToolButton8", QStringLiteral("Obliczenia"));
     for (QToolButton *b :
          {ToolButton1, ToolButton2, ToolButton3, ToolButton5, ToolButtonZatrzymaj, ToolButton6, ToolButton8})
         pasek->addWidget(b);
     pasek->addStretch(1);
     uklad->addLayout(pasek);
-    SynEdit1 = new TSynEdit(this);
-    SynEdit1->setObjectName(QStringLiteral("SynEdit1"));
+    SynEdit1 = f.nowy<TSynEdit>("SynEdit1");
     uklad->addWidget(SynEdit1, 1);
-    StatusBar1 = new platform::TStatusBar({100, 0}, this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = f.nowy<platform::TStatusBar>("StatusBar1", QVector<int>{100, 0});
     uklad->addWidget(StatusBar1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = f.nowy<QMenu>("PopupMenu1");
     const struct {
         const char *nazwa;
         const char *podpis;
@@ -133,8 +115,7 @@ TInterpreter::TInterpreter(const KontekstInterpretera &kontekst, QWidget *parent
         {"Powtorz1", "Powtórz", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), &TSynEdit::redo},
     };
     for (const auto &p : pozycje) {
-        QAction *a = PopupMenu1->addAction(QString::fromUtf8(p.podpis));
-        a->setObjectName(QLatin1String(p.nazwa));
+        QAction *a = shell::pozycjaMenu(PopupMenu1, p.nazwa, QString::fromUtf8(p.podpis));
         a->setShortcut(p.klawisz);
         a->setShortcutContext(Qt::WidgetShortcut);
         connect(a, &QAction::triggered, SynEdit1, p.polecenie);
