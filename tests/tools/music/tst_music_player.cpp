@@ -1,6 +1,7 @@
 // The playlist's player on the recording player: wrapping, "previous", removed files, playing
 // on from track to track, a track that cannot play; on Qt Multimedia's player, a short sound
-// replayed for long; and the window's player bar pressed after a sound file was opened.
+// replayed for long and one that never opens; and the window's player bar pressed after a sound
+// file was opened.
 #include "app/main_window/tmglowny.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "authoring/line_analysis/line_analysis_controller.h"
@@ -20,6 +21,8 @@
 #include "tools/music/music_controller.h"
 #include "tools/music/music_host.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -31,7 +34,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -299,6 +305,40 @@ private slots:
         QVERIFY2(ended >= kPlays, qPrintable(QString::number(ended)));
         QVERIFY(vtest::click(p.c->Stop));
         QCOMPARE(p.c->Tag, 0);
+    }
+
+    // Qt Multimedia's player given a sound whose opening never returns (a pipe nobody writes to):
+    // the event loop answers all the while, and after its tries the sound is told as one that
+    // cannot play.
+    void aSoundThatNeverOpensLeavesTheLoopAnswering()
+    {
+        vtest::TestEnvironment env;
+        const QString pipe = env.file("stuck.wav");
+        QVERIFY(QDir().mkpath(env.root()));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        std::unique_ptr<authoring::OdtwarzaczDzwieku> player = authoring::odtwarzaczMultimediow();
+        int failed = 0;
+        int loaded = 0;
+        player->przyBledzie([&failed] { ++failed; });
+        player->przyZaladowaniu([&loaded] { ++loaded; });
+        QElapsedTimer sinceBeat;
+        qint64 longestGap = 0;
+        QTimer heart;
+        connect(&heart, &QTimer::timeout, [&] { longestGap = qMax(longestGap, sinceBeat.restart()); });
+        sinceBeat.start();
+        heart.start(50);
+        player->otworz(pipe);
+        player->graj();
+        QTRY_COMPARE_WITH_TIMEOUT(failed, 1, 60000);
+        heart.stop();
+        QCOMPARE(loaded, 0);
+        QVERIFY2(longestGap < 2000, qPrintable(QString::number(longestGap)));
+        // The openings still waiting get a writer and an empty stream, and end.
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        ::close(writer);
+        QTest::qWait(200);
+        QCOMPARE(failed, 1);
     }
 
     // A sound file opened in the window plays in the bar on the analysis page, whose buttons
