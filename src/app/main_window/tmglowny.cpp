@@ -711,10 +711,12 @@ void TMGlowny::KoniecSesjiBezPytan()
     const QStringList open = OtwarteDokumenty();
     shell::BackupCopies &kopie = dokumenty().kopie();
     kopie.porzadkuj(dokumenty().lista());
+    // No question at this end: a copy that cannot be written goes to the error log.
     for (int i = 0; i < IloscDokumentow(); ++i) {
         const TEdytor *dokument = Dokumenty(i);
-        if (dokument->Modyfikowany && dokument->Edytor)
-            kopie.zapisz(*dokument, nullptr, QString(), open);
+        QString plik;
+        if (dokument->Modyfikowany && dokument->Edytor && !kopie.zapisz(*dokument, nullptr, QString(), open, &plik))
+            platform::logFailure(Komunikat(shell::SlotPlikNieZapisany).arg(plik));
     }
     zapiszOtwartePliki(*this, *m_k, true);
     projekty().koniecProgramu();

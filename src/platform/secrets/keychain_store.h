@@ -10,7 +10,7 @@ class KeychainStore : public SecretStore {
 public:
     bool available() override;
     std::optional<QString> read(const QString &key) override;
-    bool write(const QString &key, const QString &secret) override;
+    [[nodiscard]] bool write(const QString &key, const QString &secret) override;
     bool remove(const QString &key) override;
 };
 

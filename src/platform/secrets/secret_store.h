@@ -14,7 +14,7 @@ public:
     virtual ~SecretStore() = default;
     virtual bool available() = 0;  // a secret service answers
     virtual std::optional<QString> read(const QString &key) = 0;  // nullopt when none is kept
-    virtual bool write(const QString &key, const QString &secret) = 0;
+    [[nodiscard]] virtual bool write(const QString &key, const QString &secret) = 0;
     virtual bool remove(const QString &key) = 0;
 };
 
@@ -29,7 +29,7 @@ public:
     bool dostepny = true;
     bool available() override { return dostepny; }
     std::optional<QString> read(const QString &key) override;
-    bool write(const QString &key, const QString &secret) override;
+    [[nodiscard]] bool write(const QString &key, const QString &secret) override;
     bool remove(const QString &key) override;
     int size() const { return int(m_values.size()); }
 

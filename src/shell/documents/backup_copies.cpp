@@ -1,6 +1,7 @@
 #include "shell/documents/backup_copies.h"
 
 #include "platform/editor/synedit.h"
+#include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/backup_copy.h"
@@ -56,8 +57,13 @@ QString BackupCopies::wolnaSciezka(const QString &nazwa, const QStringList &open
 }
 
 bool BackupCopies::zapisz(const TEdytor &dokument, platform::TStatusBar *status, const QString &statusText,
-                          const QStringList &openFiles)
+                          const QStringList &openFiles, QString *niezapisany)
 {
+    const auto nieudany = [niezapisany](const QString &plik) {
+        if (niezapisany)
+            *niezapisany = plik;
+        return false;
+    };
     if (!dokument.Edytor)
         return false;
     if (status && kBackupStatusPanel < status->panelCount()) {
@@ -73,7 +79,7 @@ bool BackupCopies::zapisz(const TEdytor &dokument, platform::TStatusBar *status,
     const bool nowa = it == m_kopie.cend();
     const QString sciezka = nowa ? wolnaSciezka(dokument.NazwaPliku, openFiles) : it->sciezka;
     if (sciezka.isEmpty())
-        return false;
+        return nieudany(backupCopyPath(dokument.NazwaPliku, openFiles));
     // The entry first, then the copy: whatever ends the run between the two, a copy that holds
     // the text is listed. A file left under that name by an earlier run goes first, so the
     // entry never lists older text.
@@ -82,10 +88,10 @@ bool BackupCopies::zapisz(const TEdytor &dokument, platform::TStatusBar *status,
         QList<PendingBackup> wpisy = bez(readPendingBackups(), sciezka);
         wpisy.append({sciezka, dokument.NazwaPliku, thisInstance()});
         if (!writePendingBackups(wpisy))
-            return false;
+            return nieudany(platform::writePath(pendingBackupsRelativePath()));
         m_kopie.insert(&dokument, {sciezka, dokument.NazwaPliku});
     }
-    return platform::writeLines(sciezka, platform::splitLines(dokument.Edytor->text()));
+    return platform::writeLines(sciezka, platform::splitLines(dokument.Edytor->text())) || nieudany(sciezka);
 }
 
 void BackupCopies::porzadkuj(const DocumentList &lista)

@@ -22,9 +22,10 @@ class BackupCopies {
 public:
     // Shows `statusText` in status panel 7 at once (when status is given), then saves the
     // editor's text, unconverted, line by line with CR LF. `openFiles`: the names of the open
-    // documents; a copy never goes over one of their files. False when nothing was written.
-    bool zapisz(const TEdytor &dokument, platform::TStatusBar *status, const QString &statusText,
-                const QStringList &openFiles);
+    // documents; a copy never goes over one of their files. False when nothing was written,
+    // with the file that could not be written in *niezapisany when given.
+    [[nodiscard]] bool zapisz(const TEdytor &dokument, platform::TStatusBar *status, const QString &statusText,
+                              const QStringList &openFiles, QString *niezapisany = nullptr);
     // Lets go of the copies of documents that are no longer open, no longer modified or
     // renamed; their copies stay in "Kopia\", no longer listed.
     void porzadkuj(const DocumentList &lista);

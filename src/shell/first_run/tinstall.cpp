@@ -222,7 +222,8 @@ void TInstall::Timer2Timer() { m_host.zwolnijWizytowke(); }
 void TInstall::ComboBox1Change()
 {
     const QString pozycja = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : ComboBox1->itemText(0);
-    zapiszJezyk(m_host.kluczGlowny(), jezykPozycji(pozycja));
+    // A failed write is told by the settings store itself; the wizard goes on in the language.
+    static_cast<void>(zapiszJezyk(m_host.kluczGlowny(), jezykPozycji(pozycja)));
     przywrocWbudowane(this);
     ZaladujJezyk(this);
     // The language's caption replaced the title: a search that runs still says so.

@@ -40,6 +40,6 @@ void WczytajKolory(platform::RegRoot korzen, const QString &kluczUstawien, Zesta
 // platform::RegistryError when a value cannot be written.
 void ZapiszKolory(platform::RegRoot korzen, const QString &kluczUstawien, const ZestawKolorow &kolory);
 // The same into the settings key's node of a tree being changed; answers whether it changed.
-bool ZapiszKoloryWKluczu(platform::RegKeyNode &ustawienia, const ZestawKolorow &kolory);
+[[nodiscard]] bool ZapiszKoloryWKluczu(platform::RegKeyNode &ustawienia, const ZestawKolorow &kolory);
 
 }  // namespace shell::highlighting

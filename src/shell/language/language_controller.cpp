@@ -108,8 +108,9 @@ void LanguageController::ZmienJezyk(QObject *sender)
     item->setCheckable(true);
     item->setChecked(true);
     const QString value = wartoscJezyka(item == Polski1 ? QString() : item->text().remove(QLatin1Char('&')));
-    zapiszJezyk(m_host->kluczGlowny(), value);
-    // The chosen file is applied even when "Jezyk" could not be written.
+    // The chosen file is applied even when "Jezyk" could not be written: the settings store tells
+    // that failure itself.
+    static_cast<void>(zapiszJezyk(m_host->kluczGlowny(), value));
     QWidget *glowne = m_okno.okno();
     TZmianaJezyka okno([this, value, glowne] { ZastosujJezyk(value, glowne); }, m_okno.ustawienia().Konf_StyleXPFade,
                        glowne);

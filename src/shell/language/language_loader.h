@@ -40,7 +40,7 @@ void ZastosujJezyk(const QString &path, QWidget *window, TablicaKomunikatow &tab
 // "Jezyk" from the settings key (not created); empty when the key or the value is missing.
 QString odczytajJezyk(platform::RegRoot root);
 // Writes "Jezyk", creating the key; false when the key cannot be opened or written.
-bool zapiszJezyk(platform::RegRoot root, const QString &value);
+[[nodiscard]] bool zapiszJezyk(platform::RegRoot root, const QString &value);
 
 // Who applies the language sections: the main window, which holds the message table and the
 // settings root, sets itself; nullptr while there is none.

@@ -28,13 +28,13 @@ bool kopiaDoPonownegoUzycia(const QString &nazwaTemp, const QString &nazwaPliku,
 // Writes bajty as the document's copy: deletes the old one, picks the path (kept or new, see
 // above; the new one goes into dokument.NazwaTemp) and creates it. False when nothing could be
 // written; the caller stays quiet about it.
-bool zapiszKopiePodgladu(TEdytor &dokument, bool bezNazwy, const QByteArray &bajty);
+[[nodiscard]] bool zapiszKopiePodgladu(TEdytor &dokument, bool bezNazwy, const QByteArray &bajty);
 
 // ZapiszTemp of a document: its lines 0 to ostatniaLinia (all when it is shorter), each ended
 // by CR LF, converted as for saving (CelZapisu::KopiaPodgladu), with every " />" turned into
 // ">" when bezUkosnika is set. Nothing for a ".thtm" template or a document without an editor.
-bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszKonwertuj, int ostatniaLinia,
-                bool bezUkosnika);
+[[nodiscard]] bool zapiszTemp(TEdytor &dokument, const QString &tekstBezNazwy, int konfZapiszKonwertuj,
+                              int ostatniaLinia, bool bezUkosnika);
 
 // StanKodowania of a document.
 StanKodowania stanKodowania(const TEdytor &dokument);

@@ -9,6 +9,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
+#include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_host.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace shell {
 
@@ -91,12 +93,19 @@ void TimerController::RozneCzasTimer()
         if (a.writeBackup) {
             // Every document with changes, not only the current one: a crash loses none of them.
             // One without changes has nothing its file lacks, and its copy is left alone.
+            // A copy that cannot be written is told once a run; every tick tries again.
             const QStringList otwarte = m_host->otwarteDokumenty();
+            QStringList niezapisane;
             for (int i = 0; i < lista.IloscDokumentow(); ++i) {
                 const TEdytor *dokument = lista.Dokument(i);
-                if (dokument->Edytor && dokument->Modyfikowany)
-                    kopie.zapisz(*dokument, m_okno.pasekStatusu(), m_okno.komunikat(SlotKopia), otwarte);
+                QString plik;
+                if (dokument->Edytor && dokument->Modyfikowany
+                    && !kopie.zapisz(*dokument, m_okno.pasekStatusu(), m_okno.komunikat(SlotKopia), otwarte, &plik))
+                    niezapisane << plik;
             }
+            if (!niezapisane.isEmpty() && !std::exchange(m_kopiaNiezapisana, true))
+                platform::reportError(
+                    m_okno.komunikat(SlotPlikNieZapisany).arg(niezapisane.join(QStringLiteral(", "))));
         }
         if (a.refreshPreview)
             m_host->odswiezPodgladDynamiczny();

@@ -34,6 +34,7 @@ private:
 
     OknoGlowne &m_okno;
     std::unique_ptr<TimerHost> m_host;
+    bool m_kopiaNiezapisana = false;  // a copy that could not be written was told: once a run
 };
 
 }  // namespace shell

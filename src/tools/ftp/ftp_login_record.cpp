@@ -48,14 +48,16 @@ OdczytLogowania wczytajLogowanie()
     }
     if (!jawne.isEmpty()) {
         // A password left in the clear: it moves into the secret store and leaves the registry.
+        // A store that cannot take it leaves it in the registry, to be moved at a later read.
         odczyt.logowanie.haslo = jawne;
-        platform::secrets().write(kSekret, jawne);
-        try {
-            platform::Registry rejestr(platform::RegRoot::LocalMachine);
-            if (rejestr.openKey(kluczFTP(), false))
-                rejestr.writeString(QStringLiteral("Pass"), QString());
-        } catch (const platform::RegistryError &) {
-            // the password stays in the registry and is moved again at the next read
+        if (platform::secrets().write(kSekret, jawne)) {
+            try {
+                platform::Registry rejestr(platform::RegRoot::LocalMachine);
+                if (rejestr.openKey(kluczFTP(), false))
+                    rejestr.writeString(QStringLiteral("Pass"), QString());
+            } catch (const platform::RegistryError &) {
+                // the password stays in the registry and is moved again at the next read
+            }
         }
         jawne.fill(QChar(0));
     } else if (odczyt.logowanie.zapiszHaslo) {

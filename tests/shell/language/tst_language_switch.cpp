@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace {
@@ -175,6 +176,27 @@ private slots:
         QCOMPARE(window.Komunikat(shell::SlotBezNazwy), QStringLiteral("Bez nazwy"));
         QCOMPARE(window.OpcNowy->text(), QStringLiteral("Nowy"));
         QVERIFY(window.jezyk().JvTip.Tips.isEmpty());
+    }
+
+    // A choice the settings cannot keep (no folder can be made for them) is told once, by the
+    // settings store, and the window still shows the chosen language.
+    void aChoiceThatCannotBeKeptIsToldAndStillShown()
+    {
+        vtest::TestEnvironment env;
+        auto dialogs = std::make_shared<platform::ScriptedDialogs>();
+        platform::setDialogs(dialogs);
+        TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
+        const QString blocker = env.write("plik", "not a folder");
+        qputenv("VORNIK_REGISTRY", (blocker + "/registry").toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("VORNIK_REGISTRY", env.registryFolder().toLocal8Bit()); });
+        QVERIFY(vtest::choose(languageItem(window, QStringLiteral("English"))));
+        compare(shown(window), kEnglish);
+        QStringList told;
+        for (const platform::DialogCall &call : std::as_const(dialogs->calls))
+            if (call.text.contains(blocker))
+                told << call.text;
+        QCOMPARE(told.size(), 1);
     }
 };
 

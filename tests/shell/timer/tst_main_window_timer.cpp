@@ -13,8 +13,10 @@
 #include "support/user_choice.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +95,34 @@ private slots:
         window.AktualnyEdytor()->setSelText("3\r\n");
         tick(window, 3);
         QCOMPARE(readAll(env.userFolder() + "/Kopia/inny.html"), QByteArray("3\r\n<p>3\r\n"));
+    }
+
+    // A copy that cannot be written (a file stands where its folder should be) is told once a
+    // run, naming the copy, however many turns fail; the next turn tries again.
+    void aCopyThatCannotBeWrittenIsToldOnce()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        QVERIFY(QDir().mkpath(env.userFolder()));
+        QFile stand(env.userFolder() + "/Kopia");
+        QVERIFY(stand.open(QIODevice::WriteOnly));
+        stand.close();
+        TMGlowny window({});
+        window.czas().RozneCzas->stop();
+        window.ustawienia().Konf_CzasKopia = 3;
+        window.PrzejdzDoDokumentu(env.write("site/kopia.html", "<p>\r\n"), true);
+        window.AktualnyEdytor()->setSelText("nowy\r\n");
+        tick(window, 4);
+        tick(window, 3);
+        QCOMPARE(dialogs->count("message"), 1);
+        const auto told = std::find_if(dialogs->calls.cbegin(), dialogs->calls.cend(),
+                                       [](const platform::DialogCall &c) { return c.kind == "message"; });
+        QCOMPARE(told->text, QStringLiteral("Nie można zapisać pliku %1.").arg(env.userFolder() + "/Kopia/kopia.html"));
+        // The folder back, as a start makes it: the next turn writes the copy.
+        QVERIFY(QFile::remove(env.userFolder() + "/Kopia"));
+        QVERIFY(QDir().mkpath(env.userFolder() + "/Kopia"));
+        tick(window, 3);
+        QCOMPARE(readAll(env.userFolder() + "/Kopia/kopia.html"), QByteArray("nowy\r\n<p>\r\n"));
     }
 
     void firstTickShowsTheWindowAndNewDocumentRelayout()

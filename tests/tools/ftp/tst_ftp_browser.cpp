@@ -510,10 +510,20 @@ private slots:
         QCOMPARE(again.Edit4->text(), QString());
     }
 
+    // A password left in the clear moves into the secret store; while no store can take it, it
+    // stays where it is, never lost.
+    void plainPasswordMovesToTheSecretStore_data()
+    {
+        QTest::addColumn<bool>("storeAnswers");
+        QTest::newRow("a store") << true;
+        QTest::newRow("no store") << false;
+    }
     void plainPasswordMovesToTheSecretStore()
     {
+        QFETCH(bool, storeAnswers);
         vtest::TestEnvironment env;
         auto store = std::make_shared<platform::MemorySecretStore>();
+        store->dostepny = storeAnswers;
         auto previous = platform::setSecrets(store);
         {
             platform::Registry reg(platform::RegRoot::LocalMachine);
@@ -525,8 +535,9 @@ private slots:
         tools::TFTPPolaczZ dialog(client, "anonymous@");
         dialog.FormShow();
         QCOMPARE(dialog.Edit4->text(), QString("plain-old"));
-        QCOMPARE(regString("Pass"), QString());
-        QCOMPARE(store->read("FTP\\Pass"), std::optional<QString>("plain-old"));
+        QCOMPARE(regString("Pass"), storeAnswers ? QString() : QString("plain-old"));
+        store->dostepny = true;
+        QCOMPARE(store->read("FTP\\Pass"), storeAnswers ? std::optional<QString>("plain-old") : std::nullopt);
         platform::setSecrets(previous);
     }
 

@@ -1,31 +1,43 @@
 // The playlist's player on the recording player: wrapping, "previous", removed files, playing
 // on from track to track, a track that cannot play; on Qt Multimedia's player, a short sound
-// replayed for long; and the window's player bar pressed after a sound file was opened.
+// replayed for long and one that never opens; and the window's player bar pressed after a sound
+// file was opened.
 #include "app/main_window/tmglowny.h"
 #include "authoring/line_analysis/inline_previews.h"
 #include "authoring/line_analysis/line_analysis_controller.h"
 #include "authoring/line_analysis/sound_player.h"
 #include "authoring/window_commands/window_registry.h"
+#include "platform/editor/synedit.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/language/own_messages.h"
 #include "shell/opening/opening_controller.h"
 #include "shell/opening/playlist.h"
 #include "support/dialog_script.h"
 #include "support/recording_player.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/music/music_controller.h"
 #include "tools/music/music_host.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +119,9 @@ private:
     std::unique_ptr<authoring::OdtwarzaczDzwieku> m_player;
 };
 
+// A point of the inline picture above its size caption, which covers its foot.
+QPoint aboveTheSize(const QWidget *image) { return QPoint(image->width() / 2, image->height() / 4); }
+
 QStringList tracks(const vtest::TestEnvironment &env, const QStringList &names)
 {
     QStringList paths;
@@ -163,6 +178,8 @@ private slots:
         QStringList calls;
         vtest::PlayerScope scope(&calls);
         Player p(tracks(env, {"a.mp3", "b.mp3", "c.wav"}));
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
         p.c->GrajMP3();
         QCOMPARE(calls, QStringList({"open a.mp3", "play"}));
         QVERIFY(!p.c->MediaPlayer->isHidden());
@@ -176,26 +193,26 @@ private slots:
         QCOMPARE(p.host->aktualny, 1);
 
         calls.clear();
-        QTest::mouseClick(p.c->Prev, Qt::LeftButton);  // on the first: the first again
+        QVERIFY(vtest::click(p.c->Prev));  // on the first: the first again
         QCOMPARE(p.host->aktualny, 1);
-        QTest::mouseClick(p.c->Next, Qt::LeftButton);
+        QVERIFY(vtest::click(p.c->Next));
         QCOMPARE(p.host->aktualny, 2);
-        QTest::mouseClick(p.c->Prev, Qt::LeftButton);  // on the second: the first
+        QVERIFY(vtest::click(p.c->Prev));  // on the second: the first
         QCOMPARE(p.host->aktualny, 1);
         QCOMPARE(calls.filter("open"), QStringList({"open a.mp3", "open b.mp3", "open a.mp3"}));
 
         calls.clear();
-        QTest::mouseClick(p.c->Stop, Qt::LeftButton);
+        QVERIFY(vtest::click(p.c->Stop));
         QCOMPARE(calls, QStringList({"stop"}));
         QCOMPARE(p.c->Tag, 0);
         QVERIFY(p.c->Play->isEnabled() && !p.c->Stop->isEnabled());
         vtest::PlayerScope::last()->end();  // stopped: nothing follows
         QCOMPARE(calls, QStringList({"stop"}));
-        QTest::mouseClick(p.c->Play, Qt::LeftButton);
+        QVERIFY(vtest::click(p.c->Play));
         QCOMPARE(calls, QStringList({"stop", "stop", "play"}));
         QCOMPARE(p.c->Tag, 1);
 
-        QTest::mouseClick(p.c->Eject, Qt::LeftButton);
+        QVERIFY(vtest::click(p.c->Eject));
         QVERIFY(p.c->MediaPlayer->isHidden());
         QVERIFY(p.host->muzykaStart.isEmpty());
         QCOMPARE(calls.last(), QStringLiteral("close"));
@@ -256,10 +273,6 @@ private slots:
     // all the while.
     void aShortSoundReplayedForLongKeepsTheLoopAnswering()
     {
-        // Qt Multimedia's player still locks inside itself in this loop now and then (after about
-        // 300 plays, on a loaded machine): a stress run of its own until that is mended.
-        if (qEnvironmentVariableIsEmpty("VORNIK_SOUND_STRESS"))
-            QSKIP("set VORNIK_SOUND_STRESS=1: the replay loop can still lock inside Qt Multimedia");
         vtest::TestEnvironment env;
         const QString wav = env.write("beep.wav", shortWav(50));
         constexpr int kPlays = 300;
@@ -290,8 +303,42 @@ private slots:
         watch.join();
         QCOMPARE(p.host->statusText, QString());  // no track failed
         QVERIFY2(ended >= kPlays, qPrintable(QString::number(ended)));
-        QTest::mouseClick(p.c->Stop, Qt::LeftButton);
+        QVERIFY(vtest::click(p.c->Stop));
         QCOMPARE(p.c->Tag, 0);
+    }
+
+    // Qt Multimedia's player given a sound whose opening never returns (a pipe nobody writes to):
+    // the event loop answers all the while, and after its tries the sound is told as one that
+    // cannot play.
+    void aSoundThatNeverOpensLeavesTheLoopAnswering()
+    {
+        vtest::TestEnvironment env;
+        const QString pipe = env.file("stuck.wav");
+        QVERIFY(QDir().mkpath(env.root()));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        std::unique_ptr<authoring::OdtwarzaczDzwieku> player = authoring::odtwarzaczMultimediow();
+        int failed = 0;
+        int loaded = 0;
+        player->przyBledzie([&failed] { ++failed; });
+        player->przyZaladowaniu([&loaded] { ++loaded; });
+        QElapsedTimer sinceBeat;
+        qint64 longestGap = 0;
+        QTimer heart;
+        connect(&heart, &QTimer::timeout, [&] { longestGap = qMax(longestGap, sinceBeat.restart()); });
+        sinceBeat.start();
+        heart.start(50);
+        player->otworz(pipe);
+        player->graj();
+        QTRY_COMPARE_WITH_TIMEOUT(failed, 1, 60000);
+        heart.stop();
+        QCOMPARE(loaded, 0);
+        QVERIFY2(longestGap < 2000, qPrintable(QString::number(longestGap)));
+        // The openings still waiting get a writer and an empty stream, and end.
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        ::close(writer);
+        QTest::qWait(200);
+        QCOMPARE(failed, 1);
     }
 
     // A sound file opened in the window plays in the bar on the analysis page, whose buttons
@@ -304,15 +351,20 @@ private slots:
         vtest::PlayerScope scope(&calls);
         const QString mp3 = env.write("song.mp3", "ID3");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(window.TestujPlik(mp3));
         auto *bar = window.findChild<QWidget *>("MediaPlayer");
         QVERIFY(bar);
         QVERIFY(window.ZakladkaAnal->isAncestorOf(bar));
         QVERIFY(!bar->isHidden());
         QCOMPARE(calls, QStringList({"open song.mp3", "play"}));
-        QTest::mouseClick(bar->findChild<QToolButton *>("btStop"), Qt::LeftButton);
+        // The bar is on the analysis page: its tab first.
+        QTabBar *tabs = window.PageControl2->tabBar();
+        QVERIFY(vtest::click(tabs, tabs->tabRect(window.PageControl2->indexOf(window.ZakladkaAnal)).center()));
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(vtest::click(bar->findChild<QToolButton *>("btStop")));
         QCOMPARE(calls.last(), QStringLiteral("stop"));
-        QTest::mouseClick(bar->findChild<QToolButton *>("btEject"), Qt::LeftButton);
+        QVERIFY(vtest::click(bar->findChild<QToolButton *>("btEject")));
         QVERIFY(bar->isHidden());
         QVERIFY(window.Muzyka.isEmpty());
     }
@@ -321,19 +373,30 @@ private slots:
     // the picture browser; a swatch (no file) opens nothing.
     void doubleClickOnThePicture()
     {
-        vtest::TestEnvironment env;
-        vtest::DialogScript dialogs;
-        QImage picture(8, 8, QImage::Format_RGB32);
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        QImage picture(200, 160, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        const QString png = env.file("red.png");
+        const QString png = shown.env().file("red.png");
         QVERIFY(picture.save(png));
-        TMGlowny window({});
-        QLabel *image = window.analizaLinii().Podglady().Image1;
-        image->setToolTip(QString());
-        QTest::mouseDClick(image, Qt::LeftButton);
+        window.OtworzDokument(
+            shown.env().write("page.html", "<font color=\"#ff000\">red</font>\r\n<img src=\"red.png\">\r\n"));
+        TSynEdit *editor = window.AktualnyEdytor();
+        authoring::PodgladyWLinii &previews = window.analizaLinii().Podglady();
+        QLabel *image = previews.Image1;
+        // The caret in the colour: its swatch, no file.
+        editor->setCaretXY({1, 20});
+        vtest::typeKeys(editor, "0");
+        QVERIFY(image->isVisible());
+        QVERIFY(image->toolTip().isEmpty());
+        QTest::mouseDClick(image, Qt::LeftButton, {}, aboveTheSize(image));
         QVERIFY(!authoring::instancjaOkna(QStringLiteral("TPrzegladarka")));
-        image->setToolTip(png);
-        QTest::mouseDClick(image, Qt::LeftButton);
+        // The caret in the picture's tag: the picture.
+        editor->setCaretXY({2, 5});
+        vtest::typeKeys(editor, " ");
+        QTRY_COMPARE(image->toolTip(), png);
+        QVERIFY(image->isVisible());
+        QTest::mouseDClick(image, Qt::LeftButton, {}, aboveTheSize(image));
         QPointer<QWidget> browser = authoring::instancjaOkna(QStringLiteral("TPrzegladarka"));
         QVERIFY(browser);
         browser->close();

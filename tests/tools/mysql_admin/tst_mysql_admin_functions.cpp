@@ -119,7 +119,7 @@ private slots:
         vtest::TestEnvironment env;
         auto secrets = std::make_shared<platform::MemorySecretStore>();
         auto previous = platform::setSecrets(secrets);
-        secrets->write(kSecret, QStringLiteral("tajne"));
+        QVERIFY(secrets->write(kSecret, QStringLiteral("tajne")));
         writeKey({{"Serwer", "db.example"}, {"Port", port}, {"Uzytkownik", "anna"}});
         tools::LogowanieMySQL l{QStringLiteral("127.0.0.1"), 3307, QStringLiteral("root"), QString()};
         tools::wczytajLogowanieMySQL(platform::RegRoot::CurrentUser, l);
