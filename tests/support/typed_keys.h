@@ -1,6 +1,7 @@
-// Typing into a widget as a user does: the widget gets the keyboard focus first and the keys go
-// to the widget that then has it, key by key (letters outside Latin-1 included, "\r" as Return),
-// or as an input method's commit with no key event.
+// Typing into a widget as a user does: the widget gets the keyboard focus first and each key goes
+// where keys go at the time (the widget with the focus, or a popup that opened meanwhile), key by
+// key (letters outside Latin-1 included, "\r" as Return), or as an input method's commit with no
+// key event.
 #pragma once
 
 #include <QString>
@@ -20,5 +21,8 @@ void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 // to the window when none has it (a window's shortcut).
 void pressInWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void commitText(QWidget *widget, const QString &text);
+// A key pressed where keys go now (an open menu, the focus widget), its release where they go
+// once the press is handled.
+void pressWhereKeysGo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace vtest
