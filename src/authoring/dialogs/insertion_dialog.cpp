@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace authoring {
 
@@ -166,14 +165,6 @@ bool OknoWstawiania::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QLineEdit *poleTekstu(QWidget *parent, const char *nazwa, int dlugosc)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMaxLength(dlugosc);
-    return e;
-}
-
 QComboBox *poleListy(QWidget *parent, const char *nazwa, int dlugosc)
 {
     auto *c = new QComboBox(parent);
@@ -205,16 +196,6 @@ QStringList pozycjeOd(const QComboBox *lista, int od)
     for (int i = od; i < lista->count(); ++i)
         wynik << lista->itemText(i);
     return wynik;
-}
-
-QToolButton *przyciskSzybki(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(podpis);
-    b->setAutoRaise(plaski);
-    shell::ustawKodKlasy(b, 'S');
-    return b;
 }
 
 }  // namespace authoring

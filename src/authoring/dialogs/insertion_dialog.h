@@ -117,16 +117,12 @@ private:
     bool m_pokazany = false;
 };
 
-// A named line edit of at most dlugosc characters.
-QLineEdit *poleTekstu(QWidget *parent, const char *nazwa, int dlugosc);
 // A named editable combo box whose text takes at most dlugosc characters; typed text adds no item.
 QComboBox *poleListy(QWidget *parent, const char *nazwa, int dlugosc);
 // The dialog's document's anchors ("#" + each name and id) added to a link list, its text kept.
 void dodajKotwice(QComboBox *lista, const KontekstWstawiania &kontekst);
 // The texts of a list's items from the given one on.
 QStringList pozycjeOd(const QComboBox *lista, int od);
-// A named speed button (flat when plaski) with the given caption.
-QToolButton *przyciskSzybki(QWidget *parent, const char *nazwa, const QString &podpis, bool plaski);
 
 using shell::liczbyWLiscie;
 using shell::tylkoCyfry;

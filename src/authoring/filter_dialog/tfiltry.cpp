@@ -1,6 +1,6 @@
 #include "authoring/filter_dialog/tfiltry.h"
 
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,100 +26,80 @@ TFiltry::TFiltry(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
 {
     for (size_t i = 0; i < KoloryCienia.size(); ++i)
         KoloryCienia[i] = QLatin1String(authoring::KoloryStartowe[i]);
-    PageControl2 = new QTabWidget(this);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    const shell::Formularz f = formularz();
+    PageControl2 = f.nowy<QTabWidget>("PageControl2");
+    // The labels are numbered in the order they are made, over all pages.
     int etykiety = 0;
+    const auto nazwaEtykiety = [&etykiety] { return "Label" + QByteArray::number(++etykiety); };
     int numer = 0;
-    const auto etykieta = [&etykiety](QWidget *rodzic, const QString &podpis, QWidget *pole) {
-        auto *l = new QLabel(podpis, rodzic);
-        l->setObjectName(QStringLiteral("Label") + QString::number(++etykiety));
-        l->setBuddy(pole);
-        return l;
-    };
-    const auto cyfry = [this](QWidget *rodzic, const QString &nazwa, const QString &start) {
-        auto *e = new QLineEdit(start, rodzic);
-        e->setObjectName(nazwa);
-        authoring::tylkoCyfry(e, DlugoscPola);
-        enterEsc(e);
-        return e;
-    };
     for (const authoring::StronaFiltru &s : authoring::stronyFiltrow()) {
-        ++numer;
-        auto *karta = new QWidget(PageControl2);
-        karta->setObjectName(QStringLiteral("TabSheet") + QString::number(numer));
+        const QByteArray n = QByteArray::number(++numer);
+        QWidget *karta = f.zakladka(PageControl2, "TabSheet" + n, QLatin1String(s.podpis));
+        const shell::Formularz k = f.w(karta);
+        const auto cyfry = [&](const char *nazwa, const char *start) {
+            QLineEdit *e = f.enterEsc(k.cyfry(nazwa, DlugoscPola));
+            e->setText(QString::fromUtf8(start));
+            return e;
+        };
         auto *siatka = new QGridLayout;
         Strona strona;
-        const QString start = QLatin1String(authoring::StartRozmiaru);
-        strona.wysokosc = cyfry(karta, QStringLiteral("Wysokosc") + QString::number(numer), start);
-        strona.szerokosc = cyfry(karta, QStringLiteral("Szerokosc") + QString::number(numer), start);
-        siatka->addWidget(etykieta(karta, QString::fromUtf8("&Wysokość:"), strona.wysokosc), 0, 0);
-        siatka->addWidget(strona.wysokosc, 0, 1);
-        siatka->addWidget(etykieta(karta, QString::fromUtf8("&Szerokość:"), strona.szerokosc), 1, 0);
-        siatka->addWidget(strona.szerokosc, 1, 1);
-        int wiersz = 2;
+        strona.wysokosc = cyfry("Wysokosc" + n, authoring::StartRozmiaru);
+        strona.szerokosc = cyfry("Szerokosc" + n, authoring::StartRozmiaru);
+        int wiersz = shell::paryEtykiet(
+            siatka, {{k.etykieta(nazwaEtykiety(), QStringLiteral("&Wysokość:"), strona.wysokosc), strona.wysokosc},
+                     {k.etykieta(nazwaEtykiety(), QStringLiteral("&Szerokość:"), strona.szerokosc), strona.szerokosc}});
         for (const authoring::PoleFiltru &p : s.pola) {
-            const QString nazwa = QLatin1String(p.nazwa ? p.nazwa : "");
+            const char *nazwa = p.nazwa ? p.nazwa : "";
             const QString podpis = QString::fromUtf8(p.podpis ? p.podpis : "");
             switch (p.rodzaj) {
             case 'E': {
-                QLineEdit *e = cyfry(karta, nazwa, QString::fromUtf8(p.start));
-                siatka->addWidget(etykieta(karta, podpis, e), wiersz, 0);
-                siatka->addWidget(e, wiersz, 1);
+                QLineEdit *e = cyfry(nazwa, p.start);
+                shell::paryEtykiet(siatka, {{k.etykieta(nazwaEtykiety(), podpis, e), e}}, 1, wiersz);
                 strona.pola << e;
                 break;
             }
             case 'Y': {
-                auto *c = new QCheckBox(podpis, karta);
-                c->setObjectName(nazwa);
+                QCheckBox *c = k.pole(nazwa, podpis);
                 c->setChecked(QLatin1String(p.start) == QLatin1String("1"));
                 siatka->addWidget(c, wiersz, 0, 1, 2);
                 strona.pola << c;
                 break;
             }
             case 'Z': {
-                auto *c = new QComboBox(karta);
-                c->setObjectName(nazwa);
-                c->addItems(authoring::ksztaltyGradientu());
+                QComboBox *c = k.lista(nazwa, authoring::ksztaltyGradientu());
                 c->setCurrentIndex(QString::fromUtf8(p.start).toInt());
-                siatka->addWidget(etykieta(karta, podpis, c), wiersz, 0);
-                siatka->addWidget(c, wiersz, 1);
+                shell::paryEtykiet(siatka, {{k.etykieta(nazwaEtykiety(), podpis, c), c}}, 1, wiersz);
                 strona.pola << c;
                 break;
             }
             default: {  // 'K'
                 const int tag = p.tag;
-                strona.kolor = new QToolButton(karta);
-                strona.kolor->setObjectName(QStringLiteral("SpeedButton") + QString::number(3 + numer));
-                strona.kolor->setText(QStringLiteral("&KOLOR CIENIA"));
+                const QByteArray przycisk = "SpeedButton" + QByteArray::number(3 + numer);
+                strona.kolor = k.narzedzie(przycisk, QStringLiteral("&KOLOR CIENIA"));
                 strona.kolor->setAutoRaise(true);
                 strona.kolor->setProperty("Tag", tag);
-                shell::ustawKodKlasy(strona.kolor, 'S');
-                strona.ksztalt = new QFrame(karta);
-                strona.ksztalt->setObjectName(QStringLiteral("SH") + strona.kolor->objectName());
+                strona.ksztalt = k.nowy<QFrame>("SH" + przycisk);
                 strona.ksztalt->setFixedSize(40, 20);
                 strona.ksztalt->setStyleSheet(QStringLiteral("border: 1px solid gray; background: ")
                                               + KoloryCienia[size_t(tag)]);
                 siatka->addWidget(strona.kolor, wiersz, 0);
                 siatka->addWidget(strona.ksztalt, wiersz, 1);
                 strona.pola << nullptr;
-                QToolButton *przycisk = strona.kolor;
-                connect(przycisk, &QToolButton::clicked, this, [this, przycisk] { Kolorek(przycisk); });
+                QToolButton *kolor = strona.kolor;
+                connect(kolor, &QToolButton::clicked, this, [this, kolor] { Kolorek(kolor); });
                 break;
             }
             }
             ++wiersz;
         }
-        auto *opisGrupa = new QGroupBox(QStringLiteral(" Opis: "), karta);
-        opisGrupa->setObjectName(QStringLiteral("GroupBox") + QString::number(numer));
-        auto *tekst = new QLabel(QString::fromUtf8(s.opis), opisGrupa);
-        tekst->setObjectName(QStringLiteral("Label") + QString::number(++etykiety));
+        QGroupBox *opisGrupa = k.grupa("GroupBox" + n, QStringLiteral(" Opis: "));
+        QLabel *tekst = k.w(opisGrupa).etykieta(nazwaEtykiety(), QString::fromUtf8(s.opis));
         tekst->setWordWrap(true);
-        (new QVBoxLayout(opisGrupa))->addWidget(tekst);
+        shell::doGrupy(opisGrupa, {tekst});
         auto *uklad = new QVBoxLayout(karta);
         uklad->addLayout(siatka);
         uklad->addStretch(1);
         uklad->addWidget(opisGrupa);
-        PageControl2->addTab(karta, QLatin1String(s.podpis));
         m_strony << strona;
     }
     auto *uklad = new QVBoxLayout(this);

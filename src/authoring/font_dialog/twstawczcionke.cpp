@@ -17,13 +17,16 @@ namespace {
 
 constexpr int DlugoscWielkosci = 3;
 
-const char *const kPola[] = {"Pogru&bienie",
-                             "Podkreśle&nie",
-                             "Pochylen&ie",
-                             "P&rzekreślenie",
-                             "Indeks &górny",
-                             "Index &dolny",
-                             "&Ustaw jako czcionkę bazową"};
+const struct {
+    const char *nazwa;
+    const char *podpis;
+} kPola[] = {{"CheckBox1", "Pogru&bienie"},
+             {"CheckBox2", "Podkreśle&nie"},
+             {"CheckBox3", "Pochylen&ie"},
+             {"CheckBox4", "P&rzekreślenie"},
+             {"CheckBox5", "Indeks &górny"},
+             {"CheckBox6", "Index &dolny"},
+             {"CheckBox7", "&Ustaw jako czcionkę bazową"}};
 
 }  // namespace
 
@@ -31,8 +34,8 @@ TWstawCzcionka::TWstawCzcionka(const authoring::KontekstWstawiania &kontekst, QW
         : OknoWstawiania(kontekst, QStringLiteral("WstawCzcionka"), QStringLiteral("Czcionka"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    const shell::Formularz f = formularz();
+    ListBox1 = f.enterEsc(f.nowy<QListWidget>("ListBox1"));
     ListBox1->addItem(QString());
     for (const QString &rodzina : QFontDatabase::families()) {
         auto *wiersz = new QListWidgetItem(rodzina, ListBox1);
@@ -40,35 +43,21 @@ TWstawCzcionka::TWstawCzcionka(const authoring::KontekstWstawiania &kontekst, QW
         wiersz->setFont(wyglad);
         wiersz->setSizeHint(QSize(0, QFontMetrics(wyglad).boundingRect(QStringLiteral("Wg")).height() + 2));
     }
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    authoring::tylkoCyfry(ComboBox1, DlugoscWielkosci);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({QString(), QStringLiteral("+1"), QStringLiteral("-1")});
+    QStringList wielkosci{QString(), QStringLiteral("+1"), QStringLiteral("-1")};
     for (int i = 1; i <= 6; ++i)
-        ComboBox1->addItem(QString::number(i));
+        wielkosci << QString::number(i);
+    ComboBox1 = f.enterEsc(f.listaPisana("ComboBox1", wielkosci));
+    shell::tylkoCyfry(ComboBox1, DlugoscWielkosci);
+    f.enterEsc(ComboBox1->lineEdit());
     ComboBox1->setCurrentIndex(0);
-    BitBtn1 = new QPushButton(QStringLiteral("&KOLOR"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = f.przycisk("BitBtn1", QStringLiteral("&KOLOR"));
     BitBtn1->setFlat(true);
-    BitBtn1->setAutoDefault(false);
-    for (int i = 0; i < 7; ++i) {
-        CheckBox[i] = new QCheckBox(QString::fromUtf8(kPola[i]), this);
-        CheckBox[i]->setObjectName(QStringLiteral("CheckBox") + QString::number(i + 1));
-    }
+    for (int i = 0; i < 7; ++i)
+        CheckBox[i] = f.enterEsc(f.pole(kPola[i].nazwa, QString::fromUtf8(kPola[i].podpis)));
     Style = new authoring::GrupaStylu(this->kontekst(), QStringLiteral("font"), 3, this);
-    enterEsc(ListBox1);
-    enterEsc(ComboBox1);
-    enterEsc(ComboBox1->lineEdit());
-    for (QCheckBox *c : CheckBox)
-        enterEsc(c);
 
-    auto *etykieta1 = new QLabel(QStringLiteral("Wybierz &czcionkę:"), this);
-    etykieta1->setObjectName(QStringLiteral("Label1"));
-    etykieta1->setBuddy(ListBox1);
-    auto *etykieta2 = new QLabel(QStringLiteral("&Wielkość:"), this);
-    etykieta2->setObjectName(QStringLiteral("Label2"));
-    etykieta2->setBuddy(ComboBox1);
+    QLabel *etykieta1 = f.etykieta("Label1", QStringLiteral("Wybierz &czcionkę:"), ListBox1);
+    QLabel *etykieta2 = f.etykieta("Label2", QStringLiteral("&Wielkość:"), ComboBox1);
     auto *prawa = new QGridLayout;
     prawa->addWidget(etykieta2, 0, 0);
     prawa->addWidget(ComboBox1, 0, 1);

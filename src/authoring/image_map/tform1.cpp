@@ -19,13 +19,6 @@ constexpr const char *kFiltrStron = "Wszystkie pliki|*.*|Strony internetowe|*.ht
                                     "Grafika|*.jpg;*.jpeg;*.gif|Archiwa|*.zip;*.arj;*.rar";
 const QStringList kStaleOdnosniki{QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("mailto:")};
 
-QLineEdit *wspolrzedna(QWidget *parent, const char *nazwa)
-{
-    QLineEdit *e = authoring::poleTekstu(parent, nazwa, 10);
-    e->setReadOnly(true);
-    return e;
-}
-
 }  // namespace
 
 namespace authoring {
@@ -45,64 +38,56 @@ TForm1::TForm1(const authoring::KontekstWstawiania &kontekst, const authoring::K
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent),
           m_rodzaj(ksztalt.rodzaj)
 {
-    GroupBox1 = new QGroupBox(QStringLiteral(" Koło: "), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Edit1 = wspolrzedna(GroupBox1, "Edit1");
-    Edit2 = wspolrzedna(GroupBox1, "Edit2");
-    Edit3 = wspolrzedna(GroupBox1, "Edit3");
-    Edit4 = wspolrzedna(GroupBox1, "Edit4");
-    Edit6 = wspolrzedna(GroupBox1, "Edit6");
-    ComboBox2 = authoring::poleListy(this, "ComboBox2", 300);
-    ComboBox2->addItems(kStaleOdnosniki);
+    const shell::Formularz f = formularz();
+    GroupBox1 = f.grupa("GroupBox1", QStringLiteral(" Koło: "), false);
+    const shell::Formularz g = f.w(GroupBox1);
+    const struct {
+        QLineEdit **pole;
+        const char *nazwa;
+        const char *etykieta;
+        const char *podpis;
+        int wiersz, kolumna;
+    } pola[] = {{&Edit1, "Edit1", "Label1", "X:", 0, 0},
+                {&Edit2, "Edit2", "Label2", "Y:", 0, 2},
+                {&Edit3, "Edit3", "Label3", "R:", 0, 4},
+                {&Edit4, "Edit4", "Label4", "X:", 1, 0},
+                {&Edit6, "Edit6", "Label5", "Y:", 1, 2}};
+    for (const auto &p : pola) {
+        *p.pole = g.edycja(p.nazwa, 10);
+        (*p.pole)->setReadOnly(true);
+    }
+    ComboBox2 = f.listaPisana("ComboBox2", kStaleOdnosniki, 300);
     ComboBox2->setEditText(QStringLiteral("http://"));
-    SpeedButton4 = authoring::przyciskSzybki(this, "SpeedButton4", QStringLiteral("..."), kontekst.plaskie);
-    ComboBox1 = authoring::poleListy(this, "ComboBox1", 100);
-    ComboBox1->addItems({QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
-                         QStringLiteral("_top"), QString()});
-    ComboBox1->setEditText({});
-    ComboBox3 = authoring::poleListy(this, "ComboBox3", 1);
+    SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
+    ComboBox1 = f.listaPisana("ComboBox1",
+                              {QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
+                               QStringLiteral("_top"), QString()},
+                              100);
+    QStringList litery;
     for (char c = 'A'; c <= 'Z'; ++c)
-        ComboBox3->addItem(QString(QLatin1Char(c)));
-    ComboBox3->setEditText({});
-    Edit5 = authoring::poleTekstu(this, "Edit5", 300);
-    DOtworz = new QObject(this);
-    DOtworz->setObjectName(QStringLiteral("DOtworz"));
+        litery << QString(QLatin1Char(c));
+    ComboBox3 = f.listaPisana("ComboBox3", litery, 1);
+    Edit5 = f.edycja("Edit5", 300);
+    DOtworz = f.nowy<QObject>("DOtworz");
     DOtworz->setProperty("filter", shell::filtrQt(QString::fromUtf8(kFiltrStron)));
 
-    int numer = 0;
-    const auto etykieta = [&](QWidget *rodzic, const char *podpis, QWidget *pole) {
-        auto *l = new QLabel(QString::fromUtf8(podpis), rodzic);
-        l->setObjectName(QStringLiteral("Label") + QString::number(++numer));
-        l->setBuddy(pole);
-        return l;
-    };
     auto *wspolrzedne = new QGridLayout(GroupBox1);
-    const struct {
-        const char *podpis;
-        QLineEdit *pole;
-        int wiersz, kolumna;
-    } pola[] = {
-        {"X:", Edit1, 0, 0}, {"Y:", Edit2, 0, 2}, {"R:", Edit3, 0, 4}, {"X:", Edit4, 1, 0}, {"Y:", Edit6, 1, 2}};
     for (const auto &p : pola) {
-        QLabel *l = etykieta(GroupBox1, p.podpis, p.pole);
+        QLabel *l = g.etykieta(p.etykieta, QString::fromUtf8(p.podpis), *p.pole);
         wspolrzedne->addWidget(l, p.wiersz, p.kolumna);
-        wspolrzedne->addWidget(p.pole, p.wiersz, p.kolumna + 1);
-        const bool widoczne = p.pole == Edit3                        ? ksztalt.rodzaj == authoring::Kolo
-                              : (p.pole == Edit4 || p.pole == Edit6) ? ksztalt.rodzaj != authoring::Kolo
-                                                                     : true;
+        wspolrzedne->addWidget(*p.pole, p.wiersz, p.kolumna + 1);
+        const bool widoczne = *p.pole == Edit3                         ? ksztalt.rodzaj == authoring::Kolo
+                              : (*p.pole == Edit4 || *p.pole == Edit6) ? ksztalt.rodzaj != authoring::Kolo
+                                                                       : true;
         l->setVisible(widoczne);
-        p.pole->setVisible(widoczne);
+        (*p.pole)->setVisible(widoczne);
     }
     auto *siatka = new QGridLayout;
-    siatka->addWidget(etykieta(this, "Odnośnik:", ComboBox2), 0, 0);
-    siatka->addWidget(ComboBox2, 0, 1);
+    shell::paryEtykiet(siatka, {{f.etykieta("Label6", QStringLiteral("Odnośnik:"), ComboBox2), ComboBox2},
+                                {f.etykieta("Label7", QStringLiteral("Okno:"), ComboBox1), ComboBox1},
+                                {f.etykieta("Label8", QStringLiteral("Skrót:"), ComboBox3), ComboBox3},
+                                {f.etykieta("Label9", QStringLiteral("Podpowiedź nad odnośnikiem:"), Edit5), Edit5}});
     siatka->addWidget(SpeedButton4, 0, 2);
-    siatka->addWidget(etykieta(this, "Okno:", ComboBox1), 1, 0);
-    siatka->addWidget(ComboBox1, 1, 1);
-    siatka->addWidget(etykieta(this, "Skrót:", ComboBox3), 2, 0);
-    siatka->addWidget(ComboBox3, 2, 1);
-    siatka->addWidget(etykieta(this, "Podpowiedź nad odnośnikiem:", Edit5), 3, 0);
-    siatka->addWidget(Edit5, 3, 1);
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(GroupBox1);
     uklad->addLayout(siatka);
@@ -120,7 +105,7 @@ TForm1::TForm1(const authoring::KontekstWstawiania &kontekst, const authoring::K
         Edit6->setText(QString::number(ostatni.y()));
     }
     for (QWidget *w : std::initializer_list<QWidget *>{ComboBox2->lineEdit(), ComboBox1->lineEdit(), Edit5})
-        enterEsc(w);
+        f.enterEsc(w);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
 }
 

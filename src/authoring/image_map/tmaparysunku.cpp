@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -50,44 +51,39 @@ TMapaRysunku::TMapaRysunku(const authoring::KontekstWstawiania &kontekst, QWidge
 {
     platform::najmniejszyRozmiar(this, QSize(575, 384));
     setSizeGripEnabled(true);
-    const bool plaskie = kontekst.plaskie;
+    const shell::Formularz f = formularz();
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = f.panel("Panel1");
+    const shell::Formularz p = f.w(Panel1);
     auto *gora = new QHBoxLayout(Panel1);
     gora->setContentsMargins(4, 2, 4, 2);
-    m_x = new QLabel(Panel1);
-    m_y = new QLabel(Panel1);
-    m_funkcja = new QLabel(Panel1);
-    int numer = 0;
-    for (const auto &[podpis, wartosc] :
-         {std::pair{"X:", m_x}, std::pair{"Y:", m_y}, std::pair{"Funkcja:", m_funkcja}}) {
-        auto *l = new QLabel(QString::fromUtf8(podpis), Panel1);
-        l->setObjectName(QStringLiteral("Label") + QString::number(++numer));
+    m_x = p.nowy<QLabel>("");
+    m_y = p.nowy<QLabel>("");
+    m_funkcja = p.nowy<QLabel>("");
+    for (const auto &[nazwa, podpis, wartosc] : {std::tuple{"Label1", "X:", m_x}, std::tuple{"Label2", "Y:", m_y},
+                                                 std::tuple{"Label3", "Funkcja:", m_funkcja}}) {
         wartosc->setMinimumWidth(40);
-        gora->addWidget(l);
+        gora->addWidget(p.etykieta(nazwa, QString::fromUtf8(podpis)));
         gora->addWidget(wartosc);
     }
     gora->addStretch(1);
 
-    Rysunek = new authoring::PoleRysunku;
-    Rysunek->setObjectName(QStringLiteral("Rysunek"));
-    m_przewijanie = new QScrollArea(this);
+    Rysunek = shell::Formularz().nowy<authoring::PoleRysunku>("Rysunek");
+    m_przewijanie = f.nowy<QScrollArea>("");
     m_przewijanie->setWidget(Rysunek);
     m_przewijanie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Panel2 = new QLabel(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2 = f.nowy<QLabel>("Panel2");
     Panel2->setAlignment(Qt::AlignCenter);
     Panel2->setFrameShape(QFrame::Panel);
-    auto *srodek = new QWidget(this);
+    QWidget *srodek = f.panel();
     m_srodek = new QStackedLayout(srodek);
     m_srodek->addWidget(Panel2);
     m_srodek->addWidget(m_przewijanie);
 
-    SpeedButton3 = authoring::przyciskSzybki(this, "SpeedButton3", QStringLiteral("Wczytaj rysunek"), plaskie);
-    MCirc = authoring::przyciskSzybki(this, "MCirc", QStringLiteral("Koło"), plaskie);
-    MRect = authoring::przyciskSzybki(this, "MRect", QStringLiteral("Prostokąt"), plaskie);
-    MPoly = authoring::przyciskSzybki(this, "MPoly", QStringLiteral("Wielobok"), plaskie);
+    SpeedButton3 = f.narzedzie("SpeedButton3", QStringLiteral("Wczytaj rysunek"));
+    MCirc = f.narzedzie("MCirc", QStringLiteral("Koło"));
+    MRect = f.narzedzie("MRect", QStringLiteral("Prostokąt"));
+    MPoly = f.narzedzie("MPoly", QStringLiteral("Wielobok"));
     auto *narzedzia = new QButtonGroup(this);
     int id = authoring::Kolo;
     for (QToolButton *b : {MCirc, MRect, MPoly}) {
@@ -95,17 +91,13 @@ TMapaRysunku::TMapaRysunku(const authoring::KontekstWstawiania &kontekst, QWidge
         narzedzia->addButton(b, id++);
     }
     MRect->setChecked(true);
-    auto *lNazwa = new QLabel(QStringLiteral("Nazwa:"), this);
-    lNazwa->setObjectName(QStringLiteral("Label4"));
-    Edit1 = authoring::poleTekstu(this, "Edit1", 100);
+    Edit1 = f.enterEsc(f.edycja("Edit1", 100));
     Edit1->setText(QStringLiteral("#nazwa"));
     platform::miejsceNaTekst(Edit1, QStringLiteral("#nazwa100"));  // the longest name it makes
-    lNazwa->setBuddy(Edit1);
-    CheckBox1 = new QCheckBox(QStringLiteral("Wstaw rysunek"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    QLabel *lNazwa = f.etykieta("Label4", QStringLiteral("Nazwa:"), Edit1);
+    CheckBox1 = f.pole("CheckBox1", QStringLiteral("Wstaw rysunek"));
     CheckBox1->setChecked(true);
-    OpenPictureDialog1 = new QObject(this);
-    OpenPictureDialog1->setObjectName(QStringLiteral("OpenPictureDialog1"));
+    OpenPictureDialog1 = f.nowy<QObject>("OpenPictureDialog1");
     OpenPictureDialog1->setProperty("filter", shell::filtrQt(QString::fromUtf8(kFiltrObrazkow)));
 
     auto *dol = new QHBoxLayout;
@@ -123,7 +115,6 @@ TMapaRysunku::TMapaRysunku(const authoring::KontekstWstawiania &kontekst, QWidge
     uklad->addWidget(srodek, 1);
     uklad->addLayout(dol);
 
-    enterEsc(Edit1);
     connect(narzedzia, &QButtonGroup::idClicked, this, &TMapaRysunku::wybierzNarzedzie);
     connect(SpeedButton3, &QToolButton::clicked, this, &TMapaRysunku::SpeedButton3Click);
     connect(Edit1, &QLineEdit::textChanged, this, &TMapaRysunku::Edit1Change);

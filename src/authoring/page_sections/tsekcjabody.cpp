@@ -28,26 +28,6 @@ constexpr int WysokoscZPodgladem = 520;
 
 const char kFiltrRysunkow[] = "Rysunki (*.bmp *.gif *.jpg *.jpeg *.png *.ico *.wmf *.emf);;Wszystkie pliki (*)";
 
-QPushButton *przyciskKoloru(QWidget *parent, const char *nazwa, const QString &podpis)
-{
-    auto *b = new QPushButton(podpis, parent);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setFlat(true);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox *margines(QWidget *parent, const char *nazwa)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(nazwa));
-    authoring::liczbyWLiscie(c, 0, 10);
-    c->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c));
-    authoring::ograniczPisanie(c->lineEdit(), 5);
-    c->setMinimumContentsLength(5);  // room for every digit the field takes
-    return c;
-}
-
 // "#RRGGBB" or "RRGGBB" as a colour; invalid otherwise.
 QColor kolorWartosci(const QString &wartosc)
 {
@@ -65,79 +45,66 @@ TSekcjaBODY::TSekcjaBODY(const authoring::KontekstWstawiania &kontekst, QWidget 
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent),
           m_edytor(kontekst.dokument ? kontekst.dokument->Edytor : nullptr)
 {
-    auto grupa = [this](const char *nazwa, const QString &tytul) {
-        auto *g = new QGroupBox(tytul, this);
-        g->setObjectName(QLatin1String(nazwa));
-        return g;
-    };
-    auto *tlo = grupa("GroupBox1", QStringLiteral(" Tło: "));
-    auto *odnosniki = grupa("GroupBox2", QStringLiteral("Kolory odnośników: "));
-    auto *ie = grupa("GroupBox3", QStringLiteral("(IE) Marginesy: "));
-    auto *nn = grupa("GroupBox4", QStringLiteral("(NN) Marginesy: "));
-    GroupBox5 = grupa("GroupBox5", QStringLiteral("Podgląd: "));
+    const shell::Formularz f = formularz();
+    QGroupBox *tlo = f.grupa("GroupBox1", QStringLiteral(" Tło: "));
+    QGroupBox *odnosniki = f.grupa("GroupBox2", QStringLiteral("Kolory odnośników: "));
+    QGroupBox *ie = f.grupa("GroupBox3", QStringLiteral("(IE) Marginesy: "), false);
+    QGroupBox *nn = f.grupa("GroupBox4", QStringLiteral("(NN) Marginesy: "), false);
+    GroupBox5 = f.grupa("GroupBox5", QStringLiteral("Podgląd: "));
 
-    BitBtn2 = przyciskKoloru(tlo, "BitBtn2", QStringLiteral("&KOLOR"));
-    BitBtn1 = przyciskKoloru(tlo, "BitBtn1", QStringLiteral("&RYSUNEK"));
-    CheckBox1 = new QCheckBox(QStringLiteral("&Znak wodny (IE)"), tlo);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    BitBtn5 = przyciskKoloru(odnosniki, "BitBtn5", QStringLiteral("ZWYKŁY &TEKST"));
-    BitBtn6 = przyciskKoloru(odnosniki, "BitBtn6", QStringLiteral("OD&NOŚNIK"));
-    BitBtn7 = przyciskKoloru(odnosniki, "BitBtn7", QStringLiteral("AKT&YWNY ODNOŚNIK"));
-    BitBtn8 = przyciskKoloru(odnosniki, "BitBtn8", QStringLiteral("ODWI&EDZONY ODNOŚNIK"));
+    const shell::Formularz t = f.w(tlo);
+    BitBtn2 = t.przycisk("BitBtn2", QStringLiteral("&KOLOR"));
+    BitBtn1 = t.przycisk("BitBtn1", QStringLiteral("&RYSUNEK"));
+    CheckBox1 = f.enterEsc(t.pole("CheckBox1", QStringLiteral("&Znak wodny (IE)")));
+    const shell::Formularz o = f.w(odnosniki);
+    BitBtn5 = o.przycisk("BitBtn5", QStringLiteral("ZWYKŁY &TEKST"));
+    BitBtn6 = o.przycisk("BitBtn6", QStringLiteral("OD&NOŚNIK"));
+    BitBtn7 = o.przycisk("BitBtn7", QStringLiteral("AKT&YWNY ODNOŚNIK"));
+    BitBtn8 = o.przycisk("BitBtn8", QStringLiteral("ODWI&EDZONY ODNOŚNIK"));
     m_przyciski = {BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn8};
-    ComboBox1 = margines(ie, "ComboBox1");
-    ComboBox2 = margines(ie, "ComboBox2");
-    ComboBox4 = margines(ie, "ComboBox4");
-    ComboBox3 = margines(ie, "ComboBox3");
-    ComboBox5 = margines(nn, "ComboBox5");
-    ComboBox6 = margines(nn, "ComboBox6");
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    for (QPushButton *b : m_przyciski) {
+        b->setFlat(true);  // the colour buttons are flat whatever the dialog's buttons are
+        f.enterEsc(b);
+    }
+    const struct {
+        QComboBox **pole;
+        QGroupBox *grupa;
+        const char *nazwa;
+    } marginesy[] = {{&ComboBox1, ie, "ComboBox1"}, {&ComboBox2, ie, "ComboBox2"}, {&ComboBox4, ie, "ComboBox4"},
+                     {&ComboBox3, ie, "ComboBox3"}, {&ComboBox5, nn, "ComboBox5"}, {&ComboBox6, nn, "ComboBox6"}};
+    for (const auto &m : marginesy) {
+        QComboBox *c = *m.pole = f.w(m.grupa).listaLiczb(m.nazwa, 0, 10);
+        shell::tylkoWzor(c->lineEdit(), QStringLiteral("[0-9]*"));
+        authoring::ograniczPisanie(c->lineEdit(), 5);
+        c->setMinimumContentsLength(5);  // room for every digit the field takes
+        f.enterEsc(c->lineEdit());
+    }
+    ListBox1 = f.enterEsc(f.nowy<QListWidget>("ListBox1"));
     ListBox1->addItems(authoring::zdarzeniaBODY());
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = f.enterEsc(f.edycja("Edit1"));
     authoring::ograniczPisanie(Edit1, 30);
-    Image4 = new QLabel(GroupBox5);
-    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4 = f.w(GroupBox5).nowy<QLabel>("Image4");
     Image4->setAlignment(Qt::AlignCenter);
     Image4->setMinimumSize(200, 180);
 
-    int numer = 0;
-    auto etykieta = [&numer](QWidget *rodzic, const QString &tekst, QWidget *w) {
-        auto *l = new QLabel(tekst, rodzic);
-        l->setObjectName(QStringLiteral("Label") + QString::number(++numer));
-        l->setBuddy(w);
-        return l;
-    };
-    auto *s1 = new QVBoxLayout(tlo);
-    s1->addWidget(BitBtn2);
-    s1->addWidget(BitBtn1);
-    s1->addWidget(CheckBox1);
-    auto *s2 = new QVBoxLayout(odnosniki);
-    for (QPushButton *b : {BitBtn5, BitBtn6, BitBtn7, BitBtn8})
-        s2->addWidget(b);
-    auto *s3 = new QGridLayout(ie);
-    s3->addWidget(etykieta(ie, QStringLiteral("&Lewy:"), ComboBox1), 0, 0);
-    s3->addWidget(ComboBox1, 0, 1);
-    s3->addWidget(etykieta(ie, QStringLiteral("&Prawy:"), ComboBox2), 1, 0);
-    s3->addWidget(ComboBox2, 1, 1);
-    s3->addWidget(etykieta(ie, QStringLiteral("&Górny:"), ComboBox4), 2, 0);
-    s3->addWidget(ComboBox4, 2, 1);
-    s3->addWidget(etykieta(ie, QStringLiteral("&Dolny:"), ComboBox3), 3, 0);
-    s3->addWidget(ComboBox3, 3, 1);
-    auto *s4 = new QGridLayout(nn);
-    s4->addWidget(etykieta(nn, QStringLiteral("&Szerokość:"), ComboBox5), 0, 0);
-    s4->addWidget(ComboBox5, 0, 1);
-    s4->addWidget(etykieta(nn, QStringLiteral("&Wysokość:"), ComboBox6), 1, 0);
-    s4->addWidget(ComboBox6, 1, 1);
-    auto *s5 = new QVBoxLayout(GroupBox5);
-    s5->addWidget(Image4);
+    shell::doGrupy(tlo, {BitBtn2, BitBtn1, CheckBox1});
+    shell::doGrupy(odnosniki, {BitBtn5, BitBtn6, BitBtn7, BitBtn8});
+    const shell::Formularz i = f.w(ie);
+    shell::paryEtykiet(new QGridLayout(ie), {{i.etykieta("Label1", QStringLiteral("&Lewy:"), ComboBox1), ComboBox1},
+                                             {i.etykieta("Label2", QStringLiteral("&Prawy:"), ComboBox2), ComboBox2},
+                                             {i.etykieta("Label3", QStringLiteral("&Górny:"), ComboBox4), ComboBox4},
+                                             {i.etykieta("Label4", QStringLiteral("&Dolny:"), ComboBox3), ComboBox3}});
+    const shell::Formularz n = f.w(nn);
+    shell::paryEtykiet(new QGridLayout(nn),
+                       {{n.etykieta("Label5", QStringLiteral("&Szerokość:"), ComboBox5), ComboBox5},
+                        {n.etykieta("Label6", QStringLiteral("&Wysokość:"), ComboBox6), ComboBox6}});
+    shell::doGrupy(GroupBox5, {Image4});
     GroupBox5->hide();
 
     auto *zdarzenia = new QVBoxLayout;
-    zdarzenia->addWidget(etykieta(this, QStringLiteral("Zdarzen&ia:"), ListBox1));
+    zdarzenia->addWidget(f.etykieta("Label7", QStringLiteral("Zdarzen&ia:"), ListBox1));
     zdarzenia->addWidget(ListBox1, 1);
-    zdarzenia->addWidget(etykieta(this, QStringLiteral("Procedura o&bsługi:"), Edit1));
+    zdarzenia->addWidget(f.etykieta("Label8", QStringLiteral("Procedura o&bsługi:"), Edit1));
     zdarzenia->addWidget(Edit1);
     auto *lewa = new QVBoxLayout;
     lewa->addWidget(tlo);
@@ -155,11 +122,6 @@ TSekcjaBODY::TSekcjaBODY(const authoring::KontekstWstawiania &kontekst, QWidget 
     uklad->addLayout(wierszPrzyciskow());
     resize(517, 287);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox1, ListBox1, Edit1, BitBtn1, BitBtn2, BitBtn5, BitBtn6,
-                                                       BitBtn7, BitBtn8})
-        enterEsc(w);
-    for (QComboBox *c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6})
-        enterEsc(c->lineEdit());
     connect(BitBtn1, &QPushButton::clicked, this, &TSekcjaBODY::BitBtn1Click);
     for (int tag = 1; tag <= 5; ++tag)
         connect(m_przyciski[size_t(tag)], &QPushButton::clicked, this, [this, tag] { KolorClick(tag); });

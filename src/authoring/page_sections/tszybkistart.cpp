@@ -18,27 +18,22 @@ TSzybkiStart::TSzybkiStart(const authoring::KontekstWstawiania &kontekst, std::f
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent),
           m_nowyDokument(std::move(nowyDokument)), m_porzuc(std::move(porzuc))
 {
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(authoring::definicjeTypuDokumentu());
+    const shell::Formularz f = formularz();
+    ComboBox1 = f.enterEsc(f.lista("ComboBox1", authoring::definicjeTypuDokumentu()));
     ComboBox1->setCurrentIndex(0);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = f.enterEsc(f.edycja("Edit1"));
     authoring::ograniczPisanie(Edit1, 100);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2 = f.enterEsc(f.edycja("Edit2"));
     authoring::ograniczPisanie(Edit2, 100);
 
     auto *siatka = new QGridLayout;
-    const char *const etykiety[] = {"&Definicja typu dokumentu", "&Tytuł:", "Adres dokumentu &bazowego:"};
-    QWidget *const pola[] = {ComboBox1, Edit1, Edit2};
+    const std::pair<QLabel *, QWidget *> pary[] = {
+        {f.etykieta("Label1", QStringLiteral("&Definicja typu dokumentu"), ComboBox1), ComboBox1},
+        {f.etykieta("Label2", QStringLiteral("&Tytuł:"), Edit1), Edit1},
+        {f.etykieta("Label3", QStringLiteral("Adres dokumentu &bazowego:"), Edit2), Edit2}};
     for (int i = 0; i < 3; ++i) {
-        auto *l = new QLabel(QString::fromUtf8(etykiety[i]), this);
-        l->setObjectName(QStringLiteral("Label") + QString::number(i + 1));
-        l->setBuddy(pola[i]);
-        siatka->addWidget(l, 2 * i, 0);
-        siatka->addWidget(pola[i], 2 * i + 1, 0);
-        enterEsc(pola[i]);
+        siatka->addWidget(pary[i].first, 2 * i, 0);
+        siatka->addWidget(pary[i].second, 2 * i + 1, 0);
     }
     auto *uklad = new QVBoxLayout(this);
     uklad->addLayout(siatka);

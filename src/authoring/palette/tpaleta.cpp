@@ -3,6 +3,7 @@
 #include "authoring/palette/colour_value.h"
 #include "authoring/palette/palette_grid.h"
 #include "platform/services/dialogs.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 
 #include <QComboBox>
@@ -20,16 +21,15 @@ TPaleta::TPaleta(bool trybNarzedzia, QWidget *parent)
 {
     setObjectName(QStringLiteral("Paleta"));
     setWindowTitle(QStringLiteral("Paleta kolorów"));
-    Siatka = new SiatkaPalety(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    const shell::Formularz f(this);
+    Siatka = f.nowy<SiatkaPalety>("Siatka");
+    Panel1 = f.nowy<QFrame>("Panel1");
     Panel1->setFrameShape(QFrame::StyledPanel);
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    const shell::Formularz p = f.w(Panel1);
+    ComboBox1 = p.lista("ComboBox1");
     ComboBox1->setGeometry(4, 4, Szerokosc - 8, 24);
     ComboBox1->installEventFilter(this);
-    Image2 = new QLabel(Panel1);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = p.nowy<QLabel>("Image2");
     Image2->setGeometry(4, 32, Szerokosc - 8, WysokoscPanelu - 36);
     Image2->installEventFilter(this);
     Image2->setToolTip(QStringLiteral("Dwukrotne kliknięcie otwiera okno kolorów"));

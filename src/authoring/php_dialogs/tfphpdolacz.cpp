@@ -15,23 +15,17 @@ TFPHPDolacz::TFPHPDolacz(const authoring::KontekstWstawiania &kontekst, QWidget 
         : OknoWstawiania(kontekst, QStringLiteral("FPHPDolacz"), QString::fromUtf8("Dołącz plik"),
                          {QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"), 'S'}, parent)
 {
-    Edit1 = authoring::poleTekstu(this, "Edit1", 300);
-    SpeedButton4 = authoring::przyciskSzybki(this, "SpeedButton4", QStringLiteral("..."), kontekst.plaskie);
-    OpenDialog1 = new QObject(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    const shell::Formularz f = formularz();
+    Edit1 = f.enterEsc(f.edycja("Edit1", 300));
+    SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
+    OpenDialog1 = f.nowy<QObject>("OpenDialog1");
     OpenDialog1->setProperty("filter", shell::filtrQt(QStringLiteral(
                                            "Pliki internetowe|*.php;*.php3;*.phtml;*.htm;*.html|Wszystkie pliki|*.*")));
-    RadioButton1 = new QRadioButton(QString::fromUtf8("Użyj INCLUDE"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1 = f.enterEsc(f.radio("RadioButton1", QStringLiteral("Użyj INCLUDE")));
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QString::fromUtf8("Użyj REQUIRE"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, RadioButton1, RadioButton2})
-        enterEsc(w);
+    RadioButton2 = f.enterEsc(f.radio("RadioButton2", QStringLiteral("Użyj REQUIRE")));
 
-    auto *l1 = new QLabel(QString::fromUtf8("Ścież&ka:"), this);
-    l1->setObjectName(QStringLiteral("Label1"));
-    l1->setBuddy(Edit1);
+    QLabel *l1 = f.etykieta("Label1", QStringLiteral("Ścież&ka:"), Edit1);
     auto *siatka = new QGridLayout;
     siatka->addWidget(l1, 0, 0);
     siatka->addWidget(Edit1, 0, 1);

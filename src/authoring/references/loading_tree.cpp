@@ -1,5 +1,7 @@
 #include "authoring/references/loading_tree.h"
 
+#include "shell/forms/form_builder.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyle>
@@ -8,16 +10,15 @@
 
 namespace authoring {
 
-DrzewoWczytywania drzewoWczytywania(QWidget *okno, QVBoxLayout *uklad)
+DrzewoWczytywania drzewoWczytywania(const shell::Formularz &f, QVBoxLayout *uklad)
 {
     DrzewoWczytywania d;
-    d.Edit1 = new QLineEdit(QStringLiteral("Wczytywanie..."), okno);
-    d.Edit1->setObjectName(QStringLiteral("Edit1"));
+    d.Edit1 = f.edycja("Edit1");
+    d.Edit1->setText(QStringLiteral("Wczytywanie..."));
     d.Edit1->setReadOnly(true);
     d.Edit1->setFrame(false);
     uklad->addWidget(d.Edit1);
-    d.Tree = new QTreeWidget(okno);
-    d.Tree->setObjectName(QStringLiteral("Tree"));
+    d.Tree = f.nowy<QTreeWidget>("Tree");
     d.Tree->setHeaderHidden(true);
     d.Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     uklad->addWidget(d.Tree, 1);

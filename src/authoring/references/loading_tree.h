@@ -7,7 +7,10 @@
 class QLineEdit;
 class QTreeWidget;
 class QVBoxLayout;
-class QWidget;
+
+namespace shell {
+class Formularz;
+}
 
 namespace authoring {
 
@@ -16,8 +19,8 @@ struct DrzewoWczytywania {
     QTreeWidget *Tree = nullptr;
 };
 
-// Both made in okno and added to uklad, the tree taking the room left.
-DrzewoWczytywania drzewoWczytywania(QWidget *okno, QVBoxLayout *uklad);
+// Both made by the window's form and added to uklad, the tree taking the room left.
+DrzewoWczytywania drzewoWczytywania(const shell::Formularz &f, QVBoxLayout *uklad);
 
 QIcon obrazekGrupy();
 QIcon obrazekWpisu();

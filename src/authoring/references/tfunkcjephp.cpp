@@ -5,8 +5,8 @@
 #include "platform/editor/synedit.h"
 #include "platform/system/program_folder.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/help/help_window.h"
-#include "shell/language/component_roles.h"
 #include "shell/language/language_loader.h"
 #include "shell/main_window/tag.h"
 
@@ -51,26 +51,20 @@ TFunkcjePHP::TFunkcjePHP(const KontekstReferencji &kontekst, QWidget *parent)
     setObjectName(QStringLiteral("FunkcjePHP"));
     setWindowTitle(QStringLiteral("Funkcje PHP"));
     resize(320, 480);
+    const shell::Formularz f(this, m_kontekst.plaskie);  // FormCreate: flat buttons
     auto *uklad = new QVBoxLayout(this);
-    const DrzewoWczytywania drzewo = drzewoWczytywania(this, uklad);
+    const DrzewoWczytywania drzewo = drzewoWczytywania(f, uklad);
     Edit1 = drzewo.Edit1;
     Tree = drzewo.Tree;
     Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    SpeedButton1 = f.narzedzie("SpeedButton1", QStringLiteral("OK"));
     auto *dol = new QHBoxLayout;
     dol->addStretch();
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("OK"));
-    SpeedButton1->setAutoRaise(m_kontekst.plaskie);  // FormCreate
-    shell::ustawKodKlasy(SpeedButton1, 'S');
     dol->addWidget(SpeedButton1);
     uklad->addLayout(dol);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PomocTAG2 = PopupMenu1->addAction(QStringLiteral("Pomoc"));
-    PomocTAG2->setObjectName(QStringLiteral("PomocTAG2"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    PopupMenu1 = f.nowy<QMenu>("PopupMenu1");
+    PomocTAG2 = shell::nazwany(PopupMenu1->addAction(QStringLiteral("Pomoc")), "PomocTAG2");
+    Timer1 = f.nowy<QTimer>("Timer1");
     Timer1->setInterval(100);
 
     connect(Timer1, &QTimer::timeout, this, &TFunkcjePHP::Timer1Timer);

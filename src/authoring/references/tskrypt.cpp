@@ -4,7 +4,7 @@
 #include "authoring/insertion/text_insertion.h"
 #include "authoring/references/loading_tree.h"
 #include "platform/system/program_folder.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 
 #include <QHBoxLayout>
@@ -39,18 +39,18 @@ TSkrypt::TSkrypt(const KontekstWstawiania &kontekst, QWidget *parent) : QDialog(
     setObjectName(QStringLiteral("Skrypty"));
     setWindowTitle(QStringLiteral("Skrypty"));
     resize(360, 440);
+    const shell::Formularz f(this, m_kontekst.plaskie);  // FormCreate: flat buttons
     auto *uklad = new QVBoxLayout(this);
-    const DrzewoWczytywania drzewo = drzewoWczytywania(this, uklad);
+    const DrzewoWczytywania drzewo = drzewoWczytywania(f, uklad);
     Edit1 = drzewo.Edit1;
     Tree = drzewo.Tree;
     Tree->installEventFilter(this);
+    SpeedButton1 = f.narzedzie("SpeedButton1", QStringLiteral("OK"));
     auto *dol = new QHBoxLayout;
     dol->addStretch();
-    SpeedButton1 = przyciskSzybki(this, "SpeedButton1", QStringLiteral("OK"), m_kontekst.plaskie);  // FormCreate
     dol->addWidget(SpeedButton1);
     uklad->addLayout(dol);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = f.nowy<QTimer>("Timer1");
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TSkrypt::Timer1Timer);
     connect(Tree, &QTreeWidget::itemDoubleClicked, this, &TSkrypt::TreeDblClick);

@@ -9,10 +9,8 @@
 #include "shell/documents/document_state.h"
 #include "shell/documents/tedytor.h"
 #include "shell/highlighting/editor_highlighter.h"
-#include "shell/language/component_roles.h"
 #include "shell/language/message_defaults.h"
 #include "shell/language/message_slots.h"
-#include "shell/main_window/named_widget.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -32,8 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-using shell::nazwany;
 
 int g_otwarte = 0;  // style editors that exist
 
@@ -200,45 +196,49 @@ TStyle::~TStyle() { --g_otwarte; }
 
 void TStyle::zbuduj()
 {
-    const bool plaskie = kontekst().plaskie;
-    ListBox3 = nazwany(new QListWidget(this), QStringLiteral("ListBox3"));
+    const shell::Formularz f = formularz();
+    ListBox3 = f.nowy<QListWidget>("ListBox3");
     QFont staly = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     ListBox3->setFont(staly);
     ListBox3->setStyleSheet(QStringLiteral("QListWidget { background: white; } QListWidget::item { padding-left: "
                                            "1ex; } QListWidget::item:selected { background: blue; color: white; }"));
     ListBox3->setMinimumWidth(160);
-    Button3 = nazwany(new QPushButton(QStringLiteral("DODAJ ZNACZNIK"), this), QStringLiteral("Button3"));
+    Button3 = f.nowy<QPushButton>("Button3", QStringLiteral("DODAJ ZNACZNIK"));  // never flat
     Button3->setAutoDefault(false);
-    PageControl1 = nazwany(new QTabWidget(this), QStringLiteral("PageControl1"));
+    PageControl1 = f.nowy<QTabWidget>("PageControl1");
     // Every page's tab in sight: the window is as wide as its tabs need.
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setElideMode(Qt::ElideNone);
 
     QWidget *strony[5];
-    const char *tytuly[5] = {"Czcionka", "Tekst i marginesy", "Obramowanie", "Pozycja", "Kod CSS"};
-    for (int i = 0; i < 5; ++i) {
-        strony[i] = nazwany(new QWidget(PageControl1), QStringLiteral("TabSheet%1").arg(i + 1));
-        PageControl1->addTab(strony[i], QString::fromUtf8(tytuly[i]));
-    }
-    const char *grupy[6] = {"Tekst: ", "Margines: ", "Inne: ", "Obramowanie:", " Styl: ", " Odstępy: "};
+    const std::pair<const char *, const char *> tytuly[5] = {{"TabSheet1", "Czcionka"},
+                                                             {"TabSheet2", "Tekst i marginesy"},
+                                                             {"TabSheet3", "Obramowanie"},
+                                                             {"TabSheet4", "Pozycja"},
+                                                             {"TabSheet5", "Kod CSS"}};
+    for (int i = 0; i < 5; ++i)
+        strony[i] = f.zakladka(PageControl1, tytuly[i].first, QString::fromUtf8(tytuly[i].second));
+    const std::pair<const char *, const char *> grupy[6] = {{"GroupBox1", "Tekst: "}, {"GroupBox2", "Margines: "},
+                                                            {"GroupBox3", "Inne: "},  {"GroupBox4", "Obramowanie:"},
+                                                            {"GroupBox5", " Styl: "}, {"GroupBox6", " Odstępy: "}};
     QGroupBox *pudla[6];
     QFormLayout *formy[7];
     for (int i = 0; i < 6; ++i)
-        pudla[i] = nazwany(new QGroupBox(QString::fromUtf8(grupy[i]), this), QStringLiteral("GroupBox%1").arg(i + 1));
+        pudla[i] = f.grupa(grupy[i].first, QString::fromUtf8(grupy[i].second), false);
     formy[0] = new QFormLayout;
     formy[6] = new QFormLayout(strony[3]);
     for (int i = 1; i <= 4; ++i)
         formy[i] = new QFormLayout(pudla[i - 1]);
     formy[5] = new QFormLayout(pudla[5]);
 
+    // The labels are numbered in the order they are made.
     int etykieta = 0;
-    auto podpisany = [&](QFormLayout *f, const char *tekst, QWidget *pole) {
-        auto *l = nazwany(new QLabel(QString::fromUtf8(tekst), this), QStringLiteral("Label%1").arg(++etykieta));
-        l->setBuddy(pole);
-        f->addRow(l, pole);
+    auto podpisany = [&](QFormLayout *forma, const char *tekst, QWidget *pole) {
+        const QByteArray nazwa = "Label" + QByteArray::number(++etykieta);
+        forma->addRow(f.etykieta(nazwa.constData(), QString::fromUtf8(tekst), pole), pole);
     };
 
-    ListBox1 = nazwany(new QListWidget(this), QStringLiteral("ListBox1"));
+    ListBox1 = f.nowy<QListWidget>("ListBox1");
     ListBox1->addItem(QString());
     for (const QString &rodzina : QFontDatabase::families()) {
         auto *item = new QListWidgetItem(rodzina, ListBox1);
@@ -246,53 +246,44 @@ void TStyle::zbuduj()
     }
     podpisany(formy[0], "Czcionka:", ListBox1);
     for (const OpisPola &o : kPola) {
-        auto *c = nazwany(new QComboBox(this), QStringLiteral("ComboBox%1").arg(o.numer));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->addItems(podpowiedzi(o.lista));
-        c->setEditText({});
-        if (o.grupa == 5)
-            c->lineEdit()->setMaxLength(3);
+        const QByteArray nazwa = "ComboBox" + QByteArray::number(o.numer);
+        QComboBox *c = f.listaPisana(nazwa.constData(), podpowiedzi(o.lista), o.grupa == 5 ? 3 : 0);
         c->setProperty("wlasnosc", QString::fromLatin1(o.wlasnosc));
         m_pola[o.numer - 1] = c;
         podpisany(formy[o.grupa], o.etykieta, c);
         connect(c, &QComboBox::editTextChanged, this, [this, c] { Modyfikacja(c); });
     }
-    auto kolorowy = [&](const char *nazwa, const char *podpis, const char *pole, QToolButton *&b, QFrame *&s) {
-        b = nazwany(new QToolButton(this), QString::fromLatin1(nazwa));
-        b->setText(QString::fromUtf8(podpis));
-        b->setAutoRaise(plaskie);
-        shell::ustawKodKlasy(b, 'S');
-        s = nazwany(new QFrame(this), QString::fromLatin1(pole));
-        s->setFixedSize(40, 20);
-        s->setFrameShape(QFrame::Box);
-        s->setAutoFillBackground(true);
-        auto *wiersz = new QHBoxLayout;
-        wiersz->addWidget(b);
-        wiersz->addWidget(s);
-        wiersz->addStretch(1);
-        return wiersz;
-    };
-    formy[0]->addRow(kolorowy("SpeedButton3", "KOLOR", "Shape3", SpeedButton3, Shape3));
-    formy[0]->addRow(kolorowy("SpeedButton4", "TŁO", "Shape4", SpeedButton4, Shape4));
+    SpeedButton3 = f.narzedzie("SpeedButton3", QStringLiteral("KOLOR"));
+    Shape3 = f.nowy<QFrame>("Shape3");
+    SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("TŁO"));
+    Shape4 = f.nowy<QFrame>("Shape4");
+    formy[0]->addRow(shell::wiersz({SpeedButton3, Shape3}));
+    formy[0]->addRow(shell::wiersz({SpeedButton4, Shape4}));
     strony[0]->setLayout(formy[0]);
 
     auto *tekst = new QVBoxLayout(strony[1]);
     for (int i = 0; i < 3; ++i)
         tekst->addWidget(pudla[i]);
 
-    ListBox2 = nazwany(new QListWidget(this), QStringLiteral("ListBox2"));
+    ListBox2 = f.nowy<QListWidget>("ListBox2");
     ListBox2->setIconSize(QSize(48, 16));
     for (const char *styl : kStyleObramowania)
         new QListWidgetItem(obrazekObramowania(QLatin1String(styl)), QLatin1String(styl), ListBox2);
     (new QVBoxLayout(pudla[4]))->addWidget(ListBox2);
-    formy[4]->addRow(kolorowy("SpeedButton5", "KOLOR", "Shape5", SpeedButton5, Shape5));
+    SpeedButton5 = f.narzedzie("SpeedButton5", QStringLiteral("KOLOR"));
+    Shape5 = f.nowy<QFrame>("Shape5");
+    formy[4]->addRow(shell::wiersz({SpeedButton5, Shape5}));
+    for (QFrame *probka : {Shape3, Shape4, Shape5}) {
+        probka->setFixedSize(40, 20);
+        probka->setFrameShape(QFrame::Box);
+        probka->setAutoFillBackground(true);
+    }
     auto *obramowanie = new QGridLayout(strony[2]);
     obramowanie->addWidget(pudla[3], 0, 0);
     obramowanie->addWidget(pudla[4], 0, 1);
     obramowanie->addWidget(pudla[5], 1, 0, 1, 2);
 
-    SynEdit1 = nazwany(new TSynEdit(strony[4]), QStringLiteral("SynEdit1"));
+    SynEdit1 = f.w(strony[4]).nowy<TSynEdit>("SynEdit1");
     if (const TEdytor *d = kontekst().dokument; d && d->Edytor)
         SynEdit1->setByteForm(d->Edytor->byteForm());
     TSynEdit::Gutter rynna = SynEdit1->gutter();

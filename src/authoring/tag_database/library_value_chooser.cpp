@@ -1,6 +1,6 @@
 #include "authoring/tag_database/library_value_chooser.h"
 
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 
 #include <QComboBox>
@@ -15,19 +15,11 @@ TZBiblioteki::TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent) : QD
 {
     setObjectName(QStringLiteral("ZBiblioteki"));
     setWindowTitle(QStringLiteral("Z biblioteki"));
-    Label1 = new QLabel(QStringLiteral("&Parametr:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    const shell::Formularz f(this, plaskie);
+    ComboBox1 = f.listaPisana("ComboBox1");
     ComboBox1->setMinimumWidth(220);
-    Label1->setBuddy(ComboBox1);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
-    SpeedButton1->setAutoRaise(plaskie);
-    shell::ustawKodKlasy(SpeedButton1, 'S');
+    Label1 = f.etykieta("Label1", QStringLiteral("&Parametr:"), ComboBox1);
+    SpeedButton1 = f.narzedzie("SpeedButton1", QStringLiteral("&OK"));
 
     auto *wiersz = new QHBoxLayout;
     wiersz->addWidget(ComboBox1, 1);

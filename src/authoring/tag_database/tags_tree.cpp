@@ -1,6 +1,7 @@
 #include "authoring/tag_database/tags_tree.h"
 
 #include "authoring/tag_database/tag_database.h"
+#include "shell/forms/form_builder.h"
 #include "shell/icons/image_list.h"
 
 #include <QTreeWidget>
@@ -52,8 +53,7 @@ QTreeWidget *utworzDrzewoTagow(QWidget *zakladka)
 {
     if (auto *tree = zakladka->findChild<QTreeWidget *>(QStringLiteral("Tree")))
         return tree;
-    auto *tree = new QTreeWidget(zakladka);
-    tree->setObjectName(QStringLiteral("Tree"));
+    auto *tree = shell::Formularz(zakladka).nowy<QTreeWidget>("Tree");
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setExpandsOnDoubleClick(true);

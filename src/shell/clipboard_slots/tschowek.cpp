@@ -4,6 +4,7 @@
 #include "platform/text/cp1250.h"
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/clipboard_slots/slot_form.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 
 #include <QApplication>
@@ -26,13 +27,12 @@ TSchowek::TSchowek(shell::Schowki &schowki, QClipboard *schowekSystemowy, QWidge
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Page = new QTabBar(this);
-    Page->setObjectName(QStringLiteral("Page"));
+    const shell::Formularz f(this);
+    Page = f.nowy<QTabBar>("Page");
     Page->addTab(QStringLiteral("Schowek:"));
     for (int k = 1; k <= shell::Schowki::Ilosc; ++k)
         Page->addTab(QStringLiteral("S%1:").arg(k - 1));
-    Edytor = new TSynEdit(this);
-    Edytor->setObjectName(QStringLiteral("Edytor"));
+    Edytor = f.nowy<TSynEdit>("Edytor");
     layout->addWidget(Page);
     layout->addWidget(Edytor, 1);
     connect(Page, &QTabBar::currentChanged, this, &TSchowek::PageChange);

@@ -2,7 +2,7 @@
 
 #include "shell/first_run/first_run_host.h"
 #include "shell/first_run/language_choice.h"
-#include "shell/language/component_roles.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/language/qt_translations.h"
 #include "shell/main_window/main_window_core.h"
@@ -56,31 +56,6 @@ namespace {
 // Follows the window's title while a search runs.
 const QString kCzekaj = QStringLiteral(": Please wait");
 
-QCheckBox *pole(QWidget *rodzic, QLayout *uklad, const char *nazwa, const char *podpis, bool zaznaczone)
-{
-    auto *p = new QCheckBox(QString::fromUtf8(podpis), rodzic);
-    p->setObjectName(QLatin1String(nazwa));
-    p->setChecked(zaznaczone);
-    uklad->addWidget(p);
-    return p;
-}
-
-QGroupBox *krok(QWidget *rodzic, const char *nazwa, const char *podpis)
-{
-    auto *g = new QGroupBox(QString::fromUtf8(podpis), rodzic);
-    g->setObjectName(QLatin1String(nazwa));
-    new QVBoxLayout(g);
-    return g;
-}
-
-QLineEdit *ukrytyTekst(QWidget *rodzic, const char *nazwa, const char *tekst)
-{
-    auto *e = new QLineEdit(QString::fromUtf8(tekst), rodzic);
-    e->setObjectName(QLatin1String(nazwa));
-    e->hide();
-    return e;
-}
-
 }  // namespace
 
 TInstall::TInstall(FirstRunHost &host, bool systemPolski, QWidget *parent)
@@ -102,39 +77,45 @@ TInstall::~TInstall()
 
 void TInstall::zbuduj()
 {
+    const Formularz f(this);
     auto *uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);  // fixed, and fitted again to each language's texts
-    QGroupBox *k1 = krok(this, "GroupBox1", "Krok 1");
-    auto *jezyk = new QHBoxLayout;
-    auto *etykieta = new QLabel(QString::fromUtf8("Język:"), k1);
-    etykieta->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(k1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    jezyk->addWidget(etykieta);
-    jezyk->addWidget(ComboBox1, 1);
-    static_cast<QVBoxLayout *>(k1->layout())->addLayout(jezyk);
-    CheckBox59 = pole(k1, k1->layout(), "CheckBox59", "Otwieraj nie zamknięte pliki", true);
-    CheckBox64 = pole(k1, k1->layout(), "CheckBox64", "Minimalizuj przy zamykaniu", false);
-    CheckBox63 = pole(k1, k1->layout(), "CheckBox63", "Uruchamiaj przy starcie systemu", false);
-
-    QGroupBox *k2 = krok(this, "GroupBox2", "Krok 2");
-    CheckBox14 = pole(k2, k2->layout(), "CheckBox14", "Czy wyświetlić prawy margines", false);
-    CheckBox1 = pole(k2, k2->layout(), "CheckBox1", "Użyj menu w stylu XP", false);
-    CheckBox2 = pole(k2, k2->layout(), "CheckBox2", "Gradient + Flat", false);
-    CheckBox10 = pole(k2, k2->layout(), "CheckBox10", "Czy kolorować składnię", true);
-    CheckBox57 = pole(k2, k2->layout(), "CheckBox57", "Czy wyświetlać inspektor TAGów", true);
-    CheckBox6 = pole(k2, k2->layout(), "CheckBox6", "Czy wyświetlać podpowiedzi", true);
-
-    QGroupBox *k3 = krok(this, "GroupBox3", "Krok 3");
+    QGroupBox *k1 = f.grupa("GroupBox1", QStringLiteral("Krok 1"));
+    QGroupBox *k2 = f.grupa("GroupBox2", QStringLiteral("Krok 2"));
+    QGroupBox *k3 = f.grupa("GroupBox3", QStringLiteral("Krok 3"));
+    const Formularz j = f.w(k1);
+    QLabel *etykieta = j.etykieta("Label1", QStringLiteral("Język:"));
+    ComboBox1 = j.lista("ComboBox1");
+    wierszGrupy(k1, {etykieta, ComboBox1})->setStretchFactor(ComboBox1, 1);
+    const struct {
+        QCheckBox **pole;
+        QGroupBox *krok;
+        const char *nazwa;
+        const char *podpis;
+        bool zaznaczone;
+    } pola[] = {{&CheckBox59, k1, "CheckBox59", "Otwieraj nie zamknięte pliki", true},
+                {&CheckBox64, k1, "CheckBox64", "Minimalizuj przy zamykaniu", false},
+                {&CheckBox63, k1, "CheckBox63", "Uruchamiaj przy starcie systemu", false},
+                {&CheckBox14, k2, "CheckBox14", "Czy wyświetlić prawy margines", false},
+                {&CheckBox1, k2, "CheckBox1", "Użyj menu w stylu XP", false},
+                {&CheckBox2, k2, "CheckBox2", "Gradient + Flat", false},
+                {&CheckBox10, k2, "CheckBox10", "Czy kolorować składnię", true},
+                {&CheckBox57, k2, "CheckBox57", "Czy wyświetlać inspektor TAGów", true},
+                {&CheckBox6, k2, "CheckBox6", "Czy wyświetlać podpowiedzi", true},
+                {&CheckBox38, k3, "CheckBox38", "Utwórz skrót w ulubionych", false},
+                {&CheckBox39, k3, "CheckBox39", "Utwórz skrót w \"Wyślij do...\"", false},
+                {&W2, k3, "W2", "PHP/PHP3/PHP4/PHTML", true},
+                {&W3, k3, "W3", "CGI/PL/JS/VBS", true},
+                {&W4, k3, "W4", "CSS", true},
+                {&W5, k3, "W5", "SQL", true}};
+    for (const auto &p : pola) {
+        *p.pole = f.w(p.krok).pole(p.nazwa, QString::fromUtf8(p.podpis));
+        (*p.pole)->setChecked(p.zaznaczone);
+        doGrupy(p.krok, {*p.pole});
+    }
     // No favourites nor "Send To" on a Linux desktop: shown as the settings dialog shows them.
-    CheckBox38 = pole(k3, k3->layout(), "CheckBox38", "Utwórz skrót w ulubionych", false);
-    CheckBox39 = pole(k3, k3->layout(), "CheckBox39", "Utwórz skrót w \"Wyślij do...\"", false);
     CheckBox38->setEnabled(false);
     CheckBox39->setEnabled(false);
-    W2 = pole(k3, k3->layout(), "W2", "PHP/PHP3/PHP4/PHTML", true);
-    W3 = pole(k3, k3->layout(), "W3", "CGI/PL/JS/VBS", true);
-    W4 = pole(k3, k3->layout(), "W4", "CSS", true);
-    W5 = pole(k3, k3->layout(), "W5", "SQL", true);
 
     auto *kroki = new QHBoxLayout;
     kroki->addWidget(k1);
@@ -142,31 +123,34 @@ void TInstall::zbuduj()
     kroki->addWidget(k3);
     uklad->addLayout(kroki);
 
+    // The language file addresses the buttons as speed buttons.
+    SpeedButton13 = f.przyciskSzybki("SpeedButton13", QStringLiteral("Autolokalizacja"));
+    SpeedButton14 = f.przyciskSzybki("SpeedButton14", QStringLiteral("Wyszukaj narzędzia"));
+    SpeedButton1 = f.przyciskSzybki("SpeedButton1", QStringLiteral(" &OK"));
     auto *dol = new QHBoxLayout;
-    const auto przycisk = [this, dol](const char *nazwa, const char *podpis) {
-        auto *b = new QPushButton(QString::fromUtf8(podpis), this);
-        b->setObjectName(QLatin1String(nazwa));
-        ustawKodKlasy(b, 'S');  // the language file addresses them as speed buttons
-        b->setAutoDefault(false);
-        dol->addWidget(b);
-        return b;
-    };
-    SpeedButton13 = przycisk("SpeedButton13", "Autolokalizacja");
-    SpeedButton14 = przycisk("SpeedButton14", "Wyszukaj narzędzia");
+    dol->addWidget(SpeedButton13);
+    dol->addWidget(SpeedButton14);
     dol->addStretch(1);
-    SpeedButton1 = przycisk("SpeedButton1", " &OK");
+    dol->addWidget(SpeedButton1);
     uklad->addLayout(dol);
 
-    Tlum1 = ukrytyTekst(this, "Tlum1", "Nie wyszukano serwerów i interpreterów. Czy dokonać teraz AUTOLOKALIZACJI?");
-    Tlum2 = ukrytyTekst(this, "Tlum2", "Nie wyszukano narzędzi. Czy chcesz teraz dokonać wyszukiwania?");
-    Tlum3 = ukrytyTekst(this, "Tlum3", "Uwaga!");
+    const struct {
+        QLineEdit **pole;
+        const char *nazwa;
+        const char *tekst;
+    } ukryte[] = {{&Tlum1, "Tlum1", "Nie wyszukano serwerów i interpreterów. Czy dokonać teraz AUTOLOKALIZACJI?"},
+                  {&Tlum2, "Tlum2", "Nie wyszukano narzędzi. Czy chcesz teraz dokonać wyszukiwania?"},
+                  {&Tlum3, "Tlum3", "Uwaga!"}};
+    for (const auto &u : ukryte) {
+        *u.pole = f.edycja(u.nazwa);
+        (*u.pole)->setText(QString::fromUtf8(u.tekst));
+        (*u.pole)->hide();
+    }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = f.nowy<QTimer>("Timer1");
     Timer1->setInterval(50);
     Timer1->setSingleShot(true);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2 = f.nowy<QTimer>("Timer2");
     Timer2->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TInstall::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TInstall::Timer2Timer);

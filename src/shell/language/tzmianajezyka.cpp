@@ -1,5 +1,6 @@
 #include "shell/language/tzmianajezyka.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 
 #include <QCloseEvent>
@@ -16,11 +17,10 @@ TZmianaJezyka::TZmianaJezyka(std::function<void()> zastosuj, bool fade, QWidget 
 {
     setObjectName(QStringLiteral("ZmianaJezyka"));
     setWindowTitle(QStringLiteral("Language"));
+    const shell::Formularz f(this);
     auto *layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Please wait..."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Pasek = new QProgressBar(this);
-    Pasek->setObjectName(QStringLiteral("Pasek"));
+    Label1 = f.etykieta("Label1", QStringLiteral("Please wait..."));
+    Pasek = f.nowy<QProgressBar>("Pasek");
     Pasek->setTextVisible(false);
     layout->addWidget(Label1);
     layout->addWidget(Pasek);
@@ -28,8 +28,7 @@ TZmianaJezyka::TZmianaJezyka(std::function<void()> zastosuj, bool fade, QWidget 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     setWindowOpacity(0.0);
-    PlynneWejscie = new QTimer(this);
-    PlynneWejscie->setObjectName(QStringLiteral("PlynneWejscie"));
+    PlynneWejscie = f.nowy<QTimer>("PlynneWejscie");
     PlynneWejscie->setInterval(5);
     connect(PlynneWejscie, &QTimer::timeout, this, &TZmianaJezyka::PlynneWejscieTimer);
 }

@@ -1,5 +1,6 @@
 #include "shell/printing/tpodglad.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
 #include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
@@ -28,28 +29,32 @@ TPodglad::TPodglad(TSynEditPrint &silnik, DrukarkaStron &drukarka, Polecenia pol
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    const auto przycisk = [this](const char *nazwa, const char *podpis, QStyle::StandardPixmap ikona) {
-        QAction *a = nazwanaAkcja(this, QLatin1String(nazwa), QString::fromUtf8(podpis));
-        a->setIcon(style()->standardIcon(ikona));
-        a->setToolTip(a->text());
-        ToolBar1->addAction(a);
-        return a;
-    };
-    FirstBtn = przycisk("FirstBtn", "Pierwsza strona", QStyle::SP_MediaSkipBackward);
-    PrevBtn = przycisk("PrevBtn", "Poprzednia strona", QStyle::SP_MediaSeekBackward);
-    NextBtn = przycisk("NextBtn", "Następna strona", QStyle::SP_MediaSeekForward);
-    LastBtn = przycisk("LastBtn", "Ostatnia strona", QStyle::SP_MediaSkipForward);
+    const Formularz f(this);
+    ToolBar1 = f.nowy<QToolBar>("ToolBar1");
+    const struct {
+        QAction **akcja;
+        const char *nazwa;
+        const char *podpis;
+        QStyle::StandardPixmap ikona;
+    } akcje[] = {{&FirstBtn, "FirstBtn", "Pierwsza strona", QStyle::SP_MediaSkipBackward},
+                 {&PrevBtn, "PrevBtn", "Poprzednia strona", QStyle::SP_MediaSeekBackward},
+                 {&NextBtn, "NextBtn", "Następna strona", QStyle::SP_MediaSeekForward},
+                 {&LastBtn, "LastBtn", "Ostatnia strona", QStyle::SP_MediaSkipForward},
+                 {&PageSetupBtn, "PageSetupBtn", "Ustawienia strony", QStyle::SP_FileDialogDetailedView},
+                 {&PrintBtn, "PrintBtn", "Drukuj", QStyle::SP_DialogSaveButton}};
+    for (const auto &a : akcje) {
+        *a.akcja = nazwanaAkcja(this, QLatin1String(a.nazwa), QString::fromUtf8(a.podpis));
+        (*a.akcja)->setIcon(style()->standardIcon(a.ikona));
+        (*a.akcja)->setToolTip((*a.akcja)->text());
+    }
+    ToolBar1->addActions({FirstBtn, PrevBtn, NextBtn, LastBtn});
     ToolBar1->addSeparator();
-    ZoomBtn = new QToolButton(ToolBar1);
-    ZoomBtn->setObjectName(QStringLiteral("ZoomBtn"));
+    ZoomBtn = f.w(ToolBar1).nowy<QToolButton>("ZoomBtn");
     ZoomBtn->setText(QStringLiteral("Skala"));
     ZoomBtn->setToolTip(ZoomBtn->text());
     ZoomBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ZoomBtn->setPopupMode(QToolButton::MenuButtonPopup);
-    PopupMenu1 = new QMenu(ZoomBtn);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = f.w(ZoomBtn).nowy<QMenu>("PopupMenu1");
     const std::pair<const char *, int> skale[] = {
         {"Cała strona", -1}, {"Szerokość strony", -2}, {"25%", 25}, {"50%", 50}, {"100%", 100}, {"200%", 200},
         {"400%", 400}};
@@ -64,12 +69,10 @@ TPodglad::TPodglad(TSynEditPrint &silnik, DrukarkaStron &drukarka, Polecenia pol
     connect(ZoomBtn, &QToolButton::clicked, this, [this] { ustawSkale(-1); });
     ToolBar1->addWidget(ZoomBtn);
     ToolBar1->addSeparator();
-    PageSetupBtn = przycisk("PageSetupBtn", "Ustawienia strony", QStyle::SP_FileDialogDetailedView);
-    PrintBtn = przycisk("PrintBtn", "Drukuj", QStyle::SP_DialogSaveButton);
+    ToolBar1->addActions({PageSetupBtn, PrintBtn});
     uklad->addWidget(ToolBar1);
 
-    SynEditPrintPreview = new QPrintPreviewWidget(&m_drukarka, this);
-    SynEditPrintPreview->setObjectName(QStringLiteral("SynEditPrintPreview"));
+    SynEditPrintPreview = f.nowy<QPrintPreviewWidget>("SynEditPrintPreview", &m_drukarka);
     SynEditPrintPreview->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(SynEditPrintPreview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter *) { m_silnik.drukuj(m_drukarka); });
@@ -77,8 +80,7 @@ TPodglad::TPodglad(TSynEditPrint &silnik, DrukarkaStron &drukarka, Polecenia pol
     if (auto *widok = SynEditPrintPreview->findChild<QGraphicsView *>())
         widok->viewport()->installEventFilter(this);
     uklad->addWidget(SynEditPrintPreview, 1);
-    StatusBar = new QLabel(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar = f.nowy<QLabel>("StatusBar");
     uklad->addWidget(StatusBar);
 
     const auto idz = [this](const std::function<int()> &strona) {

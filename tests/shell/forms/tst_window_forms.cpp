@@ -29,10 +29,14 @@
 #include "authoring/templates/tszablony.h"
 #include "authoring/window_commands/window_registry.h"
 #include "platform/ftp/ftp_client.h"
+#include "shell/first_run/first_run_host.h"
+#include "shell/first_run/tinstall.h"
 #include "shell/language/message_table.h"
 #include "shell/language/tips.h"
 #include "shell/language/tzmianajezyka.h"
+#include "shell/printing/synedit_print.h"
 #include "shell/printing/tpagesetupdlg.h"
+#include "shell/printing/tpodglad.h"
 #include "shell/search/confirm_replace_dialog.h"
 #include "shell/search/text_search_dialog.h"
 #include "shell/settings_dialog/settings_dialog_controller.h"
@@ -72,6 +76,21 @@ const shell::TablicaKomunikatow &komunikaty()
 }
 
 QString plikObrazu(const QString &okno) { return QStringLiteral(VORNIK_FORM_SNAPSHOTS "/") + okno + ".txt"; }
+
+// What the first-run wizard sees of the main window: its core and the settings dialog's host;
+// the wizard is only made here, so what its OK and close do is left out.
+struct GospodarzKreatora final : shell::FirstRunHost {
+    shell::OknoGlowne &rdzen;
+    shell::SettingsDialogHost &ustawienia;
+
+    GospodarzKreatora(shell::OknoGlowne &r, shell::SettingsDialogHost &u) : rdzen(r), ustawienia(u) {}
+    shell::OknoGlowne &okno() override { return rdzen; }
+    shell::SettingsDialogHost &hostUstawien() override { return ustawienia; }
+    platform::RegRoot kluczGlowny() const override { return platform::RegRoot::CurrentUser; }
+    void domyslneUstawienia() override {}
+    void importujStandard() override {}
+    void zwolnijWizytowke() override {}
+};
 
 void porownaj(const QString &obraz, const QString &okno)
 {
@@ -218,6 +237,26 @@ private slots:
         shell::TMUstawienia okno(window, window.oknoUstawien().host(), &window);
         porownaj(vtest::formSnapshot(&okno, {QStringLiteral("ComboBox12"), QStringLiteral("ComboBox15")}),
                  QStringLiteral("TMUstawienia"));
+    }
+
+    // The print preview over the main window's print engine and printer.
+    void printPreview()
+    {
+        vtest::TestEnvironment env;
+        shell::printing::TSynEditPrint silnik;
+        shell::printing::DrukarkaStron drukarka(silnik);
+        shell::printing::TPodglad okno(silnik, drukarka, {}, nullptr);
+        porownaj(vtest::formSnapshot(&okno), QStringLiteral("TPodglad"));
+    }
+
+    // The first-run wizard as start-up makes it on a system in another language than Polish.
+    void firstRunWizard()
+    {
+        vtest::TestEnvironment env;
+        TMGlowny window({QStringLiteral("vornik")});
+        GospodarzKreatora gospodarz(window, window.oknoUstawien().host());
+        shell::TInstall okno(gospodarz, false);
+        porownaj(vtest::formSnapshot(&okno), QStringLiteral("TInstall"));
     }
 };
 
