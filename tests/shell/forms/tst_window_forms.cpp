@@ -41,6 +41,7 @@
 #include "shell/search/text_search_dialog.h"
 #include "shell/settings_dialog/settings_dialog_controller.h"
 #include "shell/settings_dialog/tmustawienia.h"
+#include "support/dialog_script.h"
 #include "support/form_snapshot.h"
 #include "support/test_environment.h"
 #include "tools/about/tabout.h"
@@ -105,6 +106,11 @@ Q_DECLARE_METATYPE(std::function<QWidget *(TMGlowny &)>)
 
 class TestWindowForms : public QObject {
     Q_OBJECT
+    // A window that waits in an event loop while it is made (the MySQL window reading the
+    // password store) lets the main window show its held start-up messages: answered here,
+    // not left open for a user who is not there.
+    vtest::DialogScript m_dialogs;
+
 private slots:
     void madeWindow_data()
     {
