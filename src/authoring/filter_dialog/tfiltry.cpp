@@ -28,6 +28,9 @@ TFiltry::TFiltry(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         KoloryCienia[i] = QLatin1String(authoring::KoloryStartowe[i]);
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    // Every filter's tab in sight: the window is as wide as the row of tabs needs.
+    PageControl2->setUsesScrollButtons(false);
+    PageControl2->setElideMode(Qt::ElideNone);
     int etykiety = 0;
     int numer = 0;
     const auto etykieta = [&etykiety](QWidget *rodzic, const QString &podpis, QWidget *pole) {
@@ -125,7 +128,7 @@ TFiltry::TFiltry(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(PageControl2, 1);
     uklad->addLayout(wierszPrzyciskow());
-    resize(440, 400);
+    resize(QSize(440, 400).expandedTo(minimumSizeHint()));
 }
 
 void TFiltry::Kolorek(QToolButton *przycisk)
