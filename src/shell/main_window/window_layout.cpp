@@ -39,6 +39,10 @@ void zbudujPanelBoczny(UkladOkna &u)
     u.PageControl2->addTab(u.Tree3, QStringLiteral("Tabele ASCII"));
     u.ZakladkaKatalog = nazwany(new QWidget, "ZakladkaKatalog");
     u.PageControl2->addTab(u.ZakladkaKatalog, QStringLiteral("Katalog"));
+    // The tabs run down the window's edge, where the panel's height holds every caption whole
+    // and its width stays the panel's own; a window lower than them scrolls them.
+    u.PageControl2->setTabPosition(QTabWidget::East);
+    u.PageControl2->setElideMode(Qt::ElideNone);
 }
 
 }  // namespace
