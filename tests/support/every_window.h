@@ -28,9 +28,12 @@ struct WindowEntry {
     // Steps a user takes before the item (or instead of it, for a window no item opens).
     std::function<void(ShownMainWindow &)> prepare = {};
     std::function<void(ShownMainWindow &)> open = {};
+    // Steps a user takes once the window has closed, to leave the main window as it was.
+    std::function<void(ShownMainWindow &)> after = {};
 };
 
-// The table, in menu order.
+// The table: the wizard of a first start, then the windows in menu order, then those that
+// other steps reach.
 const QList<WindowEntry> &everyWindow();
 // The entry of one window (by class name); nullptr when the table has none.
 const WindowEntry *windowEntry(const QString &window);
