@@ -5,6 +5,7 @@
 #include "authoring/image_map/tmaparysunku.h"
 #include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
+#include "shell/first_run/tinstall.h"
 #include "shell/search/text_search_dialog.h"
 #include "shell/settings/settings_record.h"
 #include "support/active_window.h"
@@ -252,19 +253,6 @@ void ftpConnect(ShownMainWindow &shown)
     browser->close();
 }
 
-// A second start of the program on the machine's settings, which it has none of yet: the
-// wizard of a first start shows before its window does.
-void firstStart(ShownMainWindow &)
-{
-    const auto kept = KreatorTest();
-    KreatorTest() = {};
-    {
-        TMGlowny second({QStringLiteral("-local")});
-        second.OpcZamknijWszystkieExecute(nullptr);
-    }
-    KreatorTest() = kept;
-}
-
 void close(const WindowEntry &entry, QWidget *window)
 {
     switch (entry.closing) {
@@ -322,8 +310,6 @@ QList<WindowEntry> table()
 {
     constexpr bool D = true;  // needs a document
     return {
-        // The first window a user sees, before anything is stored for the machine.
-        reached("TInstall", firstStart),
         modal("TAbout", "Oprogramie1"),
         modal("TOknoTipsow", "Pokaoknoztipsami1"),
         modal("TMUstawienia", "Edytor1"),
@@ -487,6 +473,48 @@ bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWind
     if (entry.after)
         entry.after(shown);
     return true;
+}
+
+bool showFirstStartWizard(const SeenWindow &seen)
+{
+    static const WindowEntry entry = modal("TInstall", "");
+    const auto kept = KreatorTest();
+    KreatorTest() = {};
+    bool shown = false;
+    QTimer catcher;
+    catcher.setInterval(10);
+    QObject::connect(&catcher, &QTimer::timeout, &catcher, [&] {
+        QPointer<QWidget> wizard = QApplication::activeModalWidget();
+        if (!wizard || !wizard->isVisible() || className(wizard) != entry.window)
+            return;
+        catcher.stop();
+        shown = true;
+        if (!becomeActive(wizard) && wizard)
+            fail(entry.window + QStringLiteral(" did not become the active window"));
+        // As the user sees it once its first tick has put it in the language chosen there.
+        const bool ticked = QTest::qWaitFor([&wizard] {
+            auto *install = qobject_cast<shell::TInstall *>(wizard.data());
+            return !install || !install->Timer1->isActive();
+        });
+        if (!ticked)
+            fail(entry.window + QStringLiteral(" did not take its first tick"));
+        if (wizard)
+            seen(entry, wizard);
+        if (wizard)
+            close(entry, wizard);
+        if (!QTest::qWaitFor([&wizard] { return !wizard || !wizard->isVisible(); }, 5000)) {
+            fail(entry.window + QStringLiteral(" did not close with Esc"));
+            if (auto *dialog = qobject_cast<QDialog *>(wizard.data()))
+                dialog->QDialog::done(QDialog::Rejected);
+        }
+    });
+    catcher.start();
+    {
+        TMGlowny window({});
+        window.OpcZamknijWszystkieExecute(nullptr);
+    }
+    KreatorTest() = kept;
+    return shown || fail(entry.window + QStringLiteral(" did not show at the first start"));
 }
 
 QStringList showEveryWindow(ShownMainWindow &shown, const SeenWindow &seen, const QStringList &only)

@@ -32,8 +32,7 @@ struct WindowEntry {
     std::function<void(ShownMainWindow &)> after = {};
 };
 
-// The table: the wizard of a first start, then the windows in menu order, then those that
-// other steps reach.
+// The table: the windows in menu order, then those that other steps reach.
 const QList<WindowEntry> &everyWindow();
 // The entry of one window (by class name); nullptr when the table has none.
 const WindowEntry *windowEntry(const QString &window);
@@ -49,5 +48,10 @@ bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWind
 // showWindow for every entry of the table (or only those named in only), in order; the
 // names of the windows that did not show or close.
 QStringList showEveryWindow(ShownMainWindow &shown, const SeenWindow &seen, const QStringList &only = {});
+
+// The wizard a first start shows before the main window (the one window no shown main window
+// opens): a start from the test's empty home, the wizard handed to seen while it is shown and
+// active, then closed with Esc. False, with the test failed, when it does not show or close.
+bool showFirstStartWizard(const SeenWindow &seen);
 
 }  // namespace vtest

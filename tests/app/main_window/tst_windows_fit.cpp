@@ -155,6 +155,16 @@ private slots:
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(u' ')));
     }
 
+    // The wizard of a first start, on each of its tabs.
+    void firstStartWizard()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const bool seen = vtest::showFirstStartWizard(
+            [](const vtest::WindowEntry &entry, QWidget *okno) { QVERIFY(vtest::fitsOnEveryTab(okno, entry.window)); });
+        QVERIFY(seen);
+    }
+
     void imageMapWithAPicture_data() { languages(); }
     // The bottom bar before and after a small picture made the window as small as it goes.
     void imageMapWithAPicture()
