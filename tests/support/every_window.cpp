@@ -1,19 +1,41 @@
 #include "support/every_window.h"
 
+#include "app/main_window/startup_probe.h"
+#include "authoring/image_map/map_canvas.h"
+#include "authoring/image_map/tmaparysunku.h"
+#include "platform/editor/synedit.h"
 #include "shell/documents/tedytor.h"
+#include "shell/first_run/tinstall.h"
+#include "shell/search/text_search_dialog.h"
+#include "shell/settings/settings_record.h"
 #include "support/active_window.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
 #include "support/user_choice.h"
+#include "support/written_project.h"
+#include "tools/ftp/ftp_browser.h"
+#include "tools/ftp/ftp_controller.h"
+#include "tools/version_check/version_check_controller.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QWindow>
 #include <QtTest>
+#include <algorithm>
 
 namespace vtest {
 
@@ -49,6 +71,7 @@ QWidget *newWindow(const QString &name, const QSet<QWidget *> &before)
 }
 
 QAction *item(ShownMainWindow &shown, const QString &name) { return shown.window().findChild<QAction *>(name); }
+QAction *item(ShownMainWindow &shown, const char *name) { return item(shown, QLatin1String(name)); }
 
 // An HTML document is the current one.
 void htmlDocument(ShownMainWindow &shown)
@@ -58,6 +81,176 @@ void htmlDocument(ShownMainWindow &shown)
         choose(window.OpcNowy);
     if (window.AktualnyDokument() && window.AktualnyDokument()->TypPliku != 1)
         choose(item(shown, QStringLiteral("THTM")));
+}
+
+// Makes window the active one; a window with nothing that takes the keys (a progress window)
+// is active without a focus widget.
+bool becomeActive(QWidget *window)
+{
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    const bool takesKeys = std::any_of(children.cbegin(), children.cend(), [window](const QWidget *w) {
+        return w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(window) && w->isEnabled();
+    });
+    if (takesKeys)
+        return activate(window);
+    if (QWindow *handle = window->windowHandle())
+        handle->requestActivate();
+    const QPointer<QWidget> shown = window;
+    return QTest::qWaitFor([shown] { return shown && shown->isActiveWindow(); });
+}
+
+// Runs steps once on the modal window of class name when it shows, inside the loop of the
+// item that opened it.
+void whenModal(const QString &name, const std::function<void(QDialog &)> &steps)
+{
+    auto *poll = new QTimer;
+    auto *waited = new QElapsedTimer;
+    waited->start();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, name, steps] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        const bool found = dialog && dialog->isVisible() && className(dialog) == name;
+        if (!found && waited->elapsed() < 20000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        if (found && activate(dialog))
+            steps(*dialog);
+    });
+    poll->start();
+}
+
+void pressEscape(QWidget *window)
+{
+    if (window && window->isVisible())
+        pressInWindow(window, Qt::Key_Escape);
+}
+
+// The replace dialog asked to replace a word the page holds, each one confirmed.
+void replaceWithConfirmation(ShownMainWindow &shown)
+{
+    TSynEdit *editor = shown.window().AktualnyDokument()->Edytor;
+    if (!focusOn(editor))
+        return;
+    typeKeys(editor, QStringLiteral("kot kot"));
+    whenModal(QStringLiteral("TTextReplaceDialog"), [](QDialog &dialog) {
+        auto &replace = static_cast<TTextReplaceDialog &>(dialog);
+        if (!focusOn(replace.cbSearchText))
+            return;
+        typeKeys(replace.cbSearchText, QStringLiteral("kot"));
+        if (!focusOn(replace.cbReplaceText))
+            return;
+        typeKeys(replace.cbReplaceText, QStringLiteral("pies"));
+        click(replace.btnOK);
+    });
+    choose(item(shown, "OpcZastap"));
+}
+
+// A picture loaded into the image-map editor and a rectangle dragged on it: the area's
+// parameters are asked for.
+void drawArea(ShownMainWindow &shown)
+{
+    QImage picture(QSize(80, 60), QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = shown.env().file(QStringLiteral("mapa.png"));
+    picture.save(file);
+    shown.dialogs()->openResults << QStringList{file};
+    whenModal(QStringLiteral("TMapaRysunku"), [](QDialog &dialog) {
+        auto &map = static_cast<TMapaRysunku &>(dialog);
+        if (click(map.SpeedButton3) && QTest::qWaitFor([&map] { return map.Rysunek->isVisible(); })) {
+            QTest::mousePress(map.Rysunek, Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mouseMove(map.Rysunek, QPoint(30, 25));
+            QTest::mouseMove(map.Rysunek, QPoint(50, 40));
+            QTest::mouseRelease(map.Rysunek, Qt::LeftButton, {}, QPoint(50, 40));
+        }
+        pressEscape(&dialog);
+    });
+    choose(item(shown, "MPol3005"));
+}
+
+// The item of the tree under parent (the roots when null) whose caption is text.
+QTreeWidgetItem *treeItem(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &text)
+{
+    const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem *child = parent ? parent->child(i) : tree->topLevelItem(i);
+        if (child->text(0).compare(text, Qt::CaseInsensitive) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+bool doubleClick(QTreeWidget *tree, QTreeWidgetItem *node)
+{
+    if (!node)
+        return false;
+    tree->scrollToItem(node);
+    const QPoint at = tree->visualItemRect(node).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+// A value of the shipped CSS library chosen in the side panel's tag tree by double clicks.
+void libraryValue(ShownMainWindow &shown)
+{
+    TMGlowny &window = shown.window();
+    if (!window.G01->isChecked())
+        choose(window.G01);
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("Tree"));
+    if (!tree)
+        return;
+    const int tab = window.PageControl2->indexOf(tree->parentWidget());
+    if (tab >= 0 && window.PageControl2->currentIndex() != tab)
+        click(window.PageControl2->tabBar(), window.PageControl2->tabBar()->tabRect(tab).center());
+    QTreeWidgetItem *library = treeItem(tree, nullptr, QStringLiteral("CSS_Wartosci"));
+    if (!doubleClick(tree, library))
+        return;
+    QTreeWidgetItem *section = treeItem(tree, library, QStringLiteral("Tekst"));
+    if (doubleClick(tree, section))
+        doubleClick(tree, treeItem(tree, section, QStringLiteral("color")));
+}
+
+// A PHP page that sends a cookie, run through a php-cgi of the test's own (a shell script in
+// the folder the settings name), with the cookies view on.
+void phpPageWithACookie(ShownMainWindow &shown)
+{
+    const QString php = shown.env().write(
+        QStringLiteral("php/php-cgi"),
+        "#!/bin/sh\nprintf 'Set-Cookie: smak=jagoda; path=/\\r\\nContent-Type: text/html\\r\\n\\r\\n<p>x</p>\\r\\n'\n");
+    QFile::setPermissions(php, QFile::permissions(php) | QFile::ExeOwner);
+    shell::Ustawienia &settings = shown.window().ustawienia();
+    settings.Konf_PathPHP = shown.env().file(QStringLiteral("php"));
+    settings.Konf_PoAnalizieCookie = true;
+    settings.Konf_PoAnalizieWew = false;
+    settings.Konf_PoAnalizeIE = false;
+    shown.dialogs()->openResults << QStringList{
+        shown.env().write(QStringLiteral("ciastko.php"), "<?php setcookie('smak', 'jagoda'); ?>\r\n<p>x</p>\r\n")};
+    choose(shown.window().OpcOtworz);
+}
+
+// A project opened from its file.
+void openProject(ShownMainWindow &shown)
+{
+    const QString folder = shown.env().file(QStringLiteral("projekt"));
+    const QString page = shown.env().write(QStringLiteral("projekt/public_html/a.htm"), "<p>a</p>");
+    shown.dialogs()->openResults << QStringList{
+        writeProject(shown.env(), QStringLiteral("projekt/projekt.prj"), folder, {{page, "FALSE"}})};
+    choose(item(shown, "PR5"));
+}
+
+// The FTP browser's "connect" button; the browser goes once the dialog has.
+void ftpConnect(ShownMainWindow &shown)
+{
+    auto *ftp = shown.window().findChild<tools::FtpController *>();
+    if (!ftp || !choose(ftp->Action12))
+        return;
+    tools::TOtwieranieFTP *browser = ftp->przegladarka();
+    if (!browser || !QTest::qWaitForWindowExposed(browser) || !activate(browser))
+        return;
+    click(browser->ToolButton1);
+    browser->close();
 }
 
 void close(const WindowEntry &entry, QWidget *window)
@@ -103,6 +296,16 @@ WindowEntry closesItself(const char *window, const char *item, bool document = f
     return entry;
 }
 
+// A window no item opens: the steps a user takes to reach it.
+WindowEntry reached(const char *window, std::function<void(ShownMainWindow &)> open, bool document = false,
+                    Closing closing = Closing::Escape)
+{
+    WindowEntry entry = modal(window, "", document);
+    entry.open = std::move(open);
+    entry.closing = closing;
+    return entry;
+}
+
 QList<WindowEntry> table()
 {
     constexpr bool D = true;  // needs a document
@@ -112,19 +315,28 @@ QList<WindowEntry> table()
         modal("TMUstawienia", "Edytor1"),
         modal("TTextSearchDialog", "OpcZnajdz", D),
         modal("TTextReplaceDialog", "OpcZastap", D),
+        reached("TConfirmReplaceDialog", replaceWithConfirmation, D),
         modal("TPageSetupDlg", "Ustawieniastrony1", D),
         modal("TPodglad", "OpcPodgladWydruku", D),
         modal("TSzablony", "Zszablonu1"),
         modeless("TSchowek", "Zawartocschowkw1"),  // its editor keeps Esc
         modal("TPaleta", "MWst1054", D),
         modal("TMNowyProjekt", "PR1"),
+        [] {
+            WindowEntry entry = modeless("TMProjekt", "PR3");
+            entry.prepare = openProject;
+            entry.after = [](ShownMainWindow &shown) { choose(item(shown, "ZAMPRJ")); };
+            return entry;
+        }(),
         modeless("TOtwieranieFTP", "Action12"),
+        reached("TFTPPolaczZ", ftpConnect),
         modal("TActiveX", "MPol3000", D),
         modal("TFiltry", "MPol3001", D),
         modal("TDzwiek", "MPol3002", D),
         modal("TFPHPDolacz", "MPol3003", D),
         modal("TFPHPPliki", "MPol3004", D),
         modal("TMapaRysunku", "MPol3005", D),
+        reached("TForm1", drawArea, D),
         modal("TPoziomaLinia", "MPol3006", D),
         modal("TStyle", "MPol3008", D),
         modal("TWstawCzcionka", "MPol3009", D),
@@ -150,6 +362,29 @@ QList<WindowEntry> table()
         modeless("TInterpreter", "Interpreter1"),
         modal("TFlash", "MPol3044", D),
         modeless("TOPomoc", "MNP1"),
+        reached(
+            "TCiasteczka",
+            [](ShownMainWindow &shown) {
+                phpPageWithACookie(shown);
+                choose(item(shown, "GMN38"));
+            },
+            false, Closing::CloseBox),
+        reached("TZBiblioteki", libraryValue, D),
+        // The version check's answer named a notice page; the 1 s timer shows it.
+        [] {
+            WindowEntry entry = reached(
+                "TReklamaVis", [](ShownMainWindow &) {}, D, Closing::CloseBox);
+            entry.prepare = [](ShownMainWindow &shown) {
+                const QString page = shown.env().write(QStringLiteral("nowosci.html"),
+                                                       "<html><body><p>Nowa wersja</p></body></html>");
+                shown.window().wersje().AdresReklamy = QUrl::fromLocalFile(page).toString();
+            };
+            return entry;
+        }(),
+        // Choosing the language shown again: the window shows while the language is applied.
+        reached(
+            "TZmianaJezyka", [](ShownMainWindow &shown) { choose(shown.window().jezyk().AktualnyJezyk); }, false,
+            Closing::Itself),
     };
 }
 
@@ -197,7 +432,7 @@ bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWind
         }
         catcher.stop();
         found = window;
-        if (!activate(window) && found)
+        if (!becomeActive(window) && found)
             fail(entry.window + QStringLiteral(" did not become the active window"));
         if (found)
             seen(entry, window);
@@ -235,7 +470,51 @@ bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWind
                     + (other.isEmpty() ? QString() : QStringLiteral(" (but ") + other + u')'));
     if (!closed || unclosed)
         return fail(entry.window + QStringLiteral(" did not close as the table says"));
+    if (entry.after)
+        entry.after(shown);
     return true;
+}
+
+bool showFirstStartWizard(const SeenWindow &seen)
+{
+    static const WindowEntry entry = modal("TInstall", "");
+    const auto kept = KreatorTest();
+    KreatorTest() = {};
+    bool shown = false;
+    QTimer catcher;
+    catcher.setInterval(10);
+    QObject::connect(&catcher, &QTimer::timeout, &catcher, [&] {
+        QPointer<QWidget> wizard = QApplication::activeModalWidget();
+        if (!wizard || !wizard->isVisible() || className(wizard) != entry.window)
+            return;
+        catcher.stop();
+        shown = true;
+        if (!becomeActive(wizard) && wizard)
+            fail(entry.window + QStringLiteral(" did not become the active window"));
+        // As the user sees it once its first tick has put it in the language chosen there.
+        const bool ticked = QTest::qWaitFor([&wizard] {
+            auto *install = qobject_cast<shell::TInstall *>(wizard.data());
+            return !install || !install->Timer1->isActive();
+        });
+        if (!ticked)
+            fail(entry.window + QStringLiteral(" did not take its first tick"));
+        if (wizard)
+            seen(entry, wizard);
+        if (wizard)
+            close(entry, wizard);
+        if (!QTest::qWaitFor([&wizard] { return !wizard || !wizard->isVisible(); }, 5000)) {
+            fail(entry.window + QStringLiteral(" did not close with Esc"));
+            if (auto *dialog = qobject_cast<QDialog *>(wizard.data()))
+                dialog->QDialog::done(QDialog::Rejected);
+        }
+    });
+    catcher.start();
+    {
+        TMGlowny window({});
+        window.OpcZamknijWszystkieExecute(nullptr);
+    }
+    KreatorTest() = kept;
+    return shown || fail(entry.window + QStringLiteral(" did not show at the first start"));
 }
 
 QStringList showEveryWindow(ShownMainWindow &shown, const SeenWindow &seen, const QStringList &only)

@@ -28,9 +28,11 @@ struct WindowEntry {
     // Steps a user takes before the item (or instead of it, for a window no item opens).
     std::function<void(ShownMainWindow &)> prepare = {};
     std::function<void(ShownMainWindow &)> open = {};
+    // Steps a user takes once the window has closed, to leave the main window as it was.
+    std::function<void(ShownMainWindow &)> after = {};
 };
 
-// The table, in menu order.
+// The table: the windows in menu order, then those that other steps reach.
 const QList<WindowEntry> &everyWindow();
 // The entry of one window (by class name); nullptr when the table has none.
 const WindowEntry *windowEntry(const QString &window);
@@ -46,5 +48,10 @@ bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWind
 // showWindow for every entry of the table (or only those named in only), in order; the
 // names of the windows that did not show or close.
 QStringList showEveryWindow(ShownMainWindow &shown, const SeenWindow &seen, const QStringList &only = {});
+
+// The wizard a first start shows before the main window (the one window no shown main window
+// opens): a start from the test's empty home, the wizard handed to seen while it is shown and
+// active, then closed with Esc. False, with the test failed, when it does not show or close.
+bool showFirstStartWizard(const SeenWindow &seen);
 
 }  // namespace vtest

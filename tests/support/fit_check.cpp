@@ -227,6 +227,10 @@ void checkTabBar(QStringList &faults, const QTabBar *bar)
 {
     const QFontMetrics fm(bar->font());
     const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    // A bar at a side edge draws its captions turned, along the tabs' height.
+    const QTabBar::Shape shape = bar->shape();
+    const bool upright = shape == QTabBar::RoundedWest || shape == QTabBar::RoundedEast
+                         || shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast;
     for (int i = 0; i < bar->count(); ++i) {
         if (!bar->isTabVisible(i))
             continue;
@@ -240,7 +244,7 @@ void checkTabBar(QStringList &faults, const QTabBar *bar)
         need.rwidth() += space;
         if (!bar->tabIcon(i).isNull())
             need.rwidth() += bar->iconSize().width() + 4;
-        compare(faults, bar, bar->tabText(i), need, tab.size());
+        compare(faults, bar, bar->tabText(i), upright ? need.transposed() : need, tab.size());
     }
 }
 

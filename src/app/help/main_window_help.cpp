@@ -11,6 +11,7 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <memory>
 
 namespace {
 
@@ -33,8 +34,12 @@ void TMGlowny::zbudujPomoc()
 {
     m_k->pomoc = new tools::HelpController(*this, std::make_unique<HostPomocy>(*this), this);
     QPointer<TMGlowny> okno(this);
-    shell::ustawOtwieraniePomocy([okno](const QString &slowo, bool podpis) {
-        return okno && !okno->Zakonczony() && okno->pomoc().pokazPomoc(slowo, podpis);
+    // Once this window has gone, the one that opened the help before it does again.
+    auto poprzednie = std::make_shared<shell::OtwieraniePomocy>();
+    *poprzednie = shell::ustawOtwieraniePomocy([okno, poprzednie](const QString &slowo, bool podpis) {
+        if (okno && !okno->Zakonczony())
+            return okno->pomoc().pokazPomoc(slowo, podpis);
+        return !okno && *poprzednie && (*poprzednie)(slowo, podpis);
     });
     Oprogramie2 = shell::nazwanaAkcja(this, "Oprogramie2", "O programie");
     MenuTry->insertAction(Koniec3, Oprogramie2);

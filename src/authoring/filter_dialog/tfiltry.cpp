@@ -28,6 +28,9 @@ TFiltry::TFiltry(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         KoloryCienia[i] = QLatin1String(authoring::KoloryStartowe[i]);
     const shell::Formularz f = formularz();
     PageControl2 = f.nowy<QTabWidget>("PageControl2");
+    // Every filter's tab in sight: the window is as wide as the row of tabs needs.
+    PageControl2->setUsesScrollButtons(false);
+    PageControl2->setElideMode(Qt::ElideNone);
     // The labels are numbered in the order they are made, over all pages.
     int etykiety = 0;
     const auto nazwaEtykiety = [&etykiety] { return "Label" + QByteArray::number(++etykiety); };
@@ -105,7 +108,7 @@ TFiltry::TFiltry(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(PageControl2, 1);
     uklad->addLayout(wierszPrzyciskow());
-    resize(440, 400);
+    resize(QSize(440, 400).expandedTo(minimumSizeHint()));
 }
 
 void TFiltry::Kolorek(QToolButton *przycisk)

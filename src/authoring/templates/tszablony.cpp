@@ -6,6 +6,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/widgets/elided_label.h"
 #include "shell/forms/form_builder.h"
+#include "shell/language/component_roles.h"
 #include "shell/language/message_slots.h"
 
 #include <QGuiApplication>
@@ -54,6 +55,9 @@ TSzablony::TSzablony(QWidget *parent, GospodarzSzablonow gospodarz) : QDialog(pa
     SpeedButton1->setText(QStringLiteral("&OK"));
     SpeedButton2 = f.nowy<QToolButton>("SpeedButton2");
     SpeedButton2->setText(QStringLiteral("&Anuluj"));
+    // Speed buttons to the language file's lines.
+    for (QToolButton *b : {SpeedButton1, SpeedButton2})
+        shell::ustawKodKlasy(b, 'S');
     auto *przyciski = new QHBoxLayout;
     przyciski->addStretch();
     przyciski->addWidget(SpeedButton1);

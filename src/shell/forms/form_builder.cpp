@@ -14,12 +14,43 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 namespace shell {
+
+namespace {
+
+// The blank QLineEdit keeps on each side of its text (Qt's own, no style metric gives it).
+constexpr int kMarginesLiniiEdycji = 2;
+
+// An editable combo box at least as wide as its field needs for znakow digits: the digits, the
+// line edit's margins and cursor, and the frame and arrow the style draws around the field.
+void miejsceNaCyfry(QComboBox *c, int znakow)
+{
+    if (znakow <= 0 || !c->lineEdit())
+        return;
+    QStyle *styl = c->style();
+    QStyleOptionComboBox opcje;
+    opcje.initFrom(c);
+    opcje.editable = true;
+    opcje.frame = c->hasFrame();
+    opcje.rect = QRect(0, 0, 1000, c->sizeHint().height());
+    const QRect pole = styl->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, c);
+    const int wokol = opcje.rect.width() - pole.width();
+    const int kursor = styl->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, c->lineEdit());
+    const QFontMetrics fm(c->lineEdit()->font());
+    const int tekst = fm.horizontalAdvance(QString(znakow, u'0')) + std::max(1, kursor);
+    const QMargins marginesy = c->lineEdit()->textMargins();
+    const int potrzeba = wokol + tekst + 2 * kMarginesLiniiEdycji + marginesy.left() + marginesy.right();
+    c->setMinimumWidth(std::max(c->minimumWidth(), potrzeba));
+}
+
+}  // namespace
 
 Formularz::Formularz(QWidget *rodzic, bool plaskie) : m_rodzic(rodzic), m_plaskie(plaskie) {}
 
@@ -91,8 +122,10 @@ QComboBox *Formularz::listaPisana(const char *nazwa, const QStringList &pozycje,
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(pozycje);
     c->setEditText({});
-    if (dlugosc > 0)
+    if (dlugosc > 0) {
         c->lineEdit()->setMaxLength(dlugosc);
+        miejsceNaCyfry(c, dlugosc);
+    }
     return c;
 }
 
@@ -193,6 +226,7 @@ void tylkoCyfry(QComboBox *pole, int dlugosc)
 {
     pole->setEditable(true);
     tylkoCyfry(pole->lineEdit(), dlugosc);
+    miejsceNaCyfry(pole, dlugosc);
 }
 
 void tylkoWzor(QLineEdit *pole, const QString &wzor)

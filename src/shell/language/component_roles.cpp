@@ -206,6 +206,16 @@ QString podpowiedzZwykla(const QString &text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
 }
 
+void zapamietajTekst(QObject *component)
+{
+    const QChar role = kodKlasy(component);
+    if (role.isNull())
+        return;
+    zapamietaj(component, kWbudowanyPodpis, podpis(component, role));
+    if (maPodpowiedz(role))
+        zapamietaj(component, kWbudowanaPodpowiedz, podpowiedz(component));
+}
+
 bool ustawTekst(QObject *component, const QString &code, const QString &text)
 {
     if (code.size() != 2)

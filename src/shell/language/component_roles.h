@@ -26,6 +26,9 @@ QString podpisSkladnika(const QObject *component);
 // False when the component has another role or the role has no such text; nothing changes then.
 // The first change of each text records the text it replaces.
 bool ustawTekst(QObject *component, const QString &code, const QString &text);
+// Records the component's texts as built in, before any is set: a menu's title is its button's
+// text, so setting one first would record the other already translated.
+void zapamietajTekst(QObject *component);
 // Puts back every text that ustawTekst recorded on the component.
 void przywrocTekst(QObject *component);
 

@@ -64,6 +64,9 @@ void zastosujWpisy(QWidget *window, const QList<TElement> &entries, QProgressBar
         components.append(component);
     if (pasek)
         pasek->setMaximum(qMax(0, int(components.size()) - 1));
+    for (QObject *component : std::as_const(components))
+        if (component && byName.contains(component->objectName().toLower()))
+            zapamietajTekst(component);
     for (qsizetype index = 0; index < components.size(); ++index) {
         if (pasek)
             pasek->setValue(int(index));

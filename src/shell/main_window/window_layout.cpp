@@ -36,6 +36,10 @@ void zbudujPanelBoczny(UkladOkna &u, const Formularz &f)
     u.Tree3->setRootIsDecorated(false);
     u.PageControl2->addTab(u.Tree3, QStringLiteral("Tabele ASCII"));
     u.ZakladkaKatalog = f.zakladka(u.PageControl2, "ZakladkaKatalog", QStringLiteral("Katalog"));
+    // The tabs run down the window's edge, where the panel's height holds every caption whole
+    // and its width stays the panel's own; a window lower than them scrolls them.
+    u.PageControl2->setTabPosition(QTabWidget::East);
+    u.PageControl2->setElideMode(Qt::ElideNone);
 }
 
 }  // namespace

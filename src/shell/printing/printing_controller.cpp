@@ -118,8 +118,10 @@ void PrintingController::OpcPodgladWydrukuExecute()
         przygotuj(*dokument);
         m_drukarka->setPrintRange(QPrinter::AllPages);
         m_drukarka->setFromTo(0, 0);
-        printing::TPodglad podglad(*m_silnik, *m_drukarka,
-                                   {[this] { return ustawieniaStrony(); }, [this] { drukuj(); }}, m_okno.okno());
+        printing::TPodglad podglad(
+            *m_silnik, *m_drukarka,
+            {[this] { return ustawieniaStrony(); }, [this] { drukuj(); }, m_okno.komunikat(SlotStronaPodgladu)},
+            m_okno.okno());
         podglad.setWindowState(Qt::WindowMaximized);
         podglad.exec();
     } catch (const std::bad_alloc &) {

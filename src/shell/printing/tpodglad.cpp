@@ -142,7 +142,7 @@ bool TPodglad::eventFilter(QObject *watched, QEvent *event)
 
 void TPodglad::pokazStrone()
 {
-    StatusBar->setText(QStringLiteral(" Strona: ") + QString::number(SynEditPrintPreview->currentPage()));
+    StatusBar->setText(u' ' + m_polecenia.strona + u' ' + QString::number(SynEditPrintPreview->currentPage()));
 }
 
 }  // namespace shell::printing

@@ -24,6 +24,7 @@ public:
     struct Polecenia {
         std::function<bool()> ustawieniaStrony;  // the page setup dialog; true after OK
         std::function<void()> drukuj;  // prints all pages
+        QString strona = QStringLiteral("Strona:");  // the page hint before the page's number
     };
     TPodglad(TSynEditPrint &silnik, DrukarkaStron &drukarka, Polecenia polecenia, QWidget *wlasciciel);
 

@@ -1,7 +1,9 @@
 #include "shell/settings/settings_messages.h"
 
+#include "platform/desktop/desktop_integration.h"
 #include "platform/registry/registry_texts.h"
 #include "shell/language/message_table.h"
+#include "shell/language/own_messages.h"
 
 #include <utility>
 
@@ -31,6 +33,9 @@ void ustawKomunikatyUstawien(const TablicaKomunikatow &tablica)
     static_assert(std::size(kSloty) == size_t(RegistryText::Count));
     for (const auto &[tekst, slot] : kSloty)
         platform::setRegistryText(tekst, tablica.tekst(slot));
+    platform::desktop::DesktopTexts &pulpit = platform::desktop::desktopTexts();
+    pulpit.noSendTo = tablica.tekst(SlotPulpitBezWyslijDo);
+    pulpit.noFavorites = tablica.tekst(SlotPulpitBezUlubionych);
 }
 
 }  // namespace shell

@@ -66,7 +66,7 @@ void pokaz(QWidget *okno, QWidget *k, const OpisUstawienia &o, Ustawienia &u)
         lista->setEditText(QString::number(liczba(o, u)));
         break;
     case RodzajWiazania::Kursor:
-        lista->setCurrentIndex(lista->findText(nazwaKursora(liczba(o, u)), Qt::MatchExactly));
+        lista->setCurrentIndex(lista->findData(nazwaKursora(liczba(o, u))));
         break;
     case RodzajWiazania::Radio:
         pokazRadio(okno, o, liczba(o, u));
@@ -117,7 +117,7 @@ void przyjmij(QWidget *okno, QWidget *k, const OpisUstawienia &o, Ustawienia &u)
             ustawLiczbe(o, u, o.zapas);
         break;
     case RodzajWiazania::Kursor:
-        if (const std::optional<int> kod = kodKursora(lista->currentText()))
+        if (const std::optional<int> kod = kodKursora(lista->currentData().toString()))
             ustawLiczbe(o, u, *kod);
         break;
     case RodzajWiazania::Radio:

@@ -41,7 +41,9 @@ public:
         const OpisUstawienia &o = wiersz(ustawienie);
         const bool pisana = o.wiazanie == RodzajWiazania::Cyfry || o.wiazanie == RodzajWiazania::Czcionka;
         QComboBox *c = pisana ? m_f.listaPisana(o.kontrolka) : m_f.lista(o.kontrolka);
-        c->addItems(pozycjeUstawienia(o));
+        // A caret's item keeps its built-in name beside the text it shows.
+        for (const QString &pozycja : pozycjeUstawienia(o))
+            c->addItem(pozycja, o.wiazanie == RodzajWiazania::Kursor ? QVariant(pozycja) : QVariant());
         return oznacz(c, o);
     }
     QLineEdit *edycja(const char *ustawienie) const

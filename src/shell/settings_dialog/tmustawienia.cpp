@@ -134,6 +134,15 @@ void TMUstawienia::FormShow()
          {std::pair{"Konf_Kodowanie", 0}, std::pair{"Konf_ZapiszKonwertuj", 2}, std::pair{"Konf_CzytajKonwertuj", 1}})
         if (auto *lista = kontrolkaUstawienia<QComboBox>(this, ustawienie); lista && pozycja < lista->count())
             lista->setItemText(pozycja, m_okno.komunikat(SlotBezPolskich));
+    // The caret lists name the carets in the language shown.
+    const std::pair<const char *, int> kursory[] = {{"Pełny", SlotKursorPelny},
+                                                    {"Połówkowy", SlotKursorPolowkowy},
+                                                    {"Poziomy", SlotKursorPoziomy},
+                                                    {"Pionowy", SlotKursorPionowy}};
+    for (QComboBox *lista : findChildren<QComboBox *>())
+        for (const auto &[kursor, slot] : kursory)
+            if (const int pozycja = lista->findData(QString::fromUtf8(kursor)); pozycja >= 0)
+                lista->setItemText(pozycja, m_okno.komunikat(slot));
     czytajTipsy();
     CheckBox63->setChecked(platform::desktop::desktop().autostartIsOn());
     Ustawienia &u = m_okno.ustawienia();

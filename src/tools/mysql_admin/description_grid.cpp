@@ -1,16 +1,20 @@
 #include "tools/mysql_admin/description_grid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace tools {
+
+int wysokoscWiersza(const QWidget &siatka) { return std::max(kWysokoscWiersza, QFontMetrics(siatka.font()).height()); }
 
 void przygotujSiatkeOpisu(QTableWidget &siatka)
 {
     siatka.horizontalHeader()->hide();
     siatka.verticalHeader()->hide();
-    siatka.verticalHeader()->setMinimumSectionSize(kWysokoscWiersza);
-    siatka.verticalHeader()->setDefaultSectionSize(kWysokoscWiersza);
+    siatka.verticalHeader()->setMinimumSectionSize(wysokoscWiersza(siatka));
+    siatka.verticalHeader()->setDefaultSectionSize(wysokoscWiersza(siatka));
     siatka.horizontalHeader()->setMinimumSectionSize(kSzerokoscZnaku);
     siatka.horizontalHeader()->setDefaultSectionSize(kPoczatkowaSzerokosc);
     siatka.setEditTriggers(QAbstractItemView::NoEditTriggers);

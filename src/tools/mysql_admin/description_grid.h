@@ -6,12 +6,16 @@
 #include <QStringList>
 
 class QTableWidget;
+class QWidget;
 
 namespace tools {
 
 constexpr int kSzerokoscZnaku = 8;
 constexpr int kWysokoscWiersza = 16;
 constexpr int kPoczatkowaSzerokosc = 64;
+
+// The rows' height: kWysokoscWiersza, or a line of the grid's font when that is higher.
+int wysokoscWiersza(const QWidget &siatka);
 
 // The default column width after a text of `dlugosc` characters was shown.
 inline int szerokoscKolumny(int szerokosc, int dlugosc)

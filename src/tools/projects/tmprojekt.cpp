@@ -123,12 +123,19 @@ TMProjekt::TMProjekt(ProjectsController &projekty, shell::OknoGlowne &okno, QWid
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TMProjekt::pierwszyTakt);
     Timer1->start();
+    // In the interface's language from its first showing on.
+    ustawTeksty();
 }
 
 void TMProjekt::pierwszyTakt()
 {
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setReadOnly(false);
+    ustawTeksty();
+}
+
+void TMProjekt::ustawTeksty()
+{
     ZaladujJezyk(this);
     setWindowTitle(m_okno.komunikat(shell::SlotProjekt) + u' ' + m_projekty.Projekt.Nazwa);
     QTreeWidgetItem *naglowek = Lista->headerItem();

@@ -49,6 +49,8 @@ protected:
 
 private:
     void pierwszyTakt();
+    // The language section, the title and the list's header texts.
+    void ustawTeksty();
     void ListaClick();  // the flags taken, the notes shown saved, the selected file's notes shown
     void otworzPlik();
     void dolaczPliki();

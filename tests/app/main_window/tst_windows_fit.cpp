@@ -6,6 +6,7 @@
 #include "authoring/page_sections/tsekcjabody.h"
 #include "authoring/style_editor/tstyle.h"
 #include "shell/language/language_controller.h"
+#include "support/every_window.h"
 #include "support/fit_check.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
@@ -97,15 +98,21 @@ class TestWindowsFit : public QObject {
         QTest::newRow("english") << true;
     }
 
+    // The interface in the language of the running row.
+    static bool inRowLanguage(TMGlowny &window)
+    {
+        QFETCH(bool, english);
+        return useLanguage(window, english);
+    }
+
     // The item opens a modal window of type Okno over a page in the editor (saved as
     // strona.html), in Polish or English; work runs on it once it shows, then it is closed.
     template <class Okno>
     static void inWindow(vtest::ShownMainWindow &shown, const char *name, const QByteArray &page,
                          const std::function<void(Okno &)> &work)
     {
-        QFETCH(bool, english);
         TMGlowny &window = shown.window();
-        QVERIFY(useLanguage(window, english));
+        QVERIFY(inRowLanguage(window));
         vtest::editorWith(window, page);
         QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
         bool shownOnce = false;
@@ -118,6 +125,46 @@ class TestWindowsFit : public QObject {
     }
 
 private slots:
+    void mainWindow_data() { languages(); }
+    // With a page open and the side panel shown: each tab of the panel and of the document.
+    void mainWindow()
+    {
+        vtest::ShownMainWindow shown;
+        TMGlowny &window = shown.window();
+        QVERIFY(inRowLanguage(window));
+        vtest::editorWith(window, "<html><body><p>x</p></body></html>");
+        QVERIFY(window.Zapisz_plik(shown.env().file(QStringLiteral("strona.html"))));
+        if (!window.G01->isChecked())
+            QVERIFY(vtest::choose(window.G01));
+        QTRY_VERIFY(window.Prawy_Pasek->isVisible());
+        QVERIFY(vtest::fitsOnEveryTab(&window, QStringLiteral("the main window")));
+    }
+
+    void everyWindow_data() { languages(); }
+    // Every window of the program at its own size as a user opens it, on each of its tabs.
+    void everyWindow()
+    {
+        vtest::ShownMainWindow shown;
+        QVERIFY(inRowLanguage(shown.window()));
+        QStringList unfit;
+        const QStringList unseen = vtest::showEveryWindow(shown, [&](const vtest::WindowEntry &entry, QWidget *okno) {
+            if (!vtest::fitsOnEveryTab(okno, entry.window))
+                unfit << entry.window;
+        });
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(u' ')));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(u' ')));
+    }
+
+    // The wizard of a first start, on each of its tabs.
+    void firstStartWizard()
+    {
+        vtest::TestEnvironment env;
+        vtest::DialogScript dialogs;
+        const bool seen = vtest::showFirstStartWizard(
+            [](const vtest::WindowEntry &entry, QWidget *okno) { QVERIFY(vtest::fitsOnEveryTab(okno, entry.window)); });
+        QVERIFY(seen);
+    }
+
     void imageMapWithAPicture_data() { languages(); }
     // The bottom bar before and after a small picture made the window as small as it goes.
     void imageMapWithAPicture()
@@ -189,10 +236,9 @@ private slots:
     // Every page of the settings, opened on its editor page.
     void settingsDialog()
     {
-        QFETCH(bool, english);
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
-        QVERIFY(useLanguage(window, english));
+        QVERIFY(inRowLanguage(window));
         bool seen = false;
         whenShown<QDialog>([&](QDialog &okno) {
             seen = true;
@@ -205,10 +251,9 @@ private slots:
     void ftpConnectDialog_data() { languages(); }
     void ftpConnectDialog()
     {
-        QFETCH(bool, english);
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
-        QVERIFY(useLanguage(window, english));
+        QVERIFY(inRowLanguage(window));
         auto *ftp = window.findChild<tools::FtpController *>();
         QVERIFY(ftp);
         QVERIFY(vtest::choose(ftp->Action12));

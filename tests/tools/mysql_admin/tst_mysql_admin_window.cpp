@@ -257,7 +257,7 @@ private slots:
             QCOMPARE(a.Tablica2->horizontalHeader()->defaultSectionSize(), longest);
             for (int c = 0; c < a.Tablica2->columnCount(); ++c)
                 QCOMPARE(a.Tablica2->columnWidth(c), longest);
-            QCOMPARE(a.Tablica2->rowHeight(0), 16);
+            QCOMPARE(a.Tablica2->rowHeight(0), std::max(16, QFontMetrics(a.Tablica2->font()).height()));
             QVERIFY(doubleClick(a.ListBox2, QStringLiteral("krotkie")));
             QCOMPARE(a.Tablica2->rowCount(), 1);
             QCOMPARE(a.Tablica2->item(0, 0)->text(), QStringLiteral("a"));

@@ -18,6 +18,7 @@
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/written_project.h"
 #include "tools/picture_browser/picture_files.h"
 #include "tools/picture_browser/picture_view.h"
 #include "tools/picture_browser/tprzegladarka.h"
@@ -289,21 +290,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         const QString folder = env.file("p");
-        const QList<QByteArray> project{"Strona",
-                                        "Ala",
-                                        "ala@example.org",
-                                        folder.toUtf8(),
-                                        (folder + "/public_html").toUtf8(),
-                                        (folder + "/public_html/img").toUtf8(),
-                                        "",
-                                        "",
-                                        "",
-                                        "2026-12-01",
-                                        "1",
-                                        "0",
-                                        ""};
         QDir().mkpath(folder + "/public_html/img");
-        QVERIFY(platform::writeLines(folder + "/strona.prj", project));
+        vtest::writeProject(env, QStringLiteral("p/strona.prj"), folder, {});
         const QString page = env.write("p/public_html/index.htm", "");
         const QString png = picture(env, "gdzies/obraz.png", 5, 4);
         TMGlowny window({});

@@ -27,6 +27,7 @@
 #include "support/typed_keys.h"
 #include "support/user_choice.h"
 #include "support/user_input_check.h"
+#include "support/written_project.h"
 #include "tools/projects/new_project_folders.h"
 #include "tools/projects/project_file.h"
 #include "tools/projects/project_notes.h"
@@ -157,31 +158,7 @@ bool generateUnderFileSizeLimit(TMGlowny &window)
     return ::setrlimit(RLIMIT_FSIZE, &before) == 0 && pressed;
 }
 
-// A ".prj" with the given files and flags, written by hand.
-QString writeProject(const vtest::TestEnvironment &env, const QString &relative, const QString &folder,
-                     const QList<QPair<QString, QByteArray>> &files)
-{
-    QList<QByteArray> lines{"Wczytany",
-                            "Ala",
-                            "ala@example.org",
-                            folder.toUtf8(),
-                            (folder + "/public_html").toUtf8(),
-                            (folder + "/public_html/img").toUtf8(),
-                            "",
-                            "",
-                            "",
-                            "2026-12-01",
-                            "1",
-                            QByteArray::number(files.size())};
-    for (const auto &f : files)
-        lines << f.first.toUtf8() << f.second << "";
-    lines << "";
-    const QString path = env.file(relative);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!platform::writeLines(path, lines))
-        qWarning("cannot write %s", qPrintable(path));
-    return path;
-}
+using vtest::writeProject;
 
 void drop(QWidget *target, const QStringList &files)
 {
