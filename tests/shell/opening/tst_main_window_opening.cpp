@@ -15,6 +15,7 @@
 #include "shell/settings/settings_record.h"
 #include "shell/settings/settings_store.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/user_choice.h"
@@ -107,8 +108,9 @@ private slots:
         const QString a = env.write("Strony/Index.html", "<html><p>a</p></html>\r\n");
         const QString b = env.write("Strony/styl.css", "p { color: red; }\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         dialogs()->openResults << QStringList{a, b};
-        window.OpcOtworzExecute();
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcOtworz")));
         QCOMPARE(window.IloscDokumentow(), 2);
         QCOMPARE(window.Dokumenty(0)->NazwaPliku, a);
         QCOMPARE(window.Dokumenty(1)->Edytor->text(), readAll(b));
@@ -147,8 +149,9 @@ private slots:
         const QString c = env.write("c.htm", "c");
         const QString d = env.write("d.htm", "d");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         dialogs()->openResults << QStringList{a, p, c, d};
-        window.OpcOtworzExecute();
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcOtworz")));
         QCOMPARE(window.IloscDokumentow(), 1);
         QCOMPARE(window.Dokumenty(0)->NazwaPliku, a);
         // The picture is not opened as text: the picture browser shows it.
@@ -240,6 +243,7 @@ private slots:
         const QString a = env.write("a.htm", "a");
         const QString b = env.write("b.htm", "b");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.OtworzDokument(a);
         window.OtworzDokument(b);
         QCOMPARE(window.OtworzDokument(env.root() + "/./a.htm"), TMGlowny::Otwarcie::Otwarty);
@@ -249,7 +253,7 @@ private slots:
         // "Wczytaj plik" of a file open in another tab shows that tab.
         window.AktywneOkno(1);
         dialogs()->openResults << QStringList{env.root() + "/./a.htm"};
-        window.WczytajPlik2Click();
+        QVERIFY(vtest::chooseInWindow(window, window.otwieranie().WczytajPlik2));
         QCOMPARE(window.IloscDokumentow(), 2);
         QCOMPARE(window.AktualnyIndeks(), 0);
         QCOMPARE(window.Dokumenty(1)->NazwaPliku, b);
@@ -258,7 +262,7 @@ private slots:
         window.AktualnyEdytor()->setText("zmiana");
         dialogs()->answers << platform::Answer::No;
         dialogs()->openResults << QStringList{a};
-        window.WczytajPlik2Click();
+        QVERIFY(vtest::chooseInWindow(window, window.otwieranie().WczytajPlik2));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("a"));
         QVERIFY(!window.AktualnyDokument()->Modyfikowany);
     }
@@ -401,11 +405,12 @@ private slots:
         const QByteArray word(200, 'w');
         const QString f = env.write("zawijanie.txt", word + "\r\nabc def\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().KonfZawijacW = true;
         window.ustawienia().KonfPMargSize = 80;
         window.OtworzDokument(f);
         QCOMPARE(window.AktualnyEdytor()->text(), word + "\r\nabc def\r\n");
-        window.OpcZamknijExecute();
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));
         window.ustawienia().KonfPMargSize = 3;
         window.OtworzDokument(f);
         QCOMPARE(window.AktualnyEdytor()->text(), word + "\r\nabc\r\ndef\r\n");
@@ -504,12 +509,13 @@ private slots:
         const QString a = env.write("a.htm", "a");
         const QString b = env.write("b.css", "b {}");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.OtworzDokument(a);
         window.AktualnyEdytor()->setSelText("zmiana");
         QVERIFY(window.AktualnyDokument()->Modyfikowany);
         dialogs()->answers << platform::Answer::No;
         dialogs()->openResults << QStringList{b};
-        window.WczytajPlik2Click();
+        QVERIFY(vtest::chooseInWindow(window, window.otwieranie().WczytajPlik2));
         QCOMPARE(window.IloscDokumentow(), 1);
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("b {}"));
@@ -525,7 +531,8 @@ private slots:
         const QString relative = QDir::current().relativeFilePath(a);
         QVERIFY(QDir::isRelativePath(relative));
         TMGlowny window({});
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::showStarted(window));
+        QVERIFY(vtest::choose(window.OpcNowy));
         window.Wczytaj_plik(relative);
         const QString name = window.AktualnyDokument()->NazwaPliku;
         QVERIFY(QFileInfo(name).isAbsolute());
@@ -541,6 +548,7 @@ private slots:
         const QString mixed = env.write("mieszany.txt", "a \xB1 \xB9 b\r\n");
         const QString plain = env.write("zwykly.txt", "abc\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_CzytajKonwertuj = 2;
         window.OtworzDokument(mixed);
         QCOMPARE(dialogs()->count("message"), 1);
@@ -550,7 +558,7 @@ private slots:
         window.OpcZamknijWszystkieExecute(nullptr);
         window.OtworzDokument(plain);
         dialogs()->openResults << QStringList{mixed};
-        window.WczytajPlik2Click();
+        QVERIFY(vtest::chooseInWindow(window, window.otwieranie().WczytajPlik2));
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, mixed);
         QCOMPARE(dialogs()->count("message"), 2);
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
@@ -566,6 +574,7 @@ private slots:
         vtest::TestEnvironment env;
         const QString a = env.write("a.css", "p {}\r\nb {}");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.OtworzDokument(a);
         dialogs()->inputs << "Arkusz";
         const QString target = env.file("moj");
@@ -573,7 +582,7 @@ private slots:
         window.ZapiszJakoSzablon();
         QCOMPARE(dialogs()->saveRequests.value(0).folder, env.userFolder() + "/Szablony");
         QCOMPARE(readAll(target + ".thtm"), QByteArray("Arkusz\r\n4\r\np {}\r\nb {}\r\n"));
-        window.OpcZamknijExecute();
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));
         window.OtworzDokument(target + ".thtm");
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("p {}\r\nb {}\r\n"));
         QCOMPARE(window.AktualnyDokument()->TypPliku, 4);
@@ -635,14 +644,20 @@ private slots:
         const QString a = env.write("strona/a.htm", "<a href=\"b.htm\">");
         const QString b = env.write("strona/jest.htm", "zostaje");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.OtworzDokument(a);
-        window.otwieranie().MNWSK->setText(QString::fromUtf8("Utwórz: nowy.htm"));
-        window.MNWSKClick(window.otwieranie().MNWSK);
+        // A right click on the link's word offers the item.
+        const auto createFor = [&window](const QByteArray &link) {
+            TSynEdit *editor = window.AktualnyEdytor();
+            editor->setText("<a href=\"" + link + "\">");
+            editor->setCaretXY({1, 11});
+            return vtest::chooseInWindow(window, window.otwieranie().MNWSK);
+        };
+        QVERIFY(createFor("nowy.htm"));
         QVERIFY(QFileInfo(env.file("strona/nowy.htm")).isFile());
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, env.file("strona/nowy.htm"));
         window.AktywneOkno(0);
-        window.otwieranie().MNWSK->setText(QString::fromUtf8("Utwórz: jest.htm"));
-        window.MNWSKClick(window.otwieranie().MNWSK);
+        QVERIFY(createFor("jest.htm"));
         QCOMPARE(readAll(b), QByteArray("zostaje"));
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);
     }

@@ -6,7 +6,9 @@
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QFile>
 #include <QTextBlock>
@@ -140,6 +142,12 @@ QColor styleColour(TSynEdit &editor, int position)
 const QByteArray kPage("<p>Za\xBF\xF3\xB3\xE6 g\xEA\x9C\x6C\xB9 {\\}</p>\r\nja\x9F\xF1");
 const QString kText = QStringLiteral("<p>Zażółć gęślą {\\}</p>\njaźń");
 
+// Chooses the export item of the File menu a user would choose.
+bool chooseItem(TMGlowny &window, const char *name)
+{
+    return vtest::choose(window.findChild<QAction *>(QLatin1String(name)));
+}
+
 // The page opened as an HTML document, its editor then holding kPage.
 TSynEdit *openPage(TMGlowny &window, const vtest::TestEnvironment &env)
 {
@@ -159,10 +167,11 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env);
         dialogs->saveResults << env.file("out/page");  // no extension: ".rtf" is added
         QDir().mkpath(env.file("out"));
-        window.EksportRTFClick();
+        QVERIFY(chooseItem(window, "EksportRTF"));
         QCOMPARE(dialogs->saveRequests.last().filter, QString("Rich Text Format (*.rtf)"));
 
         const QByteArray rtf = readAll(env.file("out/page.rtf"));
@@ -184,9 +193,10 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = openPage(window, env);
         dialogs->saveResults << env.file("page-export.html");
-        window.DokumentHTML1Click();
+        QVERIFY(chooseItem(window, "DokumentHTML1"));
 
         const QByteArray html = readAll(env.file("page-export.html"));
         QVERIFY(html.contains("charset=windows-1250"));
@@ -207,21 +217,22 @@ private slots:
         vtest::DialogScript dialogs;
         const QString path = env.write("page.txt", "x\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(path, true);
         TEdytor *doc = window.AktualnyDokument();
         doc->Kodowanie = 1;  // ISO 8859-2: ą is 0xB1, ś 0xB6
         doc->Edytor->setText("\xB1\xB6");
         dialogs->saveResults << env.file("iso.rtf") << env.file("iso.htm") << env.file("utf.htm");
-        window.EksportRTFClick();
+        QVERIFY(chooseItem(window, "EksportRTF"));
         QCOMPARE(readRtf(readAll(env.file("iso.rtf"))).text, QString("ąś"));
-        window.DokumentHTML1Click();
+        QVERIFY(chooseItem(window, "DokumentHTML1"));
         QTextDocument iso;
         iso.setHtml(platform::cp1250::decode(readAll(env.file("iso.htm"))));
         QCOMPARE(plainText(iso), QString("ąś"));
 
         doc->UTF8 = true;
         doc->Edytor->setText(QString("żółw €").toUtf8());
-        window.DokumentHTML1Click();
+        QVERIFY(chooseItem(window, "DokumentHTML1"));
         const QByteArray utf = readAll(env.file("utf.htm"));
         QVERIFY(utf.contains("charset=utf-8"));
         QTextDocument page;
@@ -235,10 +246,11 @@ private slots:
         vtest::DialogScript dialogs;
         const QString path = env.write("page.htm", "x\r\n");
         TMGlowny window({});
-        window.EksportRTFClick();  // no document: no dialog
+        QVERIFY(vtest::showStarted(window));
+        QVERIFY(chooseItem(window, "EksportRTF"));  // no document: no dialog
         QCOMPARE(dialogs->count("save"), 0);
         window.PrzejdzDoDokumentu(path, true);
-        window.EksportRTFClick();
+        QVERIFY(chooseItem(window, "EksportRTF"));
         QCOMPARE(dialogs->count("save"), 1);
         QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList{"page.htm"});
     }

@@ -137,7 +137,8 @@ private slots:
     void untitledAsksForAName()
     {
         TMGlowny window({});
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::showStarted(window));
+        QVERIFY(vtest::choose(window.OpcNowy));
         TEdytor *doc = window.AktualnyDokument();
         doc->Edytor->setText("<p>nowy</p>");
         const QString name = doc->NazwaPliku;
@@ -154,7 +155,7 @@ private slots:
         QDir().mkpath(env().file("Site"));
         window.ustawienia().Konf_MaleLitery = true;
         dialogs().saveResults << env().file("Site/Główna.HTM");
-        window.OpcZapiszExecute();
+        QVERIFY(vtest::choose(window.zapisywanie().OpcZapisz));
         const QString saved = env().file("Site/główna.htm");
         QCOMPARE(doc->NazwaPliku, saved);
         QCOMPARE(readAll(saved), QByteArray("<p>nowy</p>\r\n"));
@@ -171,9 +172,10 @@ private slots:
     {
         const QString path = env().write("Docs/README", "old\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TEdytor *doc = openWith(window, path, "new");
         window.ustawienia().Konf_MaleLitery = true;
-        window.OpcZapiszExecute();
+        QVERIFY(vtest::choose(window.zapisywanie().OpcZapisz));
         QCOMPARE(doc->NazwaPliku, path);
         QCOMPARE(readAll(path), QByteArray("new\r\n"));
         QVERIFY(!QFile::exists(env().file("Docs/readme")));
@@ -181,7 +183,7 @@ private slots:
         // A name picked from the dialog's listing is an existing file: kept as it is.
         const QString other = env().write("Docs/NOTES.TXT", "x\r\n");
         dialogs().saveResults << other;
-        window.GMN68Click();
+        QVERIFY(vtest::choose(window.zapisywanie().GMN68));
         QCOMPARE(doc->NazwaPliku, other);
         QCOMPARE(readAll(other), QByteArray("new\r\n"));
     }
@@ -252,13 +254,14 @@ private slots:
         QFETCH(QString, saved);
         const QString path = env().write("a/first.txt", "x\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TEdytor *doc = openWith(window, path, "text");
         window.Zmien_TypPliku(type);
         doc->TypPliku = type;
         QDir().mkpath(env().file("b.d"));
         window.ustawienia().Konf_MaleLitery = false;
         dialogs().saveResults << env().file(typed);
-        window.GMN68Click();
+        QVERIFY(vtest::choose(window.zapisywanie().GMN68));
         QCOMPARE(doc->NazwaPliku, env().file(saved));
         QCOMPARE(readAll(env().file(saved)), QByteArray("text\r\n"));
         QCOMPARE(readAll(path), QByteArray("x\r\n"));
@@ -276,13 +279,14 @@ private slots:
     {
         const QString path = env().write("a/page.htm", "x\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TEdytor *doc = openWith(window, path, "y");
         QVERIFY(window.ZapiszTemp(doc));
         const QString oldCopy = doc->NazwaTemp;
         QCOMPARE(QFileInfo(oldCopy).absolutePath(), env().file("a"));
         QDir().mkpath(env().file("b"));
         dialogs().saveResults << env().file("b/page.htm");
-        window.GMN68Click();
+        QVERIFY(vtest::choose(window.zapisywanie().GMN68));
         QVERIFY(!QFile::exists(oldCopy));
         QCOMPARE(QFileInfo(doc->NazwaTemp).absolutePath(), env().file("b"));
         QCOMPARE(readAll(doc->NazwaTemp), QByteArray("y\r\n"));
@@ -363,11 +367,12 @@ private slots:
         const QString b = env().write("b.txt", "b\r\n");
         const QString c = env().write("c.txt", "c\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         openWith(window, a, "A");
         window.PrzejdzDoDokumentu(b, true);  // unchanged
         openWith(window, c, "C");
-        window.OpcNowyExecute(window.OpcNowy);  // untitled and empty: nothing to save
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));  // untitled and empty: nothing to save
+        QVERIFY(vtest::choose(window.OpcNowy));
         window.AktualnyEdytor()->setText("new");
         dialogs().saveResults << env().file("d.txt");
         window.AktywneOkno(1);
@@ -377,7 +382,7 @@ private slots:
         fb.write("changed elsewhere\r\n");
         fb.close();
 
-        window.GMN69Click();
+        QVERIFY(vtest::choose(window.zapisywanie().GMN69));
         QCOMPARE(readAll(a), QByteArray("A\r\n"));
         QCOMPARE(readAll(b), QByteArray("changed elsewhere\r\n"));
         QCOMPARE(readAll(c), QByteArray("C\r\n"));
@@ -426,7 +431,8 @@ private slots:
     void ftpDocumentsGoThroughTheLocalCopy()
     {
         TMGlowny window({});
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::showStarted(window));
+        QVERIFY(vtest::choose(window.OpcNowy));
         TEdytor *doc = window.AktualnyDokument();
         doc->NazwaPliku = QStringLiteral("index.htm");
         doc->FTPSciezka = QStringLiteral("/www/");

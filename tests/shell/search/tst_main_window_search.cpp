@@ -144,17 +144,18 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = vtest::editorWith(window, "one two one", "two");
         window.szukanie().Szukanie.TekstSzukany = QStringLiteral("two");
         window.szukanie().Szukanie.SzukajDalej = true;
-        window.GMN64Click();  // from the caret, after the selected "two"
+        trigger(window, "GMN64");  // from the caret, after the selected "two"
         QCOMPARE(dialogs->count("message"), 1);
         QCOMPARE(dialogs->calls.last().text, QStringLiteral("Nic nie znaleziono."));
         QVERIFY(!editor->selAvail());
         QCOMPARE(editor->caretXY(), (BufferCoord{1, 8}));
         // F3 with no text to find finds nothing either.
         window.szukanie().Szukanie.TekstSzukany.clear();
-        window.GMN64Click();
+        trigger(window, "GMN64");
         QCOMPARE(dialogs->count("message"), 2);
     }
 
@@ -182,7 +183,7 @@ private slots:
             d.cbSearchFromCursor->setChecked(true);
             QVERIFY(vtest::click(d.btnCancel));
         });
-        window.OpcZastapExecute();
+        trigger(window, "OpcZastap");
         QCOMPARE(replace.shown, 1);
         // Cancel keeps the state.
         QCOMPARE(window.szukanie().Szukanie.HistoriaSzukania, QStringLiteral("ala\r\nkot"));
@@ -409,25 +410,29 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
-        TSynEdit *editor = vtest::editorWith(window, "some text", "some");
+        TSynEdit *editor = vtest::editorWith(window, "some text");
+        // An undone change leaves something to redo: each of the items is enabled.
+        editor->replaceSpan({1, 10}, {1, 10}, "!");
+        editor->undo();
+        editor->setSelection({1, 1}, {1, 5});
         FakeDesignPage page;
         window.wstawianie().StronaProjektu = &page;
-        window.OpcKopiujExecute();
-        window.OpcWytnijExecute();
-        window.OpcWklejExecute();
-        window.OpcUsunExecute();
-        window.OpcCofnijExecute();
-        window.OpcPowtorzExecute();
-        window.GMN55Click();
-        window.OpcZnajdzExecute();
+        trigger(window, "OpcKopiuj");
+        trigger(window, "OpcWytnij");
+        trigger(window, "OpcWklej");
+        trigger(window, "OpcUsun");
+        trigger(window, "OpcCofnij");
+        trigger(window, "OpcPowtorz");
+        trigger(window, "GMN55");
+        trigger(window, "OpcZnajdz");
         QCOMPARE(page.commands, (QList<int>{5002, 5003, 5032, 5004, 5049, 5033, 5035, 5008}));
         QCOMPARE(editor->text(), QByteArray("some text"));
         // Replace still opens its dialog for the document's text.
         ModalAnswers<TTextReplaceDialog> replace([](TTextReplaceDialog &d) { QVERIFY(vtest::click(d.btnCancel)); });
-        window.OpcZastapExecute();
+        trigger(window, "OpcZastap");
         QCOMPARE(replace.shown, 1);
         window.wstawianie().StronaProjektu = nullptr;
-        window.GMN55Click();
+        trigger(window, "GMN55");
         QCOMPARE(editor->selText(), QByteArray("some text"));
     }
 };
