@@ -41,8 +41,9 @@ void typeKeys(QWidget *widget, const QString &text)
         return;
     for (const QChar ch : text) {
         const auto key = ch == u'\r' ? Qt::Key_Return : Qt::Key(ch.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), key, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), key, QString(ch), Qt::NoModifier);
+        // A completion list that opens meanwhile takes the next keys, as it does a user's.
+        QTest::sendKeyEvent(QTest::Press, keyTarget(), key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, keyTarget(), key, QString(ch), Qt::NoModifier);
     }
 }
 

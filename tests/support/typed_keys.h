@@ -1,6 +1,7 @@
-// Typing into a widget as a user does: the widget gets the keyboard focus first and the keys go
-// to the widget that then has it, key by key (letters outside Latin-1 included, "\r" as Return),
-// or as an input method's commit with no key event.
+// Typing into a widget as a user does: the widget gets the keyboard focus first and each key goes
+// where keys go at the time (the widget with the focus, or a popup that opened meanwhile), key by
+// key (letters outside Latin-1 included, "\r" as Return), or as an input method's commit with no
+// key event.
 #pragma once
 
 #include <QString>

@@ -78,6 +78,13 @@ void report(const QString &what, QObject *receiver, const QString &why)
         qWarning("%s", qPrintable(message));
 }
 
+// The keys and clicks in delivery, the innermost last.
+QList<const QEvent *> &inDelivery()
+{
+    static QList<const QEvent *> events;
+    return events;
+}
+
 }  // namespace
 
 QWidget *keyTarget()
@@ -102,6 +109,10 @@ void checkUserInput(QObject *receiver, QEvent *event)
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (!(key || press) || !receiver->isWidgetType())
         return;
+    const bool passedOn = inDelivery().contains(event);
+    inDelivery().append(event);
+    if (passedOn)
+        return;
     if (key) {
         // Shortcut overrides and an input method's text are sent, not posted: any source counts.
         const bool sent = type == QEvent::ShortcutOverride || type == QEvent::InputMethod;
@@ -123,6 +134,12 @@ void checkUserInput(QObject *receiver, QEvent *event)
                                    static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
     if (!why.isEmpty())
         report(QStringLiteral("A click"), receiver, why);
+}
+
+void inputDelivered(QEvent *event)
+{
+    if (!inDelivery().isEmpty() && inDelivery().last() == event)
+        inDelivery().removeLast();
 }
 
 }  // namespace vtest

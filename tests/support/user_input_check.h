@@ -14,8 +14,12 @@ namespace vtest {
 // focus widget, else the active window.
 QWidget *keyTarget();
 
-// Called for every event the application delivers, before its first receiver sees it.
+// Called for every event the application delivers, before its first receiver sees it. A key or
+// a click delivered again while its first delivery goes on (a completion list passes a key on to
+// its line edit) is the same user's input, not checked again.
 void checkUserInput(QObject *receiver, QEvent *event);
+// Called once the delivery of event is over.
+void inputDelivered(QEvent *event);
 
 // The test's application object: every delivery passes checkUserInput first.
 template <class App>
@@ -25,7 +29,9 @@ public:
     bool notify(QObject *receiver, QEvent *event) override
     {
         checkUserInput(receiver, event);
-        return App::notify(receiver, event);
+        const bool done = App::notify(receiver, event);
+        inputDelivered(event);
+        return done;
     }
 };
 
