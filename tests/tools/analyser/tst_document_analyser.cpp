@@ -6,16 +6,20 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -30,6 +34,8 @@ const QByteArray kStrona = "<?php\n"
 struct Okno {
     explicit Okno(const vtest::TestEnvironment &env) : window({})
     {
+        window.resize(1000, 700);
+        shown = vtest::showStarted(window);
         window.Prawy_Pasek->show();
         window.PageControl2->setCurrentWidget(window.ZakladkaAnal);
         window.AnalizaTrwa = false;  // past the start-up hold
@@ -45,7 +51,20 @@ struct Okno {
         return window.AnalizaTrwa && spy.wait(10000) && QTest::qWaitFor([this] { return !window.AnalizaTrwa; });
     }
     QTreeWidget *drzewo() { return window.findChild<QTreeWidget *>("Tree22"); }
+    // A double click on the tree's current node, as a user jumps to it.
+    bool skocz()
+    {
+        QTreeWidget *tree = drzewo();
+        tree->scrollToItem(tree->currentItem());
+        const QRect place = tree->visualItemRect(tree->currentItem());
+        if (!tree->isVisible() || place.isEmpty())
+            return false;
+        QWidget *okno = tree->window();
+        QTest::mouseDClick(okno->windowHandle(), Qt::LeftButton, {}, tree->viewport()->mapTo(okno, place.center()));
+        return true;
+    }
     TMGlowny window;
+    bool shown = false;
     bool analysedOnLoad = false;
 };
 
@@ -69,6 +88,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        QVERIFY(o.shown);
         QVERIFY(o.analizuj());
         QCOMPARE(teksty(o.drzewo()),
                  QStringList({"Sklep : Baza", "  kup($ile)", "$s : sklep", "lib.php", "  pomoc($x)"}));
@@ -82,6 +102,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        QVERIFY(o.shown);
         QVERIFY(o.analysedOnLoad);
         QCOMPARE(o.drzewo()->topLevelItem(0)->text(0), QStringLiteral("Sklep : Baza"));
         QCOMPARE(o.window.analizator().ListaObiektow, QStringList({"s:sklep"}));
@@ -96,6 +117,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        QVERIFY(o.shown);
         QVERIFY(o.analizuj());
         QTreeWidgetItem *klasa = o.drzewo()->topLevelItem(0);
         klasa->setExpanded(true);
@@ -107,7 +129,7 @@ private slots:
         QVERIFY(klasa->isExpanded());
 
         o.drzewo()->setCurrentItem(klasa->child(0));
-        o.window.Tree2DblClick();
+        QVERIFY(o.skocz());
         QCOMPARE(e->caretY(), 7);
         QCOMPARE(e->caretX(), 5);
 
@@ -121,9 +143,10 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        QVERIFY(o.shown);
         QVERIFY(o.analizuj());
         o.drzewo()->setCurrentItem(o.drzewo()->topLevelItem(2)->child(0));
-        o.window.Tree2DblClick();
+        QVERIFY(o.skocz());
         QCOMPARE(o.window.IloscDokumentow(), 2);
         QVERIFY(o.window.AktualnyDokument()->NazwaPliku.endsWith("site/lib.php"));
         QCOMPARE(o.window.AktualnyEdytor()->caretY(), 2);
@@ -133,6 +156,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        QVERIFY(o.shown);
         const QStringList shown = teksty(o.drzewo());  // from the analysis on load
         // An empty document starts nothing.
         o.window.AktualnyEdytor()->setText("");
@@ -141,7 +165,7 @@ private slots:
         // Switched off: the statistics panel shows and counts, the tree keeps its content.
         o.window.AktualnyEdytor()->setText("Ala ma kota. Kot ma Ale.");
         QSignalSpy spy(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
-        o.window.AnalizaONClick();
+        QVERIFY(vtest::click(o.window.AnalizaOn));
         QCOMPARE(shell::tag(o.window.AnalizaOn), 1);
         QVERIFY(spy.wait(10000));
         QVERIFY(o.window.findChild<QWidget *>("PanelAnaliza")->isVisibleTo(&o.window));
@@ -155,15 +179,16 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        QVERIFY(o.shown);
         QVERIFY(o.analizuj());
         auto *blokada = o.window.findChild<QCheckBox *>("AnalizaBlokada");
-        blokada->click();
+        QVERIFY(vtest::click(blokada));
         o.window.PrzejdzDoDokumentu(env.write("site/other.php", "<?php function inna() {}\n"), true);
         o.analizuj();
         QCOMPARE(o.drzewo()->topLevelItem(0)->text(0), QStringLiteral("Sklep : Baza"));
         // A root node jumps in the locked document.
         o.drzewo()->setCurrentItem(o.drzewo()->topLevelItem(1));
-        o.window.Tree2DblClick();
+        QVERIFY(o.skocz());
         QVERIFY(o.window.AktualnyDokument()->NazwaPliku.endsWith("site/index.php"));
         QCOMPARE(o.window.AktualnyEdytor()->caretY(), 7);
     }
@@ -172,11 +197,18 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        QVERIFY(o.shown);
         const QStringList shown = teksty(o.drzewo());  // from the analysis on load
+        // A page long enough that its analysis outlasts the menu's opening.
+        QByteArray duzy = "<?php\n";
+        while (duzy.size() < 8'000'000)
+            duzy += "function f() {} $a = new B; $b = 1;\n";
+        o.window.AktualnyEdytor()->loadText(duzy);
+        o.window.AktualnyDokument()->Modyfikowany = false;
         QSignalSpy spy(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         o.window.AnalizaDokumentu();
         QVERIFY(o.window.AnalizaTrwa);
-        o.window.OpcZamknijExecute();
+        QVERIFY(vtest::choose(o.window.findChild<QAction *>("OpcZamknij")));
         QCOMPARE(o.window.IloscDokumentow(), 0);
         QVERIFY(QTest::qWaitFor([&] { return !o.window.AnalizaTrwa; }));
         QCOMPARE(spy.count(), 0);
@@ -187,6 +219,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o(env);
+        QVERIFY(o.shown);
         const QStringList shown = teksty(o.drzewo());  // from the analysis on load
         QByteArray duzy = "<?php\n";
         while (duzy.size() < 8'000'000)

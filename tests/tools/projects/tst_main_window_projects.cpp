@@ -20,8 +20,13 @@
 #include "shell/language/own_messages.h"
 #include "shell/opening/opening_controller.h"
 #include "support/dialog_item.h"
+#include "support/main_window_item.h"
+#include "support/modal_dialog.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
+#include "support/user_input_check.h"
 #include "tools/projects/new_project_folders.h"
 #include "tools/projects/project_file.h"
 #include "tools/projects/project_notes.h"
@@ -40,6 +45,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -95,6 +101,31 @@ QAction *item(TMGlowny &w, const char *name)
     return a;
 }
 
+// Chooses the main window's item where a user finds it.
+bool press(TMGlowny &w, const char *name) { return vtest::chooseInWindow(w, item(w, name)); }
+
+// Chooses action from the list's own menu, opened by a right click on row.
+bool chooseForRow(QTreeWidget *list, QTreeWidgetItem *row, QAction *action)
+{
+    bool chosen = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        watch.stop();
+        chosen = vtest::chooseFrom(menu, action);
+        if (menu->isVisible())
+            menu->close();
+    });
+    watch.start();
+    QWidget *window = list->window();
+    const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(row).center());
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    return chosen;
+}
+
 // Presses "Nowy projekt": the kind picked in its window with OK, then the folder, the three
 // boxes and the wizard question from the script.
 void pressNewProject(TMGlowny &w, const DialogsPtr &d, bool templates, const QString &folder, const QString &name,
@@ -104,13 +135,12 @@ void pressNewProject(TMGlowny &w, const DialogsPtr &d, bool templates, const QSt
         d->folderResults << folder;
     d->inputs << name << author << QStringLiteral("jan@example.org");
     d->answers << wizard;
-    QTimer::singleShot(0, [templates] {
-        auto *okno = qobject_cast<tools::TMNowyProjekt *>(QApplication::activeModalWidget());
-        QVERIFY(okno);
-        (templates ? okno->W2 : okno->W1)->setChecked(true);
-        QTest::mouseClick(okno->BitBtn2, Qt::LeftButton);
+    const vtest::OnDialog<tools::TMNowyProjekt> kind([templates](tools::TMNowyProjekt *okno) {
+        QVERIFY(vtest::click(templates ? okno->W2 : okno->W1));
+        QVERIFY(vtest::click(okno->BitBtn2));
     });
-    item(w, "PR1")->trigger();
+    QVERIFY(press(w, "PR1"));
+    QVERIFY(kind.shown());
 }
 
 // "Generuj HTML" pressed while no file may grow past 4 KB (as a full disk would stop it).
@@ -123,8 +153,8 @@ bool generateUnderFileSizeLimit(TMGlowny &window)
     const rlimit limit{4096, before.rlim_max};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return false;
-    item(window, "PR6")->trigger();
-    return ::setrlimit(RLIMIT_FSIZE, &before) == 0;
+    const bool pressed = press(window, "PR6");
+    return ::setrlimit(RLIMIT_FSIZE, &before) == 0 && pressed;
 }
 
 // A ".prj" with the given files and flags, written by hand.
@@ -236,6 +266,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         tools::ProjectsController &p = window.projekty();
         QVERIFY(!item(window, "PR2")->isEnabled() && !item(window, "PR3")->isEnabled());
         QVERIFY(!item(window, "ZAMPRJ2")->isEnabled() && !item(window, "ZAMPRJ")->isVisible());
@@ -259,7 +290,7 @@ private slots:
         QVERIFY(item(window, "ZAMPRJ")->isVisible() && !item(window, "PR6")->isEnabled());
 
         // Closing saves it under its sanitised name and clears the whole record.
-        item(window, "ZAMPRJ")->trigger();
+        QVERIFY(press(window, "ZAMPRJ"));
         const QString prj = folder + "/Moja_strona_.prj";
         QVERIFY(QFileInfo::exists(prj));
         QCOMPARE(platform::splitLines(readAll(prj)).value(0), QByteArray("Moja strona!"));
@@ -274,6 +305,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const authoring::FabrykaOkna before = authoring::zarejestrujOkno(3012, &wizardStub);
         const QString folder = env.file("Szablony");
         QDir().mkpath(folder);
@@ -308,6 +340,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString folder = env.file("Pierwszy");
         QDir().mkpath(folder);
         pressNewProject(window, dialogs(), false, folder, QStringLiteral("Pierwszy"));
@@ -315,20 +348,20 @@ private slots:
         dialogs()->inputs.clear();
         dialogs()->answers.clear();
         // "Anuluj" in the kind window: no folder dialog.
-        QTimer::singleShot(0, [] {
-            auto *okno = qobject_cast<tools::TMNowyProjekt *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
-        });
-        item(window, "Nowyprojekt1")->trigger();
+        {
+            const vtest::OnDialog<tools::TMNowyProjekt> kind(
+                [](tools::TMNowyProjekt *okno) { QVERIFY(vtest::click(okno->BitBtn1)); });
+            QVERIFY(press(window, "Nowyprojekt1"));
+            QVERIFY(kind.shown());
+        }
         QCOMPARE(dialogs()->count("folder"), 0);
         // The folder dialog cancelled: no message, the project as it was, already saved.
-        QTimer::singleShot(0, [] {
-            auto *okno = qobject_cast<tools::TMNowyProjekt *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            QTest::mouseClick(okno->BitBtn2, Qt::LeftButton);
-        });
-        item(window, "PR1")->trigger();
+        {
+            const vtest::OnDialog<tools::TMNowyProjekt> kind(
+                [](tools::TMNowyProjekt *okno) { QVERIFY(vtest::click(okno->BitBtn2)); });
+            QVERIFY(press(window, "PR1"));
+            QVERIFY(kind.shown());
+        }
         QCOMPARE(dialogs()->count("folder"), 1);
         QCOMPARE(dialogs()->count("message"), 0);
         QCOMPARE(dialogs()->count("input"), 0);
@@ -340,32 +373,33 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString folder = env.file("P");
         QDir().mkpath(folder);
         pressNewProject(window, dialogs(), false, folder, QStringLiteral("P"));
         tools::TProjekt &p = window.projekty().Projekt;
         // An untitled document answered No is not added.
         dialogs()->answers << Answer::No;  // the new document's project question
-        item(window, "OpcNowy")->trigger();
+        QVERIFY(press(window, "OpcNowy"));
         dialogs()->answers << Answer::No;
-        item(window, "PR2")->trigger();
+        QVERIFY(press(window, "PR2"));
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotZapiszDlaProjektu));
         QCOMPARE(p.IloscPlikow(), 0);
         // Answered Yes: saved through the save dialog, then added.
         const QString saved = folder + "/public_html/nowa.htm";
         dialogs()->answers << Answer::Yes;
         dialogs()->saveResults << saved;
-        item(window, "PR2")->trigger();
+        QVERIFY(press(window, "PR2"));
         QCOMPARE(paths(p), QStringList{saved});
         // The same file in another case of letters is listed once.
         p.Pliki.first().Sciezka = saved.toUpper();
-        item(window, "PR22")->trigger();
+        QVERIFY(press(window, "PR2"));
         QCOMPARE(p.IloscPlikow(), 1);
         // With 200 files listed a 201st is refused.
         p.Pliki.clear();
         for (int i = 0; i < tools::MaksPlikowProjektu; ++i)
             p.Pliki.append({QStringLiteral("/x/%1.htm").arg(i), false, QString()});
-        item(window, "PR2")->trigger();
+        QVERIFY(press(window, "PR2"));
         QCOMPARE(p.IloscPlikow(), 200);
         QVERIFY(!paths(p).contains(saved));
         // A new document answered Yes to the project question joins it once saved.
@@ -380,6 +414,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.projekty().ZAMPRJClick();
         window.projekty().ZapiszProjekt();
         QCOMPARE(window.windowTitle(), QString("Vornik v5.0"));
@@ -401,9 +436,10 @@ private slots:
         const QString old = env.file("old");
         const QString prj = writeProject(env, "moved/m.prj", old, {{a, "true"}, {b, "FALSE"}});
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.Rejestruj(prj);
         window.HistoriaUpdate();
-        window.otwieranie().HISA[0]->trigger();
+        QVERIFY(vtest::choose(window.otwieranie().HIS[0]));
         QVERIFY(window.ProjektOtwarty());
         QCOMPARE(window.windowTitle(), QString("Vornik v5.0 [Wczytany]"));
         QCOMPARE(window.IloscDokumentow(), 1);
@@ -411,8 +447,8 @@ private slots:
         QCOMPARE(dialogs()->count("question"), 0);  // opened without the project question
         const QString c = env.write("moved/public_html/c.htm", "<p>c</p>");
         window.OtworzDokument(c);  // the project question: Cancel
-        item(window, "PR2")->trigger();
-        item(window, "ZAMPRJ2")->trigger();
+        QVERIFY(press(window, "PR2"));
+        QVERIFY(press(window, "ZAMPRJ2"));
         QVERIFY(!QFileInfo::exists(old));
         const tools::OdczytProjektu r = tools::czytajPlikProjektu(prj);
         QVERIFY(r.kompletny);
@@ -425,14 +461,14 @@ private slots:
         const QString a = env.write("d/a.htm", "<p>a</p>");
         const QString prj = writeProject(env, "d/d.prj", env.file("d"), {{a, "FALSE"}});
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         drop(&window, {prj});
         QVERIFY(window.ProjektOtwarty());
         QCOMPARE(window.IloscDokumentow(), 0);
         // The open dialog too.
-        item(window, "ZAMPRJ2")->trigger();
+        QVERIFY(press(window, "ZAMPRJ2"));
         dialogs()->openResults << QStringList{prj};
-        item(window, "OpcOtworz")->trigger();
+        QVERIFY(press(window, "OpcOtworz"));
         QVERIFY(window.ProjektOtwarty());
         QCOMPARE(window.IloscDokumentow(), 0);
     }
@@ -459,17 +495,21 @@ private slots:
         const QString prj = env.write("z/zly.prj", bytes);
         {
             TMGlowny window({});
+            QVERIFY(vtest::showStarted(window));
             dialogs()->openResults << QStringList{prj};
-            item(window, "PR5")->trigger();
+            QVERIFY(press(window, "PR5"));
             QCOMPARE(dialogs()->openRequests.last().filter, QString("Pliki projektu (*.prj)"));
             QVERIFY(!dialogs()->openRequests.last().multiple);
             QCOMPARE(window.ProjektOtwarty(), open);
             QVERIFY(dialogs()->calls.last().text.startsWith(
                 window.Komunikat(shell::SlotProjektNiepelny).section(QLatin1Char('%'), 0, 0)));
-            item(window, "ZAMPRJ2")->trigger();
+            // A project that did not open has nothing to close.
+            QCOMPARE(item(window, "ZAMPRJ2")->isEnabled(), open);
+            if (open)
+                QVERIFY(press(window, "ZAMPRJ2"));
             QVERIFY(readAll(prj) == bytes);
             dialogs()->openResults << QStringList{prj};
-            item(window, "PR5")->trigger();
+            QVERIFY(press(window, "PR5"));
             window.close();
             QVERIFY(window.Zakonczony());
         }
@@ -485,9 +525,9 @@ private slots:
         const QByteArray notes = "moje notatki\r\n" + QByteArray(5 * 1024 * 1024, 'n');
         const QString kom = env.write("n/Wczytany.kom", notes);
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         window.Wczytaj_plik(prj);
-        item(window, "PR3")->trigger();
+        QVERIFY(press(window, "PR3"));
         tools::TMProjekt *okno = window.projekty().MProjekt;
         QVERIFY(okno && okno->isVisible());
         QVERIFY(okno->Notatki->toPlainText().isEmpty());
@@ -497,7 +537,7 @@ private slots:
         QTest::mouseClick(okno->Lista->viewport(), Qt::LeftButton, {},
                           okno->Lista->visualItemRect(okno->Lista->topLevelItem(0)).center());
         QVERIFY(!okno->Notatki->isReadOnly());  // the file's own notes can be read
-        QTest::mouseClick(okno->SpeedButton3, Qt::LeftButton);
+        QVERIFY(vtest::click(okno->SpeedButton3));
         QTRY_VERIFY(!window.projekty().MProjekt);
         QCOMPARE(readAll(kom), notes);
     }
@@ -506,6 +546,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString folder = env.file("Sygnal");
         QDir().mkpath(folder);
         pressNewProject(window, dialogs(), false, folder, QStringLiteral("Sygnal"));
@@ -531,42 +572,48 @@ private slots:
         // A template takes the project's name and author and is saved into the project: the save
         // dialog starts in the page folder.
         dialogs()->answers << Answer::No;  // the project question of the new document
-        item(window, "NowySzablon1")->trigger();
+        QVERIFY(press(window, "NowySzablon1"));
         const QByteArray text = window.AktualnyEdytor()->text();
         QVERIFY(text.contains("Tytul projektu"));
         QVERIFY(text.contains("Jan Autor"));
         QCOMPARE(dialogs()->saveRequests.last().folder, p.KatalogStron);
         // The open dialog starts there too.
-        item(window, "OpcOtworz")->trigger();
+        QVERIFY(press(window, "OpcOtworz"));
         QCOMPARE(dialogs()->openRequests.last().folder, p.KatalogStron);
 
         // PR22 shows for a saved document the project does not list.
         const QString page = env.write("W/strona.htm", "<p>s</p>");
         dialogs()->answers << Answer::No;
         window.OtworzDokument(page);
-        TEdytor *doc = window.AktualnyDokument();
-        window.SynEditMouseUp(*doc, Qt::RightButton);
-        QVERIFY(item(window, "PR22")->isVisible());
-        item(window, "PR22")->trigger();
-        window.SynEditMouseUp(*doc, Qt::RightButton);
-        QVERIFY(!item(window, "PR22")->isVisible());
-        item(window, "OpcNowy")->trigger();  // the project question: Cancel
-        window.SynEditMouseUp(*window.AktualnyDokument(), Qt::RightButton);
-        QVERIFY(!item(window, "PR22")->isVisible());
-        item(window, "OpcZamknij")->trigger();
+        // Whether the editor's menu, opened by a right click at the caret, shows PR22.
+        const auto offered = [&window] {
+            TSynEdit *editor = window.AktualnyEdytor();
+            const QPoint caret = editor->viewport()->mapTo(editor, editor->caretPixelPos() + QPoint(1, 2));
+            if (!vtest::rightClickOpens(editor, window.PopupEkran, caret))
+                return false;
+            const bool shown = item(window, "PR22")->isVisible();
+            window.PopupEkran->close();
+            return shown;
+        };
+        QVERIFY(offered());
+        QVERIFY(press(window, "PR22"));
+        QVERIFY(!offered());
+        QVERIFY(press(window, "OpcNowy"));  // the project question: Cancel
+        QVERIFY(!offered());
+        QVERIFY(press(window, "OpcZamknij"));
 
         // A binary file: copied into the project folder and linked.
         window.AktywneOkno(window.OtwarteDokumenty().indexOf(page));
         const QString zip = env.write("gdzies/dane.zip", "PK\x03\x04");
         dialogs()->answers << Answer::Yes;
         dialogs()->openResults << QStringList{zip};
-        item(window, "OpcOtworz")->trigger();
+        QVERIFY(press(window, "OpcOtworz"));
         QCOMPARE(readAll(folder + "/dane.zip"), readAll(zip));
         QVERIFY(window.AktualnyEdytor()->text().startsWith("<A HREF=\"dane.zip\">dane.zip</A>\r\n"));
         // Once more: the copy there is replaced only after a yes.
         dialogs()->answers << Answer::Yes << Answer::No;
         dialogs()->openResults << QStringList{zip};
-        item(window, "OpcOtworz")->trigger();
+        QVERIFY(press(window, "OpcOtworz"));
         QVERIFY(dialogs()->calls.last().text.endsWith(window.Komunikat(shell::SlotNadpisac)));
         QVERIFY(!window.AktualnyEdytor()->text().startsWith("<A HREF=\"dane.zip\">dane.zip</A>\r\n<A"));
         // A copy that fails is told, and no link is made.
@@ -575,7 +622,7 @@ private slots:
         dialogs()->answers << Answer::Yes << Answer::Yes;
         dialogs()->openResults << QStringList{blocked};
         const QByteArray before = window.AktualnyEdytor()->text();
-        item(window, "OpcOtworz")->trigger();
+        QVERIFY(press(window, "OpcOtworz"));
         QCOMPARE(dialogs()->calls.last().kind, QString("message"));
         QVERIFY(dialogs()->calls.last().text.contains(blocked));
         QCOMPARE(window.AktualnyEdytor()->text(), before);
@@ -589,7 +636,7 @@ private slots:
         dialogs()->answers << Answer::Yes;
         QString start;
         vtest::wOknie<TWstawRysunek>(window, "MPol3022", [&](TWstawRysunek *okno) {
-            QTest::mouseClick(okno->SpeedButton4, Qt::LeftButton);
+            QVERIFY(vtest::click(okno->SpeedButton4));
             start = dialogs()->openRequests.last().folder;
         });
         QCOMPARE(start, p.KatalogObrazkow);
@@ -602,7 +649,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         dialogs()->realFolderChooser = true;
         const QString start = platform::writePath(QStringLiteral("Projects"));
         QDir().mkpath(start + "/Nowy serwis");
@@ -635,7 +682,12 @@ private slots:
                     step = 0;  // not yet: the next tick
                     return;
                 }
-                QTest::keyClicks(QApplication::focusWidget(), "Nowy serwis");
+                vtest::typeKeys(name, "Nowy serwis");
+                // The name's completion list closes as a user closes it.
+                if (QApplication::activePopupWidget()) {
+                    QTest::keyPress(vtest::keyTarget(), Qt::Key_Escape);
+                    QTest::keyRelease(vtest::keyTarget(), Qt::Key_Escape);
+                }
                 return;
             }
             QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
@@ -651,7 +703,7 @@ private slots:
             QVERIFY2(QFileInfo(folder + "/" + sub).isDir(), sub);
         QVERIFY(tools::czytajPlikProjektu(folder + "/Serwis.prj").kompletny);
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotProjektUtworzony));
-        item(window, "PR3")->trigger();
+        QVERIFY(press(window, "PR3"));
         QCOMPARE(window.projekty().MProjekt->Edit1->text(), folder);
         window.projekty().MProjekt->close();
     }
@@ -663,6 +715,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString start = platform::writePath(QStringLiteral("Projects"));
         const QString saved = QDir::currentPath();
         QDir().mkpath(env.file("praca"));
@@ -720,20 +773,20 @@ private slots:
         const QString saved = QDir::currentPath();
         QVERIFY(QDir::setCurrent(env.file("praca/p")));
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         dialogs()->openResults << QStringList{prj};
-        item(window, "PR5")->trigger();
+        QVERIFY(press(window, "PR5"));
         QDir::setCurrent(saved);
         QCOMPARE(window.IloscDokumentow(), 1);
         QCOMPARE(window.Dokumenty(0)->NazwaPliku, right);
         // The project window finds it there too, and the entry is written back as it was.
-        item(window, "PR3")->trigger();
+        QVERIFY(press(window, "PR3"));
         tools::TMProjekt *okno = window.projekty().MProjekt;
         QVERIFY(!okno->Lista->topLevelItem(0)->text(3).isEmpty());
         okno->close();
-        item(window, "PR2")->trigger();  // the open document is that entry: not added again
+        QVERIFY(press(window, "PR2"));  // the open document is that entry: not added again
         QCOMPARE(window.projekty().Projekt.IloscPlikow(), 1);
-        item(window, "ZAMPRJ2")->trigger();
+        QVERIFY(press(window, "ZAMPRJ2"));
         QCOMPARE(paths(tools::czytajPlikProjektu(prj).projekt), QStringList{"../inne/a.htm"});
     }
 
@@ -747,12 +800,13 @@ private slots:
             files.append({QStringLiteral("/strony/%1.htm").arg(i), "FALSE"});
         const QString prj = writeProject(env, "duzy/d.prj", env.file("duzy"), files);
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         dialogs()->openResults << QStringList{prj};
-        item(window, "PR5")->trigger();
+        QVERIFY(press(window, "PR5"));
         QCOMPARE(window.projekty().Projekt.IloscPlikow(), 200);
         QCOMPARE(dialogs()->count("message"), 1);
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotProjektPonadLimit).arg(prj).arg(205));
-        item(window, "ZAMPRJ2")->trigger();
+        QVERIFY(press(window, "ZAMPRJ2"));
         const QList<QByteArray> lines = platform::splitLines(readAll(prj));
         QCOMPARE(lines.value(11), QByteArray("205"));
         QCOMPARE(lines.value(12 + 3 * 204), QByteArray("/strony/204.htm"));
@@ -765,11 +819,11 @@ private slots:
         vtest::TestEnvironment env;
         const QString prj = writeProject(env, "m/m.prj", env.file("m"), {});
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.setGeometry(100, 50, 600, 500);
         window.Wczytaj_plik(prj);
-        item(window, "PR3")->trigger();
+        QVERIFY(press(window, "PR3"));
         tools::TMProjekt *okno = window.projekty().MProjekt;
         QVERIFY(okno && okno->isVisible());
         QVERIFY(okno->pos() != QPoint(0, 0));
@@ -785,16 +839,17 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString folder = env.file("Pusty");
         QDir().mkpath(folder);
         pressNewProject(window, dialogs(), true, folder, QStringLiteral("Pusty"));
         const QString elsewhere = env.write("gdzie indziej/a.htm", "<p>#TITLE#</p>");
-        item(window, "PR3")->trigger();
+        QVERIFY(press(window, "PR3"));
         dialogs()->openResults << QStringList{elsewhere};
-        QTest::mouseClick(window.projekty().MProjekt->SpeedButton1, Qt::LeftButton);
+        QVERIFY(vtest::click(window.projekty().MProjekt->SpeedButton1));
         window.projekty().MProjekt->close();
         dialogs()->calls.clear();
-        item(window, "PR6")->trigger();
+        QVERIFY(press(window, "PR6"));
         QCOMPARE(dialogs()->count("message"), 1);
         QCOMPARE(dialogs()->calls.last().text,
                  window.Komunikat(shell::SlotBrakStronDoGenerowania).arg(folder + "/html"));
@@ -807,6 +862,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString folder = env.file("Kod");
         QDir().mkpath(folder);
         const QString author = QStringLiteral("\u0141ukasz \u017B\u00F3\u0142w");  // Łukasz Żółw
@@ -814,7 +870,7 @@ private slots:
         env.write("Kod/html/utf8.htm", "<p>za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 #AUTHOR#</p>\n");
         env.write("Kod/html/cp.htm", "<p>\xB9\xE6 #AUTHOR#</p>\n");  // ąć in Windows-1250
         dialogs()->calls.clear();
-        item(window, "PR6")->trigger();
+        QVERIFY(press(window, "PR6"));
         QCOMPARE(dialogs()->count("message"), 1);
         const QByteArray utf8 = readAll(folder + "/public_html/utf8.htm");
         QVERIFY2(utf8.contains(" " + author.toUtf8() + "</p>"), utf8.constData());
@@ -828,6 +884,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString folder = env.file("Limit");
         QDir().mkpath(folder);
         pressNewProject(window, dialogs(), true, folder, QStringLiteral("Limit"));
@@ -847,6 +904,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString folder = env.file("Obrazy");
         QDir().mkpath(folder);
         pressNewProject(window, dialogs(), true, folder, QStringLiteral("Obrazy"));
@@ -864,11 +922,12 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         tools::TMNowyProjekt nowy(false, &window);
         QCOMPARE(untranslated(&nowy), QStringList());
         const QString prj = writeProject(env, "e/e.prj", env.file("e"), {});
         window.Wczytaj_plik(prj);
-        item(window, "PR3")->trigger();
+        QVERIFY(press(window, "PR3"));
         QVERIFY(window.projekty().MProjekt);
         QCOMPARE(untranslated(window.projekty().MProjekt), QStringList());
     }
@@ -880,7 +939,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         tools::ProjectsController &p = window.projekty();
         tools::TProjekt site;
         site.Typ = tools::SerwisSzablonow;
@@ -901,7 +960,7 @@ private slots:
         window.SynEditChange(*window.AktualnyDokument());
         dialogs()->calls.clear();
 
-        item(window, "PR6")->trigger();
+        QVERIFY(press(window, "PR6"));
         QCOMPARE(readAll(env.file("s/html/o-nas.htm")), QByteArray("<p>o nas #FILE_stopka.inc#</p>\r\n"));
         const QByteArray index = readAll(env.file("s/public_html/index.html"));
         QCOMPARE(index, QByteArray("<h1>Serwis</h1><p>Ala, stopka.inc</p>\r\n\r\n"));
@@ -917,9 +976,9 @@ private slots:
                  window.Komunikat(shell::SlotHTMLWygenerowane) + ".\n"
                      + window.Komunikat(shell::SlotStronyZapisane).arg(2).arg(env.file("s/public_html")));
 
-        item(window, "PR3")->trigger();
+        QVERIFY(press(window, "PR3"));
         QVERIFY(p.MProjekt && p.MProjekt->SpeedButton2->isEnabled());
-        QTest::mouseClick(p.MProjekt->SpeedButton2, Qt::LeftButton);
+        QVERIFY(vtest::click(p.MProjekt->SpeedButton2));
         QCOMPARE(dialogs()->calls.size(), 2);
         QCOMPARE(readAll(env.file("s/public_html/index.html")), index);
         p.MProjekt->close();
@@ -935,9 +994,9 @@ private slots:
         env.write("o/Wczytany.kom", "notatki projektu");
         env.write("o/b.htm.kom", "o pliku b");
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         window.Wczytaj_plik(prj);
-        item(window, "PR3")->trigger();
+        QVERIFY(press(window, "PR3"));
         tools::TMProjekt *okno = window.projekty().MProjekt;
         QVERIFY(okno && okno->isVisible());
         QCOMPARE(okno->windowTitle(), window.Komunikat(shell::SlotProjekt) + " Wczytany");
@@ -951,7 +1010,7 @@ private slots:
         QCOMPARE(okno->Edit2->text(), QString("Ala"));
         // From the first tick on the fields write through.
         QTRY_VERIFY(!okno->Edit2->isReadOnly());
-        QTest::keyClicks(okno->Edit2, "!");
+        vtest::typeKeys(okno->Edit2, "!");
         QCOMPARE(window.projekty().Projekt.Autor, QString("Ala!"));
         // A row change saves the notes shown and shows the row's.
         okno->Notatki->setPlainText("nowe notatki");
@@ -961,15 +1020,15 @@ private slots:
         okno->Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
         QVERIFY(window.projekty().Projekt.Pliki[1].Otwarty);
         // "Otwórz plik" opens the selected file.
-        okno->Otworzplik1->trigger();
+        QVERIFY(chooseForRow(okno->Lista, okno->Lista->currentItem(), okno->Otworzplik1));
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);
         // "Usuń z projektu" drops the selected row.
-        okno->Usunzprojektu1->trigger();
+        QVERIFY(chooseForRow(okno->Lista, okno->Lista->currentItem(), okno->Usunzprojektu1));
         QCOMPARE(paths(window.projekty().Projekt), QStringList{a});
         // "Dołącz pliki" starts in the page folder and adds what is not listed.
         const QString c = env.write("o/public_html/c.htm", "<p>c</p>");
         dialogs()->openResults << QStringList{c, a.toUpper()};
-        QTest::mouseClick(okno->SpeedButton1, Qt::LeftButton);
+        QVERIFY(vtest::click(okno->SpeedButton1));
         QCOMPARE(dialogs()->openRequests.last().folder, env.file("o/public_html"));
         QCOMPARE(paths(window.projekty().Projekt), (QStringList{a, c}));
         QCOMPARE(okno->Lista->topLevelItemCount(), 2);
@@ -977,7 +1036,7 @@ private slots:
         // OK closes it and saves the notes shown.
         okno->Lista->setCurrentItem(okno->Lista->topLevelItem(0));
         okno->Notatki->setPlainText("o pliku a");
-        QTest::mouseClick(okno->SpeedButton3, Qt::LeftButton);
+        QVERIFY(vtest::click(okno->SpeedButton3));
         QTRY_VERIFY(!window.projekty().MProjekt);
         QCOMPARE(readAll(env.file("o/a.htm.kom")), QByteArray("o pliku a"));
     }

@@ -9,7 +9,9 @@
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/document_analyser.h"
 #include "tools/side_panel/folder_panel.h"
@@ -29,12 +31,15 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
 struct Okno {
     Okno() : window({})
     {
+        window.resize(1000, 700);
+        shown = vtest::showStarted(window);
         window.Prawy_Pasek->show();
         window.PageControl2->setCurrentWidget(window.ZakladkaAnal);
     }
@@ -44,8 +49,28 @@ struct Okno {
     }
     int tykniecia() const { return shell::tag(window.Timer1); }
     void tyknij() { window.Timer1Timer(window.Timer1); }
+    // Clicks the statistics button ANL<numer>.
+    bool nacisnij(int numer)
+    {
+        auto *przycisk = window.findChild<QToolButton *>(QStringLiteral("ANL") + QString::number(numer));
+        // The statistics show in place of the analysis once it is switched off.
+        if (przycisk && !przycisk->isVisible() && !vtest::click(window.AnalizaOn))
+            return false;
+        return vtest::click(przycisk);
+    }
     TMGlowny window;
+    bool shown = false;
 };
+
+// A double click on the list's row, as a user opens it.
+void otworzWiersz(QListWidget *lista, int wiersz)
+{
+    QListWidgetItem *pozycja = lista->item(wiersz);
+    lista->scrollToItem(pozycja);
+    QWidget *okno = lista->window();
+    QTest::mouseDClick(okno->windowHandle(), Qt::LeftButton, {},
+                       lista->viewport()->mapTo(okno, lista->visualItemRect(pozycja).center()));
+}
 
 // Clicks the side panel's "Katalog" tab, the window shown.
 void pokazKatalog(TMGlowny &okno)
@@ -55,7 +80,12 @@ void pokazKatalog(TMGlowny &okno)
     QWidget *katalog = okno.findChild<QWidget *>(QStringLiteral("ZakladkaKatalog"));
     QVERIFY(katalog);
     QTabBar *zakladki = okno.PageControl2->tabBar();
-    QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(okno.PageControl2->indexOf(katalog)).center());
+    const int indeks = okno.PageControl2->indexOf(katalog);
+    // A tab past the bar's end is brought in by the bar's arrow, as a user brings it in.
+    auto *dalej = zakladki->findChild<QToolButton *>(QStringLiteral("ScrollRightButton"));
+    for (int i = 0; i < 10 && !zakladki->rect().contains(zakladki->tabRect(indeks)); ++i)
+        QVERIFY(vtest::click(dalej));
+    QVERIFY(vtest::click(zakladki, zakladki->tabRect(indeks).center()));
     QCOMPARE(okno.PageControl2->currentWidget(), katalog);
 }
 
@@ -206,6 +236,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o;
+        QVERIFY(o.shown);
         auto *panel = o.window.findChild<QWidget *>(QStringLiteral("PanelAnaliza"));
         panel->resize(150, 300);
         o.window.SuwakMoved();  // a hidden panel gets its resize event only when shown
@@ -225,8 +256,9 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o;
+        QVERIFY(o.shown);
         o.tyknij();
-        o.window.ANL1Click(o.window.findChild<QToolButton *>(QStringLiteral("ANL7")));
+        QVERIFY(o.nacisnij(7));
         QCOMPARE(o.tykniecia(), 0);
     }
 
@@ -235,7 +267,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript script;
         Okno o;
-        o.window.OpcNowyExecute(o.window.OpcNowy);
+        QVERIFY(o.shown);
+        QVERIFY(vtest::choose(o.window.OpcNowy));
         o.window.AktualnyEdytor()->setText("a\nb\nc");
         TEdytor *dokument = o.window.AktualnyDokument();
         dokument->Czas = 58;
@@ -249,7 +282,7 @@ private slots:
         QCOMPARE(o.tykniecia(), 1);
         QVERIFY(!o.pole(2).isEmpty());  // the size, written with the status bar
         // "ZN/S" clears both counts and refreshes without counting a second.
-        o.window.ANL1Click(o.window.findChild<QToolButton *>(QStringLiteral("ANL9")));
+        QVERIFY(o.nacisnij(9));
         QCOMPARE(dokument->Czas, 0);
         QCOMPARE(dokument->IloscZnakow, 0);
         QCOMPARE(o.pole(10), QStringLiteral("0"));
@@ -269,7 +302,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript script;
         Okno o;
-        o.window.OpcNowyExecute(o.window.OpcNowy);
+        QVERIFY(o.shown);
+        QVERIFY(vtest::choose(o.window.OpcNowy));
         o.window.AnalizaTrwa = true;
         o.window.SprawdzanieWersji = true;
         for (int i = 0; i < 9; ++i)
@@ -285,6 +319,7 @@ private slots:
         vtest::DialogScript script;
         const QString lib = env.write(QStringLiteral("site/lib.php"), "<?php\nfunction pomoc($x) {}\n");
         Okno o;
+        QVERIFY(o.shown);
         o.window.czas().RozneCzas->stop();  // the ticks are the test's own
         QCOMPARE(o.window.OtworzDokument(
                      env.write(QStringLiteral("site/index.php"), "<?php\ninclude 'lib.php';\nfunction kup($ile) {}\n")),
@@ -335,7 +370,7 @@ private slots:
 
         // Asked for, an unchanged document is analysed: the button's tick 150 and the command.
         tyknijDo(149);
-        o.window.ANL1Click(o.window.findChild<QToolButton *>(QStringLiteral("ANL1")));
+        QVERIFY(o.nacisnij(1));
         QCOMPARE(o.tykniecia(), 150);
         QVERIFY(przebiegla());
         o.window.AnalizaDokumentu();
@@ -400,6 +435,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript script;
         Okno o;
+        QVERIFY(o.shown);
         const QString plik = env.write(QStringLiteral("strony/index.html"), "<p>x</p>");
         env.write(QStringLiteral("strony/css/styl.css"), "p {}");
         tools::PanelKatalogu *panel = o.window.panelBoczny().PanelKatalogu;
@@ -410,14 +446,14 @@ private slots:
         // The folder list: up, then the subfolders; entering one follows it.
         QCOMPARE(panel->ListaKatalogow->item(0)->text(), QStringLiteral(".."));
         QCOMPARE(panel->ListaKatalogow->item(1)->text(), QStringLiteral("css"));
-        emit panel->ListaKatalogow->itemActivated(panel->ListaKatalogow->item(1));
+        otworzWiersz(panel->ListaKatalogow, 1);
         QCOMPARE(o.window.SciezkaOkna, env.file(QStringLiteral("strony/css")));
-        emit panel->ListaKatalogow->itemActivated(panel->ListaKatalogow->item(0));
+        otworzWiersz(panel->ListaKatalogow, 0);
         QCOMPARE(o.window.SciezkaOkna, env.file(QStringLiteral("strony")));
         // A double click on a file opens it as a document.
         QCOMPARE(panel->ListaPlikow->count(), 1);
         panel->ListaPlikow->setCurrentRow(0);
-        emit panel->ListaPlikow->itemActivated(panel->ListaPlikow->item(0));
+        otworzWiersz(panel->ListaPlikow, 0);
         QCOMPARE(o.window.IloscDokumentow(), 1);
         QCOMPARE(o.window.AktualnyDokument()->NazwaPliku, plik);
         QCOMPARE(o.window.AktualnyEdytor()->text(), QByteArray("<p>x</p>"));
@@ -434,6 +470,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogi;
         Okno o;
+        QVERIFY(o.shown);
         QStringList pierwsze;
         QStringList drugie;
         for (int i = 0; i < 8; ++i)
@@ -445,7 +482,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&o.window));
         const auto otworz = [&](const QStringList &pliki) {
             dialogi->openResults << pliki;
-            o.window.findChild<QAction *>(QStringLiteral("OpcOtworz"))->trigger();
+            QVERIFY(vtest::choose(o.window.findChild<QAction *>(QStringLiteral("OpcOtworz"))));
         };
         otworz(pierwsze);
         QCOMPARE(o.window.IloscDokumentow(), 4);
@@ -471,14 +508,15 @@ private slots:
     {
         vtest::TestEnvironment env;
         Okno o;
-        o.window.G01x2Click(o.window.panelBoczny().G01x1);
+        QVERIFY(o.shown);
+        QVERIFY(vtest::choose(o.window.panelBoczny().G01x1));
         QVERIFY(o.window.ustawienia().Konf_Wyrownanie);
         QCOMPARE(o.window.Suwak->indexOf(o.window.Prawy_Pasek), 0);
         QVERIFY(!o.window.panelBoczny().G01x2->isChecked());
-        o.window.G01x2Click(o.window.panelBoczny().G01x2);
+        QVERIFY(vtest::choose(o.window.panelBoczny().G01x2));
         QVERIFY(!o.window.ustawienia().Konf_Wyrownanie);
         QCOMPARE(o.window.Suwak->indexOf(o.window.Prawy_Pasek), 1);
-        o.window.G01Click();
+        QVERIFY(vtest::choose(o.window.findChild<QAction *>(QStringLiteral("G01"))));
         QVERIFY(o.window.Prawy_Pasek->isHidden());
     }
 };
