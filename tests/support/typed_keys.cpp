@@ -52,9 +52,7 @@ void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (!focusOn(widget))
         return;
     // The press may move the focus or open a menu: the release goes where keys go then.
-    QTest::keyPress(keyTarget(), key, modifiers);
-    if (QWidget *target = keyTarget())
-        QTest::keyRelease(target, key, modifiers);
+    pressWhereKeysGo(key, modifiers);
 }
 
 void pressInWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -67,6 +65,18 @@ void pressInWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers
     QWidget *focus = QApplication::focusWidget();
     QTest::keyPress(focus && focus->window() == window ? focus : window, key, modifiers);
     if (QWidget *target = keyTarget())
+        QTest::keyRelease(target, key, modifiers);
+}
+
+void pressWhereKeysGo(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = keyTarget();
+    if (!target) {
+        QTest::qFail("no window takes keys", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyPress(target, key, modifiers);
+    if ((target = keyTarget()))
         QTest::keyRelease(target, key, modifiers);
 }
 

@@ -21,5 +21,8 @@ void pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 // to the window when none has it (a window's shortcut).
 void pressInWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void commitText(QWidget *widget, const QString &text);
+// A key pressed where keys go now (an open menu, the focus widget), its release where they go
+// once the press is handled.
+void pressWhereKeysGo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace vtest

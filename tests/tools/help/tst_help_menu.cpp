@@ -7,10 +7,12 @@
 #include "platform/system/program_folder.h"
 #include "shell/language/language_controller.h"
 #include "shell/settings/settings_key.h"
+#include "support/active_window.h"
 #include "support/dialog_script.h"
 #include "support/recorded_help.h"
 #include "support/recording_player.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "tools/about/credits_scroller.h"
 #include "tools/about/tabout.h"
 #include "tools/help/help_controller.h"
@@ -42,8 +44,15 @@ void onModal(QObject *context, const std::function<void(T *)> &w)
         auto *okno = qobject_cast<T *>(modal);
         QVERIFY(okno);
         w(okno);
+        if (!okno->isVisible())
+            return;
+        if (QTest::qWaitForWindowExposed(okno) && vtest::activate(okno))
+            vtest::pressWhereKeysGo(Qt::Key_Escape);
+        else
+            QTest::qFail("the dialog did not become the active window", __FILE__, __LINE__);
+        // One that Esc did not close is closed, so the test goes on.
         if (okno->isVisible())
-            QTest::keyClick(okno, Qt::Key_Escape);
+            okno->close();
     });
 }
 
@@ -241,7 +250,7 @@ private slots:
         item->trigger();
         w = window.pomoc().oknoTipsow();
         QVERIFY(w && w->NiePokazuj->isChecked());
-        QTest::keyClick(w, Qt::Key_Escape);
+        vtest::pressInWindow(w, Qt::Key_Escape);
         QTRY_VERIFY(!w);
         QCOMPARE(tipsy(), std::optional<bool>(true));
 

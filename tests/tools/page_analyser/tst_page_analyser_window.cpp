@@ -7,6 +7,7 @@
 #include "shell/main_window/tag.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "tools/page_analyser/report_table.h"
 #include "tools/page_analyser/tanalizator.h"
 
@@ -191,10 +192,10 @@ private slots:
             auto *okno = qobject_cast<TAnalizator *>(QApplication::activeModalWidget());
             QVERIFY(okno);
             const QString name = okno->Edit1->text();
-            QTest::keyClick(okno->Edit1, Qt::Key_A);
-            QTest::keyClick(okno->Edit4, Qt::Key_B);
+            vtest::pressKey(okno->Edit1, Qt::Key_A);
+            vtest::pressKey(okno->Edit4, Qt::Key_B);
             typed = okno->Edit1->text() + okno->Edit4->text();
-            QTest::keyClick(okno->Tabela, Qt::Key_Escape);
+            vtest::pressKey(okno->Tabela, Qt::Key_Escape);
             closed = !okno->isVisible();
             if (!closed)
                 okno->reject();

@@ -17,6 +17,7 @@
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "tools/picture_browser/picture_files.h"
 #include "tools/picture_browser/picture_view.h"
 #include "tools/picture_browser/tprzegladarka.h"
@@ -356,7 +357,7 @@ private slots:
         QVERIFY(window.OtworzDokument(a) == TMGlowny::Otwarcie::Przejety);
         kept = keptBrowser();
         QVERIFY(kept && kept->isVisible());
-        QTest::keyClick(kept->FileList, Qt::Key_Escape);
+        vtest::pressKey(kept->FileList, Qt::Key_Escape);
         QTRY_VERIFY(!kept);
     }
 
@@ -425,7 +426,7 @@ private slots:
                     && !names.contains(component->objectName().toLower()))
                     missing << component->objectName();
             QCOMPARE(missing, QStringList());
-            QTest::keyClick(b.WyborKatalogow, Qt::Key_Escape);
+            vtest::pressKey(b.WyborKatalogow, Qt::Key_Escape);
             QVERIFY(!b.isVisible());
         }));
     }

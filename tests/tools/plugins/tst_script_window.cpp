@@ -7,6 +7,7 @@
 #include "shell/timer/timer_controller.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
+#include "support/user_input_check.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/plugins/script_window.h"
 
@@ -241,7 +242,9 @@ private slots:
                 enabledWhileRunning = s->ToolButtonZatrzymaj->isEnabled();
                 QTest::keyClicks(QApplication::focusWidget(), "abc");
                 QTest::mouseClick(s->ToolButton1, Qt::LeftButton);  // "Nowy": held back
-                QTest::keyClicks(dokument, "y");
+                // A click into the document and a key: held back too.
+                QTest::mouseClick(dokument->viewport(), Qt::LeftButton);
+                QTest::keyClicks(vtest::keyTarget(), "y");
                 if (how == "Esc")
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                 else

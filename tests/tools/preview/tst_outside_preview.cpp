@@ -7,6 +7,7 @@
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "tools/preview/preview_controller.h"
 
 #include <QAction>
@@ -219,7 +220,7 @@ private slots:
         pressArrow(window, [&](QMenu *menu) {
             shown = shownItems(menu);
             enabled = window.podglad().MN_BrakPrzegladarek->isEnabled();
-            QTest::keyClick(menu, Qt::Key_Escape);
+            vtest::pressWhereKeysGo(Qt::Key_Escape);
         });
         QCOMPARE(shown, QStringList({"MN_BrakPrzegladarek"}));
         QVERIFY(!enabled);

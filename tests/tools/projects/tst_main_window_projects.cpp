@@ -684,10 +684,8 @@ private slots:
                 }
                 vtest::typeKeys(name, "Nowy serwis");
                 // The name's completion list closes as a user closes it.
-                if (QApplication::activePopupWidget()) {
-                    QTest::keyPress(vtest::keyTarget(), Qt::Key_Escape);
-                    QTest::keyRelease(vtest::keyTarget(), Qt::Key_Escape);
-                }
+                if (QApplication::activePopupWidget())
+                    vtest::pressWhereKeysGo(Qt::Key_Escape);
                 return;
             }
             QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include "support/live_processes.h"
 #include "support/runner_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/runners/runners_controller.h"
 
@@ -217,12 +218,15 @@ private slots:
         Window w;
         w.userTemplate("0.bat", "#\necho start > %dstart.txt\nsleep 299.5 & sleep 299.5\n");
         w.open("a.txt", "x\n");
+        // Esc is pressed in the shown window.
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         QTimer press;
         bool pressed = false;
         connect(&press, &QTimer::timeout, &press, [&] {
             if (!pressed && QFileInfo::exists(w.env.file("start.txt")) && processesNaming("299.5") == 2) {
                 pressed = true;
-                QTest::keyClick(&w.window, Qt::Key_Escape);
+                vtest::pressInWindow(&w.window, Qt::Key_Escape);
             }
         });
         press.start(10);
