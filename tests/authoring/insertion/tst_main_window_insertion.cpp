@@ -10,8 +10,11 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
+#include <QAction>
 #include <QToolBar>
 #include <QToolButton>
 #include <optional>
@@ -32,6 +35,7 @@ private slots:
         const QString first = env.write("first.html", page);
         const QString second = env.write("second.html", page);
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(first, true);  // the program's own default: upper case
         TEdytor *doc = window.AktualnyDokument();
         QVERIFY(doc);
@@ -39,7 +43,7 @@ private slots:
         QVERIFY(!doc->Modyfikowany);
         QVERIFY(!doc->Edytor->modified());
 
-        window.GMN97Click();  // XHTML mode: lower case
+        QVERIFY(vtest::choose(window.findChild<QAction *>("GMN97")));  // XHTML mode: lower case
         window.PrzejdzDoDokumentu(second, true);
         doc = window.AktualnyDokument();
         QCOMPARE(doc->Edytor->text(), QByteArray("<html>\r\n<body bgcolor=\"White\">\xA5\xB9</body>\r\n</html>\r\n"));
@@ -47,8 +51,8 @@ private slots:
         QCOMPARE(window.KodZnacznik("<BR>"), QByteArray("<br>"));
 
         // Closing asks nothing: each document is as it was opened.
-        window.OpcZamknijExecute();
-        window.OpcZamknijExecute();
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));
         QCOMPARE(window.IloscDokumentow(), 0);
         QVERIFY((*m_dialogs)->calls.isEmpty());
     }
@@ -57,8 +61,9 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QCOMPARE(window.KodZnacznik("<b>"), QByteArray());  // no document
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *editor = window.AktualnyEdytor();
         window.ustawienia().Konf_ZNC_Wielkie = 1;
         QCOMPARE(window.KodZnacznik("<a href='X'>"), QByteArray("<A HREF='X'>"));
@@ -95,6 +100,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QList<QToolButton *> buttons;
         for (int n = 1; n <= 3; ++n) {
             auto *button = new QToolButton(&window);
@@ -119,10 +125,10 @@ private slots:
         for (QToolButton *button : buttons)
             QVERIFY(!button->isEnabled());
         QVERIFY(other->isEnabled());
-        window.OpcNowyExecute(window.OpcNowy);  // a new document enables them
+        QVERIFY(vtest::choose(window.OpcNowy));  // a new document enables them
         for (QToolButton *button : buttons)
             QVERIFY(button->isEnabled());
-        window.OpcZamknijExecute();  // and closing the last one disables them
+        QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));  // and closing the last one disables them
         for (QToolButton *button : buttons)
             QVERIFY(!button->isEnabled());
     }
@@ -133,7 +139,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         vtest::editorWith(window, "x");
         auto *bold = window.findChild<QAction *>(QStringLiteral("OPCJA19"));  // 1008, "Pogrubiona"
         auto *left = window.findChild<QAction *>(QStringLiteral("OPCJA15"));  // 1003, "Do lewej"
@@ -146,13 +152,13 @@ private slots:
         QVERIFY(bold->isChecked());
         QVERIFY(boldButton->isChecked());
         QVERIFY(!left->isChecked());
-        bold->trigger();  // inserts, and the state stays the design page's
+        QVERIFY(vtest::choose(bold));  // inserts, and the state stays the design page's
         QVERIFY(bold->isChecked());
         window.UstawDown(-1, false);
         QVERIFY(!bold->isChecked() && !boldButton->isChecked());
         window.UstawDown(1039, true);
         QVERIFY(!table->isCheckable() && !table->isChecked());
-        left->trigger();
+        QVERIFY(vtest::choose(left));
         QVERIFY(!left->isChecked());
     }
 };
