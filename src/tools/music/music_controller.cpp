@@ -2,6 +2,7 @@
 
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/services/errors.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
 #include "shell/opening/playlist.h"
@@ -18,15 +19,14 @@ namespace tools {
 MusicController::MusicController(QWidget *zakladka, std::unique_ptr<MusicHost> host, QObject *parent)
         : QObject(parent), m_host(std::move(host))
 {
-    MediaPlayer = new QWidget(zakladka);
-    MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
+    MediaPlayer = shell::Formularz(zakladka).panel("MediaPlayer");
     auto *uklad = new QHBoxLayout(MediaPlayer);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(1);
-    const auto przycisk = [this, uklad](const char *nazwa, QStyle::StandardPixmap ikona, Przycisk rola,
-                                        const QString &podpis) {
-        auto *b = new QToolButton(MediaPlayer);
-        b->setObjectName(QLatin1String(nazwa));
+    const shell::Formularz f(MediaPlayer);
+    const auto przycisk = [this, uklad, &f](const char *nazwa, QStyle::StandardPixmap ikona, Przycisk rola,
+                                            const QString &podpis) {
+        auto *b = f.nowy<QToolButton>(nazwa);
         b->setIcon(b->style()->standardIcon(ikona));
         b->setToolTip(podpis);
         uklad->addWidget(b);
