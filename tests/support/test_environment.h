@@ -43,12 +43,20 @@ QString helperBinary(const QString &name);
 
 }  // namespace vtest
 
+// A test's main; in a program of several tests, its run registered under the test's name
+// (test_programs.h, included first there).
+#ifdef VORNIK_TEST_RUN_HEAD
+#define VORNIK_TEST_ENTRY(TestClass) VORNIK_TEST_RUN_HEAD(TestClass)
+#else
+#define VORNIK_TEST_ENTRY(TestClass) int main(int argc, char **argv)
+#endif
+
 #define VORNIK_TEST_MAIN(TestClass) VORNIK_TEST_MAIN_APP(TestClass, QApplication)
 
 // The same with another application class (platform::Application). Every key and click the test
 // sends can be checked to arrive where a user's would (VORNIK_CHECK_INPUT, user_input_check.h).
 #define VORNIK_TEST_MAIN_APP(TestClass, AppClass)                                                                      \
-    int main(int argc, char **argv)                                                                                    \
+    VORNIK_TEST_ENTRY(TestClass)                                                                                       \
     {                                                                                                                  \
         vtest::isolateProcess();                                                                                       \
         vtest::WatchedApplication<AppClass> app(argc, argv);                                                           \
