@@ -195,17 +195,19 @@ private slots:
         QCOMPARE(widziane[2].tak, QStringLiteral("&Tak"));
     }
 
-    // Both searches clicked at once, before the first tick: OK asks nothing, keeps what they
-    // found, turns the tools menu on, stores the choices and associates as chosen.
+    // Both searches clicked at once, then the language loaded again: OK asks nothing, keeps
+    // what they found, turns the tools menu on, stores the choices and associates as chosen.
     void okAfterBothSearchesAsksNothing()
     {
         Start s;
         programy(s.env);
         QVERIFY(!skojarzone("HTML"));
         s.uruchom([&](TInstall &k) {
+            QTRY_VERIFY(!k.Timer1->isActive());  // the starting language is loaded
+            const QString tytul = k.windowTitle();
             QVERIFY(vtest::click(k.SpeedButton13));
             QVERIFY(vtest::click(k.SpeedButton14));
-            QCOMPARE(k.windowTitle(), QString("Instalator"));
+            QCOMPARE(k.windowTitle(), tytul);
             QVERIFY(k.SpeedButton1->isEnabled());
             k.Timer1Timer();
             QVERIFY(vtest::click(k.CheckBox64));
@@ -278,11 +280,13 @@ private slots:
         programy(s.env);
         QList<bool> odmowy;
         s.uruchom([&](TInstall &k) {
-            k.ustawienia()->ListowanieSzukania = [&k, &odmowy](const QString &folder) {
+            QTRY_VERIFY(!k.Timer1->isActive());  // the starting language is loaded
+            const QString czekaj = k.windowTitle() + QStringLiteral(": Please wait");
+            k.ustawienia()->ListowanieSzukania = [&k, &odmowy, czekaj](const QString &folder) {
                 QCloseEvent zamkniecie;
                 QCoreApplication::sendEvent(&k, &zamkniecie);
                 odmowy << (!zamkniecie.isAccepted() && !k.SpeedButton1->isEnabled() && k.Tag == 1
-                           && k.windowTitle() == "Instalator: Please wait");
+                           && k.windowTitle() == czekaj);
                 return shell::listujFolder(folder);
             };
             QVERIFY(vtest::click(k.SpeedButton13));
