@@ -6,7 +6,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/code_pages/code_pages_controller.h"
 #include "shell/documents/tedytor.h"
-#include "shell/main_window/named_action.h"
+#include "shell/forms/form_builder.h"
 #include "tools/analyser/analyser_controller.h"
 #include "tools/analyser/analyser_host.h"
 

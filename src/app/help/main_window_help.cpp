@@ -3,9 +3,9 @@
 #include "app/main_window/tmglowny.h"
 #include "app/main_window/window_parts.h"
 
+#include "shell/forms/form_builder.h"
 #include "shell/help/help_window.h"
 #include "shell/language/language_controller.h"
-#include "shell/main_window/named_action.h"
 #include "tools/help/help_controller.h"
 #include "tools/help/help_host.h"
 

@@ -5,7 +5,6 @@
 #include "shell/editing/edit_controller.h"
 #include "shell/file_types/file_types_controller.h"
 #include "shell/forms/form_builder.h"
-#include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/search/search_controller.h"
 

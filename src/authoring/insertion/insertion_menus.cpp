@@ -2,7 +2,7 @@
 
 #include "authoring/insertion/dispatcher.h"
 #include "authoring/insertion/insertion_controller.h"
-#include "shell/main_window/named_action.h"
+#include "shell/forms/form_builder.h"
 #include "shell/main_window/tag.h"
 
 #include <QEvent>

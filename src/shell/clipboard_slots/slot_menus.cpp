@@ -1,7 +1,7 @@
 #include "shell/clipboard_slots/slot_menus.h"
 
 #include "shell/clipboard_slots/clipboard_slots.h"
-#include "shell/main_window/named_action.h"
+#include "shell/forms/form_builder.h"
 #include "shell/main_window/tag.h"
 
 #include <QMenu>

@@ -17,11 +17,11 @@
 #include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_format.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 
 #include <QAction>

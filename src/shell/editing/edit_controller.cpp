@@ -4,8 +4,8 @@
 #include "platform/services/errors.h"
 #include "shell/documents/tedytor.h"
 #include "shell/editing/edit_host.h"
+#include "shell/forms/form_builder.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 #include "shell/file_types/file_type_menu.h"
 
 #include "shell/file_types/file_type_table.h"
-#include "shell/main_window/named_action.h"
+#include "shell/forms/form_builder.h"
 #include "shell/main_window/tag.h"
 
 #include <QMenu>

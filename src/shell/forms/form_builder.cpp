@@ -2,11 +2,13 @@
 
 #include "shell/language/component_roles.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -206,6 +208,19 @@ QTimer *Formularz::zegar(const char *nazwa, int ms) const
 QAction *pozycjaMenu(QMenu *menu, const char *nazwa, const QString &tekst)
 {
     return nazwany(menu->addAction(tekst), nazwa);
+}
+
+QAction *nazwanaAkcja(QObject *owner, const QString &name, const QString &caption)
+{
+    return nazwany(new QAction(caption, owner), name);
+}
+
+QAction *nazwanaAkcja(QObject *owner, const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    QAction *action = nazwanaAkcja(owner, name, caption);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
 }
 
 QMenu *menuPaska(QMenuBar *pasek, const char *nazwa, const QString &tytul)

@@ -19,6 +19,7 @@ class QComboBox;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
+class QKeySequence;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -127,6 +128,9 @@ private:
 
 // A menu's item, named, at the menu's end.
 QAction *pozycjaMenu(QMenu *menu, const char *nazwa, const QString &tekst);
+// A menu's or toolbar's action owned by owner, with its object name, caption and shortcut.
+QAction *nazwanaAkcja(QObject *owner, const QString &name, const QString &caption);
+QAction *nazwanaAkcja(QObject *owner, const QString &name, const QString &caption, const QKeySequence &shortcut);
 // A named menu at the end of a menu bar.
 QMenu *menuPaska(QMenuBar *pasek, const char *nazwa, const QString &tytul);
 // A named submenu at the end of a menu.

@@ -5,7 +5,6 @@
 #include "shell/forms/form_builder.h"
 #include "shell/help/web_links.h"
 #include "shell/main_window/main_window_items.h"
-#include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 
 #include <QCoreApplication>

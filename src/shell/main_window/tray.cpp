@@ -2,7 +2,6 @@
 
 #include "shell/forms/form_builder.h"
 #include "shell/icons/image_list.h"
-#include "shell/main_window/named_action.h"
 
 #include <QMenu>
 #include <QStyle>

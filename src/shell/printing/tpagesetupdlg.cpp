@@ -3,7 +3,6 @@
 #include "platform/services/dialogs.h"
 #include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
-#include "shell/main_window/named_action.h"
 #include "shell/printing/print_macros.h"
 
 #include <QApplication>

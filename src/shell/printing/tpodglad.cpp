@@ -2,7 +2,6 @@
 
 #include "shell/forms/form_builder.h"
 #include "shell/language/language_loader.h"
-#include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/printing/print_zoom.h"
 #include "shell/printing/synedit_print.h"

@@ -1,6 +1,6 @@
 #include "shell/saving/save_menu.h"
 
-#include "shell/main_window/named_action.h"
+#include "shell/forms/form_builder.h"
 #include "shell/main_window/tag.h"
 
 #include <QMenu>

@@ -2,10 +2,10 @@
 
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings_dialog/settings_dialog_host.h"
 #include "shell/settings_dialog/tmustawienia.h"

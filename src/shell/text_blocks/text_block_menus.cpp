@@ -1,6 +1,6 @@
 #include "shell/text_blocks/text_block_menus.h"
 
-#include "shell/main_window/named_action.h"
+#include "shell/forms/form_builder.h"
 #include "shell/main_window/tag.h"
 #include "shell/text_blocks/paste_as.h"
 #include "shell/text_blocks/text_blocks_controller.h"

@@ -1,9 +1,9 @@
 #include "tools/analyser/analyser_controller.h"
 
 #include "platform/services/errors.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 #include "tools/analyser/analyser_host.h"
 #include "tools/analyser/analysis_tab.h"
 #include "tools/analyser/document_analyser.h"

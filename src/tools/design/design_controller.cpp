@@ -9,7 +9,6 @@
 #include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "tools/design/design_editor.h"
 #include "tools/design/design_host.h"

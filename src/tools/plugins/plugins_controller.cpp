@@ -10,7 +10,6 @@
 #include "shell/forms/form_builder.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 #include "tools/plugins/native_plugin_host.h"
 #include "tools/plugins/plugins_host.h"
 #include "tools/plugins/script_stop.h"

@@ -11,7 +11,6 @@
 #include "shell/language/own_messages.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
 #include "tools/programs/programs_host.h"

@@ -20,7 +20,6 @@
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 #include "shell/saving/preview_copy_list.h"
 #include "shell/settings/settings_record.h"
 #include "tools/runners/php_error_text.h"

@@ -11,7 +11,6 @@
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
-#include "shell/main_window/named_action.h"
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
 #include "tools/side_panel/folder_panel.h"
