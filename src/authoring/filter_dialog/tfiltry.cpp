@@ -81,7 +81,7 @@ TFiltry::TFiltry(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
                 strona.kolor = k.narzedzie(przycisk, QStringLiteral("&KOLOR CIENIA"));
                 strona.kolor->setAutoRaise(true);
                 strona.kolor->setProperty("Tag", tag);
-                strona.ksztalt = k.nowy<QFrame>("SH" + przycisk);
+                strona.ksztalt = k.nowy<QFrame>(("SH" + przycisk).constData());
                 strona.ksztalt->setFixedSize(40, 20);
                 strona.ksztalt->setStyleSheet(QStringLiteral("border: 1px solid gray; background: ")
                                               + KoloryCienia[size_t(tag)]);
