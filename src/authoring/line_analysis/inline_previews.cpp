@@ -4,6 +4,7 @@
 #include "authoring/line_analysis/preview_pictures.h"
 #include "authoring/line_analysis/sound_player.h"
 #include "platform/editor/synedit.h"
+#include "shell/forms/form_builder.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -18,30 +19,27 @@ namespace authoring {
 PodgladyWLinii::PodgladyWLinii(QWidget *okno)
         : QObject(okno), m_okno(okno), m_obrazki(std::make_unique<ObrazkiPodgladu>())
 {
-    PanelRysunek = new QFrame(okno);
-    PanelRysunek->setObjectName(QStringLiteral("PanelRysunek"));
+    const shell::Formularz f(okno);
+    PanelRysunek = f.nowy<QFrame>("PanelRysunek");
     PanelRysunek->setFrameShape(QFrame::Box);
     PanelRysunek->hide();
-    Image1 = new QLabel(PanelRysunek);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    const shell::Formularz rysunek = f.w(PanelRysunek);
+    Image1 = rysunek.nowy<QLabel>("Image1");
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->installEventFilter(this);
-    RysunekSize = new QLabel(PanelRysunek);
-    RysunekSize->setObjectName(QStringLiteral("RysunekSize"));
+    RysunekSize = rysunek.nowy<QLabel>("RysunekSize");
     QFont pogrubiona = RysunekSize->font();
     pogrubiona.setBold(true);
     RysunekSize->setFont(pogrubiona);
 
-    Muzyczka = new QFrame(okno);
-    Muzyczka->setObjectName(QStringLiteral("Muzyczka"));
+    Muzyczka = f.nowy<QFrame>("Muzyczka");
     auto *uklad = new QHBoxLayout(Muzyczka);
     uklad->setContentsMargins(2, 2, 2, 2);
-    Play = new QToolButton(Muzyczka);
-    Play->setObjectName(QStringLiteral("Play"));
+    const shell::Formularz muzyka = f.w(Muzyczka);
+    Play = muzyka.nowy<QToolButton>("Play");
     Play->setIcon(Play->style()->standardIcon(QStyle::SP_MediaPlay));
-    Pause = new QToolButton(Muzyczka);
-    Pause->setObjectName(QStringLiteral("Pause"));
+    Pause = muzyka.nowy<QToolButton>("Pause");
     Pause->setIcon(Pause->style()->standardIcon(QStyle::SP_MediaPause));
     uklad->addWidget(Play);
     uklad->addWidget(Pause);
