@@ -1,6 +1,7 @@
 #include "authoring/inspector/inspector_rows.h"
 
 #include "authoring/tag_database/tag_table.h"
+#include "shell/forms/form_builder.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,15 +32,13 @@ QColor kolorEtykiety(const QString &atrybut)
 
 PanelInspektora::PanelInspektora(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Ramka"));
+    shell::nazwany(this, "Ramka");
     setAutoFillBackground(true);
-    m_przewijanie = new QScrollArea(this);
-    m_przewijanie->setObjectName(QStringLiteral("RamkaPrzewijanie"));
+    m_przewijanie = shell::Formularz(this).nowy<QScrollArea>("RamkaPrzewijanie");
     m_przewijanie->setFrameShape(QFrame::NoFrame);
     m_przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_przewijanie->setWidgetResizable(false);
-    m_wiersze = new QWidget;
-    m_wiersze->setObjectName(QStringLiteral("RamkaWiersze"));
+    m_wiersze = shell::Formularz().panel("RamkaWiersze");
     m_przewijanie->setWidget(m_wiersze);
 }
 
@@ -69,14 +68,14 @@ void PanelInspektora::wyczysc()
 void PanelInspektora::zbuduj(const TGrupa &grupa)
 {
     wyczysc();
+    const shell::Formularz f(m_wiersze);
     for (const TAtrybut &atrybut : grupa.Atrybuty) {
         if (m_pozycje.size() >= kMaksPozycji)
             break;
         const int n = int(m_pozycje.size()) + 1;
         TPozycja p;
         p.Atrybut = atrybut.Nazwa.toUpper();
-        p.Etykieta = new QPushButton(p.Atrybut, m_wiersze);
-        p.Etykieta->setObjectName(QStringLiteral("Etykieta%1").arg(n));
+        p.Etykieta = f.nowy<QPushButton>(QStringLiteral("Etykieta%1").arg(n), p.Atrybut);
         p.Etykieta->setFlat(true);
         p.Etykieta->setFocusPolicy(Qt::NoFocus);
         p.Etykieta->setStyleSheet(QStringLiteral("text-align: left; font-weight: bold;%1")
@@ -91,13 +90,11 @@ void PanelInspektora::zbuduj(const TGrupa &grupa)
         case TypAtrybutu::Tekst:
         case TypAtrybutu::Plik:
             p.Rodzaj = typ.rodzaj == TypAtrybutu::Tekst ? 1 : 3;
-            p.Pole = new QLineEdit(m_wiersze);
-            p.Pole->setObjectName(QStringLiteral("Pole%1").arg(n));
+            p.Pole = f.nowy<QLineEdit>(QStringLiteral("Pole%1").arg(n));
             sledz(p.Pole, n);
             if (p.Rodzaj == 3) {
                 p.Filtr = typ.argument;
-                p.Przycisk = new QPushButton(QStringLiteral("..."), m_wiersze);
-                p.Przycisk->setObjectName(QStringLiteral("Przycisk%1").arg(n));
+                p.Przycisk = f.nowy<QPushButton>(QStringLiteral("Przycisk%1").arg(n), QStringLiteral("..."));
                 p.Przycisk->setStyleSheet(
                     QStringLiteral("font-weight: bold; background-color: rgb(217, 214, 197); padding: 0;"));
                 sledz(p.Przycisk, n);
@@ -107,8 +104,7 @@ void PanelInspektora::zbuduj(const TGrupa &grupa)
         case TypAtrybutu::Wybor:
         case TypAtrybutu::TakNie:
             p.Rodzaj = typ.rodzaj == TypAtrybutu::Wybor ? 2 : 4;
-            p.Lista = new QComboBox(m_wiersze);
-            p.Lista->setObjectName(QStringLiteral("Lista%1").arg(n));
+            p.Lista = f.nowy<QComboBox>(QStringLiteral("Lista%1").arg(n));
             // A choice list also takes a value of its own (a colour, a number).
             p.Lista->setEditable(p.Rodzaj == 2);
             p.Lista->setInsertPolicy(QComboBox::NoInsert);
