@@ -15,6 +15,7 @@
 #include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
@@ -61,36 +62,31 @@ TemplatesController::~TemplatesController() = default;
 void TemplatesController::zbudujMenuSzablonow(QMenu *plik, QAction *przed, QToolBar *pasek, QAction *nowy, QMenu *ekran)
 {
     QWidget *wlasciciel = okno.okno();
-    GMN83 = new QAction(QStringLiteral("Zapisz jako szablon"), wlasciciel);
-    GMN83->setObjectName(QStringLiteral("GMN83"));
+    GMN83 = shell::nazwanaAkcja(wlasciciel, QStringLiteral("GMN83"), QStringLiteral("Zapisz jako szablon"));
     plik->insertAction(przed, GMN83);
     plik->insertSeparator(przed);
     connect(GMN83, &QAction::triggered, this, &TemplatesController::ZapiszJakoSzablon);
 
     auto pozycja = [this](QMenu *menu, const QString &nazwa, const char *podpis, int numer, auto slot) {
-        auto *a = menu->addAction(QString::fromUtf8(podpis));
-        a->setObjectName(nazwa);
+        QAction *a = shell::pozycjaMenu(menu, nazwa, QString::fromUtf8(podpis));
         shell::setTag(a, numer);
         connect(a, &QAction::triggered, this, [this, a, slot] { (this->*slot)(a); });
         return a;
     };
-    auto *menuNowy = new QMenu(QStringLiteral("Nowy dokument"), plik);
-    menuNowy->setObjectName(QStringLiteral("MNowyDokument"));
+    QMenu *menuNowy = shell::nazwaneMenu(plik, QStringLiteral("MNowyDokument"), QStringLiteral("Nowy dokument"));
     MNowyDokument = menuNowy;
     for (const PozycjaSzablonu &p : Pozycje)
         pozycja(menuNowy, QStringLiteral("NowySzablon%1").arg(p.numer), p.nowy, p.numer,
                 &TemplatesController::ProstySzablon);
     menuNowy->addSeparator();
-    Zszablonu1 = menuNowy->addAction(QStringLiteral("Z szablonu"));
-    Zszablonu1->setObjectName(QStringLiteral("Zszablonu1"));
+    Zszablonu1 = shell::pozycjaMenu(menuNowy, "Zszablonu1", QStringLiteral("Z szablonu"));
     connect(Zszablonu1, &QAction::triggered, this, &TemplatesController::Zszablonu);
     const QList<QAction *> pozycjePliku = plik->actions();
     plik->insertMenu(pozycjePliku.size() > 1 ? pozycjePliku.at(1) : nullptr, menuNowy);
 
     // The toolbar's "Nowy" button offers the same templates.
     if (pasek && nowy) {
-        auto *menu = new QMenu(wlasciciel);
-        menu->setObjectName(QStringLiteral("PopupNowy"));
+        QMenu *menu = shell::nazwaneMenu(wlasciciel, QStringLiteral("PopupNowy"));
         for (const PozycjaSzablonu &p : Pozycje)
             pozycja(menu, QStringLiteral("PlikSzablon%1").arg(p.numer), p.plik, p.numer,
                     &TemplatesController::ProstySzablon);
@@ -100,8 +96,7 @@ void TemplatesController::zbudujMenuSzablonow(QMenu *plik, QAction *przed, QTool
         }
     }
     if (ekran) {
-        auto *szablony = new QMenu(QStringLiteral("Szablony"), ekran);
-        szablony->setObjectName(QStringLiteral("MSzablony"));
+        QMenu *szablony = shell::nazwaneMenu(ekran, QStringLiteral("MSzablony"), QStringLiteral("Szablony"));
         for (const PozycjaSzablonu &p : Pozycje)
             pozycja(szablony, QStringLiteral("DokumentSzablon%1").arg(p.numer), p.nowy, p.numer,
                     &TemplatesController::DokumentPERL2Click);
