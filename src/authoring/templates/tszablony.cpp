@@ -6,7 +6,6 @@
 #include "platform/system/program_folder.h"
 #include "platform/widgets/elided_label.h"
 #include "shell/forms/form_builder.h"
-#include "shell/language/component_roles.h"
 #include "shell/language/message_slots.h"
 
 #include <QGuiApplication>
@@ -27,7 +26,7 @@ QString AdresWolnychSzablonow() { return QStringLiteral("https://www.oswd.org/")
 
 TSzablony::TSzablony(QWidget *parent, GospodarzSzablonow gospodarz) : QDialog(parent), m_gospodarz(std::move(gospodarz))
 {
-    setObjectName(QStringLiteral("Szablony"));
+    shell::nazwany(this, "Szablony");
     setWindowTitle(QStringLiteral("Szablony"));
     resize(470, 420);
     const shell::Formularz f(this);
@@ -51,13 +50,8 @@ TSzablony::TSzablony(QWidget *parent, GospodarzSzablonow gospodarz) : QDialog(pa
     // A description as long as its file's first line must not widen the window.
     Label1 = f.nowy<platform::ElidedLabel>("Label1", QStringLiteral("Opisy poszczególnych szablonów."), 3);
     uklad->addWidget(Label1);
-    SpeedButton1 = f.nowy<QToolButton>("SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("&OK"));
-    SpeedButton2 = f.nowy<QToolButton>("SpeedButton2");
-    SpeedButton2->setText(QStringLiteral("&Anuluj"));
-    // Speed buttons to the language file's lines.
-    for (QToolButton *b : {SpeedButton1, SpeedButton2})
-        shell::ustawKodKlasy(b, 'S');
+    SpeedButton1 = f.narzedzie("SpeedButton1", QStringLiteral("&OK"));
+    SpeedButton2 = f.narzedzie("SpeedButton2", QStringLiteral("&Anuluj"));
     auto *przyciski = new QHBoxLayout;
     przyciski->addStretch();
     przyciski->addWidget(SpeedButton1);
@@ -80,13 +74,12 @@ void TSzablony::FormCreate()
 {
     SpeedButton1->setAutoRaise(m_gospodarz.plaskieIkony);
     SpeedButton2->setAutoRaise(m_gospodarz.plaskieIkony);
-    auto *ramka = new QWidget;
-    ramka->setObjectName(QStringLiteral("Frame11Obrazy"));
+    QWidget *ramka = shell::Formularz().panel("Frame11Obrazy");
+    const shell::Formularz f(ramka);
     int dol = 0;
     for (const Miniatura &m :
          UlozMiniatury(platform::listProgramFolder(QStringLiteral("Szablony\\freetemplate\\*.jpg")))) {
-        auto *obraz = new QLabel(ramka);
-        obraz->setObjectName(QStringLiteral("Image%1").arg(m.numer));
+        auto *obraz = f.nowy<QLabel>(QStringLiteral("Image%1").arg(m.numer));
         obraz->setGeometry(m.miejsce.x(), m.miejsce.y(), SzerokoscMiniatury, WysokoscMiniatury);
         obraz->setScaledContents(true);
         obraz->setPixmap(QPixmap(platform::readPath(QStringLiteral("Szablony\\freetemplate\\") + m.plik)));
