@@ -425,8 +425,8 @@ QMenu *zbudujMenuWstawiania(InsertionController &wstawianie, QWidget *rodzic, QM
         QMenu *menu = otwarte.empty() ? nullptr : otwarte.back();
         switch (w.rodzaj) {
         case Menu: {
-            auto *nowe = new QMenu(tytul, menu ? static_cast<QWidget *>(menu) : rodzic);
-            nowe->setObjectName(QString::fromLatin1(w.nazwa));
+            QMenu *nowe = shell::nazwaneMenu(menu ? static_cast<QWidget *>(menu) : rodzic, QString::fromLatin1(w.nazwa),
+                                             tytul);
             if (menu)
                 menu->addMenu(nowe);
             else
@@ -469,8 +469,7 @@ void zbudujPaskiWstawiania(InsertionController &wstawianie, QMainWindow &okno, Q
     for (const Przycisk &p : kPrzyciski) {
         const QString tekst = QString::fromUtf8(p.podpowiedz);
         if (p.numer == 0) {
-            pasek = okno.addToolBar(tekst);
-            pasek->setObjectName(QStringLiteral("PasekNarzedzi_") + QString::fromLatin1(p.nazwa));
+            pasek = shell::pasekOkna(&okno, (QByteArrayLiteral("PasekNarzedzi_") + p.nazwa).constData(), tekst);
             wstawianie.*p.pasek = pasek;
             continue;
         }
@@ -478,8 +477,7 @@ void zbudujPaskiWstawiania(InsertionController &wstawianie, QMainWindow &okno, Q
         akcja->setToolTip(tekst);
         akcja->setCheckable(polecenieStronyProjektu(p.tag) != 0);  // the design page shows them pressed
         if (p.nazwa) {  // a Tag-0 button opening a menu of insertions
-            auto *menu = new QMenu(tekst, pasek);
-            menu->setObjectName(QString::fromLatin1(p.nazwa));
+            QMenu *menu = shell::nazwaneMenu(pasek, QString::fromLatin1(p.nazwa), tekst);
             if (p.daty) {
                 if (menuDaty)
                     menu->addActions(menuDaty->actions());
@@ -496,9 +494,8 @@ void podlaczTabeleAscii(InsertionController &wstawianie, QTreeWidget *tabela)
 {
     if (!tabela)
         return;
-    wstawianie.PopupHex = new QMenu(tabela);
+    wstawianie.PopupHex = shell::nazwaneMenu(tabela, QStringLiteral("PopupHex"));
     QMenu *popup = wstawianie.PopupHex;
-    popup->setObjectName(QStringLiteral("PopupHex"));
     const char *const wybory[] = {"Jako HTML", "DEC", "HEX"};
     int tag = 0;
     for (const char *wybor : wybory) {
