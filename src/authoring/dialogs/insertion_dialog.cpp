@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace authoring {
@@ -24,7 +23,7 @@ OknoWstawiania::OknoWstawiania(const KontekstWstawiania &kontekst, const QString
                                const NazwyPrzyciskow &przyciski, QWidget *parent)
         : QDialog(parent), m_kontekst(kontekst), m_edytor(kontekst.dokument ? kontekst.dokument->Edytor : nullptr)
 {
-    setObjectName(nazwa);
+    shell::nazwany(this, nazwa);
     setWindowTitle(podpis);
     const shell::Formularz f = formularz();
     PrzyciskOK = shell::nazwany(f.przycisk("", QStringLiteral("&OK")), przyciski.ok);
@@ -163,16 +162,6 @@ bool OknoWstawiania::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-QComboBox *poleListy(QWidget *parent, const char *nazwa, int dlugosc)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(nazwa));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->lineEdit()->setMaxLength(dlugosc);
-    return c;
 }
 
 void dodajKotwice(QComboBox *lista, const KontekstWstawiania &kontekst)

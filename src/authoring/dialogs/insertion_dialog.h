@@ -117,8 +117,6 @@ private:
     bool m_pokazany = false;
 };
 
-// A named editable combo box whose text takes at most dlugosc characters; typed text adds no item.
-QComboBox *poleListy(QWidget *parent, const char *nazwa, int dlugosc);
 // The dialog's document's anchors ("#" + each name and id) added to a link list, its text kept.
 void dodajKotwice(QComboBox *lista, const KontekstWstawiania &kontekst);
 // The texts of a list's items from the given one on.
