@@ -17,11 +17,10 @@ constexpr int DlugoscPola = 300;
 
 }  // namespace
 
-GrupaStylu::GrupaStylu(const KontekstWstawiania &kontekst, const QString &element, int pierwsza, QWidget *parent,
-                       std::function<QString()> kod)
+GrupaStylu::GrupaStylu(const KontekstWstawiania &kontekst, const QString &element, int pierwsza,
+                       std::function<QString()> kod, QWidget *parent)
         : QGroupBox(QStringLiteral(" Style: "), parent), m_kontekst(kontekst), m_element(element), m_kod(std::move(kod))
 {
-    setObjectName(QStringLiteral("GroupBox2"));
     const shell::Formularz f(this, kontekst.plaskie);
     Edit8 = f.edycja("Edit8", DlugoscPola);
     SpeedButton5 = f.narzedzie("SpeedButton5", QStringLiteral("..."));

@@ -18,9 +18,9 @@ class GrupaStylu : public QGroupBox {
     Q_OBJECT
 public:
     // The labels are named Label<pierwsza> to Label<pierwsza + 2>; kod gives the text the
-    // style editor's pane starts with (empty: none).
-    GrupaStylu(const KontekstWstawiania &kontekst, const QString &element, int pierwsza, QWidget *parent,
-               std::function<QString()> kod = {});
+    // style editor's pane starts with (empty: none). Made by the form builder, which names it.
+    GrupaStylu(const KontekstWstawiania &kontekst, const QString &element, int pierwsza, std::function<QString()> kod,
+               QWidget *parent);
 
     QLineEdit *Edit8 = nullptr;  // style
     QToolButton *SpeedButton5 = nullptr;

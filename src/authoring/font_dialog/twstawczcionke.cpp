@@ -54,7 +54,7 @@ TWstawCzcionka::TWstawCzcionka(const authoring::KontekstWstawiania &kontekst, QW
     BitBtn1->setFlat(true);
     for (int i = 0; i < 7; ++i)
         CheckBox[i] = f.enterEsc(f.pole(kPola[i].nazwa, QString::fromUtf8(kPola[i].podpis)));
-    Style = new authoring::GrupaStylu(this->kontekst(), QStringLiteral("font"), 3, this);
+    Style = f.nowy<authoring::GrupaStylu>("GroupBox2", this->kontekst(), QStringLiteral("font"), 3, nullptr);
 
     QLabel *etykieta1 = f.etykieta("Label1", QStringLiteral("Wybierz &czcionkę:"), ListBox1);
     QLabel *etykieta2 = f.etykieta("Label2", QStringLiteral("&Wielkość:"), ComboBox1);

@@ -35,7 +35,7 @@ TPoziomaLinia::TPoziomaLinia(const authoring::KontekstWstawiania &kontekst, QWid
     Shape1->setProperty("Tag", 0);
     Shape1->setStyleSheet(QStringLiteral("border: 1px solid gray"));
     CheckBox1 = a.pole("CheckBox1", QStringLiteral("&Nie pokazuj cienia"));
-    Style = new authoring::GrupaStylu(this->kontekst(), QStringLiteral("hr"), 5, this, [this] {
+    Style = f.nowy<authoring::GrupaStylu>("GroupBox2", this->kontekst(), QStringLiteral("hr"), 5, [this] {
         const QString styl = Style->Edit8->text();
         return styl.isEmpty() ? QString() : QStringLiteral("hr {") + styl + QLatin1Char('}');
     });
