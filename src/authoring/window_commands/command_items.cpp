@@ -4,6 +4,7 @@
 #include "authoring/insertion/insertion_menus.h"
 #include "authoring/window_commands/command_table.h"
 #include "authoring/window_commands/window_registry.h"
+#include "shell/forms/form_builder.h"
 
 #include <QAction>
 #include <QHash>
@@ -103,13 +104,6 @@ const Podmenu kPodmenu[] = {
     {TagiMale, Narzedzia, "TAGI małe", "MTagiMale"},
 };
 
-QMenu *podmenu(QMenu *w, const Podmenu &p)
-{
-    QMenu *menu = w->addMenu(QString::fromUtf8(p.tytul));
-    menu->setObjectName(QString::fromLatin1(p.nazwa));
-    return menu;
-}
-
 }  // namespace
 
 bool polecenieDostepne(int tag)
@@ -126,8 +120,7 @@ bool polecenieDostepne(int tag)
 
 QList<QAction *> zbudujPozycjePolecen(InsertionController &wstawianie, const MiejscaPolecen &m)
 {
-    auto *wstaw = new QMenu(QStringLiteral("Ws&taw"), m.pasekMenu);
-    wstaw->setObjectName(QStringLiteral("MWstaw"));
+    QMenu *wstaw = shell::nazwaneMenu(m.pasekMenu, QStringLiteral("MWstaw"), QStringLiteral("Ws&taw"));
     m.pasekMenu->insertMenu(wstawianie.MHTML ? wstawianie.MHTML->menuAction() : nullptr, wstaw);
     QHash<int, QMenu *> menu{{Plik, m.plik},       {Wstaw, wstaw},         {Html, wstawianie.MHTML},
                              {Js, wstawianie.MJS}, {Php, wstawianie.MPHP}, {Narzedzia, m.narzedzia}};
@@ -145,7 +138,7 @@ QList<QAction *> zbudujPozycjePolecen(InsertionController &wstawianie, const Mie
             if (!menu.contains(p.miejsce))
                 for (const Podmenu &pm : kPodmenu)
                     if (pm.miejsce == p.miejsce && menu.value(pm.w))
-                        menu.insert(p.miejsce, podmenu(menu.value(pm.w), pm));
+                        menu.insert(p.miejsce, shell::podmenu(menu.value(pm.w), pm.nazwa, QString::fromUtf8(pm.tytul)));
             gdzie = menu.value(p.miejsce);
         }
         if (!gdzie)
