@@ -10,6 +10,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/system/program_folder.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/help/help_window.h"
 #include "shell/highlighting/editor_highlighter.h"
 #include "shell/highlighting/html_words.h"
@@ -53,10 +54,8 @@ void TagDatabaseController::WczytajTAGI()
             return;
         Tree = utworzDrzewoTagow(m_zakladka);
         connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDblClick(Tree); });
-        PopupTAG = new QMenu(Tree);
-        PopupTAG->setObjectName(QStringLiteral("PopupTAG"));
-        PomocTAG = PopupTAG->addAction(QStringLiteral("Pomoc"));
-        PomocTAG->setObjectName(QStringLiteral("PomocTAG"));
+        PopupTAG = shell::nazwaneMenu(Tree, QStringLiteral("PopupTAG"));
+        PomocTAG = shell::pozycjaMenu(PopupTAG, "PomocTAG", QStringLiteral("Pomoc"));
         connect(PomocTAG, &QAction::triggered, this, [this] { PomocTAGClick(PomocTAG); });
         Tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(Tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
