@@ -17,6 +17,7 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/help/help_window.h"
 #include "shell/language/message_slots.h"
 #include "shell/main_window/main_window_core.h"
@@ -103,15 +104,12 @@ void EditorKeysController::zbudujPozycjeMenuEkranu(QMenu *menu)
         return;
     m_menu = menu;
     QAction *pierwsza = menu->actions().isEmpty() ? nullptr : menu->actions().first();
-    ZnajdzPom1 = new QAction(menu);
-    ZnajdzPom1->setObjectName(QStringLiteral("ZnajdzPom1"));
+    ZnajdzPom1 = shell::nazwanaAkcja(menu, QStringLiteral("ZnajdzPom1"), {});
     ZnajdzPom1->setVisible(false);
     menu->insertAction(pierwsza, ZnajdzPom1);
-    ZnajdzPom2 = menu->insertSeparator(pierwsza);
-    ZnajdzPom2->setObjectName(QStringLiteral("ZnajdzPom2"));
+    ZnajdzPom2 = shell::nazwany(menu->insertSeparator(pierwsza), "ZnajdzPom2");
     ZnajdzPom2->setVisible(false);
-    Sep = menu->insertSeparator(pierwsza);
-    Sep->setObjectName(QStringLiteral("Sep"));
+    Sep = shell::nazwany(menu->insertSeparator(pierwsza), "Sep");
     connect(ZnajdzPom1, &QAction::triggered, this, [this] { ZnajdzPom1Click(ZnajdzPom1); });
 }
 
@@ -391,8 +389,7 @@ void EditorKeysController::sugestiePisowni(TEdytor &dokument, const QByteArray &
         return;
     QAction *pierwsza = m_menu->actions().isEmpty() ? nullptr : m_menu->actions().first();
     for (const QString &s : wynik->sugestie.mid(0, std::min<qsizetype>(PokazaneSugestie, MaksPozycjiSugestii))) {
-        auto *pozycja = new QAction(s, m_menu);
-        pozycja->setObjectName(QStringLiteral("Sugestia%1").arg(PozycjeSugestii.size() + 1));
+        QAction *pozycja = shell::nazwanaAkcja(m_menu, QStringLiteral("Sugestia%1").arg(PozycjeSugestii.size() + 1), s);
         m_menu->insertAction(pierwsza, pozycja);
         connect(pozycja, &QAction::triggered, this, [this, &dokument, pozycja] { ZamienPopup(dokument, pozycja); });
         PozycjeSugestii << pozycja;
