@@ -9,6 +9,7 @@
 #include "platform/editor/synedit.h"
 #include "platform/services/errors.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
@@ -27,7 +28,7 @@ void HintListController::zbuduj()
 {
     if (PoleHint)
         return;
-    PoleHint = new TPoleHint(m_okno.okno());
+    PoleHint = shell::Formularz(m_okno.okno()).nowy<TPoleHint>("PoleHint");
     connect(PoleHint, &TPoleHint::klawisz, this, [this](char &key) { PoleHintKeyPress(PoleHint, key); });
     connect(PoleHint, &QListWidget::itemDoubleClicked, this, &HintListController::PoleHintDblClick);
 }

@@ -8,7 +8,6 @@ namespace authoring {
 
 TPoleHint::TPoleHint(QWidget *parent) : QListWidget(parent)
 {
-    setObjectName(QStringLiteral("PoleHint"));
     resize(kSzerokosc, kWysokosc);
     setCursor(Qt::PointingHandCursor);
     setFrameShape(QFrame::Box);

@@ -10,6 +10,7 @@
 #include "platform/services/errors.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/operation_codes.h"
 #include "shell/main_window/main_window_core.h"
 #include "shell/settings/settings_record.h"
@@ -44,9 +45,9 @@ void HintsController::zbuduj()
     if (Podpowiedz)
         return;
     // Over the editor like the hint list.
+    const shell::Formularz f(m_okno.okno());
     for (TSynEdit **pole : {&Podpowiedz, &Podpowiedz2}) {
-        auto *p = new TSynEdit(m_okno.okno());
-        p->setObjectName(pole == &Podpowiedz ? QStringLiteral("Podpowiedz") : QStringLiteral("Podpowiedz2"));
+        auto *p = f.nowy<TSynEdit>(pole == &Podpowiedz ? "Podpowiedz" : "Podpowiedz2");
         p->setFrameShape(QFrame::NoFrame);
         p->setFocusPolicy(Qt::NoFocus);
         TSynEdit::Gutter gutter = p->gutter();
