@@ -7,11 +7,7 @@
 
 namespace authoring {
 
-SiatkaPalety::SiatkaPalety(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("Siatka"));
-    setMouseTracking(true);
-}
+SiatkaPalety::SiatkaPalety(QWidget *parent) : QWidget(parent) { setMouseTracking(true); }
 
 void SiatkaPalety::ustawKolory(const std::vector<int> &kolory)
 {

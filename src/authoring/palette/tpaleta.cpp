@@ -19,7 +19,7 @@ TPaleta::TPaleta(bool trybNarzedzia, QWidget *parent)
         : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
           TrybNarzedzia(trybNarzedzia)
 {
-    setObjectName(QStringLiteral("Paleta"));
+    shell::nazwany(this, "Paleta");
     setWindowTitle(QStringLiteral("Paleta kolorów"));
     const shell::Formularz f(this);
     Siatka = f.nowy<SiatkaPalety>("Siatka");
