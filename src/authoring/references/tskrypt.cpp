@@ -36,7 +36,7 @@ void dodajWezly(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QList<WezelSkr
 
 TSkrypt::TSkrypt(const KontekstWstawiania &kontekst, QWidget *parent) : QDialog(parent), m_kontekst(kontekst)
 {
-    setObjectName(QStringLiteral("Skrypty"));
+    shell::nazwany(this, "Skrypty");
     setWindowTitle(QStringLiteral("Skrypty"));
     resize(360, 440);
     const shell::Formularz f(this, m_kontekst.plaskie);  // FormCreate: flat buttons
