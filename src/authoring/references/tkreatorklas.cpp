@@ -46,7 +46,7 @@ TKreatorKlas::TKreatorKlas(const KontekstWstawiania &kontekst, const QStringList
     for (const QString &k : klasy)
         if (!k.startsWith(u'@'))
             m_klasy << k;
-    setObjectName(QStringLiteral("KreatorKlas"));
+    shell::nazwany(this, "KreatorKlas");
     setWindowTitle(QStringLiteral("Kreator klas"));
     resize(480, 380);
     const shell::Formularz f(this, m_kontekst.plaskie);
