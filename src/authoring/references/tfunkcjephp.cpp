@@ -48,7 +48,7 @@ TFunkcjePHP::TFunkcjePHP(const KontekstReferencji &kontekst, QWidget *parent)
                   Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
           m_kontekst(kontekst)
 {
-    setObjectName(QStringLiteral("FunkcjePHP"));
+    shell::nazwany(this, "FunkcjePHP");
     setWindowTitle(QStringLiteral("Funkcje PHP"));
     resize(320, 480);
     const shell::Formularz f(this, m_kontekst.plaskie);  // FormCreate: flat buttons
