@@ -13,7 +13,7 @@
 
 TZBiblioteki::TZBiblioteki(Wstawianie wstaw, bool plaskie, QWidget *parent) : QDialog(parent), m_wstaw(std::move(wstaw))
 {
-    setObjectName(QStringLiteral("ZBiblioteki"));
+    shell::nazwany(this, "ZBiblioteki");
     setWindowTitle(QStringLiteral("Z biblioteki"));
     const shell::Formularz f(this, plaskie);
     ComboBox1 = f.listaPisana("ComboBox1");
