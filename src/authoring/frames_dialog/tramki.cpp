@@ -105,7 +105,7 @@ TRamki::TRamki(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         auto *obrazy = new QHBoxLayout;
         QLabel **pola[] = {&Image1, &Image2, &Image3, &Image4};
         for (int i = 0; i < 4; ++i) {
-            QLabel *obraz = shell::nazwany(s1.nowy<QLabel>(""), QStringLiteral("Image%1").arg(i + 1));
+            QLabel *obraz = s1.nowy<QLabel>(QStringLiteral("Image%1").arg(i + 1));
             obraz->setPixmap(rysunekUkladu(i + 1));
             obraz->setProperty("Tag", i + 1);
             obraz->installEventFilter(this);
