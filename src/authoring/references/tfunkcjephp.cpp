@@ -63,7 +63,7 @@ TFunkcjePHP::TFunkcjePHP(const KontekstReferencji &kontekst, QWidget *parent)
     dol->addWidget(SpeedButton1);
     uklad->addLayout(dol);
     PopupMenu1 = f.nowy<QMenu>("PopupMenu1");
-    PomocTAG2 = shell::nazwany(PopupMenu1->addAction(QStringLiteral("Pomoc")), "PomocTAG2");
+    PomocTAG2 = shell::pozycjaMenu(PopupMenu1, "PomocTAG2", QStringLiteral("Pomoc"));
     Timer1 = f.nowy<QTimer>("Timer1");
     Timer1->setInterval(100);
 
