@@ -16,12 +16,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -140,6 +142,25 @@ private slots:
         QCOMPARE(b->text(), QStringLiteral("Nowy"));
         QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextOnly);
         QCOMPARE(shell::kodKlasy(b), QChar(u'T'));
+    }
+
+    // Names made at run time, menus a widget owns before they are placed, a window's tool bars.
+    void runTimeNamesOwnedMenusAndToolBars()
+    {
+        QMainWindow okno;
+        const shell::Formularz f(&okno);
+        QLabel *obraz = f.nowy<QLabel>(QStringLiteral("Image%1").arg(3));
+        QCOMPARE(okno.findChild<QLabel *>(QStringLiteral("Image3")), obraz);
+        QMenu *menu = shell::nazwaneMenu(&okno, QStringLiteral("PopupMenu1"), QStringLiteral("Menu"));
+        QCOMPARE(menu->parent(), &okno);
+        QCOMPARE(menu->title(), QStringLiteral("Menu"));
+        QAction *pozycja = shell::pozycjaMenu(menu, QStringLiteral("Pozycja%1").arg(2), QStringLiteral("Druga"));
+        QCOMPARE(menu->actions().last(), pozycja);
+        QCOMPARE(pozycja->objectName(), QStringLiteral("Pozycja2"));
+        QToolBar *pasek = shell::pasekOkna(&okno, "PasekNarzedzi_Test", QStringLiteral("Test"));
+        QCOMPARE(okno.findChild<QToolBar *>(QStringLiteral("PasekNarzedzi_Test")), pasek);
+        QCOMPARE(okno.toolBarArea(pasek), Qt::TopToolBarArea);
+        QCOMPARE(pasek->windowTitle(), QStringLiteral("Test"));
     }
 
     // Typed as a user types: only digits go in, up to the limit; Enter and Esc reach the window.
