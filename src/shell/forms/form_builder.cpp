@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -221,6 +223,16 @@ QAction *nazwanaAkcja(QObject *owner, const QString &name, const QString &captio
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;
+}
+
+QMenu *nazwaneMenu(QWidget *owner, const QString &name, const QString &title)
+{
+    return nazwany(new QMenu(title, owner), name);
+}
+
+QToolBar *pasekOkna(QMainWindow *okno, const char *nazwa, const QString &tytul)
+{
+    return nazwany(okno->addToolBar(tytul), nazwa);
 }
 
 QMenu *menuPaska(QMenuBar *pasek, const char *nazwa, const QString &tytul)

@@ -9,7 +9,9 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <concepts>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 class QAction;
@@ -24,12 +26,14 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMainWindow;
 class QMenuBar;
 class QObject;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -76,6 +80,12 @@ public:
     // Any widget class, made as new W(a..., parent) and named.
     template <class W, class... A>
     W *nowy(const char *nazwa, A &&...a) const
+    {
+        return nazwany(new W(std::forward<A>(a)..., m_rodzic), nazwa);
+    }
+    // The same under a name made at run time (numbered items).
+    template <class W, class N, class... A>
+    requires std::same_as<std::remove_cvref_t<N>, QString> W *nowy(N &&nazwa, A &&...a) const
     {
         return nazwany(new W(std::forward<A>(a)..., m_rodzic), nazwa);
     }
@@ -131,6 +141,10 @@ QAction *pozycjaMenu(QMenu *menu, const char *nazwa, const QString &tekst);
 // A menu's or toolbar's action owned by owner, with its object name, caption and shortcut.
 QAction *nazwanaAkcja(QObject *owner, const QString &name, const QString &caption);
 QAction *nazwanaAkcja(QObject *owner, const QString &name, const QString &caption, const QKeySequence &shortcut);
+// A named menu owned by owner and placed nowhere yet (a popup, or inserted by the caller).
+QMenu *nazwaneMenu(QWidget *owner, const QString &name, const QString &title = {});
+// A named tool bar at the top of the window.
+QToolBar *pasekOkna(QMainWindow *okno, const char *nazwa, const QString &tytul);
 // A named menu at the end of a menu bar.
 QMenu *menuPaska(QMenuBar *pasek, const char *nazwa, const QString &tytul);
 // A named submenu at the end of a menu.
