@@ -25,11 +25,9 @@ struct Podmenu {
 QMenu *zbuduj(QMenu *menu, const char *nazwa, const Podmenu (&podmenu)[3],
               const std::function<void(QObject *)> &polecenie)
 {
-    QMenu *schowki = menu->addMenu(QStringLiteral("Schowki"));
-    schowki->setObjectName(QLatin1String(nazwa));
+    QMenu *schowki = shell::podmenu(menu, nazwa, QStringLiteral("Schowki"));
     for (const Podmenu &p : podmenu) {
-        QMenu *sub = schowki->addMenu(QString::fromUtf8(p.tytul));
-        sub->setObjectName(QLatin1String(p.nazwa));
+        QMenu *sub = shell::podmenu(schowki, p.nazwa, QString::fromUtf8(p.tytul));
         for (int k = 1; k <= Schowki::Ilosc; ++k) {
             QAction *item = nazwanaAkcja(menu, QLatin1String(p.prefiks) + QString::number(k), QString::number(k));
             setTag(item, p.polecenie + k);

@@ -2,6 +2,7 @@
 
 #include "shell/clipboard_slots/clipboard_slots.h"
 #include "shell/clipboard_slots/slot_form.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/component_roles.h"
 #include "shell/main_window/tag.h"
 
@@ -27,11 +28,10 @@ QString podpowiedzSchowka(const QByteArray &slot)
 
 PasekSchowkow::PasekSchowkow(QMainWindow *okno, std::function<void(QObject *)> polecenie)
 {
-    m_pasek = okno->addToolBar(QStringLiteral("Schowki"));
-    m_pasek->setObjectName(QStringLiteral("PasekNarzedzi_Schowki"));
+    m_pasek = pasekOkna(okno, "PasekNarzedzi_Schowki", QStringLiteral("Schowki"));
+    const Formularz f(m_pasek);
     for (int k = 1; k <= Schowki::Ilosc; ++k) {
-        auto *button = new QToolButton(m_pasek);
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(k + 1));
+        auto *button = f.nowy<QToolButton>(QStringLiteral("SpeedButton%1").arg(k + 1));
         button->setText(QString::number(k));
         button->setAutoRaise(true);
         button->setEnabled(false);

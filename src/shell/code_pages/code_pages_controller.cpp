@@ -67,8 +67,7 @@ CodePagesController::CodePagesController(OknoGlowne &okno, QObject *parent) : QO
 
 void CodePagesController::zbudujMenuKodowan(QMenu *dokument)
 {
-    GMN59 = new QMenu(QStringLiteral("System kodowania"), dokument);
-    GMN59->setObjectName(QStringLiteral("GMN59"));
+    GMN59 = nazwaneMenu(dokument, QStringLiteral("GMN59"), QStringLiteral("System kodowania"));
     for (int k = 0; k < cp::IloscKodowan; ++k) {
         QAction *item = nazwanaAkcja(GMN59, QString::fromLatin1(cp::PozycjeMenuKodowan[k]), cp::NazwaKodowania(k));
         item->setCheckable(true);
@@ -85,8 +84,7 @@ void CodePagesController::zbudujMenuKodowan(QMenu *dokument)
 
 QMenu *CodePagesController::zbudujMenuKonwersji(QWidget *parent, const QString &name, bool contextMenu)
 {
-    auto *menu = new QMenu(QStringLiteral("Konwertuj"), parent);
-    menu->setObjectName(name);
+    QMenu *menu = nazwaneMenu(parent, name, QStringLiteral("Konwertuj"));
     for (const cp::PozycjaKonwersji &p : cp::PozycjeKonwertuj()) {
         QAction *item = nazwanaAkcja(menu, QString::fromLatin1(contextMenu ? p.PozycjaKontekstowa : p.PozycjaMenu),
                                      QString::fromUtf8(p.Podpis));

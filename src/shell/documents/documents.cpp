@@ -11,6 +11,7 @@
 #include "shell/documents/text_size.h"
 #include "shell/documents/upload_wait.h"
 #include "shell/file_types/file_type_table.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/services/file_name_part.h"
@@ -140,8 +141,7 @@ bool Documents::utworzDokument(const QString &nazwa)
     QAction *pozycja = nullptr;
     ++m_zmianaListy;
     try {
-        strona = new QWidget;
-        strona->setObjectName(QStringLiteral("Strona%1").arg(numer));
+        strona = Formularz().nowy<QWidget>(QStringLiteral("Strona%1").arg(numer));
         if (QMenu *popup = m_host.menuEkranu()) {
             strona->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(strona, &QWidget::customContextMenuRequested, popup,
@@ -150,15 +150,13 @@ bool Documents::utworzDokument(const QString &nazwa)
         auto *uklad = new QVBoxLayout(strona);
         uklad->setContentsMargins(0, 0, 0, 0);
 
-        pozycja = new QAction(nazwa, m_menu);
-        pozycja->setObjectName(QStringLiteral("OknoMenu%1").arg(numer));
+        pozycja = nazwanaAkcja(m_menu, QStringLiteral("OknoMenu%1").arg(numer), nazwa);
         pozycja->setData(m_lista.IloscDokumentow());
         if (const int skrot = m_lista.wolnySkrot())
             pozycja->setShortcut(skrotDokumentu(skrot));
         connect(pozycja, &QAction::triggered, this, [this, pozycja] { ZmienAkt(pozycja); });
 
-        auto *edytor = new TSynEdit(strona);
-        edytor->setObjectName(QStringLiteral("OknoEdytor%1").arg(numer));
+        auto *edytor = Formularz(strona).nowy<TSynEdit>(QStringLiteral("OknoEdytor%1").arg(numer));
         new RozmiarTekstu(edytor);
         edytor->setMaxLeftChar(PoczatkowyMaxLeftChar);
         edytor->setMaxUndo(MaxCofniec);

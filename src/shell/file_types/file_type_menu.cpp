@@ -10,8 +10,7 @@ namespace shell {
 
 QMenu *ZbudujMenuTypow(QWidget *rodzic, const std::function<void(QAction *)> &wybrano)
 {
-    auto *menu = new QMenu(QStringLiteral("Rodzaj dokumentu"), rodzic);
-    menu->setObjectName(QStringLiteral("GMN58"));
+    QMenu *menu = nazwaneMenu(rodzic, QStringLiteral("GMN58"), QStringLiteral("Rodzaj dokumentu"));
     for (int typ : KolejnoscMenuTypow) {
         if (typ < 0) {
             menu->addSeparator();

@@ -9,7 +9,9 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <concepts>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 class QAction;
@@ -82,8 +84,8 @@ public:
         return nazwany(new W(std::forward<A>(a)..., m_rodzic), nazwa);
     }
     // The same under a name made at run time (numbered items).
-    template <class W, class... A>
-    W *nowy(const QString &nazwa, A &&...a) const
+    template <class W, class N, class... A>
+    requires std::same_as<std::remove_cvref_t<N>, QString> W *nowy(N &&nazwa, A &&...a) const
     {
         return nazwany(new W(std::forward<A>(a)..., m_rodzic), nazwa);
     }

@@ -30,8 +30,7 @@ LanguageController::~LanguageController() = default;
 
 void LanguageController::zbudujMenuJezyka(QMenu *opcje)
 {
-    Jzyk1 = opcje->addMenu(QStringLiteral("Język"));
-    Jzyk1->setObjectName(QStringLiteral("Jzyk1"));
+    Jzyk1 = podmenu(opcje, "Jzyk1", QStringLiteral("Język"));
     setTag(Jzyk1, 0);
     Jzyk1->addSeparator();
     Polski1 = nazwanaAkcja(m_okno.okno(), "Polski1", "Polski");

@@ -14,6 +14,7 @@
 #include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
@@ -368,15 +369,12 @@ void OpeningController::zbudujMenuHistorii(QMenu *plik, QAction *przed, QToolBar
     HistoriaUpdate();
 
     if (ekran) {
-        WczytajPlik2 = new QAction(QStringLiteral("Wczytaj plik"), ekran);
-        WczytajPlik2->setObjectName(QStringLiteral("WczytajPlik2"));
+        WczytajPlik2 = nazwanaAkcja(ekran, QStringLiteral("WczytajPlik2"), QStringLiteral("Wczytaj plik"));
         WczytajPlik2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
         WczytajPlik2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(WczytajPlik2, &QAction::triggered, this, &OpeningController::WczytajPlik2Click);
-        MNWSK1 = ekran->addSeparator();
-        MNWSK1->setObjectName(QStringLiteral("MNWSK1"));
-        MNWSK = new QAction(ekran);
-        MNWSK->setObjectName(QStringLiteral("MNWSK"));
+        MNWSK1 = nazwany(ekran->addSeparator(), "MNWSK1");
+        MNWSK = nazwanaAkcja(ekran, QStringLiteral("MNWSK"), QString());
         MNWSK->setVisible(false);
         MNWSK1->setVisible(false);
         connect(MNWSK, &QAction::triggered, this, [this] { MNWSKClick(MNWSK); });

@@ -1,4 +1,5 @@
 #include "shell/opening/recent_files_menu.h"
+#include "shell/forms/form_builder.h"
 
 #include "shell/opening/recent_files.h"
 
@@ -12,20 +13,16 @@ namespace shell {
 MenuHistorii ZbudujMenuHistorii(QObject *owner, QMenu *menuPliku, QAction *przed, QToolBar *pasek, QAction *otworz)
 {
     MenuHistorii m;
-    m.ostatnie = new QMenu(QStringLiteral("Ostatnio otwarte"), menuPliku);
-    m.ostatnie->setObjectName(QStringLiteral("GMNOstatnie"));
-    m.PopupOtworz = new QMenu(menuPliku);
-    m.PopupOtworz->setObjectName(QStringLiteral("PopupOtworz"));
+    m.ostatnie = nazwaneMenu(menuPliku, QStringLiteral("GMNOstatnie"), QStringLiteral("Ostatnio otwarte"));
+    m.PopupOtworz = nazwaneMenu(menuPliku, QStringLiteral("PopupOtworz"));
     for (int i = 1; i <= IloscHistorii; ++i) {
-        auto *a = new QAction(owner);
-        a->setObjectName(QStringLiteral("HISA%1").arg(i));
+        QAction *a = nazwanaAkcja(owner, QStringLiteral("HISA%1").arg(i), QString());
         a->setProperty("Category", QStringLiteral("Historia"));
         a->setProperty("Tag", i);
         a->setVisible(false);
         m.HISA << a;
         // The menu items show their action; named items of their own, like the other menus.
-        auto *item = new QAction(m.ostatnie);
-        item->setObjectName(QStringLiteral("HIS%1").arg(i));
+        QAction *item = nazwanaAkcja(m.ostatnie, QStringLiteral("HIS%1").arg(i), QString());
         QObject::connect(item, &QAction::triggered, a, &QAction::trigger);
         m.HIS << item;
         m.ostatnie->addAction(item);
@@ -36,7 +33,7 @@ MenuHistorii ZbudujMenuHistorii(QObject *owner, QMenu *menuPliku, QAction *przed
         menuPliku->insertMenu(przed, m.ostatnie);
     if (pasek && otworz) {
         if (auto *przycisk = qobject_cast<QToolButton *>(pasek->widgetForAction(otworz))) {
-            przycisk->setObjectName(QStringLiteral("ToolButton2"));
+            nazwany(przycisk, "ToolButton2");
             przycisk->setMenu(m.PopupOtworz);
             przycisk->setPopupMode(QToolButton::MenuButtonPopup);
         }

@@ -229,7 +229,7 @@ TPageSetupDlg::TPageSetupDlg(std::function<QString(const UstawieniaStrony &)> mi
         uklad2->addWidget(grupa);
     }
 
-    auto *przyciski = new QDialogButtonBox(this);
+    auto *przyciski = f.nowy<QDialogButtonBox>("");
     OKBtn = shell::nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OKBtn");
     CancelBtn = shell::nazwany(przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole),
                                "CancelBtn");

@@ -3,6 +3,7 @@
 #include "platform/services/dialogs.h"
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
+#include "shell/forms/form_builder.h"
 #include "shell/highlighting/highlighter_colours.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
@@ -97,7 +98,7 @@ void ProfilesController::ExportujUstawienia(QObject *)
         return;
     }
     QMenu *menu = m_konfiguracja.Profile1;
-    auto *pozycja = new QAction(nazwa.toUpper(), menu);
+    QAction *pozycja = nazwanaAkcja(menu, QString(), nazwa.toUpper());
     pozycja->setData(nazwa + QStringLiteral(".exp"));
     menu->insertAction(menu->actions().value(0), pozycja);
     podlacz(pozycja);

@@ -15,15 +15,13 @@ MenuZapisu zbudujMenuZapisu(QMenu *plik, QAction *przed, QMenu *ekran, QObject *
     m.GMN69 = nazwanaAkcja(owner, "GMN69", "Zapisz &wszystkie", QKeySequence(Qt::CTRL | Qt::Key_D));
     plik->insertActions(przed, {m.OpcZapisz, m.GMN68, m.GMN69});
 
-    m.Eksportuj = new QMenu(QStringLiteral("&Eksportuj do RTF"), plik);
-    m.Eksportuj->setObjectName(QStringLiteral("EksportujdoRTF1"));
+    m.Eksportuj = nazwaneMenu(plik, QStringLiteral("EksportujdoRTF1"), QStringLiteral("&Eksportuj do RTF"));
     m.EksportRTF = nazwanaAkcja(owner, "EksportRTF", "Dokument RTF");
     m.DokumentHTML1 = nazwanaAkcja(owner, "DokumentHTML1", "Dokument HTML");
     m.Eksportuj->addActions({m.EksportRTF, m.DokumentHTML1});
     plik->insertMenu(przed, m.Eksportuj);
 
-    m.Wyslij = new QMenu(QStringLiteral("Wyślij pocztą"), plik);
-    m.Wyslij->setObjectName(QStringLiteral("Wylijpoczt1"));
+    m.Wyslij = nazwaneMenu(plik, QStringLiteral("Wylijpoczt1"), QStringLiteral("Wyślij pocztą"));
     m.WyslijTresc = nazwanaAkcja(owner, "Wyslijjakotresc1", "Wyślij jako treść");
     setTag(m.WyslijTresc, 1);
     m.WyslijZalacznik = nazwanaAkcja(owner, "Wyslijjakozalacznik1", "Wyślij jako załącznik");

@@ -9,6 +9,7 @@
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
@@ -88,8 +89,7 @@ void SavingController::zbudujMenuZapisu(QMenu *plik, QAction *przed, QMenu *ekra
     GMN69 = m.GMN69;
     EksportRTF = m.EksportRTF;
     DokumentHTML1 = m.DokumentHTML1;
-    Mail = new TMapiSendMail(wlasciciel);
-    Mail->setObjectName(QStringLiteral("Mail"));
+    Mail = shell::nazwany(new TMapiSendMail(wlasciciel), "Mail");
     connect(OpcZapisz, &QAction::triggered, this, &SavingController::OpcZapiszExecute);
     connect(m.Zapiszplik1, &QAction::triggered, this, &SavingController::OpcZapiszExecute);
     connect(GMN68, &QAction::triggered, this, &SavingController::GMN68Click);

@@ -72,8 +72,7 @@ void SearchController::zbudujMenuEkranu(QMenu *menuEkranu)
 
 QMenu *SearchController::zbudujMenuZakladek(QMenu *menu, const QString &name)
 {
-    auto *zakladki = new QMenu(QStringLiteral("Zakładki"), menu);
-    zakladki->setObjectName(name);
+    QMenu *zakladki = nazwaneMenu(menu, name, QStringLiteral("Zakładki"));
     struct Podmenu {
         const char *nazwa;
         const char *podpis;
@@ -85,8 +84,7 @@ QMenu *SearchController::zbudujMenuZakladek(QMenu *menu, const QString &name)
         {"Usun", "Usuń zakładkę", &SearchController::UsunZakladke},
     };
     for (const Podmenu &p : podmenu) {
-        auto *sub = new QMenu(QString::fromUtf8(p.podpis), zakladki);
-        sub->setObjectName(name + QLatin1String(p.nazwa));
+        QMenu *sub = nazwaneMenu(zakladki, name + QLatin1String(p.nazwa), QString::fromUtf8(p.podpis));
         for (int n = 1; n <= kIloscZakladek; ++n) {
             QAction *item = nazwanaAkcja(sub, sub->objectName() + QString::number(n), QString::number(n));
             setTag(item, n);

@@ -52,7 +52,7 @@ TTextSearchDialog::TTextSearchDialog(const shell::TablicaKomunikatow &komunikaty
     opcje->addWidget(rgSearchDirection);
     layout->addLayout(opcje);
 
-    auto *przyciski = new QDialogButtonBox(this);
+    auto *przyciski = f.nowy<QDialogButtonBox>("");
     btnOK = shell::nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "btnOK");
     btnCancel = shell::nazwany(przyciski->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole),
                                "btnCancel");

@@ -41,12 +41,10 @@ SettingsController::~SettingsController() = default;
 void SettingsController::zbudujMenu(QMenuBar *pasek, QMenu *dokument)
 {
     QWidget *okno = m_okno.okno();
-    MOpcje = pasek->addMenu(QStringLiteral("&Opcje"));
-    MOpcje->setObjectName(QStringLiteral("Opcje1"));
+    MOpcje = menuPaska(pasek, "Opcje1", QStringLiteral("&Opcje"));
     m_host->zbudujMenuJezyka(MOpcje);
-    Profile1 = MOpcje->addMenu(QStringLiteral("Profile"));
-    Profile1->setObjectName(QStringLiteral("Profile1"));
-    Profile1->addSeparator()->setObjectName(QStringLiteral("N159"));
+    Profile1 = podmenu(MOpcje, "Profile1", QStringLiteral("Profile"));
+    nazwany(Profile1->addSeparator(), "N159");
     Exportujprofil1 = nazwanaAkcja(okno, "Exportujprofil1", "Exportuj profil");
     Profile1->addAction(Exportujprofil1);
 

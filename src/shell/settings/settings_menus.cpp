@@ -1,5 +1,7 @@
 #include "shell/settings/settings_menus.h"
 
+#include "shell/forms/form_builder.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -36,7 +38,7 @@ QList<QAction *> wstawPozycjePlikow(QMenu *menu, const QStringList &files)
 {
     QList<QAction *> items;
     for (const QString &file : files) {
-        auto *item = new QAction(podpisPliku(file), menu);
+        QAction *item = nazwanaAkcja(menu, QString(), podpisPliku(file));
         item->setData(file);
         const QList<QAction *> present = menu->actions();
         menu->insertAction(present.isEmpty() ? nullptr : present.first(), item);

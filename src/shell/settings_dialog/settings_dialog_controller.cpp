@@ -52,8 +52,7 @@ TMUstawienia *SettingsDialogController::otwarte() const { return m_otwarte.data(
 void SettingsDialogController::zbudujMenu(QMenu *opcje, QMenu *tray, QAction *przed)
 {
     QWidget *okno = m_okno.okno();
-    Ustawienia1 = new QMenu(QStringLiteral("Ustawienia"), okno);
-    Ustawienia1->setObjectName(QStringLiteral("Ustawienia1"));
+    Ustawienia1 = nazwaneMenu(okno, QStringLiteral("Ustawienia1"), QStringLiteral("Ustawienia"));
     opcje->insertMenu(opcje->actions().value(0), Ustawienia1);
     int strona = 0;
     for (const PozycjaStrony &p : kStrony) {

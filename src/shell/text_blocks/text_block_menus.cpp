@@ -58,8 +58,7 @@ void poWklej(QMenu *menu, QAction *wklej, QMenu *podmenu)
 
 QMenu *TextBlocksController::menuWklejJako(QWidget *rodzic, const char *nazwa, bool kontekst)
 {
-    auto *menu = new QMenu(QStringLiteral("Wklej jako"), rodzic);
-    menu->setObjectName(QLatin1String(nazwa));
+    QMenu *menu = nazwaneMenu(rodzic, QLatin1String(nazwa), QStringLiteral("Wklej jako"));
     for (const PozycjaWklejJako &p : kWklejJako) {
         QAction *pozycja = nazwanaAkcja(menu, QLatin1String(kontekst ? p.wKontekscie : p.wMenu),
                                         QString::fromUtf8(p.podpis));
@@ -80,8 +79,7 @@ int numerPrzyciskuTekstu(const QObject *sender)
 void TextBlocksController::zbudujPoleceniaTekstu(QMainWindow *okno, QMenu *menuEdycji, QMenu *menuOpcji,
                                                  QMenu *menuEkranu, QAction *wklej)
 {
-    PasekNarzedzi_Tekst = okno->addToolBar(QStringLiteral("Tekst"));
-    PasekNarzedzi_Tekst->setObjectName(QStringLiteral("PasekNarzedzi_Tekst"));
+    PasekNarzedzi_Tekst = pasekOkna(okno, "PasekNarzedzi_Tekst", QStringLiteral("Tekst"));
     for (const PrzyciskTekstu &p : kPrzyciskiTekstu) {
         const QString tekst = QString::fromUtf8(p.podpowiedz);
         QAction *przycisk = nazwanaAkcja(PasekNarzedzi_Tekst, QStringLiteral("OPCJA") + QString::number(p.numer),
@@ -98,8 +96,7 @@ void TextBlocksController::zbudujPoleceniaTekstu(QMainWindow *okno, QMenu *menuE
         });
     }
 
-    GMN62 = new QMenu(QStringLiteral("Przetwórz"), menuEdycji);
-    GMN62->setObjectName(QStringLiteral("GMN62"));
+    GMN62 = nazwaneMenu(menuEdycji, QStringLiteral("GMN62"), QStringLiteral("Przetwórz"));
     Usuduplikaty1 = nazwanaAkcja(GMN62, QStringLiteral("Usuduplikaty1"), QStringLiteral("Usuń identyczne linie"));
     Usupustelinie1 = nazwanaAkcja(GMN62, QStringLiteral("Usupustelinie1"), QStringLiteral("Usuń puste linie"));
     GMN62->addActions({Usuduplikaty1, Usupustelinie1});
@@ -113,8 +110,7 @@ void TextBlocksController::zbudujPoleceniaTekstu(QMainWindow *okno, QMenu *menuE
     WklejJako = menuWklejJako(menuEkranu, "WklejJako", true);
     poWklej(menuEkranu, wklej, WklejJako);
 
-    rybzaznaczenia1 = menuOpcji->addMenu(QStringLiteral("Tryb zaznaczenia"));
-    rybzaznaczenia1->setObjectName(QStringLiteral("rybzaznaczenia1"));
+    rybzaznaczenia1 = podmenu(menuOpcji, "rybzaznaczenia1", QStringLiteral("Tryb zaznaczenia"));
     auto *grupa = new QActionGroup(rybzaznaczenia1);
     const char *const tryby[] = {"Normalny", "Linia", "Kolumna"};
     QAction **pozycje[] = {&TZ1, &TZ2, &TZ3};

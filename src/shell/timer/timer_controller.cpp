@@ -7,6 +7,7 @@
 #include "shell/documents/backup_copies.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
@@ -30,8 +31,7 @@ enum : int { PanelScroll = 4, PanelNum = 5, PanelCaps = 6 };
 TimerController::TimerController(OknoGlowne &okno, std::unique_ptr<TimerHost> host, QObject *parent)
         : QObject(parent), m_okno(okno), m_host(std::move(host))
 {
-    RozneCzas = new QTimer(this);
-    RozneCzas->setObjectName(QStringLiteral("RozneCzas"));
+    RozneCzas = nazwany(new QTimer(this), "RozneCzas");
     RozneCzas->setInterval(kRozneCzasIntervalMs);
     connect(RozneCzas, &QTimer::timeout, this, &TimerController::RozneCzasTimer);
 }

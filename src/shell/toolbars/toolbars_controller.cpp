@@ -51,15 +51,12 @@ QWidget *ToolbarsController::oknoPaska(const QToolBar *pasek) const
 
 void ToolbarsController::zbudujPaski(QMenu *menuWidoku)
 {
-    Kontener_Gorax = new QWidget(&m_glowne);
-    Kontener_Gorax->setObjectName(QStringLiteral("Kontener_Gorax"));
+    Kontener_Gorax = Formularz(&m_glowne).panel("Kontener_Gorax");
     setTag(Kontener_Gorax, KontenerGorax);
     Kontener_Gorax->hide();
 
-    PaskiNarzedzi1 = menuWidoku->addMenu(QStringLiteral("Paski narzędzi"));
-    PaskiNarzedzi1->setObjectName(QStringLiteral("PaskiNarzedzi1"));
-    m_menuPaska = new QMenu(&m_glowne);
-    m_menuPaska->setObjectName(QStringLiteral("MenuPaska"));
+    PaskiNarzedzi1 = podmenu(menuWidoku, "PaskiNarzedzi1", QStringLiteral("Paski narzędzi"));
+    m_menuPaska = nazwaneMenu(&m_glowne, QStringLiteral("MenuPaska"));
     for (const PasekNarzedzi &p : kPaskiNarzedzi) {
         QAction *pozycja = nazwanaAkcja(this, QLatin1String(p.pozycja), QString::fromUtf8(p.podpis));
         pozycja->setCheckable(true);

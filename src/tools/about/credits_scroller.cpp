@@ -1,5 +1,7 @@
 #include "tools/about/credits_scroller.h"
 
+#include "shell/forms/form_builder.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -7,8 +9,7 @@ namespace tools {
 
 TPrzewijanie::TPrzewijanie(QWidget *parent) : QWidget(parent)
 {
-    m_krok = new QTimer(this);
-    m_krok->setInterval(kKrokMs);
+    m_krok = shell::Formularz(this).zegar("", kKrokMs);
     connect(m_krok, &QTimer::timeout, this, &TPrzewijanie::krok);
     setAutoFillBackground(true);
     QPalette p = palette();

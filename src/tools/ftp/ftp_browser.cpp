@@ -71,7 +71,7 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    MFtp1.setObjectName(QStringLiteral("MFtp1"));
+    shell::nazwany(&MFtp1, "MFtp1");
     MFtp1.setRetries(0);
 
     const shell::Formularz f(this);
@@ -91,7 +91,7 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     uklad->addLayout(shell::wiersz({ToolButton1, ToolButton2, ToolButton4, ToolButton5, ToolButton11, ToolButton6,
                                     ToolButton8, ToolButton13, ToolButton10}));
 
-    auto *podzial = new QSplitter(this);
+    auto *podzial = f.nowy<QSplitter>("");
     const shell::Formularz lewa = f.w(podzial);
     modelDrzewa = new QStandardItemModel(this);
     MFtpTreeView1 = lewa.nowy<QTreeView>("MFtpTreeView1");
@@ -100,7 +100,7 @@ TOtwieranieFTP::TOtwieranieFTP(shell::OknoGlowne &o, FtpHost &host, QWidget *par
     MFtpTreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     modelListy = new QStandardItemModel(this);
     modelListy->setSortRole(Qt::DisplayRole);
-    m_miejsceListy = new QStackedWidget(podzial);
+    m_miejsceListy = lewa.nowy<QStackedWidget>("");
     const shell::Formularz widoki = f.w(m_miejsceListy);
     MFtpListView1 = widoki.nowy<QListView>("MFtpListView1");
     m_miejsceListy->addWidget(MFtpListView1);

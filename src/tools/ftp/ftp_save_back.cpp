@@ -10,6 +10,7 @@
 #include "shell/documents/document_state.h"
 #include "shell/documents/documents.h"
 #include "shell/documents/tedytor.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/operation_codes.h"
 #include "shell/language/own_messages.h"
@@ -50,7 +51,7 @@ std::optional<WysylkaFTP> wysylkaDokumentu(const TEdytor &dokument, const QStrin
 
 FtpSaveBack::FtpSaveBack(shell::OknoGlowne &o, QObject *parent) : QObject(parent), okno(o)
 {
-    MFtp1.setObjectName(QStringLiteral("MFtp1"));
+    shell::nazwany(&MFtp1, "MFtp1");
     MFtp1.setRetries(0);
     connect(&MFtp1, &TMFtp::loggedIn, this, &FtpSaveBack::MFtp1LoggedIn);
     connect(&MFtp1, &TMFtp::ftpInfo, this, &FtpSaveBack::MFtp1FtpInfo);

@@ -72,7 +72,7 @@ TPrzegladarka::TPrzegladarka(KontekstPrzegladarki kontekst, QWidget *parent)
     resize(591, 396);
 
     const shell::Formularz f(this);
-    auto *pasek = new QMenuBar(this);
+    auto *pasek = f.nowy<QMenuBar>("");
     QMenu *plik = shell::menuPaska(pasek, "Plik1", QStringLiteral("&Plik"));
     Otwrz1 = shell::pozycjaMenu(plik, "Otwrz1", QStringLiteral("&Otwórz"));
     Otwrz1->setShortcut(QKeySequence(Qt::Key_F3));

@@ -9,6 +9,7 @@
 #include "platform/services/errors.h"
 #include "platform/system/program_folder.h"
 #include "platform/text/text_lines.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/own_messages.h"
 #include "shell/main_window/main_window_core.h"
 
@@ -96,7 +97,7 @@ void PluginsController::PluginDLLBeforeLoad(const QString &plik)
 
 void PluginsController::PluginDLLNewCommand(const QString &podpis, std::function<void()> klik)
 {
-    auto *pozycja = new QAction(podpis, PlugInsMenu);
+    QAction *pozycja = shell::nazwanaAkcja(PlugInsMenu, QString(), podpis);
     pozycja->setProperty("ImageIndex", ObrazekWtyczki);
     pozycja->setEnabled(true);
     PlugInsMenu->addAction(pozycja);

@@ -54,7 +54,7 @@ void PluginsController::Zaladuj_Plugins_1()
     QAction *gora = m_koniecSkryptow;
     for (int i = 0; i < pliki.size(); ++i) {
         const QString nazwa = pliki[i].chopped(4);
-        auto *pozycja = new QAction(nazwa, PlugInsMenu);
+        QAction *pozycja = shell::nazwanaAkcja(PlugInsMenu, QString(), nazwa);
         pozycja->setData(pliki[i]);
         pozycja->setProperty("ImageIndex", ObrazekWtyczki);
         if (i < OstatniSkrot)

@@ -5,6 +5,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/document_list.h"
 #include "shell/documents/documents.h"
+#include "shell/forms/form_builder.h"
 #include "shell/language/message_slots.h"
 #include "shell/language/tips.h"
 #include "shell/main_window/main_menu.h"
@@ -32,12 +33,10 @@ VersionCheckController::VersionCheckController(shell::OknoGlowne &okno, std::uni
                                                QObject *parent)
         : QObject(parent), limitCzasu(TNowaWersje::kLimitCzasu), m_okno(okno), m_host(std::move(host))
 {
-    Automat = new QTimer(this);
-    Automat->setObjectName(QStringLiteral("Automat"));
+    Automat = shell::nazwany(new QTimer(this), "Automat");
     Automat->setInterval(2000);
     connect(Automat, &QTimer::timeout, this, &VersionCheckController::AutomatTimer);
-    Polaczenie = new TIsConnect(this);
-    Polaczenie->setObjectName(QStringLiteral("IsConnect"));
+    Polaczenie = shell::nazwany(new TIsConnect(this), "IsConnect");
     connect(Polaczenie, &TIsConnect::OnTrue, this, &VersionCheckController::IsConnectTrue);
     connect(Polaczenie, &TIsConnect::OnFalse, this, &VersionCheckController::IsConnectFalse);
 }

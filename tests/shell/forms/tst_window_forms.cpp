@@ -42,6 +42,7 @@
 #include "shell/settings_dialog/settings_dialog_controller.h"
 #include "shell/settings_dialog/tmustawienia.h"
 #include "support/dialog_script.h"
+#include "support/every_window.h"
 #include "support/form_snapshot.h"
 #include "support/test_environment.h"
 #include "tools/about/tabout.h"
@@ -57,6 +58,7 @@
 #include "tools/splash/twizytowka.h"
 #include "tools/version_check/treklamavis.h"
 
+#include <QFileInfo>
 #include <functional>
 #include <memory>
 
@@ -112,6 +114,16 @@ class TestWindowForms : public QObject {
     vtest::DialogScript m_dialogs;
 
 private slots:
+    // Every window a user opens (the table of every_window.h) has its stored snapshot.
+    void everyWindowHasSnapshot()
+    {
+        QStringList missing;
+        for (const vtest::WindowEntry &entry : vtest::everyWindow())
+            if (!QFileInfo::exists(plikObrazu(entry.window)))
+                missing << entry.window;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no snapshot of ") + missing.join(QStringLiteral(", "))));
+    }
+
     void madeWindow_data()
     {
         QTest::addColumn<Fabryka>("fabryka");
