@@ -10,19 +10,6 @@ list(FILTER sources EXCLUDE REGEX "^src/(platform|shell/forms)/")
 # Files that must keep some of it, each with its reason (none at present).
 set(allowed)
 
-# Being moved onto the builder.
-list(APPEND allowed
-    src/authoring/dialogs/insertion_dialog.cpp
-    src/authoring/editor_keys/editor_keys_controller.cpp
-    src/authoring/hints/hints_controller.cpp
-    src/authoring/insertion/insertion_menus.cpp
-    src/authoring/inspector/inspector_rows.cpp
-    src/authoring/line_analysis/inline_previews.cpp
-    src/authoring/tag_database/tag_database_controller.cpp
-    src/authoring/templates/templates_controller.cpp
-    src/authoring/templates/tszablony.cpp
-    src/authoring/window_commands/command_items.cpp)
-
 # Qt classes made with new that are no widget, menu or action.
 set(not_widget
     "^Q[A-Za-z]*(Layout|Item|Model|Validator)$"
