@@ -41,17 +41,21 @@ inline bool chooseInWindow(TMGlowny &window, QAction *action)
 }
 
 // Shows the hidden toolbar that holds action through its item of the View menu, as a user
-// brings a toolbar out before pressing its button.
-inline void showToolbarOf(TMGlowny &window, const QAction *action)
+// brings a toolbar out before pressing its button; that item, or null when none was hidden.
+inline QAction *showToolbarOf(TMGlowny &window, const QAction *action)
 {
     for (QObject *holder : action->associatedObjects()) {
         auto *bar = qobject_cast<QToolBar *>(holder);
         if (!bar || bar->isVisible())
             continue;
         for (const shell::PasekNarzedzi &p : shell::kPaskiNarzedzi)
-            if (bar->objectName() == QLatin1String(p.nazwa))
-                choose(window.findChild<QAction *>(QLatin1String(p.pozycja)));
+            if (bar->objectName() == QLatin1String(p.nazwa)) {
+                QAction *item = window.findChild<QAction *>(QLatin1String(p.pozycja));
+                if (choose(item))
+                    return item;
+            }
     }
+    return nullptr;
 }
 
 }  // namespace vtest
