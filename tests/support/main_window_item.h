@@ -58,4 +58,19 @@ inline QAction *showToolbarOf(TMGlowny &window, const QAction *action)
     return nullptr;
 }
 
+// Chooses action where a user finds it; an item only a toolbar offers is pressed once its
+// toolbar is brought out, and the toolbar put away again (toolbars piled up in a narrow window
+// cover each other's buttons).
+inline bool chooseItem(TMGlowny &window, QAction *action)
+{
+    bool inMenu = false;
+    for (const QObject *holder : action->associatedObjects())
+        inMenu |= qobject_cast<const QMenu *>(holder) != nullptr;
+    QAction *shown = inMenu ? nullptr : showToolbarOf(window, action);
+    const bool chosen = chooseInWindow(window, action);
+    if (shown)
+        choose(shown);
+    return chosen;
+}
+
 }  // namespace vtest

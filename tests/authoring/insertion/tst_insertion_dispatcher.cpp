@@ -25,7 +25,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -40,19 +39,7 @@ QAction *item(TMGlowny &window, const QString &name)
     return action;
 }
 
-// Chooses the item where a user finds it: a toolbar's item alone is pressed once its toolbar
-// is brought out, and the toolbar put away again (toolbars piled up in a narrow window cover
-// each other's buttons).
-void choose(TMGlowny &window, QAction *action)
-{
-    const QList<QObject *> holders = action->associatedObjects();
-    QAction *shown = nullptr;
-    if (std::none_of(holders.begin(), holders.end(), [](QObject *o) { return qobject_cast<QMenu *>(o); }))
-        shown = vtest::showToolbarOf(window, action);
-    vtest::chooseInWindow(window, action);
-    if (shown)
-        vtest::chooseInWindow(window, shown);
-}
+void choose(TMGlowny &window, QAction *action) { vtest::chooseItem(window, action); }
 
 // Runs the command of a Tag as its menu item or tool button does.
 void run(TMGlowny &window, int tag)
