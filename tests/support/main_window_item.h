@@ -4,11 +4,13 @@
 
 #include "app/main_window/tmglowny.h"
 #include "platform/editor/synedit.h"
+#include "shell/toolbars/toolbar_table.h"
 #include "support/context_menu.h"
 #include "support/user_choice.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QtTest>
 
 namespace vtest {
@@ -36,6 +38,39 @@ inline bool chooseInWindow(TMGlowny &window, QAction *action)
     TSynEdit *editor = window.AktualnyEdytor();
     const QPoint caret = editor->viewport()->mapTo(editor, editor->caretPixelPos() + QPoint(1, 2));
     return chooseFromContextMenu(editor, window.PopupEkran, action, caret);
+}
+
+// Shows the hidden toolbar that holds action through its item of the View menu, as a user
+// brings a toolbar out before pressing its button; that item, or null when none was hidden.
+inline QAction *showToolbarOf(TMGlowny &window, const QAction *action)
+{
+    for (QObject *holder : action->associatedObjects()) {
+        auto *bar = qobject_cast<QToolBar *>(holder);
+        if (!bar || bar->isVisible())
+            continue;
+        for (const shell::PasekNarzedzi &p : shell::kPaskiNarzedzi)
+            if (bar->objectName() == QLatin1String(p.nazwa)) {
+                QAction *item = window.findChild<QAction *>(QLatin1String(p.pozycja));
+                if (choose(item))
+                    return item;
+            }
+    }
+    return nullptr;
+}
+
+// Chooses action where a user finds it; an item only a toolbar offers is pressed once its
+// toolbar is brought out, and the toolbar put away again (toolbars piled up in a narrow window
+// cover each other's buttons).
+inline bool chooseItem(TMGlowny &window, QAction *action)
+{
+    bool inMenu = false;
+    for (const QObject *holder : action->associatedObjects())
+        inMenu |= qobject_cast<const QMenu *>(holder) != nullptr;
+    QAction *shown = inMenu ? nullptr : showToolbarOf(window, action);
+    const bool chosen = chooseInWindow(window, action);
+    if (shown)
+        choose(shown);
+    return chosen;
 }
 
 }  // namespace vtest

@@ -19,6 +19,7 @@
 #include "shell/settings/settings_record.h"
 #include "shell/timer/hint_popup_counter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,10 @@ void InspectorController::AnalizaTAG()
     platform::OperationCode code(m_okno.kodOperacji(), shell::KodAnalizaTAG);
     TEdytor *dokument = m_okno.aktualnyDokument();
     if (!dokument || !Ramka || !m_host->poleHint())
+        return;
+    // A row being edited writes its value back and moves the caret: the panel stays as it is,
+    // and so does the focus in the row.
+    if (Ramka->isVisible() && Ramka->isAncestorOf(QApplication::focusWidget()))
         return;
     TSynEdit *edytor = dokument->Edytor;
     try {

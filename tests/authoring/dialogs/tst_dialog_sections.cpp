@@ -32,14 +32,18 @@
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
 #include "support/main_window_text.h"
+#include "support/modal_dialog.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
@@ -72,6 +76,9 @@ public:
     {
         inny = new QPushButton(QStringLiteral("Inny"), this);
         inny->setObjectName(QStringLiteral("BitBtn1"));
+        auto *uklad = new QVBoxLayout(this);
+        uklad->addWidget(inny);
+        uklad->addLayout(wierszPrzyciskow());
     }
     QPushButton *inny = nullptr;
 
@@ -96,7 +103,9 @@ private slots:
         QCOMPARE(okno.PrzyciskOK->text(), QStringLiteral("Go"));
         QCOMPARE(okno.PrzyciskAnuluj->text(), QStringLiteral("Stop"));
         QCOMPARE(okno.inny->text(), QStringLiteral("Other"));
-        QTest::mouseClick(okno.PrzyciskOK, Qt::LeftButton);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(vtest::click(okno.PrzyciskOK));
         QCOMPARE(okno.result(), int(QDialog::Accepted));
     }
 
@@ -246,23 +255,23 @@ private slots:
         platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
         QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, QStringLiteral("Data\\English.lng")));
         TMGlowny window({QStringLiteral("vornik")});
+        // Shown first: its first tick brings it out and would take the focus from the dialog.
+        QVERIFY(vtest::showStarted(window));
         vtest::editorWith(window, "<p>a</p>");
         QString widziany, anuluj;
         bool wylaczone = false;
         bool przyciskWylaczony = false;
-        QTimer::singleShot(0, [&] {
-            auto *okno = qobject_cast<authoring::OknoWstawiania *>(QApplication::activeModalWidget());
-            if (!okno)
-                return;
+        const vtest::OnDialog<authoring::OknoWstawiania> dialog([&](authoring::OknoWstawiania *okno) {
             widziany = okno->windowTitle();
             anuluj = okno->PrzyciskAnuluj->text();
             if (auto *styl = okno->findChild<QLineEdit *>(QStringLiteral("Edit8")))
                 wylaczone = !styl->isEnabled();
             if (auto *przycisk = okno->findChild<QToolButton *>(QStringLiteral("SpeedButton5")))
                 przyciskWylaczony = !przycisk->isEnabled();
-            QTest::keyClick(okno, Qt::Key_Escape);
+            vtest::pressWhereKeysGo(Qt::Key_Escape);
         });
         window.PolecenieOkna(tag, true);
+        QVERIFY(dialog.shown());
         QCOMPARE(widziany, podpis);
         QCOMPARE(anuluj, przycisk);
         QCOMPARE(wylaczone, tag == 30221);
@@ -277,16 +286,16 @@ private slots:
         vtest::TestEnvironment env;
         platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
         TMGlowny window({QStringLiteral("vornik")});
+        QVERIFY(vtest::showStarted(window));
         vtest::editorWith(window, "<p>a</p>");
         StronaWidoczna strona;
         window.wstawianie().StronaProjektu = &strona;
-        QTimer::singleShot(0, [] {
-            if (auto *okno = qobject_cast<TTabelaO *>(QApplication::activeModalWidget())) {
-                okno->Tab->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
-                QTest::mouseClick(okno->PrzyciskOK, Qt::LeftButton);
-            }
+        const vtest::OnDialog<TTabelaO> dialog([](TTabelaO *okno) {
+            okno->Tab->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
+            vtest::click(okno->PrzyciskOK);
         });
         window.PolecenieOkna(3016, true);
+        QVERIFY(dialog.shown());
         window.wstawianie().StronaProjektu = nullptr;
         QCOMPARE(strona.wklejone.size(), 1);
         QVERIFY2(strona.wklejone.first().toLower().startsWith("<table border=\"1\">"), strona.wklejone.first());

@@ -11,7 +11,9 @@
 #include "platform/text/cp1250.h"
 #include "support/active_window.h"
 #include "support/dialog_item.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/modal_dialog.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 #include "support/user_choice.h"
@@ -551,14 +553,12 @@ private slots:
         TMGlowny &window = shown.window();
         vtest::editorWith(window, "");
         bool wlaczony = true;
-        // The WML bar's button lies past the bar's end in the shown window: triggered for now.
-        QTimer::singleShot(0, [&] {
-            auto *okno = qobject_cast<TWstawRysunek *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            wlaczony = okno->SpeedButton3->isEnabled();
-            okno->reject();
-        });
-        window.findChild<QAction *>(QStringLiteral("OPCJA94"))->trigger();
+        const vtest::OnDialog<TWstawRysunek> dialog(
+            [&](TWstawRysunek *okno) { wlaczony = okno->SpeedButton3->isEnabled(); });
+        QAction *przycisk = window.findChild<QAction *>(QStringLiteral("OPCJA94"));
+        vtest::showToolbarOf(window, przycisk);
+        QVERIFY(vtest::choose(przycisk));
+        QVERIFY(dialog.shown());
         QVERIFY(!wlaczony);
     }
 };

@@ -14,11 +14,16 @@
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <optional>
 
@@ -33,6 +38,8 @@ QAction *item(TMGlowny &window, const QString &name)
         qFatal("no item %s", qPrintable(name));
     return action;
 }
+
+void choose(TMGlowny &window, QAction *action) { vtest::chooseItem(window, action); }
 
 // Runs the command of a Tag as its menu item or tool button does.
 void run(TMGlowny &window, int tag)
@@ -101,11 +108,12 @@ private slots:
         QFETCH(int, caretColumn);
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         if (xhtml)
             window.GMN97Click();
         TSynEdit *editor = editorWith(window, selected.isEmpty() ? QByteArray("x  y") : "x " + selected + " y",
                                       selected);
-        ::item(window, item)->trigger();
+        choose(window, ::item(window, item));
         QCOMPARE(editor->text(), result);
         QCOMPARE(editor->caretXY(), (BufferCoord{caretLine, caretColumn}));
         editor->undo();  // one step
@@ -117,12 +125,13 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(env.write(QStringLiteral("strona.htm"), "<p>żółw</p>\r\n"), true);
         TSynEdit *editor = window.AktualnyEdytor();
         QVERIFY(editor->byteForm() == TSynEdit::ByteForm::Utf8);
         editor->setCaretXY({2, 1});
         (*m_dialogs)->inputs << QString::fromUtf8("Błąd ж €");
-        item(window, "MWst1102")->trigger();
+        choose(window, item(window, "MWst1102"));
         QCOMPARE(editor->linesText(2, 2), QByteArray("x=window.confirm(\"Błąd ж €\");"));
     }
 
@@ -130,27 +139,28 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = editorWith(window, "");
         (*m_dialogs)->inputs << QStringLiteral("Hi");
-        item(window, "MWst1101")->trigger();
+        choose(window, item(window, "MWst1101"));
         QCOMPARE(editor->text(), QByteArray("window.alert(\"Hi\");"));
         QCOMPARE((*m_dialogs)->calls.last().caption, QString::fromUtf8("Wprowadź dane"));
         QCOMPARE((*m_dialogs)->calls.last().text, QStringLiteral("Komunikat:"));
         editor->setText("");
         (*m_dialogs)->inputs << QStringLiteral("Q");
-        item(window, "OPCJA54")->trigger();
+        choose(window, item(window, "OPCJA54"));
         QCOMPARE(editor->text(), QByteArray("x=window.prompt(\"Q\",\"\");"));
 
         auto clock = std::make_shared<platform::FixedClock>(QDateTime(QDate(2026, 3, 4), QTime(12, 34, 56)));
         auto previous = platform::setClock(clock);
         editor->setText("");
-        item(window, "MWst1128")->trigger();
+        choose(window, item(window, "MWst1128"));
         platform::setClock(previous);
         QVERIFY2(editor->text().endsWith("12:34:56"), editor->text().constData());
         QCOMPARE(editor->caretX(), editor->text().size() + 1);
 
         editor->setText("");
-        item(window, "MWst1171")->trigger();
+        choose(window, item(window, "MWst1171"));
         QCOMPARE(editor->lineCount(), 5);
         QVERIFY(editor->lines().line(1).startsWith("$mailto='"));
         QCOMPARE(editor->lines().line(3), QByteArray("$mailbody = \"tresc maila \\n\";"));
@@ -159,9 +169,26 @@ private slots:
         editor->setText("");
         QAction *variable = item(window, "ZmiennaPHP5");
         variable->setText(QStringLiteral("Uploaded file name"));
-        variable->trigger();
+        choose(window, variable);
         QCOMPARE(editor->text(), QByteArray("$_FILES['userfile']['name']"));
-        item(window, "PopupZmiennePHP1")->trigger();
+        // The PHP bar's button opens its menu of variables; the press runs the menu until an
+        // item is chosen from it.
+        QAction *variables = item(window, "OPCJA71");
+        vtest::showToolbarOf(window, variables);
+        auto *button = qobject_cast<QToolButton *>(window.wstawianie().PasekNarzedzi_PHP->widgetForAction(variables));
+        QVERIFY(button && variables->menu());
+        QTimer pick;
+        pick.setInterval(5);
+        QObject::connect(&pick, &QTimer::timeout, [&] {
+            if (!variables->menu()->isVisible())
+                return;
+            pick.stop();
+            vtest::chooseFrom(variables->menu(), item(window, "PopupZmiennePHP1"));
+        });
+        pick.start();
+        vtest::click(button, button->popupMode() == QToolButton::MenuButtonPopup
+                                 ? QPoint(button->width() - 3, button->height() / 2)
+                                 : QPoint());
         QCOMPARE(editor->text(), QByteArray("$_FILES['userfile']['name']$_GET"));
         window.wstawianie().TagPolecenia = 1065;
         window.WstawElement(nullptr);  // without a sender item
@@ -186,6 +213,7 @@ private slots:
         QFETCH(QByteArray, result);
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_POM[4] = closeItems;
         const QByteArray text = "top\r\n  one\r\n\t<LI>two\r\n\r\nend";
         TSynEdit *editor = editorWith(window, text);
@@ -212,6 +240,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         run(window, 2000);  // no document: nothing, and no failure
         run(window, 8021);
         run(window, 3000);
@@ -255,6 +284,7 @@ private slots:
         };
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         editorWith(window, "");
         Context context;
         context.doc = window.AktualnyDokument();
@@ -271,6 +301,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = editorWith(window, "x abc y", "abc");
         window.schowki().SchowkiPrywatne->ustaw(1, "<b>%Paste%</b>");
         run(window, 8021);
@@ -295,19 +326,20 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         // ISO 8859-2 letters go into a Windows-1250 document as its own letters.
         const QString path = env.write("part.txt", "a\xB1\xB6\nb");
         TSynEdit *editor = editorWith(window, "<p></p>");
         window.AktualnyDokument()->Kodowanie = 2;
         editor->setCaretXY({1, 4});
         (*m_dialogs)->openResults << QStringList{path};
-        item(window, "GMN14")->trigger();
+        choose(window, item(window, "GMN14"));
         QCOMPARE(editor->text(), QByteArray("<p>a\xB9\x9C\r\nb\r\n</p>"));
-        item(window, "GMN14")->trigger();  // cancelled
+        choose(window, item(window, "GMN14"));  // cancelled
         QCOMPARE((*m_dialogs)->count("open"), 2);
         QCOMPARE(editor->text(), QByteArray("<p>a\xB9\x9C\r\nb\r\n</p>"));
         // The file dialog offers the file types of the window's own open dialog.
-        item(window, "OpcOtworz")->trigger();  // cancelled
+        choose(window, item(window, "OpcOtworz"));  // cancelled
         const QList<platform::FileDialogRequest> &zadania = (*m_dialogs)->openRequests;
         QCOMPARE(zadania.size(), 3);
         QVERIFY(zadania.at(2).filter.contains(QLatin1String("*.htm")));
@@ -318,7 +350,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = editorWith(window, "");
         QTreeWidget *tree = window.wstawianie().Tree3;
         QCOMPARE(tree->topLevelItemCount(), 256);
@@ -334,11 +366,15 @@ private slots:
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, where);
         QCOMPARE(editor->text(), QByteArray("A"));
 
-        tree->setCurrentItem(tree->topLevelItem(9));
+        QTreeWidgetItem *tab = tree->topLevelItem(9);
         const QByteArray expected[] = {"&#9;", "9", "09"};
         for (int choice = 1; choice <= 3; ++choice) {
             editor->setText("");
-            item(window, QStringLiteral("HEX") + QString::number(choice))->trigger();
+            // A right click on the entry opens the table's menu.
+            tree->scrollToItem(tab);
+            QVERIFY(vtest::chooseFromContextMenu(tree->viewport(), window.wstawianie().PopupHex,
+                                                 item(window, QStringLiteral("HEX") + QString::number(choice)),
+                                                 tree->visualItemRect(tab).center()));
             QCOMPARE(editor->text(), expected[choice - 1]);
         }
         tree->setFocus();
@@ -353,6 +389,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = editorWith(window, "");
         int count = 0;
         for (QAction *action : window.findChildren<QAction *>()) {
@@ -363,7 +400,7 @@ private slots:
             if (tag == 0 || tag == 1054 || (tag >= 1101 && tag <= 1103) || authoring::polecenieOkna(tag))
                 continue;  // no text of their own, asking first, or a window
             editor->setText("");
-            action->trigger();
+            choose(window, action);
             QByteArray expected;
             if (const auto row = authoring::wstawka(tag, window.SufiksXHTML.toLatin1()))
                 expected = window.KodZnacznik(row->otwarcie) + window.KodZnacznik(row->zamkniecie);
@@ -394,7 +431,7 @@ private slots:
         };
         for (const auto &row : rows) {
             editor->setText("");
-            item(window, QLatin1String(row.name))->trigger();
+            choose(window, item(window, QLatin1String(row.name)));
             QCOMPARE(editor->text(), row.text);
         }
     }

@@ -13,6 +13,7 @@
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <optional>
 
 using authoring::PanelInspektora;
@@ -229,18 +232,27 @@ private slots:
         QVERIFY(vtest::startedUp(window));
         window.PrzejdzDoDokumentu(page, true);
         TSynEdit *editor = window.AktualnyEdytor();
-        caretAt(window, 1, ">");
+        vtest::focusEditor(window);
+        caretAt(window, 1, " src");  // where the tag's attributes are offered
         PanelInspektora &panel = *window.inspektor().Ramka;
         const TPozycja &src = panel.pozycja(rowOf(panel, "SRC"));
         QCOMPARE(src.Rodzaj, 3);
         QVERIFY(src.Przycisk);
+        // The panel shows once the hint delay is over, on the side panel's page of the tags.
+        QTRY_VERIFY(!panel.isHidden());
+        QTabWidget *tabs = window.PageControl2;
+        const int tagsPage = tabs->indexOf(panel.parentWidget());
+        if (tabs->currentIndex() != tagsPage)
+            vtest::click(tabs->tabBar(), tabs->tabBar()->tabRect(tagsPage).center());
+        QTRY_VERIFY(src.Przycisk->isVisible());
 
-        src.Przycisk->click();  // cancelled: nothing changes
-        QCOMPARE(editor->lines().line(1), QByteArray("<img src=\"old.gif\">"));
+        QVERIFY(vtest::click(src.Przycisk));  // cancelled: nothing changes
         QCOMPARE((*m_dialogs)->calls.size(), 1);
+        QCOMPARE(editor->lines().line(1), QByteArray("<img src=\"old.gif\">"));
 
         (*m_dialogs)->openResults << QStringList{picture};
-        src.Przycisk->click();
+        QTRY_VERIFY(src.Przycisk->isVisible());
+        QVERIFY(vtest::click(src.Przycisk));
         QCOMPARE(editor->lines().line(1), QByteArray("<img src=\"pics/Logo.GIF\">"));
         QCOMPARE(src.Pole->text(), QStringLiteral("pics/Logo.GIF"));
     }

@@ -10,7 +10,9 @@
 #include "platform/system/program_folder.h"
 #include "support/active_window.h"
 #include "support/dialog_item.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/modal_dialog.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 #include "support/user_choice.h"
@@ -289,18 +291,16 @@ private slots:
         TMGlowny &window = shown.window();
         vtest::editorWith(window, "");
         QList<bool> wlaczone;
-        // The WML bar's button lies past the bar's end in the shown window: triggered for now.
-        QTimer::singleShot(0, [&] {
-            auto *okno = qobject_cast<TOdnosnik *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const auto zamknij = qScopeGuard([okno] { okno->reject(); });
+        const vtest::OnDialog<TOdnosnik> dialog([&](TOdnosnik *okno) {
             for (const char *nazwa : {"CheckBox1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "ComboBox3",
                                       "SpeedButton3", "SpeedButton5", "ComboBox1"})
                 wlaczone << okno->findChild<QWidget *>(QLatin1String(nazwa))->isEnabled();
         });
         QAction *przycisk = window.findChild<QAction *>(QStringLiteral("OPCJA93"));
         QVERIFY(przycisk->isEnabled());
-        przycisk->trigger();
+        vtest::showToolbarOf(window, przycisk);
+        QVERIFY(vtest::choose(przycisk));
+        QVERIFY(dialog.shown());
         QCOMPARE(wlaczone, (QList<bool>{false, false, false, false, false, false, false, false, false, true}));
     }
 

@@ -6,8 +6,12 @@
 #include "platform/editor/synedit.h"
 #include "platform/system/program_folder.h"
 #include "shell/documents/tedytor.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/modal_dialog.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,19 +20,19 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 using authoring::SiatkaPalety;
 using authoring::TPaleta;
 
 namespace {
 
-QAction *pozycja(TMGlowny &window, const char *nazwa)
+// Chooses the window's item where a user finds it.
+void wybierz(TMGlowny &window, const char *nazwa)
 {
     auto *akcja = window.findChild<QAction *>(QLatin1String(nazwa));
     if (!akcja)
         qWarning("no item %s", nazwa);
-    return akcja;
+    vtest::chooseInWindow(window, akcja);
 }
 
 TPaleta *otwartaPaleta(TMGlowny &window)
@@ -55,15 +59,8 @@ void kliknijKomorke(TPaleta *paleta, int komorka)
     QTest::mouseRelease(paleta->Siatka, Qt::LeftButton, {}, srodek);
 }
 
-// Runs f on the modal palette once it shows.
-void wPalecie(std::function<void(TPaleta *)> f)
-{
-    QTimer::singleShot(0, [f] {
-        auto *paleta = qobject_cast<TPaleta *>(QApplication::activeModalWidget());
-        QVERIFY(paleta);
-        f(paleta);
-    });
-}
+// Esc pressed in the palette's list, as a user leaves it.
+void esc(TPaleta *paleta) { vtest::pressKey(paleta->ComboBox1, Qt::Key_Escape); }
 
 constexpr int Czerwony = 9;  // "Windows 16": red
 constexpr int Czarny = 0;
@@ -78,7 +75,7 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         TSynEdit *editor = vtest::editorWith(window, "<p color=\"x\">", "x");
-        pozycja(window, "MWst1054")->trigger();
+        wybierz(window, "MWst1054");
         TPaleta *paleta = otwartaPaleta(window);
         QVERIFY(paleta);
         QVERIFY(paleta->TrybNarzedzia && paleta->isVisible());
@@ -95,13 +92,13 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("<p color=\"x\">"));
 
         // A second document takes the next pick; a read-only one and none take nothing.
-        window.OpcNowyExecute(window.OpcNowy);
+        vtest::chooseInWindow(window, window.OpcNowy);
         TSynEdit *drugi = window.AktualnyEdytor();
         QVERIFY(drugi != editor);
         kliknijKomorke(paleta, Czarny);
         QCOMPARE(drugi->text(), QByteArray("#000000"));
         QCOMPARE(editor->text(), QByteArray("<p color=\"x\">"));
-        window.OpcTylkoDoOdczytu->trigger();
+        vtest::chooseInWindow(window, window.OpcTylkoDoOdczytu);
         QVERIFY(drugi->readOnly());
         kliknijKomorke(paleta, Czerwony);
         QCOMPARE(drugi->text(), QByteArray("#000000"));
@@ -120,16 +117,19 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         vtest::editorWith(window, "");
-        pozycja(window, "MWst1054")->trigger();
+        wybierz(window, "MWst1054");
         QPointer<TPaleta> narzedzie = otwartaPaleta(window);
         QVERIFY(narzedzie);
         bool jednaPaleta = false;
-        wPalecie([&](TPaleta *paleta) {
-            jednaPaleta = !narzedzie && otwartaPaleta(window) == paleta;
-            QVERIFY(!paleta->TrybNarzedzia);
-            kliknijKomorke(paleta, Czerwony);
-        });
-        window.SprawdzKolor(true);
+        {
+            const vtest::OnDialog<TPaleta> pick([&](TPaleta *paleta) {
+                jednaPaleta = !narzedzie && otwartaPaleta(window) == paleta;
+                QVERIFY(!paleta->TrybNarzedzia);
+                kliknijKomorke(paleta, Czerwony);
+            });
+            window.SprawdzKolor(true);
+            QVERIFY(pick.shown());
+        }
         QVERIFY(jednaPaleta);
         QCOMPARE(window.WybranyKolorTekst, QStringLiteral("#FF0000"));
         QCOMPARE(window.WybranyKolor, 255);
@@ -137,16 +137,22 @@ private slots:
         QVERIFY(window.AktualnyEdytor()->text().isEmpty());  // a modal pick inserts nothing
 
         // Esc in the list, and a cancelled colour dialog, pick nothing.
-        wPalecie([](TPaleta *paleta) { QTest::keyClick(paleta->ComboBox1, Qt::Key_Escape); });
-        window.SprawdzKolor(true);
+        {
+            const vtest::OnDialog<TPaleta> pick(esc);
+            window.SprawdzKolor(true);
+            QVERIFY(pick.shown());
+        }
         QVERIFY(window.WybranyKolorTekst.isEmpty());
         QCOMPARE(window.WybranyKolor, 0);
-        wPalecie([](TPaleta *paleta) {
-            QTest::mouseDClick(paleta->Image2, Qt::LeftButton);
-            QVERIFY(paleta->isVisible());
-            paleta->reject();
-        });
-        window.SprawdzKolor(true);
+        {
+            const vtest::OnDialog<TPaleta> pick([](TPaleta *paleta) {
+                QTest::mouseDClick(paleta->Image2, Qt::LeftButton);
+                QVERIFY(paleta->isVisible());
+                esc(paleta);
+            });
+            window.SprawdzKolor(true);
+            QVERIFY(pick.shown());
+        }
         QCOMPARE(shown.dialogs()->count(QStringLiteral("color")), 1);
         QVERIFY(window.WybranyKolorTekst.isEmpty());
     }
@@ -156,14 +162,18 @@ private slots:
         vtest::ShownMainWindow shown;
         TMGlowny &window = shown.window();
         shown.dialogs()->colorResults << QColor(0x12, 0x34, 0x56) << QColor(0xAB, 0xCD, 0xEF);
-        wPalecie([](TPaleta *paleta) { QTest::mouseDClick(paleta->Image2, Qt::LeftButton); });
-        window.SprawdzKolor(true);
+        {
+            const vtest::OnDialog<TPaleta> pick(
+                [](TPaleta *paleta) { QTest::mouseDClick(paleta->Image2, Qt::LeftButton); });
+            window.SprawdzKolor(true);
+            QVERIFY(pick.shown());
+        }
         QCOMPARE(window.WybranyKolorTekst, QStringLiteral("#123456"));
         QCOMPARE(window.WybranyKolor, 5649426);
         QVERIFY(window.findChildren<TPaleta *>().isEmpty());
 
         TSynEdit *editor = vtest::editorWith(window, "");
-        pozycja(window, "MWst1054")->trigger();
+        wybierz(window, "MWst1054");
         TPaleta *paleta = otwartaPaleta(window);
         QVERIFY(paleta);
         QTest::mouseDClick(paleta->Image2, Qt::LeftButton);
@@ -180,7 +190,7 @@ private slots:
         QVERIFY(plik.open(QIODevice::WriteOnly));
         plik.write("#Vornik:Palette:Type 1\r\n#Pięć\r\n0 0 0\r\n255 255 255\r\n1 2 3\r\n4 5 6\r\n7 8 9\r\n");
         plik.close();
-        pozycja(window, "MWst1054")->trigger();
+        wybierz(window, "MWst1054");
         TPaleta *paleta = otwartaPaleta(window);
         QVERIFY(paleta);
         QCOMPARE(paleta->ComboBox1->currentIndex(), 0);
@@ -222,20 +232,24 @@ private slots:
         TSynEdit *editor = vtest::editorWith(window, "");
         for (const bool wybrany : {true, false}) {
             editor->setText("");
-            QTimer::singleShot(0, [wybrany] {
-                auto *tabela = qobject_cast<TTabelaO *>(QApplication::activeModalWidget());
-                QVERIFY(tabela);
-                wPalecie([wybrany](TPaleta *paleta) {
-                    if (wybrany)
-                        kliknijKomorke(paleta, Czerwony);
-                    else
-                        QTest::keyClick(paleta->ComboBox1, Qt::Key_Escape);
-                });
-                tabela->BitBtn3->click();
+            bool pokazana = false;
+            const vtest::OnDialog<TTabelaO> table([wybrany, &pokazana](TTabelaO *tabela) {
+                {
+                    const vtest::OnDialog<TPaleta> pick([wybrany](TPaleta *paleta) {
+                        if (wybrany)
+                            kliknijKomorke(paleta, Czerwony);
+                        else
+                            esc(paleta);
+                    });
+                    vtest::click(tabela->BitBtn3);
+                    pokazana = pick.shown();
+                }
                 QCOMPARE(tabela->Wartosci[0], wybrany ? QStringLiteral("#FF0000") : QString());
-                tabela->PrzyciskOK->click();
+                vtest::click(tabela->PrzyciskOK);
             });
-            pozycja(window, "MPol3016")->trigger();
+            wybierz(window, "MPol3016");
+            QVERIFY(table.shown());
+            QVERIFY(pokazana);
             QVERIFY2(editor->text().toLower().contains("bgcolor=\"#ff0000\"") == wybrany, editor->text().constData());
             QVERIFY(editor->text().toLower().contains("<table"));
         }

@@ -10,11 +10,16 @@
 #include "shell/main_window/tag.h"
 #include "shell/settings/settings_record.h"
 #include "support/active_window.h"
+#include "support/context_menu.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/modal_dialog.h"
 #include "support/recorded_help.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/analyser/analyser_controller.h"
 
 #include <QAction>
@@ -26,21 +31,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
 namespace {
 
+// Chooses the window's item where a user finds it.
 void trigger(TMGlowny &window, const char *name)
 {
     auto *item = window.findChild<QAction *>(QLatin1String(name));
     QVERIFY2(item && item->isEnabled(), name);
-    item->trigger();
+    vtest::chooseInWindow(window, item);
 }
 
 authoring::TFunkcjePHP *referenceList()
@@ -72,23 +77,29 @@ void doubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Runs w on the modal window of the item once it shows.
+// Runs w on the modal window of the item once it shows and is the active window.
 template <class Okno>
 void inModal(TMGlowny &window, const char *item, const std::function<void(Okno *)> &w)
 {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto *okno = qobject_cast<Okno *>(QApplication::activeModalWidget());
-        QVERIFY(okno);
-        seen = true;
-        const auto close = qScopeGuard([okno] {
-            if (okno->isVisible())
-                okno->reject();
-        });
-        w(okno);
-    });
+    const vtest::OnDialog<Okno> dialog(w);
     trigger(window, item);
-    QVERIFY(seen);
+    QVERIFY(dialog.shown());
+}
+
+// A right click on a tree entry opens the tree's menu.
+bool rightClick(QTreeWidget *tree, QMenu *menu, QTreeWidgetItem *item)
+{
+    if (item->parent())
+        tree->expandItem(item->parent());
+    tree->scrollToItem(item);
+    return vtest::rightClickOpens(tree->viewport(), menu, tree->visualItemRect(item).center());
+}
+
+// A tab chosen by a click on it.
+void chooseTab(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    vtest::click(bar, bar->tabRect(index).center());
 }
 
 QByteArray lf(QByteArray text) { return text.replace("\r\n", "\n"); }
@@ -104,6 +115,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         trigger(window, "MPol3032");
         authoring::TFunkcjePHP *list = referenceList();
         QVERIFY(list);
@@ -126,7 +138,8 @@ private slots:
         QCOMPARE(list->windowTitle(), QStringLiteral("JavaScript"));
         QCOMPARE(shell::tag(list), 2);
 
-        QTest::keyClick(list->Tree, Qt::Key_Escape);
+        QVERIFY(vtest::activate(list));
+        vtest::pressKey(list->Tree, Qt::Key_Escape);
         QTRY_VERIFY(!referenceList());
     }
 
@@ -137,6 +150,7 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = vtest::editorWith(window, "<a >");
         editor->setCaretXY({1, 4});
         trigger(window, "MPol3033");
@@ -191,6 +205,7 @@ private slots:
         vtest::DialogScript dialogs;
         QVERIFY(vtest::writeUserFile(env, "Data/php4.dat", "int first_one($x)\r\n!grupa\r\nint strlen(string $s)\r\n"));
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         vtest::RecordedHelp help;
         TSynEdit *editor = vtest::editorWith(window, "");
         trigger(window, "MPol3032");
@@ -202,14 +217,20 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("int first_one($x)"));
 
         QTreeWidgetItem *strlen = find(list->Tree, "int strlen(string $s)", find(list->Tree, "grupa"));
-        list->Tree->setCurrentItem(strlen);
-        emit list->Tree->customContextMenuRequested({-10, -10});  // on no item: the selected one counts
+        QVERIFY(rightClick(list->Tree, list->PopupMenu1, strlen));
         QVERIFY(list->PomocTAG2->isEnabled());  // the shipped page
-        list->PomocTAG2->trigger();
-        list->Tree->setCurrentItem(find(list->Tree, "int first_one($x)"));
-        emit list->Tree->customContextMenuRequested({-10, -10});
+        vtest::chooseFrom(list->PopupMenu1, list->PomocTAG2);
+        QVERIFY(rightClick(list->Tree, list->PopupMenu1, find(list->Tree, "int first_one($x)")));
         QVERIFY(!list->PomocTAG2->isEnabled());
-        list->PopupMenu1->hide();
+        vtest::pressWhereKeysGo(Qt::Key_Escape);
+        QTRY_VERIFY(list->PopupMenu1->isHidden());
+        // A right click on no item: the selected one counts.
+        list->Tree->setCurrentItem(strlen);
+        const QPoint below(2, list->Tree->viewport()->height() - 2);
+        QVERIFY(!list->Tree->itemAt(below));
+        QVERIFY(vtest::rightClickOpens(list->Tree->viewport(), list->PopupMenu1, below));
+        QVERIFY(list->PomocTAG2->isEnabled());
+        vtest::pressWhereKeysGo(Qt::Key_Escape);
         QCOMPARE(help.keywords, QStringList{"strlen"});
         list->close();
     }
@@ -221,19 +242,20 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = vtest::editorWith(window, "<?php\r\n  ?>");
         editor->setCaretXY({2, 3});
         inModal<authoring::TKreatorKlas>(window, "MPol3034", [](authoring::TKreatorKlas *w) {
             QVERIFY(!w->BitBtn4->isEnabled());
-            QTest::keyClicks(w->Edit1, "Kosz yk!");
+            vtest::typeKeys(w->Edit1, "Kosz yk!");
             QCOMPARE(w->Edit1->text(), QStringLiteral("Koszyk"));
-            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+            vtest::click(w->BitBtn5);
             w->Tabela1->setItem(0, 0, new QTableWidgetItem("ile"));
             w->Tabela1->setItem(0, 1, new QTableWidgetItem("0"));
-            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+            vtest::click(w->BitBtn5);
             QCOMPARE(w->PageControl2->currentIndex(), 2);
             QCOMPARE(w->BitBtn5->text(), QStringLiteral("&ZAKOŃCZ"));
-            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+            vtest::click(w->BitBtn5);
             QVERIFY(!w->isVisible());
         });
         const QByteArray kod = "class Koszyk\r\n{\r\n//---------- deklaracja zmiennych ----------\r\n   var ile"
@@ -246,13 +268,15 @@ private slots:
         inModal<authoring::TKreatorKlas>(window, "MPol3034", [&dialogs](authoring::TKreatorKlas *w) {
             QCOMPARE(w->ComboBox1->count(), 1);
             QCOMPARE(w->ComboBox1->itemText(0), QStringLiteral("Sklep"));
-            w->PageControl2->setCurrentIndex(2);
-            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);  // no name
+            chooseTab(w->PageControl2, 2);
+            vtest::click(w->BitBtn5);  // no name
             QVERIFY(w->isVisible());
             QCOMPARE(dialogs->calls.last().text, QStringLiteral("Nie podałeś nazwy klasy."));
             QCOMPARE(dialogs->calls.last().caption, QStringLiteral("Brak danych"));
-            w->Edit1->setText("sKLEP");
-            QTest::mouseClick(w->BitBtn5, Qt::LeftButton);
+            chooseTab(w->PageControl2, 0);
+            vtest::typeKeys(w->Edit1, "sKLEP");
+            chooseTab(w->PageControl2, 2);
+            vtest::click(w->BitBtn5);
             QVERIFY(w->isVisible());
             QCOMPARE(dialogs->calls.last().text, QStringLiteral("Klasa o Twojej nazwie już istnieje."));
             QCOMPARE(dialogs->calls.last().caption, QStringLiteral("Błąd!"));
@@ -270,12 +294,9 @@ private slots:
         QStringList teksty;
         QStringList fokusy;
         inModal<authoring::TKreatorKlas>(window, "MPol3034", [&](authoring::TKreatorKlas *w) {
-            QVERIFY(vtest::activate(w));
-            QTest::mouseClick(w->Edit1, Qt::LeftButton);
+            vtest::click(w->Edit1);
             const auto pisz = [](const char *tekst) { QTest::keyClicks(QApplication::focusWidget(), tekst); };
-            const auto klawisz = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
-                QTest::keyClick(QApplication::focusWidget(), k, m);
-            };
+            const auto klawisz = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { vtest::pressWhereKeysGo(k, m); };
             fokusy << QApplication::focusWidget()->objectName();
             pisz("xKo sz-yk");
             klawisz(Qt::Key_Home);
@@ -302,6 +323,7 @@ private slots:
         vtest::DialogScript dialogs;
         QVERIFY(vtest::writeUserFile(env, "Scripts/Moje/s.txt", "M\xf3j skrypt\r\nalert(1);\r\nalert(2);\r\n"));
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = vtest::editorWith(window, "<body></body>");
         editor->setCaretXY({1, 7});
         inModal<authoring::TSkrypt>(window, "MPol3040", [](authoring::TSkrypt *w) {
@@ -319,6 +341,11 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("<body></body>"));
 
         window.AktualnyDokument()->TylkoDoOdczytu = true;
+        // The item is on the JavaScript toolbar, shown from its menu item first.
+        auto *jsToolbar = window.findChild<QAction *>(QStringLiteral("G5"));
+        QVERIFY(jsToolbar);
+        if (!jsToolbar->isChecked())
+            vtest::chooseInWindow(window, jsToolbar);
         inModal<authoring::TSkrypt>(window, "OPCJA61", [](authoring::TSkrypt *w) {
             QTRY_VERIFY(w->Edit1->isHidden());
             QTreeWidgetItem *folder = find(w->Tree, "Moje");

@@ -9,13 +9,21 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
+#include "support/context_menu.h"
+#include "support/main_window_item.h"
+#include "support/modal_dialog.h"
 #include "support/recorded_help.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
-#include <QTimer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -37,14 +45,19 @@ QTreeWidgetItem *root(QTreeWidget &tree, const QString &text)
     return found.isEmpty() ? nullptr : found.first();
 }
 
-// Runs `answer` on the chooser once it shows modally.
-void whenChooserShows(std::function<void(TZBiblioteki &)> answer)
+using Chooser = vtest::OnDialog<TZBiblioteki>;
+
+// The chooser's OK, clicked.
+void confirm(TZBiblioteki *chooser) { vtest::click(chooser->SpeedButton1); }
+
+// The tags tree's page of the side panel, brought to the front by a click on its tab.
+void showTagsPage(TMGlowny &window)
 {
-    QTimer::singleShot(0, [answer] {
-        auto *chooser = qobject_cast<TZBiblioteki *>(QApplication::activeModalWidget());
-        QVERIFY(chooser);
-        answer(*chooser);
-    });
+    QTabWidget *tabs = window.PageControl2;
+    const int page = tabs->indexOf(window.bazaZnacznikow().Tree->parentWidget());
+    if (tabs->currentIndex() != page)
+        vtest::click(tabs->tabBar(), tabs->tabBar()->tabRect(page).center());
+    QTRY_VERIFY(window.bazaZnacznikow().Tree->isVisible());
 }
 
 struct Fixture {
@@ -134,28 +147,46 @@ private slots:
         Fixture f;
         QStringList shown;
         QString preselected;
-        whenChooserShows([&](TZBiblioteki &chooser) {
-            QCOMPARE(chooser.windowTitle(), QStringLiteral("COLOR"));
-            for (int i = 0; i < chooser.ComboBox1->count(); ++i)
-                shown << chooser.ComboBox1->itemText(i);
-            preselected = chooser.ComboBox1->currentText();
-            chooser.ComboBox1->setCurrentIndex(2);
-            chooser.SpeedButton1->click();
-        });
-        QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
+        {
+            const Chooser chooser([&](TZBiblioteki *w) {
+                QCOMPARE(w->windowTitle(), QStringLiteral("COLOR"));
+                for (int i = 0; i < w->ComboBox1->count(); ++i)
+                    shown << w->ComboBox1->itemText(i);
+                preselected = w->ComboBox1->currentText();
+                // The third value, picked from the list its arrow opens.
+                QComboBox *list = w->ComboBox1;
+                vtest::click(list, QPoint(list->width() - 6, list->height() / 2));
+                QTRY_VERIFY(list->view()->isVisible());
+                // An open list takes no click for a double click's time, as a user's hand is slower.
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                vtest::click(list->view()->viewport(), list->view()->visualRect(list->model()->index(2, 0)).center());
+                QTRY_VERIFY(!list->view()->isVisible());
+                QCOMPARE(list->currentText(), QStringLiteral("blue"));
+                confirm(w);
+            });
+            QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
+            QVERIFY(chooser.shown());
+        }
         QCOMPARE(shown, (QStringList{"red", "green", "blue"}));
         QCOMPARE(preselected, QStringLiteral("green"));
         QCOMPARE(f.editor.text(), QByteArray("Color: blue;"));
 
         // The default as it stands, then Esc: only the first inserts.
-        whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
-        QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
-        whenChooserShows([](TZBiblioteki &chooser) {
-            QTest::keyClick(chooser.ComboBox1, Qt::Key_Escape);
-            if (chooser.isVisible())
-                QTest::keyClick(&chooser, Qt::Key_Escape);
-        });
-        QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
+        {
+            const Chooser chooser(confirm);
+            QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
+            QVERIFY(chooser.shown());
+        }
+        {
+            const Chooser chooser([](TZBiblioteki *w) {
+                vtest::pressKey(w->ComboBox1, Qt::Key_Escape);
+                if (w->isVisible())
+                    vtest::pressWhereKeysGo(Qt::Key_Escape);
+                QVERIFY(!w->isVisible());
+            });
+            QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
+            QVERIFY(chooser.shown());
+        }
         QCOMPARE(f.editor.text(), QByteArray("Color: blue;Color: green;"));
     }
 
@@ -183,6 +214,7 @@ private slots:
         vtest::TestEnvironment env;
         platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(window.bazaZnacznikow().Tree);
         QCOMPARE(window.bazaZnacznikow().Tree->objectName(), QStringLiteral("Tree"));
         QCOMPARE(window.bazaZnacznikow().Tree->parentWidget()->objectName(), QStringLiteral("ZakladkaTagi"));
@@ -192,7 +224,7 @@ private slots:
         QTreeWidgetItem *table = child(root(*window.bazaZnacznikow().Tree, "HTML"), "TABLE");
         window.bazaZnacznikow().Tree->setCurrentItem(table);
         window.TreeDblClick(window.bazaZnacznikow().Tree);  // no document: nothing
-        window.OpcNowy->trigger();
+        vtest::chooseInWindow(window, window.OpcNowy);
         QVERIFY(window.AktualnyEdytor());
         window.ustawienia().Konf_ZNC_Wielkie = 1;
         window.ustawienia().XHTMLEnabled = false;
@@ -207,8 +239,9 @@ private slots:
         QTreeWidgetItem *lib = root(*window.bazaZnacznikow().Tree, "CSS_WARTOSCI");
         QVERIFY(lib);
         window.bazaZnacznikow().Tree->setCurrentItem(child(child(lib, "TEKST"), "FONT-STYLE"));
-        whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
+        const Chooser chooser(confirm);
         window.TreeDblClick(window.bazaZnacznikow().Tree);
+        QVERIFY(chooser.shown());
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-sizefont-style: normal;"));
     }
 
@@ -220,28 +253,45 @@ private slots:
         platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
         QVERIFY(vtest::writeUserFile(env, "VornPomoc/html/s/xyz.htm"));
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         vtest::RecordedHelp help;
         authoring::TagDatabaseController &baza = window.bazaZnacznikow();
         QTreeWidget *tree = baza.Tree;
         QVERIFY(tree && baza.PomocTAG);
+        showTagsPage(window);
         QTreeWidgetItem *html = tree->topLevelItem(0);
         auto *xyz = new QTreeWidgetItem(html, {QStringLiteral("XYZ")});
         auto *none = new QTreeWidgetItem(html, {QStringLiteral("NOPAGE")});
+        // A right click on the entry opens the menu; true when its help item is enabled, the
+        // menu left open.
         const auto menuOn = [&](QTreeWidgetItem *item) {
-            tree->setCurrentItem(item);
-            emit tree->customContextMenuRequested({-10, -10});  // on no item: the selected one counts
-            baza.PopupTAG->hide();
-            return baza.PomocTAG->isEnabled();
+            tree->expandItem(item->parent());
+            tree->scrollToItem(item);
+            return vtest::rightClickOpens(tree->viewport(), baza.PopupTAG, tree->visualItemRect(item).center())
+                   && baza.PomocTAG->isEnabled();
+        };
+        const auto closeMenu = [&] {
+            vtest::pressWhereKeysGo(Qt::Key_Escape);
+            QTRY_VERIFY(baza.PopupTAG->isHidden());
         };
         QVERIFY(menuOn(xyz));
-        baza.PomocTAG->trigger();
+        vtest::chooseFrom(baza.PopupTAG, baza.PomocTAG);
         QVERIFY(!menuOn(none));
+        closeMenu();
+        // On no item the selected one counts.
+        tree->setCurrentItem(xyz);
+        const QPoint below(2, tree->viewport()->height() - 2);
+        tree->scrollToBottom();
+        QVERIFY(!tree->itemAt(below));
+        QVERIFY(vtest::rightClickOpens(tree->viewport(), baza.PopupTAG, below));
+        QVERIFY(baza.PomocTAG->isEnabled());
+        closeMenu();
         QTreeWidgetItem *table = nullptr;
         for (int i = 0; i < html->childCount(); ++i)
             if (html->child(i)->text(0) == QLatin1String("TABLE"))
                 table = html->child(i);
         QVERIFY(table && menuOn(table));  // the shipped page
-        baza.PomocTAG->trigger();
+        vtest::chooseFrom(baza.PopupTAG, baza.PomocTAG);
         QCOMPARE(help.keywords, QStringList({"<XYZ>", "<TABLE>"}));
     }
 
@@ -250,8 +300,9 @@ private slots:
         vtest::TestEnvironment env;
         platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_Podpowiedzi = true;
-        window.OpcNowy->trigger();  // a new HTML document: PHP and the JavaScript members
+        vtest::chooseInWindow(window, window.OpcNowy);  // a new HTML document: PHP and the JavaScript members
         QVERIFY(window.bazaZnacznikow().HintPomoc[5].Ilosc() > 1000);
         QVERIFY(window.bazaZnacznikow().IloscFunkcjiJS() > 200);
         const int js = window.bazaZnacznikow().IloscFunkcjiJS();

@@ -11,7 +11,11 @@
 #include "shell/language/message_slots.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
+#include "support/modal_dialog.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,11 +173,11 @@ private slots:
         vtest::DialogScript dialogs;
         QVERIFY(userFile(env, "Szablony/css/Dlugi.thtm", QByteArray(20 * 1024 * 1024, 'x') + "\r\n4\r\nP {}\r\n"));
         TMGlowny window({});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::showStarted(window));
         bool checked = false;
-        whenPickerShows([&](authoring::TSzablony &picker) {
-            const auto cancel = qScopeGuard([&picker] { picker.SpeedButton2->click(); });
+        const vtest::OnDialog<authoring::TSzablony> dialog([&](authoring::TSzablony *opened) {
+            authoring::TSzablony &picker = *opened;
+            const auto cancel = qScopeGuard([&picker] { vtest::click(picker.SpeedButton2); });
             const int width = picker.width();
             QTabBar *tabs = picker.PageControl1->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {},
@@ -193,7 +197,8 @@ private slots:
             QVERIFY2(shown.last().endsWith(QChar(0x2026)), qPrintable(shown.last()));
             checked = true;
         });
-        item(window, "Zszablonu1")->trigger();
+        vtest::chooseInWindow(window, item(window, "Zszablonu1"));
+        QVERIFY(dialog.shown());
         QVERIFY(checked);
         QCOMPARE(window.IloscDokumentow(), 0);
     }

@@ -166,10 +166,9 @@ private slots:
         QLineEdit *field = panel.pozycja(width).Pole;
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), field);
+        // The field keeps the focus while its value goes into the page, so the second key lands
+        // in the field too.
         vtest::typeKeys(field, QString::fromUtf8("5€"));
-        // Found when keys began to go where the focus is: the field gives the focus to the editor
-        // after its first key, so the second lands in the page.
-        QEXPECT_FAIL("", "the inspector's field loses the focus to the editor after a key", Continue);
         QCOMPARE(editor->lines().line(1), QByteArray("<p>ąę€😀 <td WIDTH=\"5€\" align=\"żółw\">x</td>"));
     }
 
