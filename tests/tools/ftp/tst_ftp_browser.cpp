@@ -15,8 +15,13 @@
 #include "shell/language/language_file.h"
 #include "shell/language/language_loader.h"
 #include "shell/saving/saving_controller.h"
+#include "support/context_menu.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/modal_dialog.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/ftp/ftp_connect_dialog.h"
 #include "tools/ftp/ftp_controller.h"
 
@@ -30,9 +35,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <functional>
 
 namespace {
 
@@ -63,11 +71,45 @@ QModelIndex row(tools::TOtwieranieFTP &b, const QString &name)
     return {};
 }
 
-void select(tools::TOtwieranieFTP &b, const QStringList &items)
+// Selects a file and a folder as a user does: a click on the file (a click on a folder would
+// enter it), then Ctrl with the arrows to the folder and Ctrl+Space to add it.
+void selectFileAndFolder(tools::TOtwieranieFTP &b, const QString &file, const QString &folder)
 {
-    b.MFtpListView1->selectionModel()->clearSelection();
-    for (const QString &name : items)
-        b.MFtpListView1->selectionModel()->select(row(b, name), QItemSelectionModel::Select);
+    QAbstractItemView *list = b.MFtpListView1;
+    QVERIFY(vtest::click(list->viewport(), list->visualRect(row(b, file)).center()));
+    const QModelIndex target = row(b, folder);
+    QVERIFY(target.isValid());
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        QModelIndex before;
+        while (list->currentIndex() != target && list->currentIndex() != before) {
+            before = list->currentIndex();
+            vtest::pressKey(list, key, Qt::ControlModifier);
+        }
+    }
+    QCOMPARE(list->currentIndex(), target);
+    vtest::pressKey(list, Qt::Key_Space, Qt::ControlModifier);
+    QStringList chosen = b.zaznaczonePliki() + b.zaznaczoneFoldery();
+    QCOMPARE(chosen, (QStringList{file, folder}));
+}
+
+// What a user types over a line edit's text: all of it selected, then the new text.
+void retype(QLineEdit *edit, const QString &text)
+{
+    if (!vtest::focusOn(edit))
+        return;
+    vtest::pressKey(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        vtest::pressKey(edit, Qt::Key_Delete);
+    else
+        vtest::typeKeys(edit, text);
+}
+
+// A check box brought to checked by a click, as a user sets it.
+void setBox(QCheckBox *box, bool checked)
+{
+    if (box->isChecked() != checked)
+        QVERIFY(vtest::click(box));
+    QCOMPARE(box->isChecked(), checked);
 }
 
 QString regString(const QString &name)
@@ -114,23 +156,22 @@ struct Session {
     // "Otwórz z FTP", then "Łączenie..." filled in and confirmed.
     void open(bool passive, const QString &password = FtpTestServer::kPassword, bool keep = true)
     {
-        ftp->Action12->trigger();
+        QVERIFY(vtest::chooseInWindow(window(), ftp->Action12));
         browser = ftp->przegladarka();
         QVERIFY(browser);
         QTRY_VERIFY(browser->isVisible());
-        QTimer::singleShot(0, [this, passive, password, keep] {
-            auto *d = qobject_cast<tools::TFTPPolaczZ *>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            d->Edit1->setText(QStringLiteral("127.0.0.1:%1").arg(server.port()));
-            d->CheckBox1->setChecked(false);
-            d->Edit3->setText(FtpTestServer::kUser);
-            d->Edit4->setText(password);
-            d->CheckBox2->setChecked(keep);
-            d->CheckBox3->setChecked(passive);
-            d->Button1->click();
+        const vtest::OnDialog<tools::TFTPPolaczZ> dialog([this, passive, password, keep](tools::TFTPPolaczZ *d) {
+            retype(d->Edit1, QStringLiteral("127.0.0.1:%1").arg(server.port()));
+            setBox(d->CheckBox1, false);
+            retype(d->Edit3, QString(FtpTestServer::kUser));
+            retype(d->Edit4, password);
+            setBox(d->CheckBox2, keep);
+            setBox(d->CheckBox3, passive);
+            vtest::click(d->Button1);
         });
-        browser->ToolButton1->click();
+        QTRY_VERIFY(browser->ToolButton1->isEnabled());
+        QVERIFY(vtest::click(browser->ToolButton1));
+        QVERIFY(dialog.shown());
         QTRY_VERIFY(names(*browser).contains("sub"));
     }
 
@@ -138,7 +179,6 @@ struct Session {
     {
         const QModelIndex i = row(*browser, folder);
         QVERIFY(i.isValid());
-        select(*browser, {folder});
         QTest::mouseClick(browser->MFtpListView1->viewport(), Qt::LeftButton, {},
                           browser->MFtpListView1->visualRect(i).center());
         QTRY_COMPARE(browser->MFtp1.currentFolder(), "/" + folder + "/");
@@ -149,18 +189,63 @@ struct Session {
     TEdytor *openFile(const QString &name)
     {
         const int before = window().dokumenty().lista().IloscDokumentow();
-        select(*browser, {name});
-        browser->Timer1Timer();
-        browser->Openfile1->trigger();
+        if (!chooseOnList(name, browser->Openfile1))
+            return nullptr;
         if (!QTest::qWaitFor([&] { return window().dokumenty().lista().IloscDokumentow() > before; }, 15000))
             return nullptr;
         return window().aktualnyDokument();
     }
 
+    // The connect dialog of the open browser, disconnected first, looked at by look, then
+    // left with "Anuluj".
+    void lookAtConnectDialog(const std::function<void(tools::TFTPPolaczZ *)> &look)
+    {
+        if (!browser || !browser->isVisible()) {
+            QVERIFY(vtest::chooseInWindow(window(), ftp->Action12));
+            browser = ftp->przegladarka();
+            QVERIFY(browser);
+            QTRY_VERIFY(browser->isVisible());
+        }
+        if (browser->MFtp1.connected()) {
+            QTRY_VERIFY(browser->ToolButton2->isEnabled());
+            QVERIFY(vtest::click(browser->ToolButton2));
+            QTRY_VERIFY(!browser->MFtp1.connected());
+        }
+        const vtest::OnDialog<tools::TFTPPolaczZ> dialog([&look](tools::TFTPPolaczZ *d) {
+            look(d);
+            vtest::click(d->Button2);
+        });
+        QTRY_VERIFY(browser->ToolButton1->isEnabled());
+        QVERIFY(vtest::click(browser->ToolButton1));
+        QVERIFY(dialog.shown());
+    }
+
+    // Chooses item from the list's menu, opened by a right click on the entry name, which
+    // selects it; the item is enabled by the browser's next tick.
+    bool chooseOnList(const QString &name, QAction *item)
+    {
+        QAbstractItemView *list = browser->MFtpListView1;
+        const QModelIndex entry = row(*browser, name);
+        if (!entry.isValid()) {
+            QTest::qFail(qPrintable("no entry " + name), __FILE__, __LINE__);
+            return false;
+        }
+        if (!vtest::rightClickOpens(list->viewport(), browser->MenuListy, list->visualRect(entry).center()))
+            return false;
+        if (browser->zaznaczonePliki() + browser->zaznaczoneFoldery() != QStringList{name}) {
+            QTest::qFail(qPrintable("the right click did not select " + name), __FILE__, __LINE__);
+            return false;
+        }
+        // A disabled item fails the choice.
+        if (!QTest::qWaitFor([item] { return item->isEnabled(); }))
+            qWarning("%s stays disabled", qPrintable(item->objectName()));
+        return vtest::chooseFrom(browser->MenuListy, item);
+    }
+
     // "Zapisz" on the current document, then waits for the upload to end.
     void save()
     {
-        window().zapisywanie().OpcZapisz->trigger();
+        QVERIFY(vtest::chooseInWindow(window(), window().zapisywanie().OpcZapisz));
         QTRY_VERIFY_WITH_TIMEOUT(!window().wysylanieTrwa(), 30000);
     }
 };
@@ -187,12 +272,12 @@ private slots:
         QVERIFY(names(*s.browser).contains("a.txt"));
         s.into("sub");
         QTRY_VERIFY(names(*s.browser).contains("inner.txt"));
-        s.browser->Timer1Timer();
-        s.browser->ToolButton8->click();
+        QTRY_VERIFY(s.browser->ToolButton8->isEnabled());
+        QVERIFY(vtest::click(s.browser->ToolButton8));
         QTRY_VERIFY(names(*s.browser).contains("a.txt"));
         // A second "Otwórz z FTP" leaves the open browser as it is.
         tools::TOtwieranieFTP *first = s.browser;
-        s.ftp->Action12->trigger();
+        QVERIFY(vtest::chooseInWindow(s.window(), s.ftp->Action12));
         QCOMPARE(s.ftp->przegladarka(), first);
         // While it is open, the main window does not take the focus back to its document.
         {
@@ -289,7 +374,7 @@ private slots:
         s.server.stop();
         // "Zamknij", "Yes" to saving: the upload fails and the document stays.
         s.shown.dialogs()->answers = {platform::Answer::Yes};
-        s.window().OpcZamknijExecute();
+        QVERIFY(vtest::chooseInWindow(s.window(), s.window().OpcZamknij));
         QTRY_VERIFY(!s.window().wysylanieTrwa());
         QCOMPARE(s.window().dokumenty().lista().indeks(doc), 0);
         QVERIFY(doc->Modyfikowany);
@@ -320,7 +405,8 @@ private slots:
         QVERIFY(s.startIn("sub"));
         TEdytor *first = s.openFile("index.htm");
         QVERIFY(first);
-        s.browser->ToolButton8->click();
+        QTRY_VERIFY(s.browser->ToolButton8->isEnabled());
+        QVERIFY(vtest::click(s.browser->ToolButton8));
         QTRY_VERIFY(names(*s.browser).contains("other"));
         s.into("other");
         TEdytor *second = s.openFile("index.htm");
@@ -329,7 +415,9 @@ private slots:
         second->Edytor->setText("<p>two</p>");
         s.shown.dialogs()->answers = {platform::Answer::Yes, platform::Answer::Yes};
         s.save();  // the current one: second
-        s.window().AktywneOkno(s.window().dokumenty().lista().indeks(first));
+        QTabBar *tabs = s.window().Page->tabBar();  // the first document's tab
+        QVERIFY(vtest::click(tabs, tabs->tabRect(s.window().Page->indexOf(first->Zakladka)).center()));
+        QTRY_COMPARE(s.window().aktualnyDokument(), first);
         s.save();
         QTRY_COMPARE(s.server.read("sub/index.htm"), QByteArray("<p>one</p>\r\n"));
         QTRY_COMPARE(s.server.read("other/index.htm"), QByteArray("<p>two</p>\r\n"));
@@ -360,15 +448,16 @@ private slots:
         QCOMPARE(s.server.read("one.txt"), QByteArray("one.txt"));
         delete mime;
 
-        s.browser->Timer1Timer();
         s.shown.dialogs()->inputs = {"made"};
-        s.browser->ToolButton11->click();
+        QTRY_VERIFY(s.browser->ToolButton11->isEnabled());
+        QVERIFY(vtest::click(s.browser->ToolButton11));
         QTRY_VERIFY(QFileInfo(s.server.path("made")).isDir());
         QTRY_VERIFY(names(*s.browser).contains("made"));
 
         QTRY_VERIFY(!s.browser->MFtp1.busy());
-        select(*s.browser, {"a.txt", "made"});
-        s.browser->ToolButton6->click();
+        selectFileAndFolder(*s.browser, "a.txt", "made");
+        QTRY_VERIFY(s.browser->ToolButton6->isEnabled());
+        QVERIFY(vtest::click(s.browser->ToolButton6));
         QTRY_VERIFY(!QFileInfo::exists(s.server.path("made")));
         QTRY_VERIFY(!QFileInfo::exists(s.server.path("a.txt")));
     }
@@ -378,11 +467,9 @@ private slots:
         Session s;
         QVERIFY(s.start());
         s.open(false);
-        select(*s.browser, {"sub"});
-        s.browser->CopyLocation1->trigger();
+        QVERIFY(s.chooseOnList("sub", s.browser->CopyLocation1));
         QVERIFY(QApplication::clipboard()->text().endsWith(":" + QString::number(s.server.port()) + "/sub/"));
-        select(*s.browser, {"a.txt"});
-        s.browser->CopyLocation1->trigger();
+        QVERIFY(s.chooseOnList("a.txt", s.browser->CopyLocation1));
         QVERIFY(QApplication::clipboard()->text().endsWith("/a.txt"));
     }
 
@@ -393,14 +480,16 @@ private slots:
         s.open(true);
         s.browser->close();
         // Reopened: the dialog shows what was stored, the password from the secret store.
-        TMFtp client;
-        tools::TFTPPolaczZ again(client, "anonymous@");
-        again.FormShow();
-        QVERIFY(again.CheckBox3->isChecked());
-        QVERIFY(!again.CheckBox1->isChecked());
-        QVERIFY(again.Edit3->isEnabled());
-        QCOMPARE(again.Edit3->text(), QString(FtpTestServer::kUser));
-        QCOMPARE(again.Edit4->text(), QString(FtpTestServer::kPassword));
+        bool looked = false;
+        s.lookAtConnectDialog([&looked](tools::TFTPPolaczZ *again) {
+            QVERIFY(again->CheckBox3->isChecked());
+            QVERIFY(!again->CheckBox1->isChecked());
+            QVERIFY(again->Edit3->isEnabled());
+            QCOMPARE(again->Edit3->text(), QString(FtpTestServer::kUser));
+            QCOMPARE(again->Edit4->text(), QString(FtpTestServer::kPassword));
+            looked = true;
+        });
+        QVERIFY(looked);
     }
 
     void connectDialogOpensAtItsSizeAfterAKeptPassword()
@@ -504,10 +593,9 @@ private slots:
         s.open(false, FtpTestServer::kPassword, false);
         QCOMPARE(regString("Pass"), QString());
         QCOMPARE(s.secrets->read("FTP\\Pass"), std::nullopt);
-        TMFtp client;
-        tools::TFTPPolaczZ again(client, "anonymous@");
-        again.FormShow();
-        QCOMPARE(again.Edit4->text(), QString());
+        QString password = "<not shown>";
+        s.lookAtConnectDialog([&password](tools::TFTPPolaczZ *again) { password = again->Edit4->text(); });
+        QCOMPARE(password, QString());
     }
 
     // A password left in the clear moves into the secret store; while no store can take it, it
@@ -569,7 +657,7 @@ private slots:
             auto *ftp = window.findChild<tools::FtpController *>();
             QVERIFY(ftp);
             QTRY_COMPARE(ftp->Action12->text(), QString("Open from FTP"));
-            ftp->Action12->trigger();
+            QVERIFY(vtest::chooseInWindow(window, ftp->Action12));
             tools::TOtwieranieFTP *browser = ftp->przegladarka();
             QVERIFY(browser);
             QTRY_COMPARE(browser->windowTitle(), QString("Opening from FTP"));

@@ -9,9 +9,12 @@
 #include "shell/settings/settings_key.h"
 #include "support/active_window.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
+#include "support/modal_dialog.h"
 #include "support/recorded_help.h"
 #include "support/recording_player.h"
 #include "support/test_environment.h"
+#include "support/tray_menu.h"
 #include "support/typed_keys.h"
 #include "tools/about/credits_scroller.h"
 #include "tools/about/tabout.h"
@@ -27,33 +30,30 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 namespace {
 
-// Runs w on the modal window the next command opens (it must be a T) and closes it with Esc
-// unless w closed it;
-// context ends the wait when it goes.
+// Chooses an item through choose, then runs w on the modal T it opens and closes it with Esc
+// unless w closed it.
 template <class T>
-void onModal(QObject *context, const std::function<void(T *)> &w)
+void onModal(const std::function<bool()> &choose, const std::function<void(T *)> &w)
 {
-    QTimer::singleShot(0, context, [w] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *okno = qobject_cast<T *>(modal);
-        QVERIFY(okno);
+    const vtest::OnDialog<T> dialog([w](T *okno) {
         w(okno);
-        if (!okno->isVisible())
-            return;
-        if (QTest::qWaitForWindowExposed(okno) && vtest::activate(okno))
-            vtest::pressWhereKeysGo(Qt::Key_Escape);
-        else
-            QTest::qFail("the dialog did not become the active window", __FILE__, __LINE__);
-        // One that Esc did not close is closed, so the test goes on.
         if (okno->isVisible())
-            okno->close();
+            vtest::pressWhereKeysGo(Qt::Key_Escape);
     });
+    QVERIFY(choose());
+    QVERIFY2(dialog.shown(), "the item opened no such dialog");
+}
+
+// The window shown and brought out by its first tick, for its menus to be opened.
+bool shown(TMGlowny &window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([&window] { return !window.TrayUkryjPrzyStarcie; });
 }
 
 std::optional<bool> tipsy(platform::RegRoot root = platform::RegRoot::CurrentUser)
@@ -117,10 +117,11 @@ private slots:
         TMGlowny window({});
         window.jezyk().NazwaJezyka = language;
         vtest::RecordedHelp help;
+        QVERIFY(shown(window));
         for (const char *name : {"MNP1", "MNP2", "MNP3", "MNP4", "MNP5", "MNP10", "MNP11", "MNP6", "MNP12"}) {
             QAction *item = window.findChild<QAction *>(name);
             QVERIFY2(item && item->isEnabled() && window.MPomoc->actions().contains(item), name);
-            item->trigger();
+            QVERIFY2(vtest::chooseInWindow(window, item), name);
         }
         QCOMPARE(help.keywords, keywords);
         const bool chm = language == QLatin1String("polski") && files.value(0).endsWith(".chm");
@@ -178,11 +179,13 @@ private slots:
         vtest::DialogScript dialogs;
         QStringList calls;
         vtest::PlayerScope scope(&calls);
+        const vtest::WithTray desktopTray;  // the tray menu has the item too
         TMGlowny window({});
+        QVERIFY(shown(window));
         QAction *help = window.findChild<QAction *>("Oprogramie1");
         QVERIFY(help && window.MPomoc->actions().contains(help));
         bool worked = false;
-        onModal<tools::TAbout>(&window, [&](tools::TAbout *box) {
+        const auto work = [&](tools::TAbout *box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("O programie"));
             QVERIFY(!box->Image1->pixmap().isNull());
             QCOMPARE(box->Strony->currentWidget(), box->Image1);
@@ -200,8 +203,8 @@ private slots:
             QCOMPARE(calls.size(), 2);  // the first press only
             QTest::mouseClick(box->BitBtn1, Qt::LeftButton);
             worked = true;
-        });
-        help->trigger();
+        };
+        onModal<tools::TAbout>([&] { return vtest::chooseInWindow(window, help); }, work);
         QVERIFY(worked);
         QCOMPARE(calls.last(), QStringLiteral("close"));  // the box closed its player
         QVERIFY(!window.findChild<tools::TAbout *>());
@@ -209,9 +212,12 @@ private slots:
         QAction *tray = window.findChild<QAction *>("Oprogramie2");
         QVERIFY(tray && window.MenuTry->actions().contains(tray));
         QCOMPARE(window.MenuTry->actions().indexOf(tray), window.MenuTry->actions().indexOf(window.Koniec3) - 1);
+        // The tray menu is there while the window is in the tray.
+        QVERIFY(vtest::chooseInWindow(window, window.MinimalizujdoTraya1));
+        QTRY_VERIFY(window.WTrayu());
         worked = false;
-        onModal<tools::TAbout>(&window, [&](tools::TAbout *) { worked = true; });  // Esc closes it
-        tray->trigger();
+        onModal<tools::TAbout>([&] { return vtest::chooseFromTray(window, tray); },
+                               [&](tools::TAbout *) { worked = true; });  // Esc closes it
         QVERIFY(worked);
         QVERIFY(!window.findChild<tools::TAbout *>());
     }
@@ -228,7 +234,8 @@ private slots:
         QVERIFY(tips.size() > 2);
         QAction *item = window.findChild<QAction *>("Pokaoknoztipsami1");
         QVERIFY(item && window.MWidok->actions().contains(item));
-        item->trigger();
+        QVERIFY(shown(window));
+        QVERIFY(vtest::chooseInWindow(window, item));
         QPointer<tools::TOknoTipsow> w = window.pomoc().oknoTipsow();
         QVERIFY(w && w->isVisible() && !w->isModal());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tipsy i Triki"));
@@ -239,7 +246,7 @@ private slots:
         QCOMPARE(w->Tekst->toPlainText(), tips.at(first));
         QTest::mouseClick(w->Nastepny, Qt::LeftButton);
         QCOMPARE(w->Tekst->toPlainText(), tips.at((first + 1) % tips.size()));
-        item->trigger();  // the open one comes to the front
+        QVERIFY(vtest::chooseInWindow(window, item));  // the open one comes to the front
         QCOMPARE(window.pomoc().oknoTipsow(), w.data());
         QTest::mouseClick(w->Zamknij, Qt::LeftButton);
         QTRY_VERIFY(!w);
@@ -247,16 +254,17 @@ private slots:
         QCOMPARE(window.jezyk().JvTip.Tag, 1);
 
         writeTipsy(true);
-        item->trigger();
+        QVERIFY(vtest::chooseInWindow(window, item));
         w = window.pomoc().oknoTipsow();
         QVERIFY(w && w->NiePokazuj->isChecked());
         vtest::pressInWindow(w, Qt::Key_Escape);
         QTRY_VERIFY(!w);
         QCOMPARE(tipsy(), std::optional<bool>(true));
 
-        item->trigger();
+        QVERIFY(vtest::chooseInWindow(window, item));
         w = window.pomoc().oknoTipsow();
-        w->NiePokazuj->setChecked(false);
+        QVERIFY(w->NiePokazuj->isChecked());
+        QVERIFY(vtest::click(w->NiePokazuj));
         QTest::mouseClick(w->Zamknij, Qt::LeftButton);
         QTRY_VERIFY(!w);
         QCOMPARE(tipsy(), std::optional<bool>(false));

@@ -8,11 +8,15 @@
 #include "shell/help/help_window.h"
 #include "support/active_window.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
 #include "support/recorded_help.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
+#include "support/web_right_click.h"
 #include "tools/help/offline_requests.h"
 #include "tools/help/topomoc.h"
 
@@ -102,7 +106,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
-        window.findChild<QAction *>("MNP1")->trigger();
+        QVERIFY(vtest::showStarted(window));
+        QVERIFY(vtest::chooseInWindow(window, window.findChild<QAction *>("MNP1")));
         tools::TOPomoc *help = helpWindow();
         QVERIFY(help);
         QVERIFY(loaded(help, "VornPomoc/index.html"));
@@ -119,13 +124,18 @@ private slots:
             {"MNP3", "VornPomoc/kurswml/wml.htm", "Kurs WML"},
         };
         for (const auto &c : courses) {
-            window.findChild<QAction *>(c.item)->trigger();
+            QVERIFY2(vtest::chooseInWindow(window, window.findChild<QAction *>(c.item)), c.item);
             QCOMPARE(helpWindow(), help);
             QVERIFY2(loaded(help, QLatin1String(c.page)), c.item);
             QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QString::fromUtf8(c.title), kLoadWait);
         }
-        help->WebPomoc->page()->runJavaScript(
-            QStringLiteral("document.querySelector('a[href=\"wstep.htm\"]').click()"));
+        // A click on the link to the next page, where the page shows it.
+        const QString link = QStringLiteral("a[href=\"wstep.htm\"]");
+        vtest::runScript(help->WebPomoc, QStringLiteral("document.querySelector('%1').scrollIntoView()").arg(link));
+        const QPoint at = vtest::middleOf(help->WebPomoc, link);
+        QVERIFY(help->WebPomoc->rect().contains(at));
+        QWidget *page = help->WebPomoc->focusProxy() ? help->WebPomoc->focusProxy() : help->WebPomoc;
+        QVERIFY(vtest::click(page, page->mapFrom(help->WebPomoc, at)));
         QVERIFY(loaded(help, "VornPomoc/kurswml/wstep.htm"));
         QTRY_COMPARE_WITH_TIMEOUT(help->Edit1->text(), QStringLiteral("Kurs WML - wstęp"), kLoadWait);
         QTest::mouseClick(help->ToolButton1, Qt::LeftButton);
@@ -141,13 +151,16 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         TSynEdit *editor = vtest::editorWith(window, "<?php foreach ($a as $b) {} ?>");
         editor->setCaretXY({1, 9});
-        emit editor->popupMenuRequested(editor->caretPixelPos());
+        // The item shows once the menu opens on the word: chosen from that menu.
         QAction *item = window.klawisze().ZnajdzPom1;
+        const QPoint caret = editor->viewport()->mapTo(editor, editor->caretPixelPos() + QPoint(1, 2));
+        QVERIFY(vtest::rightClickOpens(editor, window.PopupEkran, caret));
         QVERIFY(item->isVisible());
         QCOMPARE(item->text(), QStringLiteral("Info: foreach"));
-        item->trigger();
+        QVERIFY(vtest::chooseFrom(window.PopupEkran, item));
         tools::TOPomoc *help = helpWindow();
         QVERIFY(help);
         QVERIFY(loaded(help, "VornPomoc/php/control-structures.html"));

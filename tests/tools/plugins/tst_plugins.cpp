@@ -12,9 +12,13 @@
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/main_window_item.h"
+#include "support/modal_dialog.h"
 #include "support/pascal_test_host.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/tray_menu.h"
+#include "support/typed_keys.h"
 #include "support/user_choice.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/plugins/unit_search.h"
@@ -90,6 +94,18 @@ struct PluginWindow {
         window = std::make_unique<TMGlowny>(QStringList{});
         window->czas().RozneCzas->stop();
         plugins = window->findChild<tools::PluginsController *>();
+    }
+    // Chooses item from the shown window's menus, as a user runs a script.
+    bool choose(QAction *item)
+    {
+        if (!window->isVisible()) {
+            window->show();
+            if (!QTest::qWaitForWindowExposed(window.get())) {
+                QTest::qFail("the main window was not exposed", __FILE__, __LINE__);
+                return false;
+            }
+        }
+        return vtest::chooseInWindow(*window, item);
     }
     TEdytor &open(const QString &name, const QByteArray &text)
     {
@@ -167,7 +183,7 @@ private slots:
         const QString path = w.script("znika", "begin ShowMessage('jest'); end.");
         w.start();
         QVERIFY(QFile::remove(path));
-        w.item("znika")->trigger();
+        QVERIFY(w.choose(w.item("znika")));
         QVERIFY(w.dialogs->calls.isEmpty());
         QVERIFY(w.plugins->SciezkaSkryptu.isEmpty());
     }
@@ -181,7 +197,7 @@ private slots:
         w.script("wspolny", "begin ShowMessage('uzytkownika'); end.");
         w.start();
         QCOMPARE(w.items().size(), 1);
-        w.items().first()->trigger();
+        QVERIFY(w.choose(w.items().first()));
         QCOMPARE(w.messages(), QStringList{"uzytkownika"});
     }
 
@@ -241,7 +257,7 @@ private slots:
         w.open("b.txt", "raz\ndwa\n");
         for (const QString &a : answers)
             w.dialogs->answers << (a == "no" ? platform::Answer::No : platform::Answer::Yes);
-        w.item("test")->trigger();
+        QVERIFY(w.choose(w.item("test")));
         QCOMPARE(w.messages(), expected);
         QCOMPARE(w.plugins->SciezkaSkryptu, platform::findInProgramFolder("Plug-ins\\test.pa1"));
     }
@@ -253,7 +269,7 @@ private slots:
                       " ShowMessage(BoolToStr(Get_XHTMLEnabled, True)); end.");
         w.start();
         w.open("a.htm", "<p>a</p>\n");
-        w.item("x")->trigger();
+        QVERIFY(w.choose(w.item("x")));
         QCOMPARE(w.messages(), QStringList{"True"});
         QVERIFY(w.window->ustawienia().XHTMLEnabled);
         QCOMPARE(w.window->SufiksXHTML, QString(" /"));
@@ -266,12 +282,12 @@ private slots:
         w.script("zamknij", "begin ZamknijOknoNatychmiast; ZamknijOknoNatychmiast;"
                             " ShowMessage(IntToStr(Get_Ilosc)); end.");
         w.start();
-        w.item("zamknij")->trigger();  // nothing open: nothing happens
+        QVERIFY(w.choose(w.item("zamknij")));  // nothing open: nothing happens
         TEdytor &d = w.open("a.txt", "x\n");
         d.Edytor->setText("zmieniony");
         QVERIFY(d.Modyfikowany);
         w.dialogs->calls.clear();
-        w.item("zamknij")->trigger();
+        QVERIFY(w.choose(w.item("zamknij")));
         QCOMPARE(w.messages(), (QStringList{"0"}));
         QCOMPARE(w.dialogs->count("question"), 0);
         QCOMPARE(w.window->IloscDokumentow(), 0);
@@ -284,7 +300,7 @@ private slots:
         w.script("nazwa", "begin Set_NazwaPliku(0, '" + path + "'); end.");
         w.start();
         TEdytor &d = w.open("a.txt", "x\n");
-        w.item("nazwa")->trigger();
+        QVERIFY(w.choose(w.item("nazwa")));
         QCOMPARE(d.NazwaPliku, QString::fromLatin1(path.left(250)));
         QCOMPARE(w.window->Page->tabText(w.window->Page->indexOf(d.Zakladka)), QString("ddddddddddddd..."));
         QCOMPARE(d.MenuOkna->text(), QString("ddddddddddddd..."));
@@ -297,13 +313,12 @@ private slots:
         w.start();
         w.open("a.htm", "<p>a</p>\n");
         QString shown;
-        QTimer::singleShot(0, [&] {
-            if (auto *dialog = qobject_cast<TTabelaO *>(QApplication::activeModalWidget())) {
-                shown = dialog->objectName();
-                dialog->reject();
-            }
+        const vtest::OnDialog<TTabelaO> dialog([&](TTabelaO *d) {
+            shown = d->objectName();
+            vtest::pressWhereKeysGo(Qt::Key_Escape);
         });
-        w.item("tabela")->trigger();
+        QVERIFY(w.choose(w.item("tabela")));
+        QVERIFY(dialog.shown());
         QCOMPARE(shown, QString("TabelaO"));
     }
 
@@ -316,7 +331,7 @@ private slots:
                   "function Dwa: Integer;\nbegin\n  Result := 2;\nend;\nend.");
         w.script("uzywa", "uses Pomocnik;\nbegin ShowMessage(IntToStr(Dwa)); end.");
         w.start();
-        w.item("uzywa")->trigger();
+        QVERIFY(w.choose(w.item("uzywa")));
         QCOMPARE(w.messages(), QStringList{"2"});
         writeFile(w.env.userFolder() + "/Plug-ins/Okno.dfm", "object Okno: TOkno end");
         QString form;
@@ -352,15 +367,15 @@ private slots:
         QCOMPARE(w.plugins->PlugInsMenu->actions().last(), command);
         QCOMPARE(command->property("ImageIndex").toInt(), 134);
         TEdytor &d = w.open("a.txt", "");
-        command->trigger();
+        QVERIFY(w.choose(command));
         QCOMPARE(d.Edytor->text(), QByteArray("Witaj 1"));
         const int items = w.plugins->PlugInsMenu->actions().size();
-        w.plugins->Wykryjwtyczki1->trigger();
+        QVERIFY(w.choose(w.plugins->Wykryjwtyczki1));
         QCOMPARE(w.plugins->PlugInsMenu->actions().size(), items);
         QStringList splash;
         w.plugins->TekstWizytowki = [&](const QString &text) { splash << text; };
         QVERIFY(QFile::copy(library, w.env.userFolder() + "/plug-ins/druga.so"));
-        w.plugins->Wykryjwtyczki1->trigger();
+        QVERIFY(w.choose(w.plugins->Wykryjwtyczki1));
         QCOMPARE(splash, QStringList{"Plugin: druga.so..."});
         QCOMPARE(w.plugins->PlugInsMenu->actions().size(), items + 1);
     }
@@ -370,6 +385,7 @@ private slots:
     void aPluginThatThrowsIsNamedAndTheStartGoesOn()
     {
         PluginWindow w;
+        const vtest::WithTray tray;  // Koniec in the tray menu ends the program
         const QString folder = w.env.userFolder() + "/plug-ins";
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(vtest::helperBinary("faulty_plugin.so"), folder + "/a_wadliwa.so"));
@@ -385,7 +401,7 @@ private slots:
         const QStringList named = w.messages().filter("a_wadliwa.so");
         QVERIFY2(named.first().contains("wtyczka nie działa"), qPrintable(named.first()));
         QVERIFY(!QFile::exists(w.env.userFolder() + "/plugin-loading.dat"));
-        w.window->Koniec3->trigger();
+        QVERIFY(vtest::chooseFromTray(*w.window, w.window->Koniec3));
         QCOMPARE(shell::readOpenFiles(), QStringList{page});
     }
 
@@ -439,7 +455,7 @@ private slots:
                                    d.Edytor->coordOfOffset(text, at + selected.size()));
         QAction *item = w.item(script);
         QVERIFY(item);
-        item->trigger();
+        QVERIFY(w.choose(item));
         QCOMPARE(w.messages(), expectedMessage.isEmpty() ? QStringList() : QStringList{expectedMessage});
         QCOMPARE(d.Edytor->text(), expectedText);
     }
@@ -472,7 +488,7 @@ private slots:
         d.Edytor->selectAll();
         QAction *item = w.item("Wielkie litery");
         QVERIFY(item);
-        item->trigger();
+        QVERIFY(w.choose(item));
         QCOMPARE(d.Edytor->text(), upper);
     }
 
@@ -550,7 +566,7 @@ private slots:
         PluginWindow w;
         w.start();
         TEdytor &d = w.open("a.txt", "");
-        w.item("Data i czas")->trigger();
+        QVERIFY(w.choose(w.item("Data i czas")));
         QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$")
                      .match(QString::fromLatin1(d.Edytor->text()))
                      .hasMatch(),

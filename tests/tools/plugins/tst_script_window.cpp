@@ -5,8 +5,11 @@
 #include "platform/services/dialogs.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/timer/timer_controller.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "support/user_input_check.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/plugins/script_window.h"
@@ -39,10 +42,13 @@ struct ScriptWindow {
 
     tools::TInterpreter *open()
     {
-        QAction *item = window.findChild<QAction *>(QStringLiteral("Interpreter1"));
-        if (!item)
+        if (!window.isVisible()) {
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                return nullptr;
+        }
+        if (!vtest::chooseInWindow(window, window.findChild<QAction *>(QStringLiteral("Interpreter1"))))
             return nullptr;
-        item->trigger();
         return window.findChild<tools::TInterpreter *>();
     }
     // Opened, active, with the focus in its editor.
@@ -51,11 +57,7 @@ struct ScriptWindow {
         tools::TInterpreter *s = open();
         if (!s)
             return nullptr;
-        s->activateWindow();
-        if (!QTest::qWaitForWindowActive(s))
-            qWarning("the script window is not active");
-        s->SynEdit1->setFocus();
-        return s;
+        return vtest::focusOn(s->SynEdit1) ? s : nullptr;
     }
     QString path(const tools::TInterpreter *s) const
     {
@@ -112,7 +114,7 @@ private slots:
         tools::TInterpreter *s = w.open();
         s->SynEdit1->loadText("begin end.");
         w.dialogs->inputs << "";
-        s->ToolButton1->click();
+        QVERIFY(vtest::click(s->ToolButton1));
         QCOMPARE(s->SynEdit1->text(), QByteArray("begin end."));
         QCOMPARE(w.dialogs->count("input"), 1);
     }
@@ -124,7 +126,7 @@ private slots:
         tools::TInterpreter *s = w.open();
         s->SynEdit1->loadText("begin end.");
         w.dialogs->inputs << "nowy.pa1";
-        s->ToolButton1->click();
+        QVERIFY(vtest::click(s->ToolButton1));
         const QString made = w.env.userFolder() + "/Plug-ins/nowy.pa1";
         QCOMPARE(w.path(s), made);
         QCOMPARE(fileBytes(made), QByteArray());
@@ -135,7 +137,7 @@ private slots:
         f.close();
         w.dialogs->inputs << "nowy.pa1";
         w.dialogs->answers << platform::Answer::No;
-        s->ToolButton1->click();
+        QVERIFY(vtest::click(s->ToolButton1));
         QCOMPARE(fileBytes(made), QByteArray("zostaje"));
     }
 
@@ -143,13 +145,13 @@ private slots:
     {
         ScriptWindow w;
         tools::TInterpreter *s = w.open();
-        s->ToolButton6->click();
+        QVERIFY(vtest::click(s->ToolButton6));
         QVERIFY(s->SynEdit1->text().startsWith("unit MojPlugIn;\r\n\r\ninterface\r\n"));
         QCOMPARE(s->SynEdit1->lineCount(), 19);
         QVERIFY(w.path(s).isEmpty());
         const QString target = w.env.file("moj.pa1");
         w.dialogs->saveResults << target;
-        s->ToolButton3->click();
+        QVERIFY(vtest::click(s->ToolButton3));
         QCOMPARE(w.dialogs->count("save"), 1);
         QCOMPARE(w.dialogs->saveRequests.first().defaultSuffix, QString("pa1"));
         QCOMPARE(w.path(s), target);
@@ -165,12 +167,12 @@ private slots:
         s->SynEdit1->setText("begin ShowMessage('a'); end.");
         QVERIFY(s->SynEdit1->modified());
         w.dialogs->answers << platform::Answer::Cancel;
-        s->ToolButton8->click();
+        QVERIFY(vtest::click(s->ToolButton8));
         QCOMPARE(s->SynEdit1->text(), QByteArray("begin ShowMessage('a'); end."));
         const QString target = w.env.file("zapis.pa1");
         w.dialogs->answers << platform::Answer::Yes;
         w.dialogs->saveResults << target;
-        s->ToolButton8->click();
+        QVERIFY(vtest::click(s->ToolButton8));
         QCOMPARE(fileBytes(target), QByteArray("begin ShowMessage('a'); end."));
         QVERIFY(s->SynEdit1->text().startsWith("var S : Real;\r\nbegin\r\n"));
         QVERIFY(w.path(s).isEmpty());
@@ -208,9 +210,9 @@ private slots:
         tools::TInterpreter *s = w.open();
         const QString script = w.env.write("s/licz.pa1", "begin ShowMessage(IntToStr(Get_Ilosc + 40)); end.");
         w.dialogs->openResults << QStringList{script};
-        s->ToolButton2->click();
+        QVERIFY(vtest::click(s->ToolButton2));
         QCOMPARE(w.path(s), script);
-        s->Interp->trigger();
+        QVERIFY(vtest::click(s->ToolButton5));
         QCOMPARE(w.dialogs->calls.last().text, QString("40"));
         QCOMPARE(w.window.findChild<tools::PluginsController *>()->SciezkaSkryptu, script);
     }
@@ -276,7 +278,7 @@ private slots:
         s->SynEdit1->setText("begin while True do ; end.");
         QMetaObject::invokeMethod(
             s, [] { std::raise(SIGTERM); }, Qt::QueuedConnection);
-        s->Interp->trigger();
+        QVERIFY(vtest::click(s->ToolButton5));
         QCOMPARE(w.dialogs->count("message"), 0);
         QTRY_COMPARE(ends.count(), 1);
         QVERIFY(w.window.Zakonczony());
