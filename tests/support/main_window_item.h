@@ -9,6 +9,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace vtest {
@@ -36,6 +38,25 @@ inline bool chooseInWindow(TMGlowny &window, QAction *action)
     TSynEdit *editor = window.AktualnyEdytor();
     const QPoint caret = editor->viewport()->mapTo(editor, editor->caretPixelPos() + QPoint(1, 2));
     return chooseFromContextMenu(editor, window.PopupEkran, action, caret);
+}
+
+// Makes the document at index current by a click on its tab.
+inline bool chooseDocument(TMGlowny &window, int index)
+{
+    QTabBar *tabs = window.Page->tabBar();
+    if (index < 0 || index >= tabs->count()) {
+        QTest::qFail("there is no such document tab", __FILE__, __LINE__);
+        return false;
+    }
+    // A tab past the bar's end is brought in by the bar's arrows, as a user brings it in.
+    for (int i = 0; i < 200 && !tabs->rect().contains(tabs->tabRect(index)); ++i) {
+        const bool left = tabs->tabRect(index).left() < 0;
+        auto *arrow = tabs->findChild<QWidget *>(left ? QStringLiteral("ScrollLeftButton")
+                                                      : QStringLiteral("ScrollRightButton"));
+        if (!arrow || !click(arrow))
+            break;
+    }
+    return click(tabs, tabs->tabRect(index).center()) && window.Page->currentIndex() == index;
 }
 
 }  // namespace vtest

@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(window.AktualnyIndeks(), 0);
 
         // "Wczytaj plik" of a file open in another tab shows that tab.
-        window.AktywneOkno(1);
+        QVERIFY(vtest::chooseDocument(window, 1));
         dialogs()->openResults << QStringList{env.root() + "/./a.htm"};
         QVERIFY(vtest::chooseInWindow(window, window.otwieranie().WczytajPlik2));
         QCOMPARE(window.IloscDokumentow(), 2);
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(historia().first(), files.last());
         QCOMPARE(historia().last(), files[1]);
         const QStringList before = historia();
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         QCOMPARE(window.IloscDokumentow(), 0);
         window.HistoriaUpdate();
         QVERIFY(vtest::choose(window.otwieranie().HIS[4]));  // an entry further down: opened, the list keeps its order
@@ -555,7 +555,7 @@ private slots:
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("a \xB1 \xB9 b\r\n"));  // not converted
         // Loaded into the current document: told again.
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         window.OtworzDokument(plain);
         dialogs()->openResults << QStringList{mixed};
         QVERIFY(vtest::chooseInWindow(window, window.otwieranie().WczytajPlik2));
@@ -563,7 +563,7 @@ private slots:
         QCOMPARE(dialogs()->count("message"), 2);
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
         // Without the conversion on load there is nothing to tell.
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         window.ustawienia().Konf_CzytajKonwertuj = -1;
         window.OtworzDokument(mixed);
         QCOMPARE(dialogs()->count("message"), 2);
@@ -656,7 +656,7 @@ private slots:
         QVERIFY(createFor("nowy.htm"));
         QVERIFY(QFileInfo(env.file("strona/nowy.htm")).isFile());
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, env.file("strona/nowy.htm"));
-        window.AktywneOkno(0);
+        QVERIFY(vtest::chooseDocument(window, 0));
         QVERIFY(createFor("jest.htm"));
         QCOMPARE(readAll(b), QByteArray("zostaje"));
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);
