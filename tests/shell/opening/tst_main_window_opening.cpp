@@ -579,7 +579,7 @@ private slots:
         dialogs()->inputs << "Arkusz";
         const QString target = env.file("moj");
         dialogs()->saveResults << target;
-        window.ZapiszJakoSzablon();
+        QVERIFY(vtest::chooseInWindow(window, window.findChild<QAction *>("GMN83")));
         QCOMPARE(dialogs()->saveRequests.value(0).folder, env.userFolder() + "/Szablony");
         QCOMPARE(readAll(target + ".thtm"), QByteArray("Arkusz\r\n4\r\np {}\r\nb {}\r\n"));
         QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));
@@ -590,7 +590,7 @@ private slots:
         // A write that fails (below a regular file) is told.
         dialogs()->inputs << "Zły";
         dialogs()->saveResults << a + "/zly.thtm";
-        window.ZapiszJakoSzablon();
+        QVERIFY(vtest::chooseInWindow(window, window.findChild<QAction *>("GMN83")));
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotBladZapisu));
         QVERIFY(QFileInfo(a).isFile());
     }
@@ -624,17 +624,16 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         window.OtworzDokument(env.write("a.htm", "a"));
         window.otwieranie().MNWSK->setVisible(true);
-        window.PageMouseUp(Qt::RightButton, QPoint(30, 4));
-        QVERIFY(window.PopupEkran->isVisible());
+        QVERIFY(vtest::rightClickOpens(window.Page->tabBar(), window.PopupEkran, QPoint(30, 4)));
         QVERIFY(!window.otwieranie().MNWSK->isVisible());
         const QPoint corner = window.frameGeometry().topLeft();
         QCOMPARE(window.PopupEkran->pos().x(), corner.x() + 30 + 10);
         QVERIFY(window.PopupEkran->pos().y() >= corner.y() + 4 + 60);
         window.PopupEkran->hide();
-        window.PageMouseUp(Qt::LeftButton, QPoint(30, 4));
+        QVERIFY(vtest::click(window.Page->tabBar(), QPoint(30, 4)));
         QVERIFY(!window.PopupEkran->isVisible());
     }
 
