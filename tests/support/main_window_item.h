@@ -10,6 +10,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
 
@@ -71,6 +73,25 @@ inline bool chooseItem(TMGlowny &window, QAction *action)
     if (shown)
         choose(shown);
     return chosen;
+}
+
+// Makes the document at index current by a click on its tab.
+inline bool chooseDocument(TMGlowny &window, int index)
+{
+    QTabBar *tabs = window.Page->tabBar();
+    if (index < 0 || index >= tabs->count()) {
+        QTest::qFail("there is no such document tab", __FILE__, __LINE__);
+        return false;
+    }
+    // A tab past the bar's end is brought in by the bar's arrows, as a user brings it in.
+    for (int i = 0; i < 200 && !tabs->rect().contains(tabs->tabRect(index)); ++i) {
+        const bool left = tabs->tabRect(index).left() < 0;
+        auto *arrow = tabs->findChild<QWidget *>(left ? QStringLiteral("ScrollLeftButton")
+                                                      : QStringLiteral("ScrollRightButton"));
+        if (!arrow || !click(arrow))
+            break;
+    }
+    return click(tabs, tabs->tabRect(index).center()) && window.Page->currentIndex() == index;
 }
 
 }  // namespace vtest

@@ -96,6 +96,7 @@ void DocumentAnalyser::analizuj(bool zaplanowana)
     m_analizator = new TAnalizatorPliku(std::move(z), this);
     connect(m_analizator, &TAnalizatorPliku::gotowe, this, &DocumentAnalyser::zastosuj, Qt::QueuedConnection);
     connect(m_analizator, &QThread::finished, this, &DocumentAnalyser::koniecWatku, Qt::QueuedConnection);
+    m_analizator->start();
 }
 
 void DocumentAnalyser::koniecWatku()
@@ -151,6 +152,10 @@ void DocumentAnalyser::zastosuj(const std::shared_ptr<const WynikAnalizy> &wynik
     }
     m_ostatnie = std::move(wykonane);
     m_host.statusGotowy();
+    // The run is over once its result shows, not when its thread has wound down: a run asked
+    // for from here on starts afresh instead of being dropped.
+    if (watek && watek == m_analizator)
+        m_host.analizaTrwa() = false;
     emit zastosowano();
 }
 

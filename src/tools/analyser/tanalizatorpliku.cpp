@@ -10,7 +10,6 @@ TAnalizatorPliku::TAnalizatorPliku(ZlecenieAnalizy zlecenie, QObject *parent)
 {
     static const int typ = qRegisterMetaType<std::shared_ptr<const tools::WynikAnalizy>>();
     Q_UNUSED(typ);
-    start();
 }
 
 TAnalizatorPliku::~TAnalizatorPliku()

@@ -26,7 +26,8 @@ struct ZlecenieAnalizy {
 class TAnalizatorPliku : public QThread {
     Q_OBJECT
 public:
-    // Starts the thread at once.
+    // The owner connects to gotowe and finished, then starts the thread: a short run started at
+    // once could end before anything heard of it.
     explicit TAnalizatorPliku(ZlecenieAnalizy zlecenie, QObject *parent = nullptr);
     ~TAnalizatorPliku() override;
 

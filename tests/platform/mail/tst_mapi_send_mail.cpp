@@ -7,7 +7,9 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/fake_xdg_email.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,6 +17,17 @@
 
 using vtest::FakeXdgEmail;
 using vtest::readAll;
+
+namespace {
+
+// "Wyślij pocztą": 1 the text as the body, 2 the file as an attachment.
+bool wyslij(TMGlowny &window, int jak)
+{
+    const char *nazwa = jak == 1 ? "Wyslijjakotresc1" : "Wyslijjakozalacznik1";
+    return vtest::choose(window.findChild<QAction *>(QString::fromLatin1(nazwa)));
+}
+
+}  // namespace
 
 class TestMapiSendMail : public QObject {
     Q_OBJECT
@@ -92,21 +105,18 @@ private slots:
         FakeXdgEmail fake(env);
         const QString path = env.write("site/index.htm", "old\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_AdresWWW = "https://vornik.example/";
         window.PrzejdzDoDokumentu(path, true);
         window.AktualnyEdytor()->setText("za\xBF\xF3\xB3\xE6\r\nkoniec");
-        QAction body;
-        body.setProperty("Tag", 1);
-        window.WyslijMaila(&body);
+        QVERIFY(wyslij(window, 1));
         QCOMPARE(readAll(path), QByteArray("za\xBF\xF3\xB3\xE6\r\nkoniec\r\n"));  // saved first
         QCOMPARE(fake.arguments(),
                  (QStringList{"--utf8", "--subject", "Dokument index.htm", "--body",
                               "zażółć\r\nkoniec\r\n\r\n\r\n--------\r\n  Vornik v5.0\r\n  https://vornik.example/"}));
 
         QFile::remove(env.file("xdg-email.log"));
-        QAction attachment;
-        attachment.setProperty("Tag", 2);
-        window.WyslijMaila(&attachment);
+        QVERIFY(wyslij(window, 2));
         QCOMPARE(fake.arguments(),
                  (QStringList{"--utf8", "--subject", "Dokument index.htm", "--body",
                               "\r\n\r\n--------\r\n  Vornik v5.0\r\n  https://vornik.example/", "--attach", path}));
@@ -120,11 +130,10 @@ private slots:
         FakeXdgEmail fake(env);
         const QString path = env.write("site/index.htm", "tekst\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QCOMPARE(window.ustawienia().Konf_AdresWWW, QString());
         window.PrzejdzDoDokumentu(path, true);
-        QAction body;
-        body.setProperty("Tag", 1);
-        window.WyslijMaila(&body);
+        QVERIFY(wyslij(window, 1));
         QCOMPARE(fake.arguments(), (QStringList{"--utf8", "--subject", "Dokument index.htm", "--body",
                                                 "tekst\r\n\r\n\r\n--------\r\n  Vornik v5.0"}));
     }
@@ -135,11 +144,10 @@ private slots:
         vtest::DialogScript dialogs;  // the save dialog is cancelled
         FakeXdgEmail fake(env);
         TMGlowny window({});
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::showStarted(window));
+        QVERIFY(vtest::choose(window.OpcNowy));
         window.AktualnyEdytor()->setText("nowy");
-        QAction body;
-        body.setProperty("Tag", 1);
-        window.WyslijMaila(&body);
+        QVERIFY(wyslij(window, 1));
         QCOMPARE(dialogs->count("save"), 1);
         QVERIFY(fake.arguments().isEmpty());
     }

@@ -6,6 +6,7 @@
 #include "shell/autocorrect/autocorrect_controller.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
@@ -117,7 +118,7 @@ private slots:
         // A new document starts afresh.
         for (int i = 0; i < 4; ++i)
             vtest::pressKey(editor, Qt::Key_Backspace);
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         QVERIFY(!window.autokorekta().CofnietoKorekte);
     }
 
@@ -150,7 +151,7 @@ private slots:
         window.ustawienia().Konf_AutoKorekta = true;
         editor->setText("teh ");
         editor->setCaretXY({1, 5});
-        window.OpcTylkoDoOdczytuExecute();
+        QVERIFY(vtest::chooseInWindow(window, window.OpcTylkoDoOdczytu));
         QVERIFY(editor->readOnly());
         window.AutoKorekta();
         QCOMPARE(editor->text(), QByteArray("teh "));

@@ -124,7 +124,7 @@ private slots:
         trigger(window, "Zawartocschowkw1");
         QVERIFY(!watch.isActive());
         QVERIFY(!button(window, 2)->isEnabled());
-        window.FormClose();
+        QVERIFY(vtest::choose(window.Koniec1));
         QCOMPARE(vtest::fileBytes(data + "Schowek0.txt"), QByteArray("kept\r\n"));
         QCOMPARE(vtest::fileBytes(data + "Schowek1.txt"), QByteArray());
     }

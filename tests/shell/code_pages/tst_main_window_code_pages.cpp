@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(window.Status->panelText(3), QString("ISO 8859-2"));
         QVERIFY(item(window, "KISO")->isChecked());
         QVERIFY(!item(window, "KMAZ")->isChecked());
-        window.AktywneOkno(0);
+        QVERIFY(vtest::chooseDocument(window, 0));
         QCOMPARE(window.Status->panelText(3), QString("Mazovia (Windows-1250)"));
         QVERIFY(item(window, "KMAZ")->isChecked());
     }

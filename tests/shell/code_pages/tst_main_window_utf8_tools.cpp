@@ -230,7 +230,7 @@ private slots:
             trigger(window, "SS_A3");
             QCOMPARE(editor->lines().line(1), QByteArray("x <b>Ж😀</b>€ą yЖ😀€ą"));
             // An 8-bit document gets what its code page holds.
-            window.OpcNowyExecute(window.OpcNowy);
+            QVERIFY(vtest::choose(window.OpcNowy));
             TSynEdit *other = window.AktualnyEdytor();
             trigger(window, "SS_W1");
             trigger(window, "SS_W2");
@@ -273,14 +273,16 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.Prawy_Pasek->show();
         window.PageControl2->setCurrentWidget(window.ZakladkaAnal);
         window.AnalizaTrwa = false;  // past the start-up hold
         openPage(window, env, "Zażółć € → Ж 😀 ąę. é\u0301x;\r\n", QStringLiteral("page.txt"));
         QVERIFY(QTest::qWaitFor([&] { return !window.AnalizaTrwa; }, 10000));
         QSignalSpy spy(window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
-        window.AnalizaONClick();
-        QVERIFY(spy.wait(10000));
+        QVERIFY(vtest::click(window.AnalizaOn));
+        // The result may come while the click is still being handled.
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() == 1 && !window.AnalizaTrwa, 10000);
         // Letters: Zażółć, Ж, ąę, é and x (the combining mark is none); "€", "→" and "😀" are not.
         QCOMPARE(window.findChild<QLineEdit *>("ANR4")->text(), QStringLiteral("11"));
         QCOMPARE(window.findChild<QLineEdit *>("ANR5")->text(), QStringLiteral("4"));

@@ -16,6 +16,7 @@
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
+#include "support/main_window_item.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
@@ -162,7 +163,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *editor = window.AktualnyEdytor();
         editor->setText(text);
 
@@ -188,7 +189,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
-        window.OpcNowyExecute(window.OpcNowy);  // a new document is HTML
+        QVERIFY(vtest::choose(window.OpcNowy));  // a new document is HTML
         TSynEdit *editor = window.AktualnyEdytor();
         editor->setText("ul");
         editor->setCaretX(3);
@@ -210,7 +211,7 @@ private slots:
         QVERIFY(vtest::showStarted(window));
         QAction *xhtml = window.konfiguracja().GMN97;
         QVERIFY(xhtml);
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         QVERIFY(!window.ustawienia().XHTMLEnabled);
         QVERIFY(xhtml->isEnabled());
 
@@ -257,7 +258,7 @@ private slots:
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_Kolorowac = false;
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *editor = window.AktualnyEdytor();
         for (int type = 0; type < shell::IloscTypowPlikow; ++type) {
             QVERIFY(vtest::choose(typeItem(window, type)));
@@ -277,9 +278,10 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QColor keyword(0x12, 0x34, 0x56);
         recolour(window, Kolorowanie::JS, "Keyword", keyword);
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *editor = window.AktualnyEdytor();
         editor->setText("<script>var x;</script>");
         const BufferCoord var{1, 9};
@@ -316,7 +318,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *editor = window.AktualnyEdytor();
         editor->setText(text);
         QVERIFY(vtest::choose(typeItem(window, type)));
@@ -350,7 +352,7 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *editor = window.AktualnyEdytor();
         const QByteArray text("<?php $a = \"ab\"; @\\ $b = \"ab");
         editor->setText(text);
@@ -378,6 +380,7 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(env.write("a.css", "a { color: red; }"), true);
         TSynEdit *first = window.AktualnyEdytor();
         window.PrzejdzDoDokumentu(env.write("b.css", "/* note */ b { margin: 0; }"), true);
@@ -399,8 +402,8 @@ private slots:
         QCOMPARE(script->tokenAt({1, 1}).foreground, scriptKeyword);
 
         // Closing one keeps the other's highlighter working.
-        window.AktywneOkno(0);
-        window.OpcZamknijExecute();
+        QVERIFY(vtest::chooseDocument(window, 0));
+        QVERIFY(vtest::choose(window.OpcZamknij));
         second->setText("c { }");
         QCOMPARE(attributeAt(second, 1, 1), QString("Tag"));
         QCOMPARE(second->tokenAt({1, 1}).foreground, red);
@@ -481,8 +484,9 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_ZmianaTypuPliku = false;
-        window.OpcNowyExecute(window.OpcNowy);  // HTML, the type of a new document
+        QVERIFY(vtest::choose(window.OpcNowy));  // HTML, the type of a new document
         window.TrybNowego() = 3;  // reload into the current document
         window.NazwaNowego() = env.write("a.css", "a {}");
         window.OpcNowyExecute(nullptr);

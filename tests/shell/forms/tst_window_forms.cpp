@@ -44,7 +44,9 @@
 #include "support/dialog_script.h"
 #include "support/every_window.h"
 #include "support/form_snapshot.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/about/tabout.h"
 #include "tools/ftp/ftp_browser.h"
 #include "tools/ftp/ftp_connect_dialog.h"
@@ -222,9 +224,8 @@ private slots:
         QTest::newRow("TMProjekt") << Okno([](TMGlowny &w) { return new tools::TMProjekt(w.projekty(), w); });
         QTest::newRow("TOtwieranieFTP") << Okno([](TMGlowny &w) -> QWidget * {
             auto *ftp = w.findChild<tools::FtpController *>();
-            if (!ftp)
+            if (!ftp || !vtest::showStarted(w) || !vtest::choose(ftp->Action12))
                 return nullptr;
-            ftp->Action12Click();
             return ftp->przegladarka();
         });
     }

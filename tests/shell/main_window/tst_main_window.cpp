@@ -25,6 +25,7 @@
 #include "shell/settings/settings_key.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/main_window_item.h"
 #include "support/recorded_help.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
@@ -328,6 +329,7 @@ private slots:
         auto dialogs = std::make_shared<Dialogs>();
         platform::setDialogs(dialogs);
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         const QString x = env.write("x.html", "X as saved");
         const QString y = env.write("y.html", "Y text");
         window.PrzejdzDoDokumentu(x, true);
@@ -335,7 +337,7 @@ private slots:
         QVERIFY(window.AktualnyDokument()->Modyfikowany);
         dialogs->answers << platform::Answer(answer);
         dialogs->before = [&] { window.AppMessage(shell::kHandOverMessage, y); };
-        window.OpcZamknijExecute();
+        QVERIFY(vtest::choose(window.OpcZamknij));
         QCOMPARE(readAll(x), QByteArray(answer == int(platform::Answer::Yes) ? "X edited\r\n" : "X as saved"));
         QCOMPARE(readAll(y), QByteArray("Y text"));
         QTRY_COMPARE(window.OtwarteDokumenty(), QStringList{y});
@@ -348,8 +350,9 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         for (int i = 0; i < 101; ++i)
-            window.OpcNowyExecute(window.OpcNowy);
+            QVERIFY(vtest::choose(window.OpcNowy));
         QCOMPARE(window.IloscDokumentow(), 101);
         window.AktualnyEdytor()->setText("unsaved");
         const int messages = m_dialogs->count("message");
@@ -738,9 +741,9 @@ private slots:
         QVERIFY(vtest::showStarted(window));
         QVERIFY(window.Autouzupelnianie);
         QCOMPARE(window.Autouzupelnianie->parent(), &window);
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *first = window.AktualnyEdytor();
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *second = window.AktualnyEdytor();
         QVERIFY(first && second && first != second);
         QCOMPARE(window.Autouzupelnianie->editor(), second);
@@ -753,7 +756,7 @@ private slots:
         vtest::pressKey(second, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(second->text(), QByteArray("<table></table>"));
 
-        window.AktywneOkno(0);
+        QVERIFY(vtest::chooseDocument(window, 0));
         QCOMPARE(window.Autouzupelnianie->editor(), first);
         window.Autouzupelnianie->setCompletionList(list);
         first->setText("tab");

@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(window.AktualnyIndeks(), 0);
 
         // "Wczytaj plik" of a file open in another tab shows that tab.
-        window.AktywneOkno(1);
+        QVERIFY(vtest::chooseDocument(window, 1));
         dialogs()->openResults << QStringList{env.root() + "/./a.htm"};
         QVERIFY(vtest::chooseInWindow(window, window.otwieranie().WczytajPlik2));
         QCOMPARE(window.IloscDokumentow(), 2);
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(historia().first(), files.last());
         QCOMPARE(historia().last(), files[1]);
         const QStringList before = historia();
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         QCOMPARE(window.IloscDokumentow(), 0);
         window.HistoriaUpdate();
         QVERIFY(vtest::choose(window.otwieranie().HIS[4]));  // an entry further down: opened, the list keeps its order
@@ -555,7 +555,7 @@ private slots:
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("a \xB1 \xB9 b\r\n"));  // not converted
         // Loaded into the current document: told again.
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         window.OtworzDokument(plain);
         dialogs()->openResults << QStringList{mixed};
         QVERIFY(vtest::chooseInWindow(window, window.otwieranie().WczytajPlik2));
@@ -563,7 +563,7 @@ private slots:
         QCOMPARE(dialogs()->count("message"), 2);
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotKilkaKodowan));
         // Without the conversion on load there is nothing to tell.
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         window.ustawienia().Konf_CzytajKonwertuj = -1;
         window.OtworzDokument(mixed);
         QCOMPARE(dialogs()->count("message"), 2);
@@ -579,7 +579,7 @@ private slots:
         dialogs()->inputs << "Arkusz";
         const QString target = env.file("moj");
         dialogs()->saveResults << target;
-        window.ZapiszJakoSzablon();
+        QVERIFY(vtest::chooseInWindow(window, window.findChild<QAction *>("GMN83")));
         QCOMPARE(dialogs()->saveRequests.value(0).folder, env.userFolder() + "/Szablony");
         QCOMPARE(readAll(target + ".thtm"), QByteArray("Arkusz\r\n4\r\np {}\r\nb {}\r\n"));
         QVERIFY(vtest::choose(window.findChild<QAction *>("OpcZamknij")));
@@ -590,7 +590,7 @@ private slots:
         // A write that fails (below a regular file) is told.
         dialogs()->inputs << "Zły";
         dialogs()->saveResults << a + "/zly.thtm";
-        window.ZapiszJakoSzablon();
+        QVERIFY(vtest::chooseInWindow(window, window.findChild<QAction *>("GMN83")));
         QCOMPARE(dialogs()->calls.last().text, window.Komunikat(shell::SlotBladZapisu));
         QVERIFY(QFileInfo(a).isFile());
     }
@@ -624,17 +624,16 @@ private slots:
     {
         vtest::TestEnvironment env;
         TMGlowny window({});
-        window.show();
+        QVERIFY(vtest::showStarted(window));
         window.OtworzDokument(env.write("a.htm", "a"));
         window.otwieranie().MNWSK->setVisible(true);
-        window.PageMouseUp(Qt::RightButton, QPoint(30, 4));
-        QVERIFY(window.PopupEkran->isVisible());
+        QVERIFY(vtest::rightClickOpens(window.Page->tabBar(), window.PopupEkran, QPoint(30, 4)));
         QVERIFY(!window.otwieranie().MNWSK->isVisible());
         const QPoint corner = window.frameGeometry().topLeft();
         QCOMPARE(window.PopupEkran->pos().x(), corner.x() + 30 + 10);
         QVERIFY(window.PopupEkran->pos().y() >= corner.y() + 4 + 60);
         window.PopupEkran->hide();
-        window.PageMouseUp(Qt::LeftButton, QPoint(30, 4));
+        QVERIFY(vtest::click(window.Page->tabBar(), QPoint(30, 4)));
         QVERIFY(!window.PopupEkran->isVisible());
     }
 
@@ -656,7 +655,7 @@ private slots:
         QVERIFY(createFor("nowy.htm"));
         QVERIFY(QFileInfo(env.file("strona/nowy.htm")).isFile());
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, env.file("strona/nowy.htm"));
-        window.AktywneOkno(0);
+        QVERIFY(vtest::chooseDocument(window, 0));
         QVERIFY(createFor("jest.htm"));
         QCOMPARE(readAll(b), QByteArray("zostaje"));
         QCOMPARE(window.AktualnyDokument()->NazwaPliku, b);

@@ -464,7 +464,7 @@ private slots:
         for (const char *name : items)
             QVERIFY2(fileItem(w(), name)->isEnabled(), name);
         QCOMPARE(fileItem(w(), "OpcDrukuj")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        w().OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(w().OpcZamknijWszystkie));
         emit w().MPlik->aboutToShow();
         for (const char *name : items)
             QVERIFY2(!fileItem(w(), name)->isEnabled(), name);

@@ -206,7 +206,7 @@ private slots:
         window.ustawienia().KonfTab = 3;
         window.koloryKolorowania().ustaw(Kolorowanie::CSS, changedCssAttribute(window));
         dialogs->inputs << "p";
-        window.ExportujUstawienia(window.konfiguracja().Exportujprofil1);
+        QVERIFY(vtest::choose(window.konfiguracja().Exportujprofil1));
         window.ustawienia().KonfTab = 8;
         window.koloryKolorowania().ustaw(Kolorowanie::CSS, original);
         window.Zatwierdz_Zmiany();

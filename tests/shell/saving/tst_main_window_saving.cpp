@@ -10,6 +10,7 @@
 #include "shell/saving/saving_controller.h"
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/user_choice.h"
@@ -375,7 +376,7 @@ private slots:
         QVERIFY(vtest::choose(window.OpcNowy));
         window.AktualnyEdytor()->setText("new");
         dialogs().saveResults << env().file("d.txt");
-        window.AktywneOkno(1);
+        QVERIFY(vtest::chooseDocument(window, 1));
         // The unchanged file is changed on disk behind the editor's back: save all leaves it.
         QFile fb(b);
         QVERIFY(fb.open(QIODevice::WriteOnly));

@@ -7,7 +7,9 @@
 #include "shell/saving/preview_copy_list.h"
 #include "support/dialog_script.h"
 #include "support/document_editor.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +174,7 @@ private slots:
         vtest::DialogScript dialogs;
         const QString path = env.write("site/index.htm", "plain text\r\n");
         TMGlowny window({});
+        QVERIFY(vtest::showStarted(window));
         QVERIFY(!window.ZapiszTemp(nullptr));
         window.PrzejdzDoDokumentu(path, true);
         TEdytor *doc = window.AktualnyDokument();
@@ -189,7 +192,7 @@ private slots:
         QVERIFY(window.ZapiszTemp(doc));
         const QString second = doc->NazwaTemp;
         QVERIFY(QFile::exists(second));
-        window.OpcZamknijExecute();
+        QVERIFY(vtest::choose(window.OpcZamknij));
         QVERIFY(!QFile::exists(second));
     }
     // A copy is removed when SIGTERM ends the program; one left by a killed program goes at

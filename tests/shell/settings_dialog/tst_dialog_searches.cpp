@@ -134,7 +134,6 @@ private slots:
                 // Clicks on the buttons the search has disabled do nothing.
                 QTest::mouseClick(okno->SpeedButton14, Qt::LeftButton);
                 QTest::mouseClick(okno->SpeedButton2, Qt::LeftButton);
-                okno->SpeedButton14Click();
                 okno->reject();
                 vtest::pressInWindow(okno, Qt::Key_Escape);
                 obsluzone = okno->close() == false;

@@ -269,7 +269,7 @@ private slots:
         }));
         QVERIFY(u.Konf_POM[4]);
         QVERIFY(!u.Konf_POM[0]);
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         window.AktualnyDokument()->TypPliku = 0;  // no tag case
         TSynEdit *e = window.AktualnyEdytor();
         e->setText("<ul>\r\n<li>one\r\n");

@@ -281,13 +281,13 @@ private slots:
         trigger(window, "TZ3");
         QCOMPARE(first->selectionMode(), TSynEdit::SelectionMode::Column);
         QVERIFY(window.blokiTekstu().TZ3->isChecked() && !window.blokiTekstu().TZ1->isChecked());
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *second = window.AktualnyEdytor();
         QCOMPARE(second->selectionMode(), TSynEdit::SelectionMode::Normal);
         QVERIFY(window.blokiTekstu().TZ1->isChecked());
         trigger(window, "TZ2");
         QCOMPARE(second->selectionMode(), TSynEdit::SelectionMode::Line);
-        window.AktywneOkno(0);
+        QVERIFY(vtest::chooseDocument(window, 0));
         QVERIFY(window.blokiTekstu().TZ3->isChecked() && !window.blokiTekstu().TZ2->isChecked());
         QCOMPARE(first->selectionMode(), TSynEdit::SelectionMode::Column);
     }

@@ -95,7 +95,12 @@ struct ActivatedWindow {
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("the main window was not activated");
     }
-    ~ActivatedWindow() { window.OpcZamknijWszystkieExecute(nullptr); }
+    // A window the test closed has closed its documents itself.
+    ~ActivatedWindow()
+    {
+        if (window.isVisible())
+            vtest::choose(window.OpcZamknijWszystkie);
+    }
     TMGlowny window;
 };
 

@@ -184,6 +184,7 @@ private slots:
         z.znakiSlowa.set();
         auto *watek = new TAnalizatorPliku(z);
         QSignalSpy gotowe(watek, &TAnalizatorPliku::gotowe);
+        watek->start();
         watek->Zatrzymaj();
         QVERIFY(watek->wait(30000));
         QCoreApplication::processEvents();
@@ -194,6 +195,7 @@ private slots:
         z.dokument.tekst = duzy;
         auto *caly = new TAnalizatorPliku(z);
         QSignalSpy wynik(caly, &TAnalizatorPliku::gotowe);
+        caly->start();
         QVERIFY(wynik.wait(30000));
         const auto w = wynik.at(0).at(0).value<std::shared_ptr<const WynikAnalizy>>();
         QCOMPARE(w->wezly.size(), std::size_t(3000 * 2));

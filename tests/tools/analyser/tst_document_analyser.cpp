@@ -6,6 +6,7 @@
 #include "platform/services/dialogs.h"
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
+#include "support/main_window_item.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/user_choice.h"
@@ -47,8 +48,9 @@ struct Okno {
     bool analizuj()
     {
         QSignalSpy spy(window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
-        window.AnalizaDokumentu();
-        return window.AnalizaTrwa && spy.wait(10000) && QTest::qWaitFor([this] { return !window.AnalizaTrwa; });
+        // The result may come while the menu's click is still being handled.
+        return vtest::chooseInWindow(window, window.analizator().OpcAnalizator)
+               && QTest::qWaitFor([&] { return spy.count() == 1 && !window.AnalizaTrwa; }, 10000);
     }
     QTreeWidget *drzewo() { return window.findChild<QTreeWidget *>("Tree22"); }
     // A double click on the tree's current node, as a user jumps to it.
@@ -160,14 +162,14 @@ private slots:
         const QStringList shown = teksty(o.drzewo());  // from the analysis on load
         // An empty document starts nothing.
         o.window.AktualnyEdytor()->setText("");
-        o.window.AnalizaDokumentu();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.analizator().OpcAnalizator));
         QVERIFY(!o.window.AnalizaTrwa);
         // Switched off: the statistics panel shows and counts, the tree keeps its content.
         o.window.AktualnyEdytor()->setText("Ala ma kota. Kot ma Ale.");
         QSignalSpy spy(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
         QVERIFY(vtest::click(o.window.AnalizaOn));
         QCOMPARE(shell::tag(o.window.AnalizaOn), 1);
-        QVERIFY(spy.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() == 1 && !o.window.AnalizaTrwa, 10000);
         QVERIFY(o.window.findChild<QWidget *>("PanelAnaliza")->isVisibleTo(&o.window));
         QCOMPARE(o.window.findChild<QLineEdit *>("ANR5")->text(), QStringLiteral("6"));
         QCOMPARE(o.window.findChild<QLineEdit *>("ANR6")->text(), QStringLiteral("2"));
@@ -206,7 +208,7 @@ private slots:
         o.window.AktualnyEdytor()->loadText(duzy);
         o.window.AktualnyDokument()->Modyfikowany = false;
         QSignalSpy spy(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
-        o.window.AnalizaDokumentu();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.analizator().OpcAnalizator));
         QVERIFY(o.window.AnalizaTrwa);
         QVERIFY(vtest::choose(o.window.findChild<QAction *>("OpcZamknij")));
         QCOMPARE(o.window.IloscDokumentow(), 0);
@@ -226,7 +228,7 @@ private slots:
             duzy += "function f() {} $a = new B; $b = 1;\n";
         o.window.AktualnyEdytor()->setText(duzy);
         QSignalSpy spy(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
-        o.window.AnalizaDokumentu();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.analizator().OpcAnalizator));
         QVERIFY(o.window.AnalizaTrwa);
         o.window.analizator().Analizator->Zatrzymaj();
         QVERIFY(!o.window.AnalizaTrwa);

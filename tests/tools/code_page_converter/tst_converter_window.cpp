@@ -216,7 +216,7 @@ private slots:
         window.show();
         QVERIFY(vtest::startedUp(window));
         while (window.AktualnyDokument())
-            window.OpcZamknijExecute();
+            QVERIFY(vtest::choose(window.OpcZamknij));
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             for (QCheckBox *c : {k.CheckBox4, k.CheckBox2, k.CheckBox1}) {
                 QVERIFY(!c->isEnabled());
@@ -317,8 +317,8 @@ private slots:
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             k.CheckBox4->setChecked(false);
             k.CheckBox1->setChecked(false);
-            k.CheckBox3->setChecked(true);
-            k.CheckBox3Click();
+            k.CheckBox3->setChecked(false);
+            vtest::click(k.CheckBox3);
             vtest::click(k.SpeedButton9);
             choose(k, QStringLiteral("Windows-1250"), QStringLiteral("ISO 8859-2"));
             vtest::click(k.SpeedButton1);
@@ -344,8 +344,8 @@ private slots:
         QVERIFY(workWindow(window, [](TKonwerter &k) {
             k.CheckBox4->setChecked(false);
             k.CheckBox2->setChecked(false);
-            k.CheckBox3->setChecked(true);
-            k.CheckBox3Click();
+            k.CheckBox3->setChecked(false);
+            vtest::click(k.CheckBox3);
             vtest::click(k.SpeedButton9);
             choose(k, QStringLiteral("Windows-1250"), QStringLiteral("ISO 8859-2"));
             vtest::click(k.SpeedButton1);

@@ -8,6 +8,7 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_item.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "tools/formatter/html_formatter.h"
@@ -210,7 +211,7 @@ private slots:
         QVERIFY(vtest::startedUp(window));
         const QByteArray before = "<ul>\r\n <li>a</li>\r\n</ul>";
         TSynEdit *editor = pageWith(env, window, before);
-        window.OpcTylkoDoOdczytuExecute();
+        QVERIFY(vtest::chooseInWindow(window, window.OpcTylkoDoOdczytu));
         QVERIFY(window.AktualnyDokument()->TylkoDoOdczytu);
         dialogs->answers = {platform::Answer::Yes};
         if (compressor)

@@ -254,7 +254,7 @@ private slots:
         window.show();
         QVERIFY(vtest::startedUp(window));
         while (window.AktualnyDokument())
-            window.OpcZamknijExecute();
+            QVERIFY(vtest::choose(window.OpcZamknij));
         QVERIFY(workAdminWindow(window, [&](TAdministruj &a) {
             QCOMPARE(a.windowTitle(), QStringLiteral("MySQL administration"));
             QCOMPARE(a.Label11->text(), QStringLiteral("Databases:"));

@@ -392,7 +392,9 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
-        window.projekty().ZAMPRJClick();
+        // With no project its close items are out of reach; closing the documents writes none.
+        QVERIFY(!item(window, "ZAMPRJ")->isVisible() && !item(window, "ZAMPRJ2")->isEnabled());
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         window.projekty().ZapiszProjekt();
         QCOMPARE(window.windowTitle(), QString("Vornik v5.0"));
         QStringList found;
@@ -580,7 +582,7 @@ private slots:
         QVERIFY(press(window, "OpcZamknij"));
 
         // A binary file: copied into the project folder and linked.
-        window.AktywneOkno(window.OtwarteDokumenty().indexOf(page));
+        QVERIFY(vtest::chooseDocument(window, window.OtwarteDokumenty().indexOf(page)));
         const QString zip = env.write("gdzies/dane.zip", "PK\x03\x04");
         dialogs()->answers << Answer::Yes;
         dialogs()->openResults << QStringList{zip};
@@ -931,8 +933,7 @@ private slots:
         env.write("s/html/TempKopia.htm", "preview copy");
         env.write("s/html/img/logo.gif", "GIF89a");
         QCOMPARE(window.OtworzDokument(env.file("s/html/o-nas.htm")), TMGlowny::Otwarcie::Otwarty);
-        window.AktualnyEdytor()->loadText("<p>o nas #FILE_stopka.inc#</p>");
-        window.SynEditChange(*window.AktualnyDokument());
+        window.AktualnyEdytor()->setText("<p>o nas #FILE_stopka.inc#</p>");  // an edit, as a paste is
         dialogs()->calls.clear();
 
         QVERIFY(press(window, "PR6"));
@@ -957,7 +958,7 @@ private slots:
         QCOMPARE(dialogs()->calls.size(), 2);
         QCOMPARE(readAll(env.file("s/public_html/index.html")), index);
         p.MProjekt->close();
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
     }
 
     void projectWindow()

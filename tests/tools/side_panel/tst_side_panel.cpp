@@ -9,6 +9,7 @@
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/user_choice.h"
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -62,14 +64,19 @@ struct Okno {
     bool shown = false;
 };
 
+// A double click at a point of the list's viewport.
+void dwuklik(QListWidget *lista, QPoint punkt)
+{
+    QWidget *okno = lista->window();
+    QTest::mouseDClick(okno->windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(okno, punkt));
+}
+
 // A double click on the list's row, as a user opens it.
 void otworzWiersz(QListWidget *lista, int wiersz)
 {
     QListWidgetItem *pozycja = lista->item(wiersz);
     lista->scrollToItem(pozycja);
-    QWidget *okno = lista->window();
-    QTest::mouseDClick(okno->windowHandle(), Qt::LeftButton, {},
-                       lista->viewport()->mapTo(okno, lista->visualItemRect(pozycja).center()));
+    dwuklik(lista, lista->visualItemRect(pozycja).center());
 }
 
 // Clicks the side panel's "Katalog" tab, the window shown.
@@ -320,19 +327,41 @@ private slots:
         const QString lib = env.write(QStringLiteral("site/lib.php"), "<?php\nfunction pomoc($x) {}\n");
         Okno o;
         QVERIFY(o.shown);
-        o.window.czas().RozneCzas->stop();  // the ticks are the test's own
+        // The ticks are the test's own: the clock that switches the panel's timer on and that
+        // timer, if a slow start-up let it start already.
+        o.window.czas().RozneCzas->stop();
+        o.window.Timer1->stop();
         QCOMPARE(o.window.OtworzDokument(
                      env.write(QStringLiteral("site/index.php"), "<?php\ninclude 'lib.php';\nfunction kup($ile) {}\n")),
                  TMGlowny::Otwarcie::Otwarty);
         QSignalSpy zastosowane(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano);
+        // Once a result shows, the next request starts a run of its own.
+        int trwaPoWyniku = 0;
+        connect(o.window.analizator().Analizator, &tools::DocumentAnalyser::zastosowano, &o.window,
+                [&] { trwaPoWyniku += o.window.AnalizaTrwa ? 1 : 0; });
         const auto tyknijDo = [&](int tick) {
             while (o.tykniecia() < tick)
                 o.tyknij();
         };
-        // A run starts at once and applies its result through the event loop.
-        const auto przebiegla = [&] {
-            return o.window.AnalizaTrwa && zastosowane.wait(10000)
-                   && QTest::qWaitFor([&] { return !o.window.AnalizaTrwa; });
+        // What asks for a run gives one run: its result applied and its thread gone. The result
+        // may come while the press that asked for it is still being handled.
+        const auto przebiegla = [&](const std::function<bool()> &prosba) {
+            const qsizetype przed = zastosowane.count();
+            if (!prosba())
+                return false;
+            const bool po = QTest::qWaitFor([&] { return zastosowane.count() > przed && !o.window.AnalizaTrwa; },
+                                            10000);
+            if (po && zastosowane.count() == przed + 1)
+                return true;
+            qWarning("runs applied: %d, running: %d, tick %d", int(zastosowane.count() - przed),
+                     int(o.window.AnalizaTrwa), o.tykniecia());
+            return false;
+        };
+        const auto tyknij = [&](int tick) {
+            return [&, tick] {
+                tyknijDo(tick);
+                return o.window.AnalizaTrwa;
+            };
         };
         const auto drzewo = [&] {
             QStringList teksty;
@@ -340,8 +369,7 @@ private slots:
                 teksty << (*it)->text(0);
             return teksty;
         };
-        tyknijDo(10);
-        QVERIFY(przebiegla());  // the first run after the start-up hold
+        QVERIFY(przebiegla(tyknij(10)));  // the first run after the start-up hold
         QCOMPARE(drzewo(), QStringList({"kup($ile)", "lib.php", "pomoc($x)"}));
         o.window.Status->setPanelText(7, QStringLiteral("x"));
 
@@ -356,26 +384,25 @@ private slots:
         TSynEdit *e = o.window.AktualnyEdytor();
         e->setCaretXY({3, 1});
         e->setSelText("function daj() {}\n");
-        tyknijDo(60);
-        QVERIFY(przebiegla());
+        QVERIFY(przebiegla(tyknij(60)));
         QCOMPARE(drzewo(), QStringList({"daj()", "kup($ile)", "lib.php", "pomoc($x)"}));
 
         // The text unchanged but the included file rewritten: tick 90 runs, tick 120 does not.
         zmienInnymProcesem(env, lib, "<?php\nfunction pomoc($x) {}\nfunction nowa() {}\n");
-        tyknijDo(90);
-        QVERIFY(przebiegla());
+        QVERIFY(przebiegla(tyknij(90)));
         QCOMPARE(drzewo(), QStringList({"daj()", "kup($ile)", "lib.php", "pomoc($x)", "nowa()"}));
         tyknijDo(120);
         QVERIFY(!o.window.AnalizaTrwa);
 
-        // Asked for, an unchanged document is analysed: the button's tick 150 and the command.
+        // Asked for, an unchanged document is analysed: switching the scan off (which shows the
+        // statistics and their buttons), the button's tick 150 and the menu's command.
+        QVERIFY(przebiegla([&] { return vtest::click(o.window.AnalizaOn); }));
         tyknijDo(149);
-        QVERIFY(o.nacisnij(1));
+        QVERIFY(przebiegla([&] { return o.nacisnij(1); }));
         QCOMPARE(o.tykniecia(), 150);
-        QVERIFY(przebiegla());
-        o.window.AnalizaDokumentu();
-        QVERIFY(przebiegla());
-        QCOMPARE(zastosowane.count(), 5);
+        QVERIFY(przebiegla([&] { return vtest::chooseInWindow(o.window, o.window.analizator().OpcAnalizator); }));
+        QCOMPARE(zastosowane.count(), 6);
+        QCOMPARE(trwaPoWyniku, 0);
         QVERIFY(script->calls.isEmpty());
     }
 
@@ -457,9 +484,10 @@ private slots:
         QCOMPARE(o.window.IloscDokumentow(), 1);
         QCOMPARE(o.window.AktualnyDokument()->NazwaPliku, plik);
         QCOMPARE(o.window.AktualnyEdytor()->text(), QByteArray("<p>x</p>"));
-        // Nothing selected, nothing opened.
-        panel->ListaPlikow->setCurrentRow(-1);
-        o.window.ListaPlikowDblClick();
+        // A double click below the rows opens nothing.
+        const QRect ostatni = panel->ListaPlikow->visualItemRect(panel->ListaPlikow->item(0));
+        QVERIFY(panel->ListaPlikow->viewport()->rect().contains(ostatni.center() + QPoint(0, 3 * ostatni.height())));
+        dwuklik(panel->ListaPlikow, ostatni.center() + QPoint(0, 3 * ostatni.height()));
         QCOMPARE(o.window.IloscDokumentow(), 1);
     }
 
@@ -501,7 +529,8 @@ private slots:
         otworz({inny});
         QCOMPARE(wypelnienia.count(), 3);
         QCOMPARE(panel->ListaPlikow->count(), 1);
-        o.window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(o.window.findChild<QAction *>(QStringLiteral("OpcZamknijWszystkie"))));
+        QCOMPARE(o.window.IloscDokumentow(), 0);
     }
 
     void alignmentPair()

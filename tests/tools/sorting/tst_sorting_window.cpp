@@ -223,7 +223,7 @@ private slots:
         window.show();
         QVERIFY(vtest::startedUp(window));
         documentWith(env, window, manyMixedLines(200000));
-        onceWhileSorting(window, [&window](TSortowanieD *) { window.OpcZamknijExecute(); });
+        onceWhileSorting(window, [&window](TSortowanieD *) { QVERIFY(vtest::choose(window.OpcZamknij)); });
         dialogs->answers = {platform::Answer::Yes};
         sortWith(window, "MPol3029");
         QCOMPARE(window.IloscDokumentow(), 0);

@@ -8,6 +8,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/settings/settings_record.h"
 #include "support/shown_main_window.h"
+#include "support/user_choice.h"
 #include "tools/version_check/tisconnect.h"
 #include "tools/version_check/tnowawersje.h"
 #include "tools/version_check/treklamavis.h"
@@ -89,7 +90,7 @@ struct Okno {
     {
         TIsConnect::ustawOdpowiedz([] { return true; });
         TMGlowny &w = shown.window();
-        w.OpcNowyExecute(w.OpcNowy);
+        QVERIFY(vtest::choose(w.OpcNowy));
         w.SprawdzanieWersji = false;
         w.ustawienia().Update = 100;
     }
@@ -220,11 +221,11 @@ private slots:
         o.doSprawdzenia();
         QVERIFY(!o.wersje().zapytanie());
         o.w().SprawdzanieWersji = false;
-        o.w().OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(o.w().OpcZamknijWszystkie));
         o.doSprawdzenia();
         QVERIFY(!o.wersje().zapytanie());
         TIsConnect::ustawOdpowiedz([] { return false; });  // offline
-        o.w().OpcNowyExecute(o.w().OpcNowy);
+        QVERIFY(vtest::choose(o.w().OpcNowy));
         o.doSprawdzenia();
         QVERIFY(!o.wersje().zapytanie());
         TIsConnect::ustawOdpowiedz([] { return true; });
