@@ -1,27 +1,35 @@
-# vornik_folder_compiles(<out-var> <source>...): the sources a library compiles when the .cpp files
-# of one source folder are compiled together (VORNIK_FOLDER_COMPILES), so that Qt's headers are
-# parsed once per folder instead of once per file. Each folder of two or more files gets a
-# generated file that includes up to eight of them by their path below src/ (the same text in
-# every clone, so ccache serves any of them); a folder's files share one concern and one author,
-# who sees at once a name two of them define. Headers, lone files and files with compile
-# definitions or options of their own are compiled as they are. The included files leave the target's
+# vornik_folder_compiles(<out-var> <source>...): the sources a library compiles when its .cpp files
+# are compiled together (VORNIK_FOLDER_COMPILES): each compile costs seconds of loading the
+# precompiled headers before a line of ours is read, so a library's files are compiled sixteen to
+# a generated file that includes them by their path below src/, in path order, so a folder's
+# files stay together (the same text in every clone, so ccache serves any of them). The names a
+# file keeps in its anonymous namespace are therefore unique in its library: a clash is a
+# "redefinition" error naming both files. Headers, lone files and files with compile definitions
+# or options of their own are compiled as they are. The included files leave the target's
 # sources (a source property would also keep them from other targets that compile them).
 # GCC takes an included .cpp for a header and warns of its classes that hold a type of its
 # anonymous namespace, which a source file may do: the generated files leave that warning out.
-set(VORNIK_FOLDER_COMPILE_SIZE 8)
+set(VORNIK_FOLDER_COMPILE_SIZE 16 CACHE STRING "How many source files one generated compile includes")
 
+# ROOT <folder>: the files are included by their path below that folder (an include folder of
+# the target) instead of src/.
 function(vornik_folder_compiles out)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ROOT" "")
+  if(NOT arg_ROOT)
+    set(arg_ROOT ${CMAKE_SOURCE_DIR}/src)
+  endif()
   set(result)
   set(groups)
-  foreach(source ${ARGN})
+  foreach(source ${arg_UNPARSED_ARGUMENTS})
     get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
     get_source_file_property(options ${source} COMPILE_OPTIONS)
     if(NOT source MATCHES "\\.cpp$" OR definitions OR options)
       list(APPEND result ${source})
       continue()
     endif()
-    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/src ${source})
-    get_filename_component(folder ${relative} DIRECTORY)
+    file(RELATIVE_PATH relative ${arg_ROOT} ${source})
+    # Grouped by library (the first folder below the root).
+    string(REGEX REPLACE "/.*" "" folder ${relative})
     string(MAKE_C_IDENTIFIER "${folder}" group)
     list(APPEND groups ${group})
     list(APPEND files_${group} ${relative})
@@ -31,7 +39,7 @@ function(vornik_folder_compiles out)
   foreach(group ${groups})
     list(LENGTH files_${group} count)
     if(count EQUAL 1)
-      list(APPEND result ${CMAKE_SOURCE_DIR}/src/${files_${group}})
+      list(APPEND result ${arg_ROOT}/${files_${group}})
       continue()
     endif()
     set(part 0)
@@ -39,7 +47,7 @@ function(vornik_folder_compiles out)
     foreach(relative ${files_${group}})
       if(index EQUAL 0)
         math(EXPR part "${part} + 1")
-        set(content_${part} "// Generated: sources of src/${folder_${group}} compiled as one.\n")
+        set(content_${part} "// Generated: sources of ${folder_${group}} compiled as one.\n")
       endif()
       string(APPEND content_${part} "#include \"${relative}\"\n")
       math(EXPR index "(${index} + 1) % ${VORNIK_FOLDER_COMPILE_SIZE}")

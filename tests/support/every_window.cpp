@@ -41,7 +41,7 @@ namespace vtest {
 
 namespace {
 
-bool fail(const QString &why)
+bool failShowing(const QString &why)
 {
     QTest::qFail(qPrintable(why), __FILE__, __LINE__);
     return false;
@@ -433,7 +433,7 @@ bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWind
         catcher.stop();
         found = window;
         if (!becomeActive(window) && found)
-            fail(entry.window + QStringLiteral(" did not become the active window"));
+            failShowing(entry.window + QStringLiteral(" did not become the active window"));
         if (found)
             seen(entry, window);
         if (found)
@@ -453,7 +453,7 @@ bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWind
     if (!entry.item.isEmpty()) {
         QAction *action = item(shown, entry.item);
         if (!action)
-            return fail(QStringLiteral("the main window has no item ") + entry.item);
+            return failShowing(QStringLiteral("the main window has no item ") + entry.item);
         if (!choose(action))
             return false;
     } else if (entry.open) {
@@ -466,10 +466,10 @@ bool showWindow(ShownMainWindow &shown, const WindowEntry &entry, const SeenWind
     for (QWidget *left : shownWindows() - before)
         left->close();
     if (!opened)
-        return fail(entry.window + QStringLiteral(" did not show")
-                    + (other.isEmpty() ? QString() : QStringLiteral(" (but ") + other + u')'));
+        return failShowing(entry.window + QStringLiteral(" did not show")
+                           + (other.isEmpty() ? QString() : QStringLiteral(" (but ") + other + u')'));
     if (!closed || unclosed)
-        return fail(entry.window + QStringLiteral(" did not close as the table says"));
+        return failShowing(entry.window + QStringLiteral(" did not close as the table says"));
     if (entry.after)
         entry.after(shown);
     return true;
@@ -490,20 +490,20 @@ bool showFirstStartWizard(const SeenWindow &seen)
         catcher.stop();
         shown = true;
         if (!becomeActive(wizard) && wizard)
-            fail(entry.window + QStringLiteral(" did not become the active window"));
+            failShowing(entry.window + QStringLiteral(" did not become the active window"));
         // As the user sees it once its first tick has put it in the language chosen there.
         const bool ticked = QTest::qWaitFor([&wizard] {
             auto *install = qobject_cast<shell::TInstall *>(wizard.data());
             return !install || !install->Timer1->isActive();
         });
         if (!ticked)
-            fail(entry.window + QStringLiteral(" did not take its first tick"));
+            failShowing(entry.window + QStringLiteral(" did not take its first tick"));
         if (wizard)
             seen(entry, wizard);
         if (wizard)
             close(entry, wizard);
         if (!QTest::qWaitFor([&wizard] { return !wizard || !wizard->isVisible(); }, 5000)) {
-            fail(entry.window + QStringLiteral(" did not close with Esc"));
+            failShowing(entry.window + QStringLiteral(" did not close with Esc"));
             if (auto *dialog = qobject_cast<QDialog *>(wizard.data()))
                 dialog->QDialog::done(QDialog::Rejected);
         }
@@ -514,7 +514,7 @@ bool showFirstStartWizard(const SeenWindow &seen)
         window.OpcZamknijWszystkieExecute(nullptr);
     }
     KreatorTest() = kept;
-    return shown || fail(entry.window + QStringLiteral(" did not show at the first start"));
+    return shown || failShowing(entry.window + QStringLiteral(" did not show at the first start"));
 }
 
 QStringList showEveryWindow(ShownMainWindow &shown, const SeenWindow &seen, const QStringList &only)

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kShortField = 12;  // fields of at most this many characters must show them all
 
-QString named(const QWidget *w)
+QString widgetName(const QWidget *w)
 {
     QString path;
     for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
@@ -51,12 +51,12 @@ void compare(QStringList &faults, const QWidget *w, const QString &text, QSize n
 {
     if (need.width() > room.width())
         faults << QStringLiteral("%1 %2: %3 px wide in %4")
-                      .arg(named(w), quoted(text))
+                      .arg(widgetName(w), quoted(text))
                       .arg(need.width())
                       .arg(room.width());
     else if (need.height() > room.height())
         faults << QStringLiteral("%1 %2: %3 px high in %4")
-                      .arg(named(w), quoted(text))
+                      .arg(widgetName(w), quoted(text))
                       .arg(need.height())
                       .arg(room.height());
 }
@@ -79,7 +79,7 @@ void checkPlace(QStringList &faults, const QWidget *w, const QWidget *window)
     const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
     if (!window->rect().contains(inWindow))
         faults << QStringLiteral("%1 lies outside its window: %2,%3 %4x%5 in %6x%7")
-                      .arg(named(w))
+                      .arg(widgetName(w))
                       .arg(inWindow.x())
                       .arg(inWindow.y())
                       .arg(inWindow.width())
@@ -87,10 +87,10 @@ void checkPlace(QStringList &faults, const QWidget *w, const QWidget *window)
                       .arg(window->width())
                       .arg(window->height());
     else if (w->parentWidget() != window && !w->parentWidget()->rect().contains(w->geometry()))
-        faults << QStringLiteral("%1 lies outside %2").arg(named(w), named(w->parentWidget()));
+        faults << QStringLiteral("%1 lies outside %2").arg(widgetName(w), widgetName(w->parentWidget()));
     if (w->objectName() == QLatin1String("qt_menubar_ext_button")
         || w->objectName() == QLatin1String("qt_toolbar_ext_button"))
-        faults << QStringLiteral("%1: its items do not fit, some only behind \"»\"").arg(named(w->parentWidget()));
+        faults << QStringLiteral("%1: its items do not fit, some only behind \"»\"").arg(widgetName(w->parentWidget()));
 }
 
 // The room a line edit gives its text (as QLineEdit paints it).
@@ -218,7 +218,7 @@ void checkGroupBox(QStringList &faults, const QGroupBox *g)
     const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
     if (!g->rect().contains(label))
         faults << QStringLiteral("%1 %2: its title reaches %3 in %4 px")
-                      .arg(named(g), quoted(g->title()))
+                      .arg(widgetName(g), quoted(g->title()))
                       .arg(label.right() + 1)
                       .arg(g->width());
 }
@@ -237,7 +237,7 @@ void checkTabBar(QStringList &faults, const QTabBar *bar)
         const QRect tab = bar->tabRect(i);
         if (!bar->rect().contains(tab)) {
             faults << QStringLiteral("%1: the tab %2 lies outside the bar, behind its scroll arrows")
-                          .arg(named(bar), quoted(bar->tabText(i)));
+                          .arg(widgetName(bar), quoted(bar->tabText(i)));
             continue;
         }
         QSize need = fm.size(Qt::TextShowMnemonic, bar->tabText(i));
@@ -273,7 +273,7 @@ void checkRows(QStringList &faults, const QTableView *view)
     const int rows = view->model()->rowCount(view->rootIndex());
     const int height = rows > 0 ? view->rowHeight(0) : view->verticalHeader()->defaultSectionSize();
     if (height < line)
-        faults << QStringLiteral("%1: rows %2 px high for lines of %3").arg(named(view)).arg(height).arg(line);
+        faults << QStringLiteral("%1: rows %2 px high for lines of %3").arg(widgetName(view)).arg(height).arg(line);
 }
 
 void checkLineEdit(QStringList &faults, const QLineEdit *edit)
@@ -369,7 +369,7 @@ bool fitsItsWindow(QWidget *window, const QString &what)
     const QStringList faults = unfitControls(window);
     if (faults.isEmpty())
         return true;
-    const QString title = what.isEmpty() ? named(window) : what;
+    const QString title = what.isEmpty() ? widgetName(window) : what;
     QTest::qFail(qPrintable(QStringLiteral("%1 at %2x%3:\n  %4")
                                 .arg(title)
                                 .arg(window->width())
@@ -397,7 +397,7 @@ bool fitsOnEveryTab(QWidget *window, const QString &what)
             if (!QTest::qWaitFor([&] { return !bar || bar->currentIndex() == i; }))
                 return false;
             const QString page =
-                QStringLiteral("%1, tab %2").arg(what.isEmpty() ? named(window) : what, bar->tabText(i));
+                QStringLiteral("%1, tab %2").arg(what.isEmpty() ? widgetName(window) : what, bar->tabText(i));
             if (!fitsItsWindow(window, page))
                 return false;
         }

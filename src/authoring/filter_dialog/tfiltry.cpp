@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int DlugoscPola = 5;
+constexpr int DlugoscPolaFiltru = 5;
 constexpr int SlotPrzykladu = 122;
 
 }  // namespace
@@ -40,7 +40,7 @@ TFiltry::TFiltry(const authoring::KontekstWstawiania &kontekst, QWidget *parent)
         QWidget *karta = f.zakladka(PageControl2, "TabSheet" + n, QLatin1String(s.podpis));
         const shell::Formularz k = f.w(karta);
         const auto cyfry = [&](const char *nazwa, const char *start) {
-            QLineEdit *e = f.enterEsc(k.cyfry(nazwa, DlugoscPola));
+            QLineEdit *e = f.enterEsc(k.cyfry(nazwa, DlugoscPolaFiltru));
             e->setText(QString::fromUtf8(start));
             return e;
         };

@@ -4,7 +4,7 @@ namespace authoring {
 
 namespace {
 
-void atrybut(QString &kod, const char *nazwa, const QString &wartosc)
+void atrybutRamki(QString &kod, const char *nazwa, const QString &wartosc)
 {
     if (!wartosc.isEmpty())
         kod += QLatin1Char(' ') + QLatin1String(nazwa) + QStringLiteral("=\"") + wartosc + QLatin1Char('"');
@@ -29,9 +29,9 @@ QString ramka(int wciecie, const char *nazwa, const QString &sufiks)
 QString parametryStylu(const QString &styl, const QString &klasa, const QString &id)
 {
     QString kod;
-    atrybut(kod, "style", styl);
-    atrybut(kod, "class", klasa);
-    atrybut(kod, "id", id);
+    atrybutRamki(kod, "style", styl);
+    atrybutRamki(kod, "class", klasa);
+    atrybutRamki(kod, "id", id);
     return kod;
 }
 
@@ -60,14 +60,14 @@ bool kodZestawu(const QString &liczba, bool wiersze, const QString &parametry, Q
 QString kodRamki(const QString &element, const OpisRamki &o, const QString &sufiks)
 {
     QString kod = QLatin1Char('<') + element;
-    atrybut(kod, "src", o.src);
-    atrybut(kod, "name", o.name);
-    atrybut(kod, "marginwidth", o.marginwidth);
-    atrybut(kod, "marginheight", o.marginheight);
-    atrybut(kod, "style", o.style);
-    atrybut(kod, "class", o.klasa);
-    atrybut(kod, "id", o.id);
-    atrybut(kod, "scrolling", o.scrolling);
+    atrybutRamki(kod, "src", o.src);
+    atrybutRamki(kod, "name", o.name);
+    atrybutRamki(kod, "marginwidth", o.marginwidth);
+    atrybutRamki(kod, "marginheight", o.marginheight);
+    atrybutRamki(kod, "style", o.style);
+    atrybutRamki(kod, "class", o.klasa);
+    atrybutRamki(kod, "id", o.id);
+    atrybutRamki(kod, "scrolling", o.scrolling);
     if (o.obramowanie)
         kod += QStringLiteral(" frameborder=\"1\"");
     if (o.staly) {

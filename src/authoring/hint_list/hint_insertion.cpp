@@ -10,18 +10,18 @@ bool literaCyfra(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9
 
 char mala(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
-bool litera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool literaPodpowiedzi(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool stopSlowa(char c) { return bialyZnak(c) || cudzyslow(c) || c == '='; }
 
-int przytnij(const QByteArray &linia, int kursor) { return qBound(1, kursor, int(linia.size()) + 1); }
+int przytnijPodpowiedz(const QByteArray &linia, int kursor) { return qBound(1, kursor, int(linia.size()) + 1); }
 
 }  // namespace
 
 WynikWpisu wstawWpisNaZadanie(const QByteArray &linia, int kursor, const QByteArray &wpis)
 {
     WynikWpisu w{linia, kursor, false};
-    const int p = przytnij(linia, kursor);
+    const int p = przytnijPodpowiedz(linia, kursor);
     int od = p;
     while (od > 1) {
         const char c = mala(znakW(linia, od - 1));
@@ -52,7 +52,7 @@ WynikWpisu wstawWpisNaZadanie(const QByteArray &linia, int kursor, const QByteAr
 WynikWpisu wstawCzlonek(const QByteArray &linia, int kursor, QByteArray wpis)
 {
     WynikWpisu w{linia, kursor, false};
-    int p = przytnij(linia, kursor);
+    int p = przytnijPodpowiedz(linia, kursor);
     int znak = p - 1;
     while (znak >= 1 && znakW(linia, znak) != '$' && znakW(linia, znak) != '.' && znakW(linia, znak) != '>')
         --znak;
@@ -78,7 +78,7 @@ WynikWpisu wstawAtrybutWpisu(const QByteArray &linia, int kursor, QByteArray wpi
 {
     WynikWpisu w{linia, kursor, false};
     QByteArray &l = w.linia;
-    int p = przytnij(l, kursor);
+    int p = przytnijPodpowiedz(l, kursor);
     if (znakW(l, p) == '=')
         return w;
     const bool maCudzyslow = wpis.contains('"');
@@ -138,7 +138,8 @@ WynikWpisu wstawAtrybutWpisu(const QByteArray &linia, int kursor, QByteArray wpi
     usunW(l, start, koniec - start);
     p = start;
     const char przed = znakW(l, p - 1);
-    if ((bialyZnak(znakW(l, p)) || litera(znakW(l, p))) && !cudzyslow(przed) && przed != '=' && wpis.contains('"'))
+    if ((bialyZnak(znakW(l, p)) || literaPodpowiedzi(znakW(l, p))) && !cudzyslow(przed) && przed != '='
+        && wpis.contains('"'))
         wstawW(l, p, " ");
     wstawW(l, p, wpis);
     w.kursor = p + int(wpis.size()) - (wpis.contains('"') ? 1 : 0);

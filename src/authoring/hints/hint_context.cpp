@@ -6,7 +6,7 @@ namespace authoring {
 
 namespace {
 
-bool stopSlowa(char c)
+bool stopSlowaKontekstu(char c)
 {
     const auto u = static_cast<unsigned char>(c);
     return u <= 32 || c == '"' || c == '$' || c == '\'' || c == '(' || c == ')' || c == '*' || c == '+' || c == '/'
@@ -102,7 +102,7 @@ KontekstPodpowiedzi kontekstPodpowiedzi(const QByteArray &linia, int caretX)
     int i = n - 2;  // 0-based: the last character always belongs to the word
     if (bialyZnak(t.back()) || t.back() == '\0')
         i = n - 3;
-    while (i >= 0 && !stopSlowa(t.at(i)))
+    while (i >= 0 && !stopSlowaKontekstu(t.at(i)))
         --i;
     if (i < 0)
         k.slowo = t;

@@ -29,7 +29,7 @@ Znak ostatni(const QByteArray &tekst, std::initializer_list<const char *> otwarc
     return z;
 }
 
-bool literaCyfra(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'; }
+bool literaCyfraListy(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'; }
 
 }  // namespace
 
@@ -171,7 +171,7 @@ int wpisDoWybrania(const QList<QByteArray> &wpisy, const QByteArray &linia, int 
 {
     const QByteArray przed = linia.left(qMax(0, caretX - 1)).toLower();
     qsizetype od = przed.size();
-    while (od > 0 && literaCyfra(przed.at(od - 1)))
+    while (od > 0 && literaCyfraListy(przed.at(od - 1)))
         --od;
     const QByteArray slowo = przed.mid(od);
     if (slowo.isEmpty())

@@ -8,7 +8,7 @@ namespace authoring {
 
 namespace {
 
-QString atrybut(const char *nazwa, const QString &wartosc)
+QString atrybutMapy(const char *nazwa, const QString &wartosc)
 {
     return QLatin1Char(' ') + QLatin1String(nazwa) + QStringLiteral("=\"") + wartosc + QLatin1Char('"');
 }
@@ -58,14 +58,14 @@ QString wspolrzedneObszaru(const KsztaltMapy &ksztalt)
 
 QString kodObszaru(const KsztaltMapy &ksztalt, const ParametryObszaru &parametry, const QString &sufiks)
 {
-    QString kod = QStringLiteral("<area") + atrybut("shape", QLatin1String(nazwaKsztaltu(ksztalt.rodzaj)))
-                  + atrybut("coords", wspolrzedneObszaru(ksztalt)) + atrybut("href", parametry.href);
+    QString kod = QStringLiteral("<area") + atrybutMapy("shape", QLatin1String(nazwaKsztaltu(ksztalt.rodzaj)))
+                  + atrybutMapy("coords", wspolrzedneObszaru(ksztalt)) + atrybutMapy("href", parametry.href);
     if (!parametry.target.isEmpty())
-        kod += atrybut("target", parametry.target);
+        kod += atrybutMapy("target", parametry.target);
     if (!parametry.accesskey.isEmpty())
-        kod += atrybut("accesskey", parametry.accesskey);
+        kod += atrybutMapy("accesskey", parametry.accesskey);
     if (!parametry.alt.isEmpty())
-        kod += atrybut("alt", parametry.alt);
+        kod += atrybutMapy("alt", parametry.alt);
     return kod + sufiks + QLatin1Char('>');
 }
 
@@ -75,11 +75,11 @@ QString kodMapy(const OpisMapy &opis, const QString &sufiks)
     const QString koniec = QStringLiteral("\r\n");
     QString kod;
     if (opis.zRysunkiem)
-        kod += QStringLiteral("<img") + atrybut("src", opis.src) + atrybut("border", QStringLiteral("0"))
-               + atrybut("width", QString::number(opis.rozmiar.width()))
-               + atrybut("height", QString::number(opis.rozmiar.height())) + atrybut("alt", {})
-               + atrybut("usemap", nazwa) + sufiks + QLatin1Char('>') + koniec;
-    kod += QStringLiteral("<map") + atrybut("name", nazwa.mid(1)) + QLatin1Char('>') + koniec;
+        kod += QStringLiteral("<img") + atrybutMapy("src", opis.src) + atrybutMapy("border", QStringLiteral("0"))
+               + atrybutMapy("width", QString::number(opis.rozmiar.width()))
+               + atrybutMapy("height", QString::number(opis.rozmiar.height())) + atrybutMapy("alt", {})
+               + atrybutMapy("usemap", nazwa) + sufiks + QLatin1Char('>') + koniec;
+    kod += QStringLiteral("<map") + atrybutMapy("name", nazwa.mid(1)) + QLatin1Char('>') + koniec;
     for (const QString &obszar : opis.obszary)
         kod += obszar + koniec;
     return kod + QStringLiteral("</map>") + koniec;

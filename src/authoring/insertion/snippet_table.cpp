@@ -11,13 +11,13 @@ namespace {
 
 // In the texts "↵" is a line break (CR LF); they are UTF-8 here and go into the document in the
 // interface code page.
-enum Koniec : unsigned char {
+enum KoniecWstawki : unsigned char {
     Zwykly,  // the text as it stands
     Pusty,  // an empty element: the suffix and ">" follow the opening text
 };
 constexpr int PoTekscie = -1;  // caret column: just after the opening text
 
-struct Wiersz {
+struct WierszWstawki {
     int tag;
     int tag2;  // the same snippet under a second Tag (the JavaScript statements), or 0
     const char *otwarcie;
@@ -25,10 +25,10 @@ struct Wiersz {
     int kolumna;
     int cofnij = 0;
     int linia = 0;
-    Koniec koniec = Zwykly;
+    KoniecWstawki koniec = Zwykly;
 };
 
-const Wiersz kWstawki[] = {
+const WierszWstawki kWstawki[] = {
     {1000, 0, R"~(<br)~", "", PoTekscie, 0, 0, Pusty},
     {1001, 0, R"~(&nbsp;)~", "", 6},
     {1002, 0, R"~(<p>)~", R"~(</p>)~", 3},
@@ -200,8 +200,9 @@ QByteArray tekst(const char *utf8)
 
 std::optional<Polecenie> wstawka(int tag, const QByteArray &sufiks)
 {
-    const auto wiersz = std::find_if(std::begin(kWstawki), std::end(kWstawki),
-                                     [tag](const Wiersz &w) { return w.tag == tag || (w.tag2 != 0 && w.tag2 == tag); });
+    const auto wiersz = std::find_if(std::begin(kWstawki), std::end(kWstawki), [tag](const WierszWstawki &w) {
+        return w.tag == tag || (w.tag2 != 0 && w.tag2 == tag);
+    });
     if (wiersz == std::end(kWstawki))
         return std::nullopt;
     Polecenie polecenie{tekst(wiersz->otwarcie), tekst(wiersz->zamkniecie), wiersz->kolumna, wiersz->cofnij,

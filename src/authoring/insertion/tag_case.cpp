@@ -4,9 +4,12 @@ namespace authoring {
 
 namespace {
 
-bool litera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool literaZnacznika(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool znakNazwy(char c) { return litera(c) || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_' || c == '.'; }
+bool znakNazwyZnacznika(char c)
+{
+    return literaZnacznika(c) || (c >= '0' && c <= '9') || c == '-' || c == ':' || c == '_' || c == '.';
+}
 
 // Offset of the first occurrence of pattern at or after from, ASCII letters in any case; -1 none.
 qsizetype znajdz(const QByteArray &text, qsizetype from, QByteArrayView pattern)
@@ -112,13 +115,13 @@ QByteArray zastosujWielkosc(const QByteArray &text, WielkoscLiter wielkosc)
         }
         const bool zamykajacy = next == '/';
         const qsizetype nazwa = i + (zamykajacy ? 2 : 1);
-        if (nazwa >= n || !litera(out[nazwa])) {
+        if (nazwa >= n || !literaZnacznika(out[nazwa])) {
             ++i;  // a "<" that opens no tag
             continue;
         }
         // A tag: everything outside its quoted values up to its ">".
         qsizetype koniecNazwy = nazwa;
-        while (koniecNazwy < n && znakNazwy(out[koniecNazwy]))
+        while (koniecNazwy < n && znakNazwyZnacznika(out[koniecNazwy]))
             ++koniecNazwy;
         const QByteArray nazwaMala = out.mid(nazwa, koniecNazwy - nazwa).toLower();
         const qsizetype j = koniecZnacznika(out, i + 1, wielkosc);

@@ -15,7 +15,7 @@ namespace authoring {
 namespace {
 
 bool literaAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool cyfra(char c) { return c >= '0' && c <= '9'; }
+bool cyfraDokumentu(char c) { return c >= '0' && c <= '9'; }
 
 // a, /a, br/, h1, o:p, my-widget
 bool nazwaZnacznika(QByteArrayView name)
@@ -30,7 +30,7 @@ bool nazwaZnacznika(QByteArrayView name)
         return false;
     for (++i; i < n; ++i) {
         const char c = name[i];
-        if (!literaAscii(c) && !cyfra(c) && c != '-' && c != ':' && c != '_' && c != '.')
+        if (!literaAscii(c) && !cyfraDokumentu(c) && c != '-' && c != ':' && c != '_' && c != '.')
             return false;
     }
     return true;
@@ -43,7 +43,7 @@ bool nazwaParametru(QByteArrayView name)
     if (name.isEmpty() || !(literaAscii(name[0]) || name[0] == '_' || name[0] == ':' || name[0] == '@'))
         return false;
     for (const char c : name.sliced(1)) {
-        if (!literaAscii(c) && !cyfra(c) && c != '-' && c != ':' && c != '_' && c != '.' && c != '@')
+        if (!literaAscii(c) && !cyfraDokumentu(c) && c != '-' && c != ':' && c != '_' && c != '.' && c != '@')
             return false;
     }
     return true;

@@ -33,7 +33,7 @@ QString zeSchematem(const QString &s)
     return s;
 }
 
-void atrybut(QString &kod, const char *nazwa, const QString &wartosc)
+void atrybutOdnosnika(QString &kod, const char *nazwa, const QString &wartosc)
 {
     if (!wartosc.isEmpty())
         kod += QLatin1Char(' ') + QLatin1String(nazwa) + QLatin1Char('=') + Cudzyslow + wartosc + Cudzyslow;
@@ -102,7 +102,7 @@ QString kodOdnosnika(const OpisOdnosnika &o, const QString &sufiks)
     QString kod;
     if (o.przycisk) {
         kod = QStringLiteral("<form><input type=\"button\"");
-        atrybut(kod, "value", o.tekst);
+        atrybutOdnosnika(kod, "value", o.tekst);
         if (!o.adres.isEmpty())
             kod += QStringLiteral(" onClick=\"parent.location.href='") + literalJS(o.adres) + QStringLiteral("'\"");
         if (!o.status.isEmpty())
@@ -110,16 +110,16 @@ QString kodOdnosnika(const OpisOdnosnika &o, const QString &sufiks)
         return kod + sufiks + QStringLiteral("></form>");
     }
     kod = QStringLiteral("<a");
-    atrybut(kod, "name", o.nazwa);
-    atrybut(kod, "href", o.adres);
-    atrybut(kod, "target", o.cel);
-    atrybut(kod, "title", o.tytul);
+    atrybutOdnosnika(kod, "name", o.nazwa);
+    atrybutOdnosnika(kod, "href", o.adres);
+    atrybutOdnosnika(kod, "target", o.cel);
+    atrybutOdnosnika(kod, "title", o.tytul);
     if (!o.status.isEmpty())
         kod += statusJS(o.status);
-    atrybut(kod, "accesskey", o.skrot);
-    atrybut(kod, "style", o.styl);
-    atrybut(kod, "class", o.klasa);
-    atrybut(kod, "id", o.id);
+    atrybutOdnosnika(kod, "accesskey", o.skrot);
+    atrybutOdnosnika(kod, "style", o.styl);
+    atrybutOdnosnika(kod, "class", o.klasa);
+    atrybutOdnosnika(kod, "id", o.id);
     kod += QLatin1Char('>');
     if (!o.tekst.isEmpty())
         kod += o.tekst + QStringLiteral("</a>");

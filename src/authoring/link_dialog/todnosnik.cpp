@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int Dlugie = 300;
+constexpr int DlugieOdnosnika = 300;
 constexpr int Krotkie = 100;
 const char *const kFiltr =
     "Różne pliki|*.htm;*.html;*.shtml;*.php;*.php3;*.asp;*.jsp;*.cgi;*.pl;*.js;*.css;*.gif;*.jpg;*.jpeg;"
@@ -59,23 +59,23 @@ TOdnosnik::TOdnosnik(const authoring::KontekstWstawiania &kontekst, QWidget *par
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     const shell::Formularz f = formularz();
-    ComboBox1 = f.listaPisana("ComboBox1", kStaleAdresy, Dlugie);
-    Edit1 = f.edycja("Edit1", Dlugie);
+    ComboBox1 = f.listaPisana("ComboBox1", kStaleAdresy, DlugieOdnosnika);
+    Edit1 = f.edycja("Edit1", DlugieOdnosnika);
     Edit2 = f.edycja("Edit2", Krotkie);
     ComboBox2 = f.listaPisana("ComboBox2",
                               {QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_parent"),
                                QStringLiteral("_top"), QString()},
                               Krotkie);
-    Edit4 = f.edycja("Edit4", Dlugie);
+    Edit4 = f.edycja("Edit4", DlugieOdnosnika);
     QStringList litery;
     for (char c = 'A'; c <= 'Z'; ++c)
         litery << QString(QLatin1Char(c));
     ComboBox3 = f.listaPisana("ComboBox3", litery, 1);
-    Edit3 = f.edycja("Edit3", Dlugie);
+    Edit3 = f.edycja("Edit3", DlugieOdnosnika);
     CheckBox1 = f.pole("CheckBox1", QStringLiteral("Odnośnik w postaci p&rzycisku"));
-    Edit5 = f.edycja("Edit5", Dlugie);
-    Edit6 = f.edycja("Edit6", Dlugie);
-    Edit7 = f.edycja("Edit7", Dlugie);
+    Edit5 = f.edycja("Edit5", DlugieOdnosnika);
+    Edit6 = f.edycja("Edit6", DlugieOdnosnika);
+    Edit7 = f.edycja("Edit7", DlugieOdnosnika);
     SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
     SpeedButton6 = f.narzedzie("SpeedButton6", QStringLiteral("Ulubione"));
     SpeedButton3 = f.narzedzie("SpeedButton3", QStringLiteral("..."));

@@ -22,7 +22,7 @@ PoczatekTekstu pierwszeLinie(const TSynEdit &edytor, int ile)
 
 namespace {
 
-BufferCoord miejsce(const TSynEdit &edytor, const PoczatekTekstu &p, qsizetype offset)
+BufferCoord miejsceWNaglowku(const TSynEdit &edytor, const PoczatekTekstu &p, qsizetype offset)
 {
     if (p.poczatki.empty())
         return {1, 1};
@@ -43,7 +43,7 @@ bool zamienWEdytorze(TSynEdit &edytor, const PoczatekTekstu &poczatek, const Zam
         return false;
     if (poczatek.tekst.mid(z.od, z.doo - z.od) == z.tekst)
         return false;
-    edytor.replaceSpan(miejsce(edytor, poczatek, z.od), miejsce(edytor, poczatek, z.doo), z.tekst);
+    edytor.replaceSpan(miejsceWNaglowku(edytor, poczatek, z.od), miejsceWNaglowku(edytor, poczatek, z.doo), z.tekst);
     return true;
 }
 

@@ -4,7 +4,7 @@ namespace authoring {
 
 namespace {
 
-bool znakNazwy(QChar c)
+bool znakNazwyPhp(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '$';
@@ -13,12 +13,12 @@ bool znakNazwy(QChar c)
 QString nazwaPHP(QString tekst)
 {
     for (QChar &c : tekst)
-        if (!znakNazwy(c))
+        if (!znakNazwyPhp(c))
             c = QLatin1Char('_');
     return tekst;
 }
 
-QString cudzyslow(const QString &tekst) { return QLatin1Char('"') + wCudzyslowie(tekst) + QLatin1Char('"'); }
+QString cudzyslowPhp(const QString &tekst) { return QLatin1Char('"') + wCudzyslowie(tekst) + QLatin1Char('"'); }
 
 // The error function's call, empty without one.
 QString funkcjaBledu(const QString &tekst)
@@ -56,7 +56,7 @@ QString wCudzyslowie(const QString &tekst)
 
 QString dolaczeniePHP(const QString &sciezka, bool require)
 {
-    return (require ? QStringLiteral("require(") : QStringLiteral("include(")) + cudzyslow(sciezka)
+    return (require ? QStringLiteral("require(") : QStringLiteral("include(")) + cudzyslowPhp(sciezka)
            + QStringLiteral(");");
 }
 
@@ -83,7 +83,7 @@ QString obslugaPliku(const OpcjePliku &o)
     if (galazBledu(o)) {
         e = QStringLiteral(" else {") + nl;
         if (!o.komunikat.isEmpty())
-            e += QStringLiteral(" echo ") + cudzyslow(o.komunikat) + QLatin1Char(';') + nl;
+            e += QStringLiteral(" echo ") + cudzyslowPhp(o.komunikat) + QLatin1Char(';') + nl;
         e += QLatin1Char(' ') + f + nl;
         if (o.zatrzymaj)
             e += QStringLiteral(" exit;") + nl;
@@ -103,7 +103,7 @@ QString obslugaPliku(const OpcjePliku &o)
     QString t;
     if (warunek)
         t += QStringLiteral("if (");
-    t += v + QStringLiteral(" = ") + przedFopen + QStringLiteral("fopen(") + cudzyslow(o.sciezka) + QLatin1Char(',')
+    t += v + QStringLiteral(" = ") + przedFopen + QStringLiteral("fopen(") + cudzyslowPhp(o.sciezka) + QLatin1Char(',')
          + QLatin1Char('"') + mode + QLatin1Char('"') + QLatin1Char(')');
     t += warunek ? QStringLiteral(") {") : QStringLiteral(";");
     if (o.blokuj)

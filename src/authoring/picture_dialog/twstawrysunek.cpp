@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int DlugoscAdresu = 300;
+constexpr int DlugoscAdresuRysunku = 300;
 constexpr const char *FiltrRysunkow =
     "Grafika na stronę|*.gif;*.jpeg;*.jpg;*.png;*.wbmp|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg|"
     "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp,*.wbmp|*.bmp;*.wbmp|Icons (*.ico)|*.ico|"
@@ -41,9 +41,9 @@ TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWid
                          {QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2")}, parent)
 {
     const shell::Formularz f = formularz();
-    Edit1 = f.enterEsc(f.edycja("Edit1", DlugoscAdresu));
+    Edit1 = f.enterEsc(f.edycja("Edit1", DlugoscAdresuRysunku));
     SpeedButton4 = f.narzedzie("SpeedButton4", QStringLiteral("..."));
-    Edit2 = f.enterEsc(f.edycja("Edit2", DlugoscAdresu));
+    Edit2 = f.enterEsc(f.edycja("Edit2", DlugoscAdresuRysunku));
     ComboBox2 = f.enterEsc(f.listaPisana("ComboBox2"));
     SpeedButton3 = f.narzedzie("SpeedButton3", QStringLiteral("&Utwórz mapę"));
     Edit3 = f.cyfry("Edit3", 4);
@@ -54,11 +54,11 @@ TWstawRysunek::TWstawRysunek(const authoring::KontekstWstawiania &kontekst, QWid
                                       QStringLiteral("bottom"), QStringLiteral("texttop"), QStringLiteral("baseline")});
     Edit6 = f.listaLiczb("Edit6", 0, 10, {}, 4);
     Edit7 = f.listaLiczb("Edit7", 0, 10, {}, 4);
-    Edit8 = f.edycja("Edit8", DlugoscAdresu);
+    Edit8 = f.edycja("Edit8", DlugoscAdresuRysunku);
     SpeedButton5 = f.narzedzie("SpeedButton5", QStringLiteral("..."));
-    Edit9 = f.edycja("Edit9", DlugoscAdresu);
+    Edit9 = f.edycja("Edit9", DlugoscAdresuRysunku);
     SpeedButton6 = f.narzedzie("SpeedButton6", QStringLiteral("..."));
-    Edit10 = f.edycja("Edit10", DlugoscAdresu);
+    Edit10 = f.edycja("Edit10", DlugoscAdresuRysunku);
     Image1 = f.nowy<QLabel>("Image1");
     Image1->setFixedSize(160, 120);
     Image1->setAlignment(Qt::AlignCenter);

@@ -10,7 +10,7 @@ const QString kOdstep = QString(15, u' ');
 bool bialy(QChar c) { return c == u' ' || c.unicode() < 32; }
 
 // Blanks and control characters cut from both ends, and then any of the extra characters.
-QString przytnij(const QString &s, const QString &zPrzodu = {}, const QString &zTylu = {})
+QString przytnijKlase(const QString &s, const QString &zPrzodu = {}, const QString &zTylu = {})
 {
     qsizetype od = 0;
     qsizetype doo = s.size();
@@ -62,8 +62,8 @@ KodKlasy kodKlasy(const OpisKlasy &o, const QStringList &istniejace)
         if (pierwsza)
             t += QStringLiteral("//---------- deklaracja zmiennych ----------") + kCRLF;
         pierwsza = false;
-        const QString nazwa = przytnij(z.nazwa);
-        const QString wartosc = przytnij(z.wartosc);
+        const QString nazwa = przytnijKlase(z.nazwa);
+        const QString wartosc = przytnijKlase(z.wartosc);
         if (nazwa.contains(u' ')) {
             k.blad = KodKlasy::SpacjaWZmiennej;
             return k;
@@ -84,8 +84,8 @@ KodKlasy kodKlasy(const OpisKlasy &o, const QStringList &istniejace)
         if (pierwsza)
             t += QStringLiteral("//---------- funkcje ----------") + kCRLF;
         pierwsza = false;
-        const QString nazwa = przytnij(m.nazwa);
-        const QString parametry = u'(' + przytnij(m.parametry, QStringLiteral("("), QStringLiteral(")")) + u')';
+        const QString nazwa = przytnijKlase(m.nazwa);
+        const QString parametry = u'(' + przytnijKlase(m.parametry, QStringLiteral("("), QStringLiteral(")")) + u')';
         if (nazwa.contains(u' ')) {
             k.blad = KodKlasy::SpacjaWFunkcji;
             return k;

@@ -16,7 +16,7 @@ constexpr qint64 kNajwiecejDanych = 16 * 1024 * 1024;  // bytes read of one data
 
 bool jest(const QString &plik) { return !plik.isEmpty() && QFileInfo(plik).isFile(); }
 
-QString tekst(const QByteArray &linia) { return platform::cp1250::decode(linia); }
+QString tekstListy(const QByteArray &linia) { return platform::cp1250::decode(linia); }
 
 // The node at a path of child indices below the top level.
 WezelReferencji *wezel(QList<WezelReferencji> &lista, const QList<int> &sciezka)
@@ -31,7 +31,7 @@ WezelReferencji *wezel(QList<WezelReferencji> &lista, const QList<int> &sciezka)
 }
 
 // Appends to the node at the path (the top level for an empty one); the new node's path.
-QList<int> dodaj(QList<WezelReferencji> &lista, QList<int> sciezka, WezelReferencji nowy)
+QList<int> dodajDoListy(QList<WezelReferencji> &lista, QList<int> sciezka, WezelReferencji nowy)
 {
     WezelReferencji *rodzic = wezel(lista, sciezka);
     QList<WezelReferencji> &dzieci = rodzic ? rodzic->dzieci : lista;
@@ -54,11 +54,11 @@ std::optional<QList<WezelReferencji>> listaFunkcjiPHP(const QString &plik)
         if (l.isEmpty() || l.startsWith('#') || l.startsWith(';'))
             continue;
         if (l.startsWith('!')) {
-            lista.append({tekst(l.mid(1)), RodzajReferencji::GrupaPHP, {}});
+            lista.append({tekstListy(l.mid(1)), RodzajReferencji::GrupaPHP, {}});
             grupa = lista.size() - 1;
             continue;
         }
-        WezelReferencji funkcja{tekst(l), RodzajReferencji::Funkcja, {}};
+        WezelReferencji funkcja{tekstListy(l), RodzajReferencji::Funkcja, {}};
         if (grupa >= 0)
             lista[grupa].dzieci.append(std::move(funkcja));
         else
@@ -104,10 +104,11 @@ std::optional<QList<WezelReferencji>> listaElementowJS(const QString &plik)
             // A group deeper than the stack holds goes in at its deepest level.
             const qsizetype poziom = std::min<qsizetype>(otwarte.size(), kGlebokoscGrup - 1);
             const QList<int> rodzic = poziom > 0 ? otwarte[poziom - 1] : QList<int>();
-            otwarte.append(dodaj(lista, rodzic, {tekst(nazwa), RodzajReferencji::GrupaJS, {}}));
+            otwarte.append(dodajDoListy(lista, rodzic, {tekstListy(nazwa), RodzajReferencji::GrupaJS, {}}));
             continue;
         }
-        dodaj(lista, otwarte.isEmpty() ? QList<int>() : otwarte.last(), {tekst(l), RodzajReferencji::Czlonek, {}});
+        dodajDoListy(lista, otwarte.isEmpty() ? QList<int>() : otwarte.last(),
+                     {tekstListy(l), RodzajReferencji::Czlonek, {}});
     }
     return lista;
 }

@@ -21,14 +21,14 @@ namespace {
 
 constexpr int kPlik = Qt::UserRole + 1;  // a leaf's number in the path list
 
-void dodajWezly(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QList<WezelSkryptu> &wezly)
+void dodajWezlySkryptu(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QList<WezelSkryptu> &wezly)
 {
     for (const WezelSkryptu &w : wezly) {
         auto *item = rodzic ? new QTreeWidgetItem(rodzic) : new QTreeWidgetItem(tree);
         item->setText(0, w.tytul);
         item->setData(0, kPlik, w.plik);
         item->setIcon(0, w.plik < 0 ? obrazekGrupy() : obrazekWpisu());
-        dodajWezly(item, tree, w.dzieci);
+        dodajWezlySkryptu(item, tree, w.dzieci);
     }
 }
 
@@ -81,7 +81,7 @@ void TSkrypt::Timer1Timer()
     Timer1->stop();
     Tree->clear();
     Skrypty = ScanScriptFolder({platform::userFolder(), platform::shippedFolder()});
-    dodajWezly(nullptr, Tree, Skrypty.drzewo);
+    dodajWezlySkryptu(nullptr, Tree, Skrypty.drzewo);
     Edit1->hide();
 }
 

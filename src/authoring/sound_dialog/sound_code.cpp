@@ -9,7 +9,7 @@ namespace authoring {
 
 namespace {
 
-QString atrybut(const char *nazwa, const QString &wartosc)
+QString atrybutDzwieku(const char *nazwa, const QString &wartosc)
 {
     return QLatin1Char(' ') + QLatin1String(nazwa) + QStringLiteral("=\"") + wartosc + QLatin1Char('"');
 }
@@ -19,13 +19,14 @@ QString atrybut(const char *nazwa, const QString &wartosc)
 QString znacznikDzwieku(const OpisDzwieku &opis, const QString &sufiks)
 {
     if (!opis.embed)
-        return QStringLiteral("<bgsound") + atrybut("src", opis.src) + atrybut("loop", opis.loop) + sufiks
+        return QStringLiteral("<bgsound") + atrybutDzwieku("src", opis.src) + atrybutDzwieku("loop", opis.loop) + sufiks
                + QLatin1Char('>');
     const QString petla = opis.loop == QLatin1String("INFINITE") ? QStringLiteral("true") : opis.loop;
     const QString tak = QStringLiteral("true");
     const QString jeden = QStringLiteral("1");
-    return QStringLiteral("<embed") + atrybut("src", opis.src) + atrybut("loop", petla) + atrybut("autostart", tak)
-           + atrybut("hidden", tak) + atrybut("width", jeden) + atrybut("height", jeden) + sufiks + QLatin1Char('>');
+    return QStringLiteral("<embed") + atrybutDzwieku("src", opis.src) + atrybutDzwieku("loop", petla)
+           + atrybutDzwieku("autostart", tak) + atrybutDzwieku("hidden", tak) + atrybutDzwieku("width", jeden)
+           + atrybutDzwieku("height", jeden) + sufiks + QLatin1Char('>');
 }
 
 QString plikDzwieku(const QString &adres, const QString &katalogDokumentu)

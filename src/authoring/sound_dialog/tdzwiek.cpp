@@ -19,7 +19,7 @@ namespace {
 constexpr int DlugoscSciezki = 300;
 constexpr int DlugoscPowtorzen = 3;
 
-void kolorTekstu(QLineEdit *e, const char *kolor)
+void kolorTekstuDzwieku(QLineEdit *e, const char *kolor)
 {
     e->setStyleSheet(QStringLiteral("color: ") + QLatin1String(kolor));
 }
@@ -98,7 +98,7 @@ TDzwiek::~TDzwiek()
 
 void TDzwiek::odrzuc()
 {
-    kolorTekstu(Edit1, "red");
+    kolorTekstuDzwieku(Edit1, "red");
     m_gracz->zamknij();
 }
 
@@ -125,7 +125,7 @@ void TDzwiek::Edit1Change()
         odrzuc();
         return;
     }
-    kolorTekstu(Edit1, "black");
+    kolorTekstuDzwieku(Edit1, "black");
     m_gracz->otworz(plik);
 }
 

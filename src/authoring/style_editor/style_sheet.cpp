@@ -23,7 +23,7 @@ const char *const kWbudowane[RegulyWbudowane] = {
 
 bool znakSelektora(QChar c) { return c.isLetterOrNumber() || c == u'.' || c == u':' || c == u'_' || c == u'-'; }
 
-bool znakNazwy(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-'; }
+bool znakNazwyStylu(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-'; }
 
 bool prostySelektor(const QString &s)
 {
@@ -40,7 +40,7 @@ bool prostaNazwa(const QString &s)
     if (s.isEmpty())
         return false;
     for (const QChar c : s)
-        if (!znakNazwy(c))
+        if (!znakNazwyStylu(c))
             return false;
     return true;
 }

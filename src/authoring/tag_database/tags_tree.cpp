@@ -16,8 +16,8 @@ constexpr int kRolaObrazka = Qt::UserRole + 1;
 constexpr int kRolaObrazkaWybranego = Qt::UserRole + 2;
 constexpr int kRolaSciezki = Qt::UserRole + 3;
 
-QTreeWidgetItem *wezel(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QString &tekst, RodzajWezla rodzaj,
-                       int obrazek, int wybrany, const QString &sciezka = {})
+QTreeWidgetItem *wezelDrzewa(QTreeWidgetItem *rodzic, QTreeWidget *tree, const QString &tekst, RodzajWezla rodzaj,
+                             int obrazek, int wybrany, const QString &sciezka = {})
 {
     auto *item = rodzic ? new QTreeWidgetItem(rodzic) : new QTreeWidgetItem(tree);
     item->setText(0, tekst);
@@ -71,23 +71,25 @@ void wypelnijDrzewoTagow(QTreeWidget *tree, const BazaTagow &baza)
     tree->clear();
     if (!baza.saTagi)
         return;
-    auto *html = wezel(nullptr, tree, QStringLiteral("HTML"), RodzajWezla::KorzenHTML, kObrazekKorzenia,
-                       kObrazekKorzenia);
+    auto *html = wezelDrzewa(nullptr, tree, QStringLiteral("HTML"), RodzajWezla::KorzenHTML, kObrazekKorzenia,
+                             kObrazekKorzenia);
     for (const TGrupa &grupa : baza.Znaczniki)
-        wezel(html, tree, grupa.Nazwa.toUpper(), RodzajWezla::Znacznik, kObrazekZnacznika, kObrazekWybrany);
+        wezelDrzewa(html, tree, grupa.Nazwa.toUpper(), RodzajWezla::Znacznik, kObrazekZnacznika, kObrazekWybrany);
     if (!baza.saCSS)
         return;
-    auto *css = wezel(nullptr, tree, QStringLiteral("CSS"), RodzajWezla::KorzenCSS, kObrazekKorzenia, kObrazekKorzenia);
+    auto *css = wezelDrzewa(nullptr, tree, QStringLiteral("CSS"), RodzajWezla::KorzenCSS, kObrazekKorzenia,
+                            kObrazekKorzenia);
     for (const QString &nazwa : baza.WlasciwosciCSS)
-        wezel(css, tree, nazwa.toUpper(), RodzajWezla::WlasciwoscCSS, kObrazekCSS, kObrazekWybrany);
+        wezelDrzewa(css, tree, nazwa.toUpper(), RodzajWezla::WlasciwoscCSS, kObrazekCSS, kObrazekWybrany);
     for (const Biblioteka &biblioteka : baza.Biblioteki) {
-        auto *korzen = wezel(nullptr, tree, biblioteka.Nazwa, RodzajWezla::KorzenBiblioteki, kObrazekBiblioteki,
-                             kObrazekBiblioteki, biblioteka.Sciezka);
+        auto *korzen = wezelDrzewa(nullptr, tree, biblioteka.Nazwa, RodzajWezla::KorzenBiblioteki, kObrazekBiblioteki,
+                                   kObrazekBiblioteki, biblioteka.Sciezka);
         for (const SekcjaBiblioteki &sekcja : biblioteka.Sekcje) {
-            auto *s = wezel(korzen, tree, sekcja.Nazwa.toUpper(), RodzajWezla::SekcjaBiblioteki, kObrazekSekcji,
-                            kObrazekSekcji, biblioteka.Sciezka);
+            auto *s = wezelDrzewa(korzen, tree, sekcja.Nazwa.toUpper(), RodzajWezla::SekcjaBiblioteki, kObrazekSekcji,
+                                  kObrazekSekcji, biblioteka.Sciezka);
             for (const QString &klucz : sekcja.Klucze)
-                wezel(s, tree, klucz, RodzajWezla::WpisBiblioteki, kObrazekWpisu, kObrazekWybrany, biblioteka.Sciezka);
+                wezelDrzewa(s, tree, klucz, RodzajWezla::WpisBiblioteki, kObrazekWpisu, kObrazekWybrany,
+                            biblioteka.Sciezka);
         }
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPierwszyBlokLinii = 256;
 
-bool konczyNazwe(char c) { return static_cast<unsigned char>(c) <= 32 || c == '>'; }
+bool konczyNazweZnacznika(char c) { return static_cast<unsigned char>(c) <= 32 || c == '>'; }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ std::optional<QByteArray> otwartyElement(QByteArrayView tekst, qsizetype od, int
             continue;
         }
         QByteArray nazwa;
-        for (qsizetype i = p + 1; i < tekst.size() && !konczyNazwe(tekst[i]); ++i)
+        for (qsizetype i = p + 1; i < tekst.size() && !konczyNazweZnacznika(tekst[i]); ++i)
             nazwa += NaMalaLitere(tekst[i]);
         if (elementPomijany(nazwa, u))
             continue;

@@ -36,7 +36,7 @@ bool wstawPare(TSynEdit &e, const std::optional<Para> &para)
     return true;
 }
 
-MiejscePisania miejsce(const TSynEdit &e, const QByteArray &linia, const QByteArray &powyzej, int typ)
+MiejscePisania miejscePisania(const TSynEdit &e, const QByteArray &linia, const QByteArray &powyzej, int typ)
 {
     return MiejscePisania{linia, e.caretX(), powyzej, typ};
 }
@@ -83,7 +83,7 @@ void pomocePisania(TEdytor &dokument, char &key, const UstawieniaPisania &u)
         return;
     const QByteArray linia = e.lineCharacters(e.caretY());
     const QByteArray powyzej = e.caretY() > 1 ? e.lineCharacters(e.caretY() - 1) : QByteArray();
-    const MiejscePisania m = miejsce(e, linia, powyzej, dokument.TypPliku);
+    const MiejscePisania m = miejscePisania(e, linia, powyzej, dokument.TypPliku);
     if (u.autoNawiasy && wstawPare(e, paraNawiasu(key, m, u)))
         key = 0;
     if (u.autoCudzyslowa && wstawPare(e, paraCudzyslowu(key, m)))

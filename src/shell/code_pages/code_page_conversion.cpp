@@ -25,7 +25,7 @@ struct Tablica {
     alignas(64) unsigned char gorna[128]{};  // bajt[128 + i]
 };
 
-Tablica zbuduj(int zrodlo, int cel)
+Tablica zbudujKonwersje(int zrodlo, int cel)
 {
     Tablica t;
     for (int b = 0; b < 256; ++b)
@@ -54,7 +54,7 @@ const Tablica &tablica(int zrodlo, int cel)
         std::array<Tablica, IloscKodowan * IloscKodowan> t;
         for (int z = 0; z < IloscKodowan; ++z)
             for (int c = 0; c < IloscKodowan; ++c)
-                t[z * IloscKodowan + c] = zbuduj(z, c);
+                t[z * IloscKodowan + c] = zbudujKonwersje(z, c);
         return t;
     }();
     return tablice[zrodlo * IloscKodowan + cel];

@@ -21,7 +21,7 @@ namespace {
 constexpr int PanelTypu = 2;
 
 template <typename F>
-void cicho(F &&krok)
+void cichyKrokTypu(F &&krok)
 {
     try {
         krok();
@@ -68,7 +68,7 @@ void ZmienTypPliku(TEdytor &dokument, int typ, const KontekstTypu &k)
         k.status->setPanelText(PanelTypu, nazwa);
 
     ZaznaczTypWMenu(k.menuTypow, -1);
-    cicho([&] {
+    cichyKrokTypu([&] {
         ZaznaczTypWMenu(k.menuTypow, typ);
         if (dokument.Edytor && k.kolory) {
             const highlighting::Kolorowanie rodzaj = k.ustawienia.Konf_Kolorowac ? highlighting::KolorowanieTypu(
@@ -85,7 +85,7 @@ void ZmienTypPliku(TEdytor &dokument, int typ, const KontekstTypu &k)
         przelacznik->setEnabled(PrzelacznikXHTMLDostepny(typ));
 
     if (const int tablica = TablicaPodpowiedzi(typ); tablica >= 0 && k.zaladujPodpowiedzi)
-        cicho([&] { k.zaladujPodpowiedzi(tablica); });
+        cichyKrokTypu([&] { k.zaladujPodpowiedzi(tablica); });
 
     if (k.poleRodzaju)
         k.poleRodzaju->setText(NazwaTypuPliku(typ, false));

@@ -26,7 +26,7 @@ const Temat kTematy[] = {
     {"control-structures", "VornPomoc/php/control-structures.html"},
 };
 
-constexpr int kDlugoscZnacznika = 30;
+constexpr int kDlugoscZnacznikaPomocy = 30;
 
 bool wFolderze(const QString &plik) { return platform::programFileExists(plik); }
 
@@ -68,7 +68,7 @@ QString kandydatZnacznika(const QString &slowo, QChar folder)
 {
     if (!slowo.startsWith(u'<') || (slowo.size() > 2 && slowo[2] == u'/'))
         return slowo;
-    return QStringLiteral("<") + folder + u'/' + slowo.mid(1, kDlugoscZnacznika);
+    return QStringLiteral("<") + folder + u'/' + slowo.mid(1, kDlugoscZnacznikaPomocy);
 }
 
 QString stronaFunkcjiPHP(const QString &funkcja)

@@ -21,7 +21,7 @@ namespace shell {
 
 namespace {
 
-const char kZnacznik[] = "KodKlasy";
+const char kZnacznikRoli[] = "KodKlasy";
 const char kWbudowanyPodpis[] = "vornikWbudowanyC";
 const char kWbudowanaPodpowiedz[] = "vornikWbudowanyH";
 const char kWbudowanyTytul[] = "vornikWbudowanyFC";
@@ -183,11 +183,11 @@ void zapamietaj(QObject *o, const char *property, const QString &text)
 
 }  // namespace
 
-void ustawKodKlasy(QObject *component, char code) { component->setProperty(kZnacznik, QString(QLatin1Char(code))); }
+void ustawKodKlasy(QObject *component, char code) { component->setProperty(kZnacznikRoli, QString(QLatin1Char(code))); }
 
 QChar kodKlasy(const QObject *component)
 {
-    const QVariant marker = component->property(kZnacznik);
+    const QVariant marker = component->property(kZnacznikRoli);
     if (!marker.isValid())
         return rolaKlasy(component);
     // A marker names a role among the buttons only.

@@ -13,11 +13,11 @@ namespace {
 
 const QString kZnakNowejLinii = QStringLiteral("#13#10");
 
-bool odstep(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool odstepJezyka(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 qsizetype pominOdstepy(const QString &text, qsizetype i)
 {
-    while (i < text.size() && odstep(text[i]))
+    while (i < text.size() && odstepJezyka(text[i]))
         ++i;
     return i;
 }

@@ -14,7 +14,7 @@ namespace {
 using highlighting::AtrybutKoloru;
 using highlighting::KolorowaniaZKolorami;
 
-constexpr qint64 kNajwiekszyPlik = 4 * 1024 * 1024;
+constexpr qint64 kNajwiekszyPlikProfilu = 4 * 1024 * 1024;
 
 QString plikProfilu(const QString &nazwa, const QString &koncowka)
 {
@@ -36,7 +36,7 @@ bool czytaj(const QString &plik, QList<QByteArray> &linie, bool *jest = nullptr)
         *jest = !sciezka.isEmpty();
     if (sciezka.isEmpty())
         return true;
-    return platform::readLines(sciezka, linie, kNajwiekszyPlik);
+    return platform::readLines(sciezka, linie, kNajwiekszyPlikProfilu);
 }
 
 QByteArray sekcja(const AtrybutKoloru &a) { return platform::cp1250::encode(a.Nazwa); }

@@ -53,7 +53,7 @@ bool nazwaKopii(const QString &sciezka)
     return nazwa.startsWith(QLatin1String("Vrn")) || nazwa.startsWith(QLatin1String("TEMP-TKW"));
 }
 
-QList<Wpis> wczytaj(const QString &plik)
+QList<Wpis> wczytajListeKopii(const QString &plik)
 {
     QList<Wpis> wpisy;
     QFile lista(plik);
@@ -97,7 +97,7 @@ void zmien(const std::function<void(QList<Wpis> &)> &zmiana)
     QLockFile blokada(plik + QStringLiteral(".lock"));
     if (!blokada.tryLock(2000))
         return;
-    QList<Wpis> wpisy = wczytaj(plik);
+    QList<Wpis> wpisy = wczytajListeKopii(plik);
     zmiana(wpisy);
     zapisz(plik, wpisy);
 }

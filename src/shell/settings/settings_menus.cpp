@@ -10,7 +10,7 @@ namespace shell {
 namespace {
 
 // Case changes touch A to Z only.
-QChar wielka(QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c; }
+QChar wielkaWMenu(QChar c) { return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c; }
 QChar mala(QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; }
 
 }  // namespace
@@ -20,7 +20,7 @@ QString podpisPliku(const QString &fileName)
     const QString name = fileName.left(qMax(0, fileName.size() - 4));
     QString caption;
     for (qsizetype i = 0; i < name.size(); ++i)
-        caption += i == 0 ? wielka(name[i]) : mala(name[i]);
+        caption += i == 0 ? wielkaWMenu(name[i]) : mala(name[i]);
     return caption;
 }
 

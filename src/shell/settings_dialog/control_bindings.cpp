@@ -33,7 +33,7 @@ T *kontrolka(QWidget *okno, const char *nazwa)
 }
 
 // The setting as a number: an integer, or a flag as 1 and 0.
-int liczba(const OpisUstawienia &o, Ustawienia &u) { return o.flaga ? int(*o.flaga(u, 0)) : *o.liczba(u, 0); }
+int liczbaKontrolki(const OpisUstawienia &o, Ustawienia &u) { return o.flaga ? int(*o.flaga(u, 0)) : *o.liczba(u, 0); }
 
 void ustawLiczbe(const OpisUstawienia &o, Ustawienia &u, int value)
 {
@@ -59,26 +59,26 @@ void pokaz(QWidget *okno, QWidget *k, const OpisUstawienia &o, Ustawienia &u)
     auto *lista = qobject_cast<QComboBox *>(k);
     switch (o.wiazanie) {
     case RodzajWiazania::Lista:
-        lista->setCurrentIndex(lista->findText(QString::number(liczba(o, u)), Qt::MatchExactly));
+        lista->setCurrentIndex(lista->findText(QString::number(liczbaKontrolki(o, u)), Qt::MatchExactly));
         break;
     case RodzajWiazania::Cyfry:
         lista->setCurrentIndex(-1);
-        lista->setEditText(QString::number(liczba(o, u)));
+        lista->setEditText(QString::number(liczbaKontrolki(o, u)));
         break;
     case RodzajWiazania::Kursor:
-        lista->setCurrentIndex(lista->findData(nazwaKursora(liczba(o, u))));
+        lista->setCurrentIndex(lista->findData(nazwaKursora(liczbaKontrolki(o, u))));
         break;
     case RodzajWiazania::Radio:
-        pokazRadio(okno, o, liczba(o, u));
+        pokazRadio(okno, o, liczbaKontrolki(o, u));
         break;
     case RodzajWiazania::NazwaKodowania: {
         // The list holds the code pages in their order, the first named in the language shown.
-        const int kod = liczba(o, u);
+        const int kod = liczbaKontrolki(o, u);
         lista->setCurrentIndex(kod >= 0 && kod < codepages::IloscKodowan && kod < lista->count() ? kod : -1);
         break;
     }
     case RodzajWiazania::IndeksPlusJeden: {
-        const int indeks = liczba(o, u) + 1;
+        const int indeks = liczbaKontrolki(o, u) + 1;
         lista->setCurrentIndex(indeks >= 0 && indeks < lista->count() ? indeks : -1);
         break;
     }
@@ -93,7 +93,7 @@ void pokaz(QWidget *okno, QWidget *k, const OpisUstawienia &o, Ustawienia &u)
         break;
     }
     case RodzajWiazania::Kolor:
-        ustawKolorPrzycisku(k, liczba(o, u));
+        ustawKolorPrzycisku(k, liczbaKontrolki(o, u));
         break;
     case RodzajWiazania::Klasa:
         break;

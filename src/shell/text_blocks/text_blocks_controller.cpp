@@ -31,7 +31,7 @@ namespace shell {
 namespace {
 
 // The input box's answer as a whole number: anything else counts as 0.
-int liczba(const QString &odpowiedz)
+int liczbaBloku(const QString &odpowiedz)
 {
     bool ok = false;
     const int n = odpowiedz.trimmed().toInt(&ok);
@@ -69,7 +69,7 @@ void TextBlocksController::OperacjeNaTekscie(QObject *sender)
             const QString odpowiedz = platform::dialogs().input(m_okno.okno(), m_okno.komunikat(SlotLewyMarginesTytul),
                                                                 m_okno.komunikat(SlotLewyMarginesPytanie),
                                                                 QStringLiteral("5"), &ok);
-            const int n = liczba(odpowiedz);
+            const int n = liczbaBloku(odpowiedz);
             if (!ok || !otwarty() || n <= 0)
                 return;
             nowe = wetnij(linie, n);
@@ -80,7 +80,7 @@ void TextBlocksController::OperacjeNaTekscie(QObject *sender)
                                                                     QString::number(najdluzsza), &ok);
                 if (!ok || !otwarty())
                     return;
-                if (const int n = liczba(odpowiedz); n > 0) {
+                if (const int n = liczbaBloku(odpowiedz); n > 0) {
                     edytor.setRightEdge(n);
                     margines = n;
                 }

@@ -8,7 +8,7 @@ namespace {
 
 QByteArray slowo(bool wartosc) { return wartosc ? QByteArrayLiteral("TRUE") : QByteArrayLiteral("FALSE"); }
 
-std::optional<int> liczba(const QByteArray &linia)
+std::optional<int> liczbaUkladu(const QByteArray &linia)
 {
     bool ok = false;
     const int wartosc = linia.trimmed().toInt(&ok, 10);
@@ -23,7 +23,7 @@ std::optional<bool> logiczna(const QByteArray &linia)
         return true;
     if (tekst == "FALSE")
         return false;
-    if (const std::optional<int> n = liczba(tekst))
+    if (const std::optional<int> n = liczbaUkladu(tekst))
         return *n != 0;
     return std::nullopt;
 }
@@ -70,7 +70,7 @@ OdczytPaskow czytajPaski(const QList<QByteArray> &linie)
         const std::optional<bool> widoczny = logiczna(linia(10));
         std::optional<int> liczby[7];
         for (int i = 0; i < 7; ++i)
-            liczby[i] = liczba(linia(3 + i));
+            liczby[i] = liczbaUkladu(linia(3 + i));
         int zla = !przerwa ? 1 : !plywajacy ? 2 : !widoczny ? 10 : -1;
         for (int i = 0; i < 7 && zla < 0; ++i)
             if (!liczby[i])

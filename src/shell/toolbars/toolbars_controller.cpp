@@ -26,7 +26,7 @@ namespace shell {
 
 namespace {
 
-constexpr qint64 kNajwiekszyPlik = 1 << 20;
+constexpr qint64 kNajwiekszyPlikPaskow = 1 << 20;
 
 Qt::ToolBarArea obszar(int miejsce) { return miejsce == KontenerDol ? Qt::BottomToolBarArea : Qt::TopToolBarArea; }
 
@@ -307,7 +307,7 @@ bool ToolbarsController::PaskiNarzedzi_Ustawienia(const QString &tryb, const QSt
     const QString sciezka = platform::readPath(plik);
     QList<QByteArray> linie;
     QString blad;
-    if (QFileInfo::exists(sciezka) && !platform::readLines(sciezka, linie, kNajwiekszyPlik))
+    if (QFileInfo::exists(sciezka) && !platform::readLines(sciezka, linie, kNajwiekszyPlikPaskow))
         blad = QStringLiteral("The toolbar layout %1 could not be read").arg(plik);
     const OdczytPaskow odczyt = czytajPaski(linie);
     if (blad.isEmpty() && !odczyt.blad.isEmpty())

@@ -7,7 +7,7 @@ namespace tools {
 
 namespace {
 
-const QString kSekret = QStringLiteral("AdminMySQL\\Haslo");
+const QString kSekretMySql = QStringLiteral("AdminMySQL\\Haslo");
 
 bool czytajPort(const platform::Registry &rejestr, int &port)
 {
@@ -57,7 +57,7 @@ void wczytajLogowanieMySQL(platform::RegRoot root, LogowanieMySQL &l)
     if (!jawne.isEmpty()) {
         // A password left in the clear: it moves into the secret store and leaves the registry.
         l.haslo = jawne;
-        if (platform::secrets().write(kSekret, jawne)) {
+        if (platform::secrets().write(kSekretMySql, jawne)) {
             try {
                 platform::Registry rejestr(root);
                 if (rejestr.openKey(kluczAdministracjiMySQL(), false))
@@ -69,7 +69,7 @@ void wczytajLogowanieMySQL(platform::RegRoot root, LogowanieMySQL &l)
         jawne.fill(QChar(0));
         return;
     }
-    if (std::optional<QString> haslo = platform::secrets().read(kSekret)) {
+    if (std::optional<QString> haslo = platform::secrets().read(kSekretMySql)) {
         l.haslo = *haslo;
         haslo->fill(QChar(0));
     }
@@ -78,8 +78,8 @@ void wczytajLogowanieMySQL(platform::RegRoot root, LogowanieMySQL &l)
 bool zapiszLogowanieMySQL(platform::RegRoot root, const QString &serwer, const QString &port, const QString &uzytkownik,
                           const QString &haslo)
 {
-    const bool zachowane = haslo.isEmpty() ? (platform::secrets().remove(kSekret), true)
-                                           : platform::secrets().write(kSekret, haslo);
+    const bool zachowane = haslo.isEmpty() ? (platform::secrets().remove(kSekretMySql), true)
+                                           : platform::secrets().write(kSekretMySql, haslo);
     try {
         platform::Registry rejestr(root);
         if (rejestr.openKey(kluczAdministracjiMySQL(), true)) {

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int MaksDlugoscSciezki = 250;
 constexpr int OstatniTypPliku = 16;
-constexpr int PanelStanu = 7;
+constexpr int PanelStanuWtyczek = 7;
 
 struct Zapytanie {
     KontekstZapytan &k;
@@ -350,7 +350,7 @@ const Nazwa Nazwy[] = {
     {"Set_Status", 1, false,
      [](const Zapytanie &z) {
          if (platform::TStatusBar *pasek = z.k.okno.pasekStatusu()) {
-             pasek->setPanelText(PanelStanu, z.napis(0));
+             pasek->setPanelText(PanelStanuWtyczek, z.napis(0));
              pasek->repaint();
          }
      }},

@@ -35,7 +35,7 @@ namespace tools {
 namespace {
 
 const QString kTytul = QStringLiteral("Vornik v5.0");
-constexpr int PanelStanu = 7;
+constexpr int PanelStanuProjektow = 7;
 
 }  // namespace
 
@@ -326,7 +326,7 @@ public:
     void postep(const QString &nazwa) override
     {
         if (platform::TStatusBar *status = m_okno.pasekStatusu()) {
-            status->setPanelText(PanelStanu,
+            status->setPanelText(PanelStanuProjektow,
                                  m_okno.komunikat(shell::SlotKopiowanieTytul) + QStringLiteral("...") + nazwa);
             status->repaint();
         }
@@ -357,7 +357,7 @@ void ProjectsController::GenerujHTML()
     const QStringList nieskopiowane = generator.KopiujPliki(Projekt.KatalogObrazkow, Projekt.KatalogObrazkowWWW);
     const bool dobrze = generator.KonwertujPliki(Projekt.KatalogStron, Projekt.KatalogWWW);
     if (platform::TStatusBar *status = m_okno.pasekStatusu())
-        status->setPanelText(PanelStanu, QString());
+        status->setPanelText(PanelStanuProjektow, QString());
     if (!dobrze) {
         platform::reportError(generator.blad());
         return;

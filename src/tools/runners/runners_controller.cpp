@@ -39,7 +39,7 @@ namespace tools {
 
 namespace {
 
-constexpr int PanelStanu = 7;
+constexpr int PanelStanuUruchamiania = 7;
 
 bool typPhp(int typ) { return typ == 1 || typ == 2 || typ == 6; }
 
@@ -150,9 +150,10 @@ void RunnersController::Interpretuj()
         return;
     }
     BuforWatek.clear();
-    m_okno.pasekStatusu()->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotAnaliza) + u' '
-                                                        + shell::NazwaTypuPliku(typ, m_okno.ustawienia().XHTMLEnabled)
-                                                        + QStringLiteral("..."));
+    m_okno.pasekStatusu()->setPanelText(PanelStanuUruchamiania,
+                                        m_okno.komunikat(shell::SlotAnaliza) + u' '
+                                            + shell::NazwaTypuPliku(typ, m_okno.ustawienia().XHTMLEnabled)
+                                            + QStringLiteral("..."));
     const QString szablon = QStringLiteral("Comp\\%1.bat").arg(typ);
     if (platform::programFileExists(szablon))
         uruchomSzablon(*dokument, szablon, false);
@@ -174,8 +175,8 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
     if (kopia.isEmpty())
         return;
     platform::TStatusBar *status = m_okno.pasekStatusu();
-    status->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotAnaliza)
-                                         + (php ? QStringLiteral(" PHP...") : QStringLiteral(" PERL...")));
+    status->setPanelText(PanelStanuUruchamiania, m_okno.komunikat(shell::SlotAnaliza)
+                                                     + (php ? QStringLiteral(" PHP...") : QStringLiteral(" PERL...")));
     status->repaint();
 
     QStringList argumenty;
@@ -197,7 +198,7 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
         if (!wynik.stopped)
             platform::dialogs().show(m_okno.okno(), m_okno.komunikat(shell::SlotBlad),
                                      m_okno.komunikat(shell::SlotSkryptZatrzymany), platform::MessageKind::Error);
-        status->setPanelText(PanelStanu, QString());
+        status->setPanelText(PanelStanuUruchamiania, QString());
         return;
     }
     ostatniWynik = rozbierzWynik(linie(wynik.output), php);
@@ -206,7 +207,7 @@ void RunnersController::uruchomSkrypt(TEdytor &dokument, bool php)
     if (!ostatniWynik.liniaBledu.isEmpty())
         pokazBlad(dokument, ostatniWynik.liniaBledu);
     else
-        status->setPanelText(PanelStanu, m_okno.komunikat(shell::SlotSkryptPomyslnie));
+        status->setPanelText(PanelStanuUruchamiania, m_okno.komunikat(shell::SlotSkryptPomyslnie));
     QApplication::beep();
 
     // Perl's error output makes the report page instead.

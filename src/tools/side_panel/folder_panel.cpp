@@ -16,7 +16,7 @@ namespace tools {
 
 namespace {
 
-constexpr int RolaSciezki = Qt::UserRole;
+constexpr int RolaSciezkiPanelu = Qt::UserRole;
 
 }  // namespace
 
@@ -83,19 +83,19 @@ void PanelKatalogu::wypelnij()
     ListaKatalogow->clear();
     if (!dir.isRoot()) {
         auto *wyzej = new QListWidgetItem(QStringLiteral(".."), ListaKatalogow);
-        wyzej->setData(RolaSciezki, QFileInfo(m_katalog).absolutePath());
+        wyzej->setData(RolaSciezkiPanelu, QFileInfo(m_katalog).absolutePath());
     }
     for (const QFileInfo &podkatalog :
          dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         auto *pozycja = new QListWidgetItem(podkatalog.fileName(), ListaKatalogow);
-        pozycja->setData(RolaSciezki, podkatalog.absoluteFilePath());
+        pozycja->setData(RolaSciezkiPanelu, podkatalog.absoluteFilePath());
     }
     // Refilled quietly: the old selection going is no choice of a file.
     const QSignalBlocker cisza(ListaPlikow);
     ListaPlikow->clear();
     for (const QFileInfo &plik : dir.entryInfoList(m_maska, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         auto *pozycja = new QListWidgetItem(plik.fileName(), ListaPlikow);
-        pozycja->setData(RolaSciezki, plik.absoluteFilePath());
+        pozycja->setData(RolaSciezkiPanelu, plik.absoluteFilePath());
     }
 }
 
@@ -108,7 +108,7 @@ void PanelKatalogu::showEvent(QShowEvent *event)
 QString PanelKatalogu::wybranyPlik() const
 {
     const QListWidgetItem *pozycja = ListaPlikow->currentItem();
-    return pozycja ? pozycja->data(RolaSciezki).toString() : QString();
+    return pozycja ? pozycja->data(RolaSciezkiPanelu).toString() : QString();
 }
 
 void PanelKatalogu::ustawMaske(const QStringList &wzorce)
@@ -124,7 +124,7 @@ bool PanelKatalogu::wybierzPlik(const QString &plik)
     wypelnij();
     const QString sciezka = QFileInfo(plik).absoluteFilePath();
     for (int i = 0; i < ListaPlikow->count(); ++i)
-        if (ListaPlikow->item(i)->data(RolaSciezki).toString() == sciezka) {
+        if (ListaPlikow->item(i)->data(RolaSciezkiPanelu).toString() == sciezka) {
             ListaPlikow->setCurrentRow(i);
             return true;
         }
@@ -134,7 +134,7 @@ bool PanelKatalogu::wybierzPlik(const QString &plik)
 void PanelKatalogu::katalogKliknieto(QListWidgetItem *pozycja)
 {
     if (pozycja)
-        ustawKatalog(pozycja->data(RolaSciezki).toString());
+        ustawKatalog(pozycja->data(RolaSciezkiPanelu).toString());
 }
 
 }  // namespace tools

@@ -19,7 +19,7 @@ namespace tools {
 
 namespace {
 
-const QSize kRozmiar(400, 220);
+const QSize kRozmiarWizytowki(400, 220);
 
 QPointer<TWizytowka> &biezaca()
 {
@@ -59,10 +59,10 @@ TWizytowka::TWizytowka(QWidget *parent)
 {
     setObjectName(QStringLiteral("Wizytowka"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kRozmiar);
+    setFixedSize(kRozmiarWizytowki);
     const shell::Formularz f(this);
     Image1 = f.etykieta("Image1", QString());
-    Image1->setPixmap(QPixmap::fromImage(obrazProgramu(kRozmiar, QStringLiteral("edytor stron WWW i kodu"))));
+    Image1->setPixmap(QPixmap::fromImage(obrazProgramu(kRozmiarWizytowki, QStringLiteral("edytor stron WWW i kodu"))));
     Image1->setGeometry(rect());
     Label1 = f.etykieta("Label1", QStringLiteral("Loading..."));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
