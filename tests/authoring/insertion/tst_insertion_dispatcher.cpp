@@ -16,6 +16,7 @@
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QMenu>
@@ -101,10 +102,13 @@ private slots:
         QFETCH(int, caretColumn);
         vtest::TestEnvironment env;
         TMGlowny window({});
-        if (xhtml)
-            window.GMN97Click();
         TSynEdit *editor = editorWith(window, selected.isEmpty() ? QByteArray("x  y") : "x " + selected + " y",
                                       selected);
+        if (xhtml) {  // the item is enabled with a document
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("GMN97"))));
+        }
         ::item(window, item)->trigger();
         QCOMPARE(editor->text(), result);
         QCOMPARE(editor->caretXY(), (BufferCoord{caretLine, caretColumn}));

@@ -8,6 +8,8 @@
 #include "shell/documents/tedytor.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +97,7 @@ private slots:
         QCOMPARE(editor->text(), QByteArray("<p color=\"x\">"));
 
         // A second document takes the next pick; a read-only one and none take nothing.
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         TSynEdit *drugi = window.AktualnyEdytor();
         QVERIFY(drugi != editor);
         kliknijKomorke(paleta, Czarny);
@@ -106,7 +108,7 @@ private slots:
         kliknijKomorke(paleta, Czerwony);
         QCOMPARE(drugi->text(), QByteArray("#000000"));
         shown.dialogs()->answers << platform::Answer::No << platform::Answer::No;
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         QVERIFY(!window.AktualnyDokument());
         kliknijKomorke(paleta, Czerwony);
         QCOMPARE(otwartaPaleta(window), paleta);
@@ -137,7 +139,10 @@ private slots:
         QVERIFY(window.AktualnyEdytor()->text().isEmpty());  // a modal pick inserts nothing
 
         // Esc in the list, and a cancelled colour dialog, pick nothing.
-        wPalecie([](TPaleta *paleta) { QTest::keyClick(paleta->ComboBox1, Qt::Key_Escape); });
+        wPalecie([](TPaleta *paleta) {
+            QVERIFY(vtest::focusOn(paleta->ComboBox1));
+            vtest::pressKey(paleta->ComboBox1, Qt::Key_Escape);
+        });
         window.SprawdzKolor(true);
         QVERIFY(window.WybranyKolorTekst.isEmpty());
         QCOMPARE(window.WybranyKolor, 0);
@@ -228,8 +233,8 @@ private slots:
                 wPalecie([wybrany](TPaleta *paleta) {
                     if (wybrany)
                         kliknijKomorke(paleta, Czerwony);
-                    else
-                        QTest::keyClick(paleta->ComboBox1, Qt::Key_Escape);
+                    else if (vtest::focusOn(paleta->ComboBox1))
+                        vtest::pressKey(paleta->ComboBox1, Qt::Key_Escape);
                 });
                 tabela->BitBtn3->click();
                 QCOMPARE(tabela->Wartosci[0], wybrany ? QStringLiteral("#FF0000") : QString());

@@ -11,10 +11,14 @@
 #include "shell/settings/settings_record.h"
 #include "support/recorded_help.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -45,6 +49,16 @@ void whenChooserShows(std::function<void(TZBiblioteki &)> answer)
         QVERIFY(chooser);
         answer(*chooser);
     });
+}
+
+// Double-clicks the tree's current item where a user sees it.
+void doubleClickCurrent(QTreeWidget *tree)
+{
+    QTreeWidgetItem *item = tree->currentItem();
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);  // the view takes a double click on the pressed entry
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
 struct Fixture {
@@ -151,9 +165,10 @@ private slots:
         whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
         QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
         whenChooserShows([](TZBiblioteki &chooser) {
-            QTest::keyClick(chooser.ComboBox1, Qt::Key_Escape);
+            QVERIFY(vtest::focusOn(chooser.ComboBox1));
+            vtest::pressKey(chooser.ComboBox1, Qt::Key_Escape);
             if (chooser.isVisible())
-                QTest::keyClick(&chooser, Qt::Key_Escape);
+                vtest::pressInWindow(&chooser, Qt::Key_Escape);
         });
         QVERIFY(wstawZDrzewa(f.entry("COLOR"), &f.editor, false, {}));
         QCOMPARE(f.editor.text(), QByteArray("Color: blue;Color: green;"));
@@ -183,6 +198,8 @@ private slots:
         vtest::TestEnvironment env;
         platform::setDialogs(std::make_shared<platform::ScriptedDialogs>());
         TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.bazaZnacznikow().Tree);
         QCOMPARE(window.bazaZnacznikow().Tree->objectName(), QStringLiteral("Tree"));
         QCOMPARE(window.bazaZnacznikow().Tree->parentWidget()->objectName(), QStringLiteral("ZakladkaTagi"));
@@ -191,16 +208,21 @@ private slots:
 
         QTreeWidgetItem *table = child(root(*window.bazaZnacznikow().Tree, "HTML"), "TABLE");
         window.bazaZnacznikow().Tree->setCurrentItem(table);
-        window.TreeDblClick(window.bazaZnacznikow().Tree);  // no document: nothing
+        auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
+        QVERIFY(pages);
+        QVERIFY(vtest::click(
+            pages->tabBar(),
+            pages->tabBar()->tabRect(pages->indexOf(pages->findChild<QWidget *>("ZakladkaTagi"))).center()));
+        doubleClickCurrent(window.bazaZnacznikow().Tree);  // no document: nothing
         window.OpcNowy->trigger();
         QVERIFY(window.AktualnyEdytor());
         window.ustawienia().Konf_ZNC_Wielkie = 1;
         window.ustawienia().XHTMLEnabled = false;
-        emit window.bazaZnacznikow().Tree->itemDoubleClicked(table, 0);
+        doubleClickCurrent(window.bazaZnacznikow().Tree);
         window.ustawienia().XHTMLEnabled = true;  // XHTML mode writes tags in lower case whatever the setting
-        emit window.bazaZnacznikow().Tree->itemDoubleClicked(table, 0);
+        doubleClickCurrent(window.bazaZnacznikow().Tree);
         window.bazaZnacznikow().Tree->setCurrentItem(child(root(*window.bazaZnacznikow().Tree, "CSS"), "FONT-SIZE"));
-        window.TreeDblClick(window.bazaZnacznikow().Tree);
+        doubleClickCurrent(window.bazaZnacznikow().Tree);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-size"));
 
         // A library entry with its default goes into the document through the chooser.
@@ -208,7 +230,7 @@ private slots:
         QVERIFY(lib);
         window.bazaZnacznikow().Tree->setCurrentItem(child(child(lib, "TEKST"), "FONT-STYLE"));
         whenChooserShows([](TZBiblioteki &chooser) { chooser.SpeedButton1->click(); });
-        window.TreeDblClick(window.bazaZnacznikow().Tree);
+        doubleClickCurrent(window.bazaZnacznikow().Tree);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-sizefont-style: normal;"));
     }
 
