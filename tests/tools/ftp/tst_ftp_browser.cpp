@@ -17,6 +17,7 @@
 #include "shell/saving/saving_controller.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
+#include "support/user_choice.h"
 #include "tools/ftp/ftp_connect_dialog.h"
 #include "tools/ftp/ftp_controller.h"
 
@@ -30,6 +31,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -289,7 +292,7 @@ private slots:
         s.server.stop();
         // "Zamknij", "Yes" to saving: the upload fails and the document stays.
         s.shown.dialogs()->answers = {platform::Answer::Yes};
-        s.window().OpcZamknijExecute();
+        QVERIFY(vtest::choose(s.window().OpcZamknij));
         QTRY_VERIFY(!s.window().wysylanieTrwa());
         QCOMPARE(s.window().dokumenty().lista().indeks(doc), 0);
         QVERIFY(doc->Modyfikowany);
@@ -329,7 +332,8 @@ private slots:
         second->Edytor->setText("<p>two</p>");
         s.shown.dialogs()->answers = {platform::Answer::Yes, platform::Answer::Yes};
         s.save();  // the current one: second
-        s.window().AktywneOkno(s.window().dokumenty().lista().indeks(first));
+        QTabBar *tabs = s.window().Page->tabBar();
+        QVERIFY(vtest::click(tabs, tabs->tabRect(s.window().dokumenty().lista().indeks(first)).center()));
         s.save();
         QTRY_COMPARE(s.server.read("sub/index.htm"), QByteArray("<p>one</p>\r\n"));
         QTRY_COMPARE(s.server.read("other/index.htm"), QByteArray("<p>two</p>\r\n"));

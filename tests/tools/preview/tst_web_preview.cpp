@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -381,7 +382,7 @@ private slots:
         QCOMPARE(web2->title(), QString("B"));
         QCOMPARE(web2->url(), QUrl::fromLocalFile(second.NazwaTemp));
         // Back to the first: its page, not a refresh of the second's.
-        o.window.AktywneOkno(0);
+        QVERIFY(vtest::click(o.window.Page->tabBar(), o.window.Page->tabBar()->tabRect(0).center()));
         QVERIFY(loads(web2, [&] { tick(o.window, 3); }));
         QCOMPARE(web2->url(), QUrl::fromLocalFile(first.NazwaTemp));
         QCOMPARE(web2->title(), QString("A2"));
