@@ -6,8 +6,10 @@
 #include "platform/editor/synedit.h"
 #include "platform/text/cp1250.h"
 #include "shell/documents/tedytor.h"
+#include "shell/saving/saving_controller.h"
 #include "shell/timer/timer_controller.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
 #include "tools/preview/preview_controller.h"
@@ -103,7 +105,7 @@ private slots:
         QCOMPARE(editor->text(), oczekiwany);
 
         // The preview shows the table's cells.
-        window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(window, window.podglad().GMN88));
         QCOMPARE(window.OgolnaZak->currentIndex(), 1);
         QWebEngineView *web = window.podglad().Podglad->Web();
         QVERIFY(QTest::qWaitFor(
@@ -113,12 +115,12 @@ private slots:
                        && t.contains(QStringLiteral("Poznań"));
             },
             kLoadWait));
-        window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(window, window.podglad().GMN88));
         QCOMPARE(window.OgolnaZak->currentIndex(), 0);
 
-        window.OpcZapiszExecute();
+        QVERIFY(vtest::chooseInWindow(window, window.zapisywanie().OpcZapisz));
         QVERIFY(!dokument->Modyfikowany);
-        window.OpcZamknijExecute();
+        QVERIFY(vtest::chooseInWindow(window, window.OpcZamknij));
         QVERIFY(!window.AktualnyDokument() || window.AktualnyDokument()->NazwaPliku != path);
         QCOMPARE(readAll(path), oczekiwany);
     }

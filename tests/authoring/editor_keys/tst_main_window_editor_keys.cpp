@@ -224,7 +224,7 @@ private slots:
         QVERIFY(!window.klawisze().ZnajdzPom1->isVisible());
 
         // An unsaved document has no folder to create a file in; an absolute word names its own.
-        window.OpcNowyExecute(window.OpcNowy);
+        QVERIFY(vtest::choose(window.OpcNowy));
         editor = window.AktualnyEdytor();
         editor->setText("<a href=\"nowa.htm\">");
         QCOMPARE(menuFor(11), QString());

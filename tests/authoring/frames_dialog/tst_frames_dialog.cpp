@@ -10,6 +10,7 @@
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,7 +211,7 @@ private slots:
             podpisy << okno.Label2->text();
         });
         QCOMPARE(podpisy, (QStringList{"Number of columns:", "Number of rows:", "Number of columns:"}));
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
     }
 
     // The style and class buttons of the three pages open the style editor for their element

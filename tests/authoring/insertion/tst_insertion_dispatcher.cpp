@@ -18,6 +18,7 @@
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QMenu>
@@ -109,10 +110,10 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
-        if (xhtml)
-            window.GMN97Click();
         TSynEdit *editor = editorWith(window, selected.isEmpty() ? QByteArray("x  y") : "x " + selected + " y",
                                       selected);
+        if (xhtml)  // the item is enabled with a document
+            QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("GMN97"))));
         choose(window, ::item(window, item));
         QCOMPARE(editor->text(), result);
         QCOMPARE(editor->caretXY(), (BufferCoord{caretLine, caretColumn}));

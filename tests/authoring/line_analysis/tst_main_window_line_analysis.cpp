@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(m_playerCalls.last(), QStringLiteral("play"));
 
         // Another document becoming current closes it.
-        m_window->OpcNowyExecute(m_window->OpcNowy);
+        QVERIFY(vtest::choose(m_window->OpcNowy));
         QVERIFY(!previews.Muzyczka->isVisible());
         QCOMPARE(m_playerCalls.last(), QStringLiteral("close"));
     }
@@ -179,7 +179,7 @@ private slots:
     {
         TEdytor &doc = open("<script>\r\nf(a,\r\n  b)|\r\n</script>");
         TSynEdit *e = doc.Edytor;
-        m_window->SynEditStatusChange(doc);
+        QTRY_COMPARE(doc.AktywnaLinia, 3);  // the caret's move is analysed
         const auto pair = authoring::NawiasyEdytora::dla(*e).para();
         QVERIFY(pair);
         QCOMPARE(pair->nawias, (BufferCoord{3, 4}));
@@ -206,18 +206,18 @@ private slots:
                  std::optional<BufferCoord>(BufferCoord{1, 300 * 1024 + 3}));
 
         e->setCaretXY({1, 3});
-        m_window->SynEditStatusChange(doc);
+        QTRY_COMPARE(doc.AktywnaLinia, 1);
         QVERIFY(!authoring::NawiasyEdytora::dla(*e).para());
         m_window->ustawienia().Konf_KontNawias = false;
         e->setCaretXY({3, 5});
-        m_window->SynEditStatusChange(doc);
+        QTRY_COMPARE(doc.AktywnaLinia, 3);
         QVERIFY(!authoring::NawiasyEdytora::dla(*e).para());
     }
 
     void activeAndErrorLineColours()
     {
         TEdytor &doc = open("one\r\ntwo|\r\nthree");
-        m_window->SynEditStatusChange(doc);
+        QTRY_COMPARE(doc.AktywnaLinia, 2);
         QCOMPARE(doc.AktywnaLinia, 2);
         bool special = false;
         QColor text;

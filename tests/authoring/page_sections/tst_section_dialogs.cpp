@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -361,8 +363,8 @@ private slots:
         QVERIFY(vtest::startedUp(window));
         prostyKod(window);
         TSynEdit *pierwszy = vtest::editorWith(window, "<p>pierwsza</p>");
-        window.OpcNowyExecute(window.OpcNowy);
-        window.AktywneOkno(0);
+        QVERIFY(vtest::choose(window.OpcNowy));
+        QVERIFY(vtest::click(window.Page->tabBar(), window.Page->tabBar()->tabRect(0).center()));
         const int przed = window.IloscDokumentow();
         QCOMPARE(przed, 2);
         KolejneOkna okna({[esc](QWidget *o) {

@@ -103,7 +103,7 @@ private slots:
         kliknijKomorke(paleta, Czerwony);
         QCOMPARE(drugi->text(), QByteArray("#000000"));
         shown.dialogs()->answers << platform::Answer::No << platform::Answer::No;
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
         QVERIFY(!window.AktualnyDokument());
         kliknijKomorke(paleta, Czerwony);
         QCOMPARE(otwartaPaleta(window), paleta);

@@ -10,6 +10,7 @@
 #include "support/document_editor.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -179,14 +180,16 @@ private slots:
         authoring::KontekstWstawiania k;
         k.sciezka = [](const QString &p) { return QStringLiteral("x/") + QFileInfo(p).fileName(); };
         TWstawRysunek okno(k);
-        okno.BitBtn1Click();
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(vtest::click(okno.SpeedButton4));
         QCOMPARE(okno.Edit1->text(), QStringLiteral("x/p.png"));
         QCOMPARE(okno.Edit4->text(), QStringLiteral("7"));
         QCOMPARE(okno.Edit3->text(), QStringLiteral("5"));
         QVERIFY(okno.OknoRys->property("filter").toString().contains(QLatin1String("*.wbmp")));
         // A picture Qt cannot read has no preview and no size, not the last picture's.
         script->openResults << QStringList{env.write(QStringLiteral("x/rys.emf"), QByteArray(64, '\x01'))};
-        okno.BitBtn1Click();
+        QVERIFY(vtest::click(okno.SpeedButton4));
         QCOMPARE(okno.Edit1->text(), QStringLiteral("x/rys.emf"));
         QVERIFY(okno.Image1->pixmap().isNull());
         QCOMPARE(authoring::kodRysunku(okno.opis(), {}), QStringLiteral("<img src=\"x/rys.emf\" border=\"0\">"));

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -58,6 +59,16 @@ void showTagsPage(TMGlowny &window)
     if (tabs->currentIndex() != page)
         vtest::click(tabs->tabBar(), tabs->tabBar()->tabRect(page).center());
     QTRY_VERIFY(window.bazaZnacznikow().Tree->isVisible());
+}
+
+// Double-clicks the tree's current item where a user sees it.
+void doubleClickCurrent(QTreeWidget *tree)
+{
+    QTreeWidgetItem *item = tree->currentItem();
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);  // the view takes a double click on the pressed entry
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
 struct Fixture {
@@ -223,16 +234,21 @@ private slots:
 
         QTreeWidgetItem *table = child(root(*window.bazaZnacznikow().Tree, "HTML"), "TABLE");
         window.bazaZnacznikow().Tree->setCurrentItem(table);
-        window.TreeDblClick(window.bazaZnacznikow().Tree);  // no document: nothing
+        auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
+        QVERIFY(pages);
+        QVERIFY(vtest::click(
+            pages->tabBar(),
+            pages->tabBar()->tabRect(pages->indexOf(pages->findChild<QWidget *>("ZakladkaTagi"))).center()));
+        doubleClickCurrent(window.bazaZnacznikow().Tree);  // no document: nothing
         vtest::chooseInWindow(window, window.OpcNowy);
         QVERIFY(window.AktualnyEdytor());
         window.ustawienia().Konf_ZNC_Wielkie = 1;
         window.ustawienia().XHTMLEnabled = false;
-        emit window.bazaZnacznikow().Tree->itemDoubleClicked(table, 0);
+        doubleClickCurrent(window.bazaZnacznikow().Tree);
         window.ustawienia().XHTMLEnabled = true;  // XHTML mode writes tags in lower case whatever the setting
-        emit window.bazaZnacznikow().Tree->itemDoubleClicked(table, 0);
+        doubleClickCurrent(window.bazaZnacznikow().Tree);
         window.bazaZnacznikow().Tree->setCurrentItem(child(root(*window.bazaZnacznikow().Tree, "CSS"), "FONT-SIZE"));
-        window.TreeDblClick(window.bazaZnacznikow().Tree);
+        doubleClickCurrent(window.bazaZnacznikow().Tree);
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-size"));
 
         // A library entry with its default goes into the document through the chooser.
@@ -240,7 +256,7 @@ private slots:
         QVERIFY(lib);
         window.bazaZnacznikow().Tree->setCurrentItem(child(child(lib, "TEKST"), "FONT-STYLE"));
         const Chooser chooser(confirm);
-        window.TreeDblClick(window.bazaZnacznikow().Tree);
+        doubleClickCurrent(window.bazaZnacznikow().Tree);
         QVERIFY(chooser.shown());
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("<TABLE><table>font-sizefont-style: normal;"));
     }

@@ -19,9 +19,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -51,14 +53,61 @@ bool userFile(const vtest::TestEnvironment &env, const QString &relative, const 
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// A small picture in PNG, a thumbnail a test gives its own free template.
+QByteArray thumbnail()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    image.save(&bytes, "PNG");
+    return bytes.data();
+}
+
+// Double-clicks the thumbnail of free template numer on the picker's design page.
+void doubleClickThumbnail(authoring::TSzablony &picker, int numer)
+{
+    QTabBar *tabs = picker.PageControl1->tabBar();
+    QVERIFY(vtest::click(tabs, tabs->tabRect(picker.PageControl1->indexOf(picker.Frame11)).center()));
+    auto *image = picker.Frame11->widget()->findChild<QLabel *>(QStringLiteral("Image%1").arg(numer));
+    QVERIFY(image);
+    picker.Frame11->ensureWidgetVisible(image);
+    QTest::mouseDClick(image, Qt::LeftButton, {}, image->rect().center());
+}
+
 // Runs what is given against the picker once it shows modally.
 void whenPickerShows(std::function<void(authoring::TSzablony &)> act)
 {
-    QTimer::singleShot(0, [act] {
+    // The menus on the way to the item close first: the picker is looked for until it shows.
+    auto *watch = new QTimer;
+    watch->setInterval(5);
+    auto left = std::make_shared<int>(2000);
+    QObject::connect(watch, &QTimer::timeout, [watch, act, left] {
         auto *picker = qobject_cast<authoring::TSzablony *>(QApplication::activeModalWidget());
+        if (!picker && --*left > 0)
+            return;
+        watch->stop();
+        watch->deleteLater();
         QVERIFY(picker);
         act(*picker);
     });
+    watch->start();
+}
+
+// Chooses the template item name from the menu of the toolbar's "Nowy" button, opened by a
+// click on the button's arrow.
+bool chooseFromNewButton(TMGlowny &window, const QString &name)
+{
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("PopupNowy"));
+    QToolButton *button = nullptr;
+    for (QToolButton *b : window.findChildren<QToolButton *>())
+        if (menu && b->menu() == menu)
+            button = b;
+    if (!button)
+        return false;
+    bool chosen = false;
+    QTimer::singleShot(0, menu, [&] { chosen = vtest::chooseFrom(menu, item(window, name)); });
+    return vtest::click(button, QPoint(button->width() - 4, button->height() / 2)) && chosen;
 }
 
 }  // namespace
@@ -71,8 +120,10 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.ustawienia().Konf_ZNC_Wielkie = 1;
-        window.ProstySzablon(item(window, "NowySzablon1"));
+        QVERIFY(vtest::choose(item(window, "NowySzablon1")));
         QCOMPARE(window.IloscDokumentow(), 1);
         TEdytor *d = window.AktualnyDokument();
         QCOMPARE(d->TypPliku, 1);
@@ -87,7 +138,7 @@ private slots:
         QVERIFY(!QFileInfo(d->NazwaPliku).isAbsolute());
 
         // Perl keeps its case; a template that is gone does nothing.
-        window.ProstySzablon(item(window, "PlikSzablon5"));
+        QVERIFY(chooseFromNewButton(window, "PlikSzablon5"));
         QCOMPARE(window.AktualnyDokument()->TypPliku, 7);
         QVERIFY(window.AktualnyEdytor()->text().contains("print \"Content-Type: text/html"));
         QObject missing;
@@ -104,7 +155,9 @@ private slots:
         window.ustawienia().Konf_ZNC_Wielkie = 0;
         window.ustawienia().XHTMLEnabled = true;
         window.SufiksXHTML = " /";
-        window.ProstySzablon(item(window, "NowySzablon1"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::choose(item(window, "NowySzablon1")));
         const QByteArray text = window.AktualnyEdytor()->text();
         QVERIFY2(text.contains("<meta name=\"Author\" content=\"Autor dokumentu\" />"), text);
     }
@@ -118,7 +171,9 @@ private slots:
         window.OtworzDokument(page);
         QCOMPARE(window.AktualnyDokument()->TypPliku, 1);
         window.AktualnyEdytor()->setCaretXY({2, 1});  // line 2, column 1
-        window.DokumentPERL2Click(item(window, "DokumentSzablon2"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::chooseInWindow(window, item(window, "DokumentSzablon2")));
         QCOMPARE(window.IloscDokumentow(), 1);
         QCOMPARE(window.AktualnyDokument()->TypPliku, 6);
         const QByteArray text = window.AktualnyEdytor()->text();
@@ -133,6 +188,8 @@ private slots:
         vtest::DialogScript dialogs;
         QVERIFY(userFile(env, "Szablony/css/Moj arkusz.thtm", "Arkusz do testu\r\n4\r\nP { color: red }\r\n"));
         TMGlowny window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.ustawienia().Konf_ZNC_Wielkie = 1;
         whenPickerShows([](authoring::TSzablony &picker) {
             QVERIFY(picker.Lista->count() >= 3);
@@ -141,9 +198,9 @@ private slots:
             QCOMPARE(found.size(), 1);
             picker.Lista2->setCurrentItem(found.first());
             QCOMPARE(picker.Label1->text(), QStringLiteral("Arkusz do testu"));
-            picker.SpeedButton1Click();
+            QVERIFY(vtest::click(picker.SpeedButton1));
         });
-        window.Zszablonu();
+        QVERIFY(vtest::choose(item(window, "Zszablonu1")));
         QCOMPARE(window.IloscDokumentow(), 1);
         TEdytor *d = window.AktualnyDokument();
         QCOMPARE(d->NazwaPliku, window.Komunikat(shell::SlotBezNazwy));
@@ -156,12 +213,12 @@ private slots:
         whenPickerShows([](authoring::TSzablony &picker) {
             picker.PageControl1->setCurrentWidget(picker.Frame11);
             QVERIFY(!picker.Label1->text().isEmpty());
-            picker.SpeedButton1Click();
+            QVERIFY(vtest::click(picker.SpeedButton1));
             QVERIFY(picker.isVisible());
             QCOMPARE(picker.Frame11->widget()->findChildren<QLabel *>().size(), 2);
-            picker.SpeedButton2Click();
+            QVERIFY(vtest::click(picker.SpeedButton2));
         });
-        window.Zszablonu();
+        QVERIFY(vtest::choose(item(window, "Zszablonu1")));
         QCOMPARE(window.IloscDokumentow(), 1);
     }
 
@@ -211,8 +268,10 @@ private slots:
         QDir().mkpath(target);
         dialogs->folderResults << target;
         TMGlowny window({});
-        whenPickerShows([](authoring::TSzablony &picker) { picker.Image1DblClick(2); });
-        window.Zszablonu();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        whenPickerShows([](authoring::TSzablony &picker) { doubleClickThumbnail(picker, 2); });
+        QVERIFY(vtest::choose(item(window, "Zszablonu1")));
         QVERIFY(QFileInfo(target + "/css/styl.css").isFile());
         QCOMPARE(window.IloscDokumentow(), 3);
         QCOMPARE(QFileInfo(window.Dokumenty(0)->NazwaPliku).fileName(), QStringLiteral("index.html"));
@@ -227,12 +286,15 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         QVERIFY(userFile(env, "Szablony/freetemplate/7/strona.html", "<p>moja</p>"));
+        QVERIFY(userFile(env, "Szablony/freetemplate/7.jpg", thumbnail()));
         const QString target = env.root() + "/witryna";
         QDir().mkpath(target);
         dialogs->folderResults << target << target;
         TMGlowny window({});
-        whenPickerShows([](authoring::TSzablony &picker) { picker.Image1DblClick(7); });
-        window.Zszablonu();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        whenPickerShows([](authoring::TSzablony &picker) { doubleClickThumbnail(picker, 7); });
+        QVERIFY(vtest::choose(item(window, "Zszablonu1")));
         QCOMPARE(window.IloscDokumentow(), 0);
         QCOMPARE(dialogs->count("message"), 1);
         QVERIFY(dialogs->calls.last().text.contains("info.dat"));
@@ -242,11 +304,11 @@ private slots:
         dialogs->answers << platform::Answer::No;
         bool stayed = false;
         whenPickerShows([&](authoring::TSzablony &picker) {
-            picker.Image1DblClick(7);
+            doubleClickThumbnail(picker, 7);
             stayed = picker.isVisible() && picker.Tag == 0;
-            picker.SpeedButton2Click();
+            QVERIFY(vtest::click(picker.SpeedButton2));
         });
-        window.Zszablonu();
+        QVERIFY(vtest::choose(item(window, "Zszablonu1")));
         QVERIFY(stayed);
         QCOMPARE(dialogs->count("question"), 1);
         QVERIFY(dialogs->calls.last().text.contains("strona.html"));

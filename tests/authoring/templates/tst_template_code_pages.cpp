@@ -13,6 +13,7 @@
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
 
 #include <QAction>
@@ -163,7 +164,7 @@ private slots:
     {
         m_shown.emplace(QSize(900, 600));
         QVERIFY(QTest::qWaitForWindowActive(&m_shown->window()));
-        m_shown->window().OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(m_shown->window().OpcZamknijWszystkie));
     }
     void cleanupTestCase() { m_shown.reset(); }
 
@@ -291,7 +292,7 @@ private slots:
         TMGlowny &window = m_shown->window();
         for (int i = 0; i < window.IloscDokumentow(); ++i)
             window.Dokumenty(i)->Modyfikowany = false;
-        window.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(window.OpcZamknijWszystkie));
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "shell/timer/timer_controller.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -24,7 +25,7 @@ class TestMainWindowTyping : public QObject {
 
     TEdytor &newDocument(int type)
     {
-        m_window->OpcNowyExecute(m_window->OpcNowy);
+        vtest::choose(m_window->OpcNowy);
         TEdytor *doc = m_window->AktualnyDokument();
         doc->TypPliku = type;
         return *doc;

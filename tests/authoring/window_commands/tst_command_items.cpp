@@ -12,6 +12,7 @@
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,11 +230,13 @@ private slots:
         auto *link = window.findChild<QAction *>(QStringLiteral("OPCJA93"));  // 30151: the link dialog
         auto *picture = window.findChild<QAction *>(QStringLiteral("OPCJA94"));  // 30221: the picture dialog
         QVERIFY(filters && link && picture);
-        window.OpcNowyExecute(window.OpcNowy);  // enables the insertion buttons
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::choose(window.OpcNowy));  // enables the insertion buttons
         QVERIFY(picture->isEnabled());
         QVERIFY(link->isEnabled());
         QVERIFY(!filters->isEnabled());
-        window.OpcZamknijExecute();
+        QVERIFY(vtest::choose(window.OpcZamknij));
         QVERIFY(!picture->isEnabled());
         QVERIFY(!link->isEnabled());
     }

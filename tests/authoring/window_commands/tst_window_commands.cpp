@@ -502,8 +502,11 @@ private slots:
         window.Zmien_TypPliku(1);
         QVERIFY(window.Zapisz_plik(env.file(QStringLiteral("strona.html"))));
         const QString styl = env.write(plik, "p {}");
-        if (xhtml != window.ustawienia().XHTMLEnabled)
-            window.GMN97Click();
+        if (xhtml != window.ustawienia().XHTMLEnabled) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("GMN97"))));
+        }
         QAction polecenie;
         shell::setTag(&polecenie, 3023);
         window.WstawElement(&polecenie);  // cancelled: nothing

@@ -10,6 +10,7 @@
 #include "support/dialog_item.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
 #include "support/web_right_click.h"
 #include "tools/design/design_controller.h"
@@ -53,7 +54,7 @@ struct Okno {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    ~Okno() { window.OpcZamknijWszystkieExecute(nullptr); }
+    ~Okno() { vtest::choose(window.OpcZamknijWszystkie); }
     TEdytor &otworz(const QString &relative, const QByteArray &bytes)
     {
         path = env.write(relative, bytes);

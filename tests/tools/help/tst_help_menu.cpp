@@ -16,6 +16,7 @@
 #include "support/test_environment.h"
 #include "support/tray_menu.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/about/credits_scroller.h"
 #include "tools/about/tabout.h"
 #include "tools/help/help_controller.h"
@@ -26,8 +27,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QtTest>
@@ -167,8 +170,21 @@ private slots:
             QVERIFY2(in(online, name), name);
         QVERIFY(in(sponsors, "ZELVORA1"));
         QVERIFY(in(sponsors, "WydawnictwoVESKOR1"));
-        window.StronaVornika1Click(window.findChild<QAction *>("KursPHP1"));
+        // A click on a disabled item, its menus opened as a user opens them, opens nothing.
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction *kurs = window.findChild<QAction *>("KursPHP1");
+        QSignalSpy chosen(kurs, &QAction::triggered);
+        QVERIFY(vtest::click(window.menuBar(), window.menuBar()->actionGeometry(window.MPomoc->menuAction()).center()));
+        QTRY_VERIFY(window.MPomoc->isVisible());
+        QTest::mouseClick(window.MPomoc, Qt::LeftButton, {},
+                          window.MPomoc->actionGeometry(online->menuAction()).center());
+        QTRY_VERIFY(online->isVisible());
+        QTest::mouseClick(online, Qt::LeftButton, {}, online->actionGeometry(kurs).center());
+        QVERIFY(chosen.isEmpty());
         QVERIFY(launcher->calls.isEmpty());
+        window.MPomoc->close();
     }
 
     // "O programie" of the Help menu: the picture, then the credits, whose first showing plays

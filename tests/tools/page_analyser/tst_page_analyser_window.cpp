@@ -8,6 +8,7 @@
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/page_analyser/report_table.h"
 #include "tools/page_analyser/tanalizator.h"
 
@@ -130,7 +131,9 @@ private slots:
         vtest::DialogScript dialogs;
         const QString before = QDir::currentPath();
         TMGlowny window({});
-        window.OpcNowyExecute(window.OpcNowy);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(vtest::choose(window.OpcNowy));
         TEdytor *doc = window.AktualnyDokument();
         QVERIFY(doc);
         window.AktualnyEdytor()->setText("<html><body><img src=\"obok.gif\"><img src=\"brak.gif\"></body></html>");

@@ -6,6 +6,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/main_window_item.h"
 #include "support/test_environment.h"
 #include "support/web_page_text.h"
 #include "tools/preview/live_preview.h"
@@ -55,7 +56,7 @@ private slots:
         QVERIFY(!window.podglad().Podglad2->Web2());
 
         // Ctrl+B: the first preview makes it and shows the page.
-        window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(window, window.podglad().GMN88));
         QCOMPARE(window.OgolnaZak->currentIndex(), 1);
         QVERIFY(tools::kontekstWebEngineZrobiony());
         QCOMPARE(QOpenGLContext::globalShareContext(), shared);
@@ -67,7 +68,7 @@ private slots:
         // The live pane comes after it and shows the copy too.
         window.OgolnaZak->setCurrentIndex(0);
         window.ustawienia().Konf_SzybkiPodgladT = 100;
-        window.GMN57Click();
+        QVERIFY(vtest::chooseInWindow(window, window.GMN57));
         window.AktualnyDokument()->Edytor->setText(strona("Druga", "Ala ma psa"));
         for (int i = 0; i < 3 && !window.podglad().Podglad2->Web2(); ++i)
             window.RozneCzasTimer();

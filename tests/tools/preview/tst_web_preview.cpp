@@ -6,7 +6,9 @@
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/main_window_item.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "support/web_page_text.h"
 #include "support/web_right_click.h"
 #include "tools/preview/live_preview.h"
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -146,7 +149,7 @@ private slots:
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         // Ctrl+B: the preview page shows and its browser loads the preview copy.
         QVERIFY(o.window.podglad().Podglad);
-        o.window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
         QVERIFY(o.window.podglad().Podglad->webUtworzony());
         QWebEngineView *web = o.window.podglad().Podglad->Web();
@@ -164,10 +167,10 @@ private slots:
         const int entries = web->history()->count();
 
         // Back to the document, an edit, the preview again: a refresh of the same address.
-        o.window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         d.Edytor->setText(strona("Druga", "Ala ma psa"));
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
         QCOMPARE(web->title(), QString("Druga"));
         QCOMPARE(plainText(web), QString("Ala ma psa"));
         QCOMPARE(web->url(), QUrl::fromLocalFile(copy));
@@ -188,7 +191,7 @@ private slots:
         o.otworz("site/menu.html",
                  "<html><head><title>Menu</title></head><body><p id=\"p\">Ala ma kota</p>"
                  "<p><a id=\"a\" href=\"http://example.invalid/strona\">odnośnik</a></p></body></html>");
-        o.window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(QTest::qWaitFor([&] { return plainText(web).startsWith("Ala ma kota"); }, kLoadWait));
         QMenu *menu = o.window.podglad().Podglad->PopupWeb;
@@ -236,7 +239,7 @@ private slots:
         TEdytor &d = o.otworz("site/utf.html", mark + strona("Litery", tresc));
         QVERIFY(d.UTF8);
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
         QCOMPARE(plainText(web), QString::fromUtf8(tresc));
         QCOMPARE(readAll(d.NazwaTemp), d.Edytor->text() + "\r\n");
     }
@@ -247,7 +250,7 @@ private slots:
         Okno o;
         o.otworz("site/konw.html", strona("Konwerter", "tekst"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
         auto *item = o.window.findChild<QAction *>(QStringLiteral("MPol3014"));
         QVERIFY(item && item->isEnabled());
         // Any window the item opens is noted and closed.
@@ -265,7 +268,7 @@ private slots:
         QCOMPARE(okno, QString());
         QCOMPARE(web->title(), QString("Konwerter"));
         // On the document page the same item opens the converter.
-        o.window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         zamknijOkno();
         item->trigger();
@@ -291,7 +294,7 @@ private slots:
         const QString before = QDir::currentPath();
         TEdytor &d = o.otworz("rel/strona.html", strona("Wzgledny", "rel"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
         QCOMPARE(web->title(), QString("Wzgledny"));
         QCOMPARE(web->url(), QUrl::fromLocalFile(d.NazwaTemp));
         QCOMPARE(o.window.podglad().Podglad->Adres->text(), QUrl::fromLocalFile(d.NazwaTemp).toString());
@@ -304,7 +307,7 @@ private slots:
         Okno o;
         TEdytor &d = o.otworz("w/szer.html", "<html><body>x</body></html>");
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
         QComboBox *roz = o.window.podglad().Podglad->MN_Web_Roz;
         roz->setCurrentIndex(2);
         QVERIFY(loads(web, [&] { emit roz->activated(2); }));
@@ -312,8 +315,8 @@ private slots:
                  QByteArray("<html><body><!-- kod: vornik --><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
                             "width=\"800\"><tr><td>\r\nx\r\n</td></tr></table>\r\n</body></html>\r\n"));
         // Showing the page again starts without the wrap.
-        o.window.GMN88Click();
-        o.window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
         QCOMPARE(roz->currentIndex(), 0);
     }
 
@@ -321,7 +324,7 @@ private slots:
     {
         Okno o;
         TEdytor &d = o.otworz("k/krotki.html", "ab");
-        o.window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
         QVERIFY(!o.window.podglad().Podglad->webUtworzony());
         QVERIFY(d.NazwaTemp.isEmpty());
@@ -333,10 +336,11 @@ private slots:
         o.otworz("n/dok.html", strona("Dokument", "d"));
         const QString other = o.env.write("n/cel.html", strona("Cel", "c"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
         // A relative address is looked up beside the document.
         o.window.podglad().Podglad->Adres->setText("cel.html");
-        QVERIFY(loads(web, [&] { o.window.AdresKeyPress(); }));
+        QVERIFY(vtest::focusOn(o.window.podglad().Podglad->Adres));
+        QVERIFY(loads(web, [&] { vtest::pressKey(QApplication::focusWidget(), Qt::Key_Return); }));
         QCOMPARE(web->url(), QUrl::fromLocalFile(other));
         QCOMPARE(web->title(), QString("Cel"));
     }
@@ -345,10 +349,10 @@ private slots:
     {
         Okno o;
         o.window.ustawienia().Konf_SzybkiPodgladT = 300;  // three ticks of quiet
-        o.window.GMN57Click();
+        TEdytor &first = o.otworz("live/a.html", strona("A", "pierwszy"));
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.GMN57));
         QVERIFY(o.window.GMN57->isChecked());
         QVERIFY(o.window.Panel2->isVisible());
-        TEdytor &first = o.otworz("live/a.html", strona("A", "pierwszy"));
         tick(o.window, 2);
         QVERIFY(!o.window.podglad().Podglad2->Web2());
         tick(o.window, 1);
@@ -378,7 +382,7 @@ private slots:
         QCOMPARE(web2->title(), QString("B"));
         QCOMPARE(web2->url(), QUrl::fromLocalFile(second.NazwaTemp));
         // Back to the first: its page, not a refresh of the second's.
-        o.window.AktywneOkno(0);
+        QVERIFY(vtest::click(o.window.Page->tabBar(), o.window.Page->tabBar()->tabRect(0).center()));
         QVERIFY(loads(web2, [&] { tick(o.window, 3); }));
         QCOMPARE(web2->url(), QUrl::fromLocalFile(first.NazwaTemp));
         QCOMPARE(web2->title(), QString("A2"));
@@ -388,9 +392,9 @@ private slots:
     {
         Okno o;
         o.window.ustawienia().Konf_SzybkiPodgladT = 100;
-        o.window.GMN57Click();
         o.otworz("js/okna.html", "<html><head><title>J</title><script>alert('a'); confirm('b'); prompt('c');"
                                  "document.title = 'Po';</script></head><body>s</body></html>");
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.GMN57));
         tick(o.window, 1);
         QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
         QVERIFY(web2);
@@ -406,7 +410,7 @@ private slots:
         o.otworz("hang/petla.html", kPetla);
         tools::StronaPodgladu *podglad = o.window.podglad().Podglad;
         QWebEngineView *web = podglad->Web();
-        o.window.GMN88Click();
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
         const qint64 pid = hungRenderer();
         QVERIFY(pid > 0);
         const QPointer<QWebEnginePage> hung = web->page();
@@ -423,8 +427,8 @@ private slots:
     {
         Okno o;
         o.window.ustawienia().Konf_SzybkiPodgladT = 100;
-        o.window.GMN57Click();
         TEdytor &d = o.otworz("hang/zywy.html", kPetla);
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.GMN57));
         tick(o.window, 1);
         QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
         QVERIFY(web2);
@@ -443,7 +447,8 @@ private slots:
     {
         Okno o;
         o.window.PodgladDyn = 150;
-        o.window.GMN57Click();
+        o.otworz("wys/a.html", strona("W", "wysokosc"));  // the item needs a document
+        QVERIFY(vtest::chooseInWindow(o.window, o.window.GMN57));
         QVERIFY2(QTest::qWaitFor([&] { return o.window.Panel2->height() == 150; }, 5000),
                  qPrintable(QString::number(o.window.Panel2->height())));
         o.window.ObszarEdycji->setSizes({300, 220});

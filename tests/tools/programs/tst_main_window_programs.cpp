@@ -10,6 +10,7 @@
 #include "shell/settings/settings_record.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/programs/programs_controller.h"
 
 #include <QAction>
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(course->isVisible());
         QVERIFY(!course->isEnabled());
-        w.OpcZamknijWszystkieExecute(nullptr);
+        QVERIFY(vtest::choose(w.OpcZamknijWszystkie));
     }
 };
 
