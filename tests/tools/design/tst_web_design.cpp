@@ -10,6 +10,7 @@
 #include "support/dialog_item.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
 #include "support/web_right_click.h"
 #include "tools/design/design_controller.h"
@@ -96,13 +97,14 @@ struct Okno {
         const QPoint at = vtest::middleOf(view, selektor, QWebEngineScript::ApplicationWorld);
         return at.x() >= 0 && vtest::rightClick(view, at, projekt().DesignMenu);
     }
+    // Chooses the item through the window's menus or toolbar.
     void trigger(const char *name)
     {
         auto *a = window.findChild<QAction *>(QLatin1String(name));
         QVERIFY2(a, name);
         window.OpcEdycjaUpdate();  // as the timer does at idle
         QVERIFY2(a->isEnabled(), name);
-        a->trigger();
+        QVERIFY2(vtest::choose(a), name);
     }
     QString path;
 };

@@ -6,7 +6,9 @@
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
+#include "support/modal_dialog.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
 #include "support/web_right_click.h"
 #include "tools/preview/live_preview.h"
@@ -14,10 +16,12 @@
 #include "tools/preview/preview_page.h"
 #include "tools/preview/silent_page.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +32,6 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -51,6 +54,21 @@ bool loads(QWebEngineView *view, const std::function<void()> &action)
     QSignalSpy finished(view, &QWebEngineView::loadFinished);
     action();
     return finished.wait(kLoadWait) && finished.last().value(0).toBool();
+}
+
+// Opens the list by a click and clicks its row. A list takes no release for a pick within a
+// double click's time of its opening click (the opening click's own release), so the second
+// click comes after that time, as a user's does.
+bool pickFrom(QComboBox *list, int row)
+{
+    if (!vtest::click(list))
+        return false;
+    QAbstractItemView *view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 3000))
+        return false;
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect place = view->visualRect(list->model()->index(row, 0));
+    return !place.isEmpty() && vtest::click(view->viewport(), place.center()) && list->currentIndex() == row;
 }
 
 void tick(TMGlowny &window, int times)
@@ -178,7 +196,7 @@ private slots:
         QCOMPARE(web->title(), QString("Inna"));
         QCOMPARE(web->history()->count(), entries + 1);
         // Back returns to the first document's page.
-        QVERIFY(loads(web, [&] { o.window.podglad().Podglad->MN_Web_Wstecz->click(); }));
+        QVERIFY(loads(web, [&] { QVERIFY(vtest::click(o.window.podglad().Podglad->MN_Web_Wstecz)); }));
         QCOMPARE(web->title(), QString("Druga"));
     }
 
@@ -252,23 +270,18 @@ private slots:
         QVERIFY(item && item->isEnabled());
         // Any window the item opens is noted and closed.
         QString okno;
-        const auto zamknijOkno = [&okno] {
-            QTimer::singleShot(0, [&okno] {
-                if (QWidget *w = QApplication::activeModalWidget()) {
-                    okno = QString::fromLatin1(w->metaObject()->className());
-                    w->close();
-                }
-            });
-        };
-        zamknijOkno();
-        QVERIFY(loads(web, [&] { item->trigger(); }));
+        const auto zapisz = [&okno](QDialog *w) { okno = QString::fromLatin1(w->metaObject()->className()); };
+        {
+            const vtest::OnDialog<QDialog> noted(zapisz);
+            QVERIFY(loads(web, [&] { QVERIFY(vtest::choose(item)); }));
+        }
         QCOMPARE(okno, QString());
         QCOMPARE(web->title(), QString("Konwerter"));
         // On the document page the same item opens the converter.
         o.window.GMN88Click();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
-        zamknijOkno();
-        item->trigger();
+        const vtest::OnDialog<QDialog> noted(zapisz);
+        QVERIFY(vtest::choose(item));
         QCOMPARE(okno, QString("TKonwerter"));
     }
 
@@ -306,8 +319,7 @@ private slots:
         QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
         QComboBox *roz = o.window.podglad().Podglad->MN_Web_Roz;
-        roz->setCurrentIndex(2);
-        QVERIFY(loads(web, [&] { emit roz->activated(2); }));
+        QVERIFY(loads(web, [&] { QVERIFY(pickFrom(roz, 2)); }));
         QCOMPARE(readAll(d.NazwaTemp).toLower(),
                  QByteArray("<html><body><!-- kod: vornik --><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
                             "width=\"800\"><tr><td>\r\nx\r\n</td></tr></table>\r\n</body></html>\r\n"));
@@ -410,7 +422,7 @@ private slots:
         const qint64 pid = hungRenderer();
         QVERIFY(pid > 0);
         const QPointer<QWebEnginePage> hung = web->page();
-        podglad->MN_Web_Stop->click();
+        QVERIFY(vtest::click(podglad->MN_Web_Stop));
         QVERIFY(QTest::qWaitFor([&] { return hung.isNull(); }, 20000));
         QVERIFY(QTest::qWaitFor([&] { return !busyProcesses().contains(pid); }, 20000));
         QVERIFY(loads(web, [&] { o.otworz("hang/dobra.html", strona("Dobra", "po petli")); }));
@@ -446,8 +458,14 @@ private slots:
         o.window.GMN57Click();
         QVERIFY2(QTest::qWaitFor([&] { return o.window.Panel2->height() == 150; }, 5000),
                  qPrintable(QString::number(o.window.Panel2->height())));
-        o.window.ObszarEdycji->setSizes({300, 220});
-        emit o.window.ObszarEdycji->splitterMoved(300, 1);
+        // The handle dragged up by 70 pixels.
+        QSplitterHandle *handle = o.window.ObszarEdycji->handle(1);
+        QVERIFY(handle->isVisible());
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(0, 35));
+        QTest::mouseMove(handle, middle - QPoint(0, 70));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(0, 70));
         QCOMPARE(o.window.PodgladDyn, o.window.Panel2->height());
         QVERIFY(o.window.PodgladDyn != 150);
     }
