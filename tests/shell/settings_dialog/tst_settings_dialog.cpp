@@ -111,8 +111,6 @@ void zapiszLosowe(quint32 ziarno)
     r.writeBool("SoundStart", los.bounded(2) == 1);
 }
 
-void kliknij(QAbstractButton *k) { k->click(); }
-
 // Clicks the tab of the page that holds w, as a user brings a page up; true once w shows.
 bool pokazStrone(TMUstawienia *okno, QWidget *w)
 {
@@ -125,6 +123,14 @@ bool pokazStrone(TMUstawienia *okno, QWidget *w)
             return false;
     }
     return QTest::qWaitFor([w] { return w->isVisible(); }, 2000);
+}
+
+// A click on the dialog's button, its page brought up first.
+void kliknij(QAbstractButton *k)
+{
+    if (auto *okno = qobject_cast<TMUstawienia *>(k->window()); okno && !k->isVisible())
+        QVERIFY(pokazStrone(okno, k));
+    QVERIFY(vtest::click(k));
 }
 
 struct Zaleznosc {
@@ -634,7 +640,7 @@ private slots:
             kliknij(kontrolka<QCheckBox>(okno, "W4"));
             kliknij(kontrolka<QCheckBox>(okno, "CheckBox22"));
             kliknij(kontrolka<QCheckBox>(okno, "CheckBox37"));
-            kontrolka<QCheckBox>(okno, "CheckBox63")->setChecked(true);
+            kliknij(kontrolka<QCheckBox>(okno, "CheckBox63"));
             kliknij(okno->SpeedButton1);
             QVERIFY(!okno->isVisible());
         }));
