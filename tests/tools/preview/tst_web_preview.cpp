@@ -8,6 +8,7 @@
 #include "shell/timer/timer_controller.h"
 #include "support/modal_dialog.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "support/user_choice.h"
 #include "support/web_page_text.h"
 #include "support/web_right_click.h"
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWebEngineHistory>
@@ -91,6 +93,16 @@ struct Okno {
     {
         window.PrzejdzDoDokumentu(env.write(relative, bytes), true);
         return *window.AktualnyDokument();
+    }
+    // "Podgląd" (Ctrl+B) chosen from its menu.
+    void podgladaj() { QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("GMN88")))); }
+    // "Podgląd dynamiczny" chosen from its menu.
+    void dynamiczny() { QVERIFY(vtest::choose(window.GMN57)); }
+    // A click on the tab of the window's page.
+    bool zakladka(int strona)
+    {
+        QTabBar *zakladki = window.OgolnaZak->tabBar();
+        return vtest::click(zakladki, zakladki->tabRect(strona).center());
     }
 };
 
@@ -164,7 +176,7 @@ private slots:
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         // Ctrl+B: the preview page shows and its browser loads the preview copy.
         QVERIFY(o.window.podglad().Podglad);
-        o.window.GMN88Click();
+        o.podgladaj();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
         QVERIFY(o.window.podglad().Podglad->webUtworzony());
         QWebEngineView *web = o.window.podglad().Podglad->Web();
@@ -182,10 +194,10 @@ private slots:
         const int entries = web->history()->count();
 
         // Back to the document, an edit, the preview again: a refresh of the same address.
-        o.window.GMN88Click();
+        o.podgladaj();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         d.Edytor->setText(strona("Druga", "Ala ma psa"));
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         QCOMPARE(web->title(), QString("Druga"));
         QCOMPARE(plainText(web), QString("Ala ma psa"));
         QCOMPARE(web->url(), QUrl::fromLocalFile(copy));
@@ -206,7 +218,7 @@ private slots:
         o.otworz("site/menu.html",
                  "<html><head><title>Menu</title></head><body><p id=\"p\">Ala ma kota</p>"
                  "<p><a id=\"a\" href=\"http://example.invalid/strona\">odnośnik</a></p></body></html>");
-        o.window.GMN88Click();
+        o.podgladaj();
         QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(QTest::qWaitFor([&] { return plainText(web).startsWith("Ala ma kota"); }, kLoadWait));
         QMenu *menu = o.window.podglad().Podglad->PopupWeb;
@@ -254,7 +266,7 @@ private slots:
         TEdytor &d = o.otworz("site/utf.html", mark + strona("Litery", tresc));
         QVERIFY(d.UTF8);
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         QCOMPARE(plainText(web), QString::fromUtf8(tresc));
         QCOMPARE(readAll(d.NazwaTemp), d.Edytor->text() + "\r\n");
     }
@@ -265,7 +277,7 @@ private slots:
         Okno o;
         o.otworz("site/konw.html", strona("Konwerter", "tekst"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         auto *item = o.window.findChild<QAction *>(QStringLiteral("MPol3014"));
         QVERIFY(item && item->isEnabled());
         // Any window the item opens is noted and closed.
@@ -278,7 +290,7 @@ private slots:
         QCOMPARE(okno, QString());
         QCOMPARE(web->title(), QString("Konwerter"));
         // On the document page the same item opens the converter.
-        o.window.GMN88Click();
+        o.podgladaj();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         const vtest::OnDialog<QDialog> noted(zapisz);
         QVERIFY(vtest::choose(item));
@@ -290,10 +302,10 @@ private slots:
         Okno o;
         o.otworz("a/tab.html", strona("Zakladka", "tekst"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.OgolnaZak->setCurrentIndex(1); }));
+        QVERIFY(loads(web, [&] { QVERIFY(o.zakladka(1)); }));
         QCOMPARE(web->title(), QString("Zakladka"));
         // The design page stays a placeholder: nothing is loaded or written.
-        o.window.OgolnaZak->setCurrentIndex(2);
+        QVERIFY(o.zakladka(2));
         QCOMPARE(o.window.OgolnaZak->currentWidget()->objectName(), QString("TabSheet13"));
     }
 
@@ -304,7 +316,7 @@ private slots:
         const QString before = QDir::currentPath();
         TEdytor &d = o.otworz("rel/strona.html", strona("Wzgledny", "rel"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         QCOMPARE(web->title(), QString("Wzgledny"));
         QCOMPARE(web->url(), QUrl::fromLocalFile(d.NazwaTemp));
         QCOMPARE(o.window.podglad().Podglad->Adres->text(), QUrl::fromLocalFile(d.NazwaTemp).toString());
@@ -317,15 +329,15 @@ private slots:
         Okno o;
         TEdytor &d = o.otworz("w/szer.html", "<html><body>x</body></html>");
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         QComboBox *roz = o.window.podglad().Podglad->MN_Web_Roz;
         QVERIFY(loads(web, [&] { QVERIFY(pickFrom(roz, 2)); }));
         QCOMPARE(readAll(d.NazwaTemp).toLower(),
                  QByteArray("<html><body><!-- kod: vornik --><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
                             "width=\"800\"><tr><td>\r\nx\r\n</td></tr></table>\r\n</body></html>\r\n"));
         // Showing the page again starts without the wrap.
-        o.window.GMN88Click();
-        o.window.GMN88Click();
+        o.podgladaj();
+        o.podgladaj();
         QCOMPARE(roz->currentIndex(), 0);
     }
 
@@ -333,7 +345,7 @@ private slots:
     {
         Okno o;
         TEdytor &d = o.otworz("k/krotki.html", "ab");
-        o.window.GMN88Click();
+        o.podgladaj();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
         QVERIFY(!o.window.podglad().Podglad->webUtworzony());
         QVERIFY(d.NazwaTemp.isEmpty());
@@ -345,10 +357,13 @@ private slots:
         o.otworz("n/dok.html", strona("Dokument", "d"));
         const QString other = o.env.write("n/cel.html", strona("Cel", "c"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.GMN88Click(); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         // A relative address is looked up beside the document.
-        o.window.podglad().Podglad->Adres->setText("cel.html");
-        QVERIFY(loads(web, [&] { o.window.AdresKeyPress(); }));
+        QLineEdit *adres = o.window.podglad().Podglad->Adres;
+        QVERIFY(vtest::focusOn(adres));
+        vtest::pressKey(adres, Qt::Key_A, Qt::ControlModifier);
+        vtest::typeKeys(adres, QStringLiteral("cel.html"));
+        QVERIFY(loads(web, [&] { vtest::pressKey(adres, Qt::Key_Return); }));
         QCOMPARE(web->url(), QUrl::fromLocalFile(other));
         QCOMPARE(web->title(), QString("Cel"));
     }
@@ -357,10 +372,11 @@ private slots:
     {
         Okno o;
         o.window.ustawienia().Konf_SzybkiPodgladT = 300;  // three ticks of quiet
-        o.window.GMN57Click();
+        // The item is one of a document's: a document is open first.
+        TEdytor &first = o.otworz("live/a.html", strona("A", "pierwszy"));
+        o.dynamiczny();
         QVERIFY(o.window.GMN57->isChecked());
         QVERIFY(o.window.Panel2->isVisible());
-        TEdytor &first = o.otworz("live/a.html", strona("A", "pierwszy"));
         tick(o.window, 2);
         QVERIFY(!o.window.podglad().Podglad2->Web2());
         tick(o.window, 1);
@@ -400,9 +416,9 @@ private slots:
     {
         Okno o;
         o.window.ustawienia().Konf_SzybkiPodgladT = 100;
-        o.window.GMN57Click();
         o.otworz("js/okna.html", "<html><head><title>J</title><script>alert('a'); confirm('b'); prompt('c');"
                                  "document.title = 'Po';</script></head><body>s</body></html>");
+        o.dynamiczny();
         tick(o.window, 1);
         QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
         QVERIFY(web2);
@@ -418,7 +434,7 @@ private slots:
         o.otworz("hang/petla.html", kPetla);
         tools::StronaPodgladu *podglad = o.window.podglad().Podglad;
         QWebEngineView *web = podglad->Web();
-        o.window.GMN88Click();
+        o.podgladaj();
         const qint64 pid = hungRenderer();
         QVERIFY(pid > 0);
         const QPointer<QWebEnginePage> hung = web->page();
@@ -435,8 +451,8 @@ private slots:
     {
         Okno o;
         o.window.ustawienia().Konf_SzybkiPodgladT = 100;
-        o.window.GMN57Click();
         TEdytor &d = o.otworz("hang/zywy.html", kPetla);
+        o.dynamiczny();
         tick(o.window, 1);
         QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
         QVERIFY(web2);
@@ -455,7 +471,8 @@ private slots:
     {
         Okno o;
         o.window.PodgladDyn = 150;
-        o.window.GMN57Click();
+        o.otworz("a.html", "<html><body>x</body></html>");
+        o.dynamiczny();
         QVERIFY2(QTest::qWaitFor([&] { return o.window.Panel2->height() == 150; }, 5000),
                  qPrintable(QString::number(o.window.Panel2->height())));
         // The handle dragged up by 70 pixels.
