@@ -1,5 +1,5 @@
-// The main window for tests of the runners: its own folders, scripted dialogs, the 100 ms
-// timer stopped, and "Interpretuj PHP" pressed on the current document.
+// The main window for tests of the runners, shown: its own folders, scripted dialogs, the
+// 100 ms timer stopped, and "Interpretuj PHP" chosen from its menu on the current document.
 #pragma once
 
 #include "app/main_window/tmglowny.h"
@@ -7,10 +7,12 @@
 #include "shell/language/language_controller.h"
 #include "shell/timer/timer_controller.h"
 #include "support/test_environment.h"
+#include "support/user_choice.h"
 #include "tools/runners/runners_controller.h"
 
 #include <QAction>
 #include <QTimer>
+#include <QtTest>
 #include <memory>
 
 namespace vtest {
@@ -28,6 +30,10 @@ struct RunnerWindow {
         // A test that lets the 100 ms timer show the window would meet the start's tips six
         // seconds in, taking the focus; the tips' own tests show them.
         window.jezyk().JvTip.Tag = 1;
+        window.resize(1000, 700);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the main window was not exposed");
     }
     ~RunnerWindow() { platform::setDialogs(nullptr); }
     RunnerWindow(const RunnerWindow &) = delete;
@@ -38,7 +44,7 @@ struct RunnerWindow {
         window.PrzejdzDoDokumentu(env.write(name, text), true);
         return *window.AktualnyDokument();
     }
-    void run() { window.findChild<QAction *>(QStringLiteral("GMN38"))->trigger(); }
+    void run() { QVERIFY(choose(window.findChild<QAction *>(QStringLiteral("GMN38")))); }
 };
 
 }  // namespace vtest

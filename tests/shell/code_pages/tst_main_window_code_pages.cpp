@@ -8,6 +8,7 @@
 #include "shell/editing/edit_controller.h"
 #include "shell/settings/settings_record.h"
 #include "support/main_window_item.h"
+#include "support/open_menu.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/user_choice.h"
@@ -65,9 +66,12 @@ private slots:
         if (column)
             editor->setSelectionMode(TSynEdit::SelectionMode::Column);
         editor->setSelection(from, to);
-        emit window.MEdycja->aboutToShow();
-        QCOMPARE(window.MNZmienLitery->menuAction()->isEnabled(), from != to);
-        QCOMPARE(window.MNZmienLitery2->menuAction()->isEnabled(), from != to);
+        {
+            const vtest::OpenMenu edycja(window.menuBar(), window.MEdycja);
+            QVERIFY(edycja.isOpen());
+            QCOMPARE(window.MNZmienLitery->menuAction()->isEnabled(), from != to);
+            QCOMPARE(window.MNZmienLitery2->menuAction()->isEnabled(), from != to);
+        }
 
         if (from != to) {
             QVERIFY(vtest::chooseInWindow(window, item(window, qPrintable(menuItem))));
@@ -82,8 +86,11 @@ private slots:
             QCOMPARE(editor->caretXY(), to);
         QVERIFY(window.AktualnyDokument()->Modyfikowany);
 
-        emit window.MEdycja->aboutToShow();
-        QVERIFY(window.edycja().OpcCofnij->isEnabled());
+        {
+            const vtest::OpenMenu edycja(window.menuBar(), window.MEdycja);
+            QVERIFY(edycja.isOpen());
+            QVERIFY(window.edycja().OpcCofnij->isEnabled());
+        }
         QVERIFY(vtest::choose(window.edycja().OpcCofnij));  // one step
         QCOMPARE(editor->text(), kTekst);
     }

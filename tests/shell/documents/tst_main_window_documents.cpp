@@ -8,6 +8,7 @@
 #include "shell/editing/edit_controller.h"
 #include "shell/main_window/tag.h"
 #include "support/dialog_script.h"
+#include "support/open_menu.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
@@ -240,31 +241,30 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         QVERIFY(vtest::showStarted(window));
-        const auto refresh = [&] { emit window.MEdycja->aboutToShow(); };
-        refresh();
-        QVERIFY(!window.edycja().OpcKopiuj->isEnabled());
-        QVERIFY(!window.edycja().OpcWytnij->isEnabled());
+        // "Edycja" opened as a user opens it: which of the items it shows enabled.
+        const auto enabled = [&window](const QList<QAction *> &items) {
+            const vtest::OpenMenu edycja(window.menuBar(), window.MEdycja);
+            QList<bool> states;
+            for (const QAction *a : items)
+                states << (edycja.isOpen() && a->isEnabled());
+            return states;
+        };
+        shell::EditController &e = window.edycja();
+        QCOMPARE(enabled({e.OpcKopiuj, e.OpcWytnij}), QList<bool>({false, false}));
 
         window.PrzejdzDoDokumentu(env.write("e.txt", "abc def"), true);
-        refresh();
-        QVERIFY(!window.edycja().OpcKopiuj->isEnabled());
+        QCOMPARE(enabled({e.OpcKopiuj}), QList<bool>({false}));
         window.AktualnyEdytor()->setSelection({1, 1}, {1, 4});
-        refresh();
-        QVERIFY(window.edycja().OpcKopiuj->isEnabled());
-        QVERIFY(window.edycja().OpcWytnij->isEnabled());
-        QVERIFY(vtest::choose(window.edycja().OpcWytnij));
+        QCOMPARE(enabled({e.OpcKopiuj, e.OpcWytnij}), QList<bool>({true, true}));
+        QVERIFY(vtest::choose(e.OpcWytnij));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray(" def"));
-        refresh();
-        QVERIFY(window.edycja().OpcCofnij->isEnabled());
-        QVERIFY(vtest::choose(window.edycja().OpcCofnij));
+        QCOMPARE(enabled({e.OpcCofnij}), QList<bool>({true}));
+        QVERIFY(vtest::choose(e.OpcCofnij));
         QCOMPARE(window.AktualnyEdytor()->text(), QByteArray("abc def"));
 
         window.AktualnyEdytor()->setSelection({1, 1}, {1, 4});
         QVERIFY(vtest::choose(window.OpcTylkoDoOdczytu));
-        refresh();
-        QVERIFY(window.edycja().OpcKopiuj->isEnabled());
-        QVERIFY(!window.edycja().OpcWytnij->isEnabled());
-        QVERIFY(!window.edycja().OpcWklej->isEnabled());
+        QCOMPARE(enabled({e.OpcKopiuj, e.OpcWytnij, e.OpcWklej}), QList<bool>({true, false, false}));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "shell/printing/tpagesetupdlg.h"
 #include "shell/printing/tpodglad.h"
 #include "shell/settings/settings_record.h"
+#include "support/open_menu.h"
 #include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/user_choice.h"
@@ -460,12 +461,16 @@ private slots:
     void menuItemsFollowAnOpenDocument()
     {
         const char *const items[] = {"OpcDrukuj", "OpcPodgladWydruku", "USTDrukarki", "Ustawieniastrony1"};
-        emit w().MPlik->aboutToShow();
-        for (const char *name : items)
-            QVERIFY2(fileItem(w(), name)->isEnabled(), name);
+        {
+            const vtest::OpenMenu plik(w().menuBar(), w().MPlik);
+            QVERIFY(plik.isOpen());
+            for (const char *name : items)
+                QVERIFY2(fileItem(w(), name)->isEnabled(), name);
+        }
         QCOMPARE(fileItem(w(), "OpcDrukuj")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QVERIFY(vtest::choose(w().OpcZamknijWszystkie));
-        emit w().MPlik->aboutToShow();
+        const vtest::OpenMenu plik(w().menuBar(), w().MPlik);
+        QVERIFY(plik.isOpen());
         for (const char *name : items)
             QVERIFY2(!fileItem(w(), name)->isEnabled(), name);
     }

@@ -111,8 +111,6 @@ void zapiszLosowe(quint32 ziarno)
     r.writeBool("SoundStart", los.bounded(2) == 1);
 }
 
-void kliknij(QAbstractButton *k) { k->click(); }
-
 // Clicks the tab of the page that holds w, as a user brings a page up; true once w shows.
 bool pokazStrone(TMUstawienia *okno, QWidget *w)
 {
@@ -125,6 +123,51 @@ bool pokazStrone(TMUstawienia *okno, QWidget *w)
             return false;
     }
     return QTest::qWaitFor([w] { return w->isVisible(); }, 2000);
+}
+
+// Brings up the page of the dialog's control when it does not show.
+bool naWidoku(QWidget *k)
+{
+    auto *okno = qobject_cast<TMUstawienia *>(k->window());
+    return k->isVisible() || (okno && pokazStrone(okno, k));
+}
+
+// A click on the dialog's button, its page brought up first.
+void kliknij(QAbstractButton *k)
+{
+    QVERIFY(naWidoku(k));
+    QVERIFY(vtest::click(k));
+}
+
+// A click on the box when it is not as wanted.
+void ustaw(QAbstractButton *k, bool zaznaczony)
+{
+    if (k->isChecked() != zaznaczony)
+        kliknij(k);
+}
+
+// The text typed over what the field (a line or an editable list) holds, selected with
+// Shift+Home from its end (keys with no text of their own, which the boxes' filters pass).
+void wpisz(QWidget *pole, const QString &tekst)
+{
+    QVERIFY(naWidoku(pole));
+    QVERIFY(vtest::focusOn(pole));
+    vtest::pressKey(pole, Qt::Key_End);
+    vtest::pressKey(pole, Qt::Key_Home, Qt::ShiftModifier);
+    if (tekst.isEmpty())
+        vtest::pressKey(pole, Qt::Key_Delete);
+    else
+        vtest::typeKeys(pole, tekst);
+}
+
+// The list's row picked by keys: Home for the first, then down to it.
+void wybierzWiersz(QComboBox *lista, int wiersz)
+{
+    QVERIFY(naWidoku(lista));
+    vtest::pressKey(lista, Qt::Key_Home);
+    for (int i = 0; i < wiersz; ++i)
+        vtest::pressKey(lista, Qt::Key_Down);
+    QCOMPARE(lista->currentIndex(), wiersz);
 }
 
 struct Zaleznosc {
@@ -273,7 +316,9 @@ private slots:
     void okStoresTheEditedControl_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("edit");  // "index:n", "text:t", "check"
+        // "index:n", "text:t", "check", or "font:f", the font the settings hold when the dialog
+        // opens: the font list drops every typed character.
+        QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("stored");
         const QString dlugaCzcionka = QString(41, 'F');
@@ -366,7 +411,7 @@ private slots:
                                              << "KonfCzcionkaS"
                                              << "10";
         QTest::newRow("41-character font")
-            << "ComboBox12" << ("text:" + dlugaCzcionka) << "KonfCzcionka" << dlugaCzcionka.left(40);
+            << "ComboBox12" << ("font:" + dlugaCzcionka) << "KonfCzcionka" << dlugaCzcionka.left(40);
         QTest::newRow("program path") << "Edit1"
                                       << "text:/usr/bin/"
                                       << "Konf_PathPHP"
@@ -383,23 +428,30 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, stored);
         vtest::ShownMainWindow shown;
+        if (edit.startsWith("font:"))
+            shown.window().ustawienia().KonfCzcionka = edit.mid(5);
         QVERIFY(vtest::wUstawieniach(shown.window(), "Vornik1", [&](TMUstawienia *okno) {
             QWidget *k = kontrolka<QWidget>(okno, qPrintable(control));
             QVERIFY(k);
-            if (auto *lista = qobject_cast<QComboBox *>(k)) {
+            // The live preview's time list is enabled with the live preview.
+            if (control == "ComboBox7")
+                ustaw(kontrolka<QCheckBox>(okno, "CheckBox18"), true);
+            if (edit.startsWith("font:")) {
+                QCOMPARE(qobject_cast<QComboBox *>(k)->currentText(), edit.mid(5));
+            } else if (auto *lista = qobject_cast<QComboBox *>(k)) {
                 if (edit.startsWith("index:")) {
-                    lista->setCurrentIndex(edit.mid(6).toInt());
+                    wybierzWiersz(lista, edit.mid(6).toInt());
                 } else if (lista->isEditable()) {
-                    lista->setEditText(edit.mid(5));
+                    wpisz(lista, edit.mid(5));
                 } else {
                     const int indeks = lista->findText(edit.mid(5));
                     QVERIFY(indeks >= 0);
-                    lista->setCurrentIndex(indeks);
+                    wybierzWiersz(lista, indeks);
                 }
             } else if (auto *pole = qobject_cast<QLineEdit *>(k)) {
-                pole->setText(edit.mid(5));
+                wpisz(pole, edit.mid(5));
             } else {
-                static_cast<QAbstractButton *>(k)->setChecked(true);
+                ustaw(static_cast<QAbstractButton *>(k), true);
             }
             kliknij(okno->SpeedButton1);
             QVERIFY(!okno->isVisible());
@@ -456,7 +508,7 @@ private slots:
             for (const Zaleznosc &z : tablica) {
                 for (const QString &pole : z.gdy) {
                     for (const QString &inne : z.gdy)
-                        kontrolka<QCheckBox>(okno, qPrintable(inne))->setChecked(false);
+                        ustaw(kontrolka<QCheckBox>(okno, qPrintable(inne)), false);
                     auto *box = kontrolka<QCheckBox>(okno, qPrintable(pole));
                     QVERIFY2(box->isEnabled(), qPrintable(pole));
                     QVERIFY(pokazStrone(okno, box));
@@ -487,8 +539,8 @@ private slots:
         vtest::ShownMainWindow shown;
         const QMap<QString, QString> przed = wartosciKlucza();
         QVERIFY(vtest::wUstawieniach(shown.window(), "Edytor1", [&](TMUstawienia *okno) {
-            kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
-            kontrolka<QComboBox>(okno, "ComboBox8")->setEditText("3");
+            ustaw(kontrolka<QCheckBox>(okno, "CheckBox4"), true);
+            wpisz(kontrolka<QComboBox>(okno, "ComboBox8"), QStringLiteral("3"));
             auto *lista = kontrolka<QComboBox>(okno, qPrintable(combo));
             vtest::pressKey(lista, Qt::Key_Escape);
             QVERIFY(!okno->isVisible());
@@ -573,7 +625,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             dialogs->calls.clear();
             QVERIFY(vtest::wUstawieniach(window, "Vornik1", [&](TMUstawienia *okno) {
-                kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
+                ustaw(kontrolka<QCheckBox>(okno, "CheckBox4"), true);
                 kliknij(okno->SpeedButton1);
                 otwarte = okno->isVisible();
             }));
@@ -593,7 +645,7 @@ private slots:
         vtest::ShownMainWindow shown;
         bool otwarte = false;
         QVERIFY(vtest::wUstawieniach(shown.window(), "Vornik1", [&](TMUstawienia *okno) {
-            kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
+            ustaw(kontrolka<QCheckBox>(okno, "CheckBox4"), true);
             shown.dialogs()->calls.clear();
             platform::ignoreWriteSignals();
             rlimit przed{};
@@ -634,7 +686,7 @@ private slots:
             kliknij(kontrolka<QCheckBox>(okno, "W4"));
             kliknij(kontrolka<QCheckBox>(okno, "CheckBox22"));
             kliknij(kontrolka<QCheckBox>(okno, "CheckBox37"));
-            kontrolka<QCheckBox>(okno, "CheckBox63")->setChecked(true);
+            kliknij(kontrolka<QCheckBox>(okno, "CheckBox63"));
             kliknij(okno->SpeedButton1);
             QVERIFY(!okno->isVisible());
         }));
@@ -653,7 +705,7 @@ private slots:
             QVERIFY(!kontrolka<QCheckBox>(okno, "W4")->isChecked());
             QVERIFY(kontrolka<QCheckBox>(okno, "CheckBox63")->isChecked());
             QVERIFY(!kontrolka<QCheckBox>(okno, "CheckBox22")->isChecked());
-            kontrolka<QCheckBox>(okno, "CheckBox63")->setChecked(false);
+            ustaw(kontrolka<QCheckBox>(okno, "CheckBox63"), false);
             kliknij(okno->SpeedButton1);
         }));
         QVERIFY(!pulpit.autostartIsOn());
@@ -672,7 +724,7 @@ private slots:
             QFile::remove(mimeapps);
             QVERIFY(QDir().mkpath(mimeapps));  // the associations can no longer be read
             shown.dialogs()->calls.clear();
-            kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
+            ustaw(kontrolka<QCheckBox>(okno, "CheckBox4"), true);
             kliknij(okno->SpeedButton1);
             otwarte = okno->isVisible();
         }));
@@ -703,7 +755,7 @@ private slots:
                 auto *pole = kontrolka<QCheckBox>(okno, g.box);
                 QVERIFY2(!pole->isChecked() && !pole->isEnabled(), g.box);
             }
-            kontrolka<QCheckBox>(okno, "CheckBox4")->setChecked(true);
+            ustaw(kontrolka<QCheckBox>(okno, "CheckBox4"), true);
             kliknij(okno->SpeedButton1);
             zamkniete = !okno->isVisible();
         }));

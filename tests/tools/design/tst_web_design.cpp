@@ -10,6 +10,7 @@
 #include "support/dialog_item.h"
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
 #include "support/user_choice.h"
 #include "support/web_page_text.h"
 #include "support/web_right_click.h"
@@ -97,13 +98,14 @@ struct Okno {
         const QPoint at = vtest::middleOf(view, selektor, QWebEngineScript::ApplicationWorld);
         return at.x() >= 0 && vtest::rightClick(view, at, projekt().DesignMenu);
     }
+    // Chooses the item through the window's menus or toolbar.
     void trigger(const char *name)
     {
         auto *a = window.findChild<QAction *>(QLatin1String(name));
         QVERIFY2(a, name);
         window.OpcEdycjaUpdate();  // as the timer does at idle
         QVERIFY2(a->isEnabled(), name);
-        a->trigger();
+        QVERIFY2(vtest::choose(a), name);
     }
     QString path;
 };
@@ -271,7 +273,7 @@ private slots:
         QVERIFY(!o.window.findChild<QAction *>("MD1")->isVisible());
         QVERIFY(o.window.findChild<QAction *>("DM10")->isVisible());
         QVERIFY(!o.window.findChild<QAction *>("DM9")->isVisible());
-        QTest::keyClick(menu, Qt::Key_Escape);
+        vtest::pressWhereKeysGo(Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
         // The Menu key on the page, caret in a cell.
         QVERIFY(o.kursorW("#t"));
@@ -284,7 +286,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
         QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), vtest::kWebLoadWait);
         QVERIFY(o.window.findChild<QAction *>("MD1")->isVisible());
-        QTest::keyClick(menu, Qt::Key_Escape);
+        vtest::pressWhereKeysGo(Qt::Key_Escape);
     }
 
     void snippetAndTagCaseLandInThePage()
@@ -401,7 +403,8 @@ private slots:
     {
         Okno o;
         o.otworz("no.html", "<p>no html tag</p>");
-        o.window.OgolnaZak->setCurrentIndex(2);
+        QTabBar *zakladki = o.window.OgolnaZak->tabBar();
+        QVERIFY(vtest::click(zakladki, zakladki->tabRect(2).center()));
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
     }
 };
@@ -410,7 +413,7 @@ int main(int argc, char **argv)
 {
     vtest::isolateProcess();
     tools::odlozKontekstWebEngine();
-    QApplication app(argc, argv);
+    vtest::WatchedApplication<QApplication> app(argc, argv);
     TestWebDesign tc;
     return QTest::qExec(&tc, argc, argv);
 }

@@ -6,6 +6,8 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "support/dialog_script.h"
+#include "support/modal_dialog.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
 #include "support/user_choice.h"
@@ -18,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -32,13 +33,22 @@ struct Report {
     bool tableEnabled = false;
 };
 
-// Presses "Analizator HTML", waits for the analysis and reads the window, then presses OK.
+// Shows the window as the program's start does, once.
+bool shown(TMGlowny &window)
+{
+    if (window.isVisible())
+        return true;
+    window.resize(1000, 700);
+    return vtest::showStarted(window);
+}
+
+// Chooses "Analizator HTML", waits for the analysis and reads the window, then presses OK.
 Report analyse(TMGlowny &window)
 {
     Report r;
-    QTimer::singleShot(0, [&r] {
-        auto *okno = qobject_cast<TAnalizator *>(QApplication::activeModalWidget());
-        QVERIFY(okno);
+    bool worked = false;
+    const vtest::OnDialog<TAnalizator> dialog([&r, &worked](TAnalizator *okno) {
+        worked = true;
         QPointer<TAnalizator> guard(okno);
         QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible() || shell::tag(guard->Timer1) == 500, 20000);
         if (!guard || !guard->isVisible()) {
@@ -63,14 +73,13 @@ Report analyse(TMGlowny &window)
             r.rows << cells.join(QLatin1Char('|'));
         }
         r.tableEnabled = okno->Tabela->isEnabled();
-        QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+        vtest::click(okno->BitBtn1);
     });
-    auto *action = window.findChild<QAction *>(QStringLiteral("MPol3028"));
-    if (!action || !action->isEnabled()) {
-        r.closedByItself = true;
+    if (!shown(window) || !vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3028"))))
         return r;
-    }
-    action->trigger();
+    // A window that closed before it could be worked closed by itself.
+    if (!worked)
+        r.closedByItself = true;
     return r;
 }
 
@@ -191,19 +200,16 @@ private slots:
         window.PrzejdzDoDokumentu(path, true);
         bool closed = false;
         QString typed;
-        QTimer::singleShot(0, [&] {
-            auto *okno = qobject_cast<TAnalizator *>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            const QString name = okno->Edit1->text();
+        const vtest::OnDialog<TAnalizator> dialog([&](TAnalizator *okno) {
             vtest::pressKey(okno->Edit1, Qt::Key_A);
             vtest::pressKey(okno->Edit4, Qt::Key_B);
             typed = okno->Edit1->text() + okno->Edit4->text();
             vtest::pressKey(okno->Tabela, Qt::Key_Escape);
             closed = !okno->isVisible();
-            if (!closed)
-                okno->reject();
         });
-        window.findChild<QAction *>(QStringLiteral("MPol3028"))->trigger();
+        QVERIFY(shown(window));
+        QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3028"))));
+        QVERIFY(dialog.shown());
         QVERIFY(closed);
         QVERIFY(!typed.contains(QLatin1Char('a')) && !typed.contains(QLatin1Char('b')));
     }

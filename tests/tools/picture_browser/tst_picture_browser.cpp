@@ -16,8 +16,11 @@
 #include "shell/settings/settings_record.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/modal_dialog.h"
+#include "support/shown_main_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "support/written_project.h"
 #include "tools/picture_browser/picture_files.h"
 #include "tools/picture_browser/picture_view.h"
@@ -32,7 +35,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -57,25 +59,21 @@ QString picture(const vtest::TestEnvironment &env, const QString &name, int w, i
 
 QAction *item(TMGlowny &window, const char *name) { return window.findChild<QAction *>(QLatin1String(name)); }
 
-// Presses "Przeglądarka grafiki": work runs on the modal browser, closed afterwards unless work
-// closed it. Answers whether it opened.
+// Chooses "Przeglądarka grafiki" in the shown window: work runs on the modal browser, closed
+// afterwards unless work closed it. Answers whether it opened.
 bool inBrowser(TMGlowny &window, const std::function<void(TPrzegladarka &)> &work)
 {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto *b = qobject_cast<TPrzegladarka *>(QApplication::activeModalWidget());
-        if (!b)
-            return;
-        opened = true;
-        work(*b);
-        if (b->isVisible())
-            b->close();
-    });
-    QAction *menu = item(window, "MPol3026");
-    if (!menu || !menu->isEnabled())
+    const vtest::OnDialog<TPrzegladarka> browser([&](TPrzegladarka *b) { work(*b); });
+    if (!vtest::choose(item(window, "MPol3026")))
         return false;
-    menu->trigger();
-    return opened;
+    return browser.shown();
+}
+
+// A click on the file list's row, as a user picks a picture there.
+bool clickRow(QListWidget *list, int row)
+{
+    const QRect place = list->visualItemRect(list->item(row));
+    return !place.isEmpty() && vtest::click(list->viewport(), place.center());
 }
 
 TPrzegladarka *keptBrowser()
@@ -95,6 +93,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         const QString png = picture(env, "a.png", 16, 16);
         const QString gif = env.file("a.gif");
         dialogs->openResults << QStringList{png};
@@ -107,7 +107,7 @@ private slots:
             QVERIFY(!b.SpeedButton1->isEnabled());  // no document open
             QCOMPARE(b.Otwrz1->shortcut(), QKeySequence(Qt::Key_F3));
             QCOMPARE(b.Z1->shortcut(), QKeySequence(Qt::Key_F2));
-            b.Otwrz1->trigger();
+            QVERIFY(vtest::choose(b.Otwrz1));
             QVERIFY(dialogs->openRequests.last().filter.contains("Pliki WBMP (*.wbmp)"));
             QCOMPARE(b.BiezacyPlik, png);
             QCOMPARE(b.Edit1->text(), QString("16"));
@@ -116,8 +116,8 @@ private slots:
             QCOMPARE(b.Edit4->text(), QString("PNG"));
             for (QAction *a : {b.Z1, b.Z2, b.O1, b.O2, b.O3})
                 QVERIFY(a->isEnabled());
-            b.O1->trigger();
-            b.Z2->trigger();
+            QVERIFY(vtest::choose(b.O1));
+            QVERIFY(vtest::choose(b.Z2));
             QCOMPARE(dialogs->saveRequests.last().defaultSuffix, QString("jpg"));
             QVERIFY(dialogs->saveRequests.last().filter.startsWith("Pliki JPEG (*.jpg *.jpeg)"));
             QCOMPARE(b.BiezacyPlik, gif);
@@ -152,16 +152,18 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         const QString png = picture(env, "a.png", 6, 4);
         const QString target = env.file(name);
         QDir().mkpath(QFileInfo(target).absolutePath());
         dialogs->openResults << QStringList{png};
         dialogs->saveResults << target;
         QVERIFY(inBrowser(window, [&](TPrzegladarka &b) {
-            b.Otwrz1->trigger();
-            b.O3->trigger();  // a quarter turn: 4 x 6
+            QVERIFY(vtest::choose(b.Otwrz1));
+            QVERIFY(vtest::choose(b.O3));  // a quarter turn: 4 x 6
             QCOMPARE(b.Edit1->text(), QString("4"));
-            b.Z2->trigger();
+            QVERIFY(vtest::choose(b.Z2));
             const bool reopened = format != FormatRysunku::WBMP;
             QCOMPARE(b.BiezacyPlik, reopened ? target : png);
             QCOMPARE(b.Edit4->text(), reopened ? tools::nazwaFormatu(format) : QString("PNG"));
@@ -179,12 +181,14 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         const QString png = picture(env, "a.png", 3, 2);
         QImage original(png);
         QVERIFY(inBrowser(window, [&](TPrzegladarka &b) {
             b.pokazPlik(png);
-            b.O2->trigger();  // left to right
-            b.Z1->trigger();
+            QVERIFY(vtest::choose(b.O2));  // left to right
+            QVERIFY(vtest::choose(b.Z1));
         }));
         const QImage saved(png);
         QCOMPARE(saved.pixelColor(0, 0).rgb(), original.pixelColor(2, 0).rgb());
@@ -198,6 +202,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         const QString png = picture(env, "a.png", 3, 2);
         env.write("plik", "zwykły plik");
         const QString bak = env.file("x.jpeg.bak");
@@ -205,11 +211,11 @@ private slots:
         dialogs->saveResults << bak << below;
         QVERIFY(inBrowser(window, [&](TPrzegladarka &b) {
             b.pokazPlik(png);
-            b.Z2->trigger();
+            QVERIFY(vtest::choose(b.Z2));
             QCOMPARE(dialogs->calls.last().kind, QString("message"));
             QCOMPARE(dialogs->calls.last().text, window.Komunikat(shell::SlotTylkoRysunki));
             QCOMPARE(dialogs->calls.last().caption, window.Komunikat(shell::SlotUwaga));
-            b.Z2->trigger();
+            QVERIFY(vtest::choose(b.Z2));
             QCOMPARE(dialogs->calls.last().kind, QString("message"));
             QVERIFY(dialogs->calls.last().text.startsWith(window.Komunikat(shell::SlotBladZapisu)));
             QVERIFY(dialogs->calls.last().text.contains(below));
@@ -228,6 +234,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         vtest::editorWith(window, "x");
         const QString png = picture(env, "obrazy/a.png", 3, 2);
         const QString bad = env.write("obrazy/zly.png", "to nie jest rysunek");
@@ -243,14 +251,14 @@ private slots:
                 listed << b.FileList->item(i)->text();
             QCOMPARE(listed, QStringList({"a.png", "zly.png"}));  // the WBMP is not listed
             QCOMPARE(b.FileList->currentItem()->text(), QString("a.png"));
-            b.FileList->setCurrentRow(1);
+            QVERIFY(clickRow(b.FileList, 1));
             QVERIFY(dialogs->calls.last().text.contains(bad));
             QVERIFY(b.BiezacyPlik.isEmpty());
             QVERIFY(b.Edit1->text().isEmpty());
             QVERIFY(b.Rysunek->obraz().isNull());
             QVERIFY(!b.SpeedButton1->isEnabled());
             QVERIFY(!b.Z1->isEnabled() && !b.O3->isEnabled());
-            b.FileList->setCurrentRow(0);
+            QVERIFY(clickRow(b.FileList, 0));
             QCOMPARE(b.BiezacyPlik, png);
         }));
         QCOMPARE(dialogs->count("message"), 2);
@@ -265,6 +273,8 @@ private slots:
         const QString page = env.write("strona/index.htm", "<p>x</p>");
         const QString png = picture(env, "strona/img/a\"b.png", 3, 2);
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         window.PrzejdzDoDokumentu(page, true);
         window.ustawienia().Konf_ZNC_Wielkie = 1;
         window.SufiksXHTML = QStringLiteral(" /");
@@ -274,7 +284,7 @@ private slots:
         QVERIFY(inBrowser(window, [&](TPrzegladarka &b) {
             b.pokazPlik(png);
             QVERIFY(b.SpeedButton1->isEnabled());
-            QTest::mouseClick(b.SpeedButton1, Qt::LeftButton);
+            QVERIFY(vtest::click(b.SpeedButton1));
             visible = b.isVisible();
         }));
         QVERIFY(!visible);
@@ -295,6 +305,8 @@ private slots:
         const QString page = env.write("p/public_html/index.htm", "");
         const QString png = picture(env, "gdzies/obraz.png", 5, 4);
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         window.Wczytaj_plik(folder + "/strona.prj");
         QVERIFY(window.ProjektOtwarty());
         window.PrzejdzDoDokumentu(page, true);
@@ -302,7 +314,7 @@ private slots:
         dialogs->answers << platform::Answer::Yes;
         QVERIFY(inBrowser(window, [&](TPrzegladarka &b) {
             b.pokazPlik(png);
-            QTest::mouseClick(b.SpeedButton1, Qt::LeftButton);
+            QVERIFY(vtest::click(b.SpeedButton1));
         }));
         QVERIFY(QFileInfo::exists(folder + "/public_html/img/obraz.png"));
         QVERIFY2(window.AktualnyEdytor()->text().startsWith("<img src=\"img/obraz.png\" alt=\"\" width=\"5\""),
@@ -316,12 +328,14 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         vtest::editorWith(window, "x");
         const int documents = window.IloscDokumentow();
         const QString a = picture(env, "a.png", 3, 2);
         const QString b = picture(env, "b.PNG", 4, 4);
         dialogs->openResults << QStringList{a};
-        item(window, "OpcOtworz")->trigger();
+        QVERIFY(vtest::choose(item(window, "OpcOtworz")));
         QCOMPARE(window.IloscDokumentow(), documents);
         QPointer<TPrzegladarka> kept = keptBrowser();
         QVERIFY(kept && kept->isVisible());
@@ -329,7 +343,7 @@ private slots:
         QCOMPARE(kept->BiezacyPlik, a);
         QCOMPARE(kept->FileList->currentItem()->text(), QString("a.png"));
         dialogs->openResults << QStringList{b};
-        item(window, "OpcOtworz")->trigger();
+        QVERIFY(vtest::choose(item(window, "OpcOtworz")));
         QCOMPARE(keptBrowser(), kept.data());
         QCOMPARE(kept->BiezacyPlik, b);
         QCOMPARE(window.IloscDokumentow(), documents);
@@ -356,6 +370,8 @@ private slots:
         vtest::TestEnvironment env;
         vtest::DialogScript dialogs;
         TMGlowny window({});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         const QString small = picture(env, "small.png", 10, 10);
         const QString large = picture(env, "large.png", 500, 400);
         QVERIFY(window.OtworzDokument(small) == TMGlowny::Otwarcie::Przejety);
@@ -365,14 +381,14 @@ private slots:
         const QSize first = b->size();
         b->pokazPlik(large);
         QCOMPARE(b->size(), first);
-        b->CheckBox3->click();
+        QVERIFY(vtest::click(b->CheckBox3));
         b->pokazPlik(large);
         QTRY_COMPARE(b->size(), QSize(660, 450));
-        b->CheckBox2->click();  // scaling also keeps the size
+        QVERIFY(vtest::click(b->CheckBox2));  // scaling also keeps the size
         b->pokazPlik(small);
         QCOMPARE(b->size(), QSize(660, 450));
         QVERIFY(b->Rysunek->skalowanie());
-        b->CheckBox1->click();
+        QVERIFY(vtest::click(b->CheckBox1));
         QVERIFY(!b->Rysunek->srodek());
         b->close();
         QTRY_VERIFY(!b);
@@ -396,6 +412,8 @@ private slots:
         vtest::DialogScript dialogs;
         QVERIFY(shell::zapiszJezyk(platform::RegRoot::CurrentUser, QStringLiteral("Data\\English.lng")));
         TMGlowny window({QStringLiteral("vornik")});
+        window.resize(1000, 700);
+        QVERIFY(vtest::showStarted(window));
         window.ustawienia().Konf_PlaskieIkony = true;
         vtest::editorWith(window, "x");
         QList<QByteArray> lines;

@@ -8,6 +8,7 @@
 #include "support/dialog_script.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/preview/preview_controller.h"
 
 #include <QAction>
@@ -70,6 +71,26 @@ void pressArrow(TMGlowny &window, const std::function<void(QMenu *)> &inMenu)
     });
     watch.start(10);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
+}
+
+// Shows the window as the program does, its timer kept stopped.
+bool shown(TMGlowny &window)
+{
+    window.resize(1000, 700);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// Chooses a browser's item where a user finds it: the arrow's list holds the second of each
+// pair, the "Podgląd dokumentu" menu the rest.
+bool chooseBrowser(TMGlowny &window, const char *name)
+{
+    QAction *chosen = item(window, name);
+    if (!window.podglad().PopupIE->actions().contains(chosen))
+        return vtest::choose(chosen);
+    bool done = false;
+    pressArrow(window, [&](QMenu *menu) { done = vtest::chooseFrom(menu, chosen); });
+    return done;
 }
 
 // A shown main window with an HTML page open, the given programs on the PATH.
@@ -161,16 +182,20 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         window.czas().RozneCzas->stop();
+        QVERIFY(shown(window));
+        window.ustawienia().Konf_PRGP[0] = "/opt/explorer";  // its item shown; it opens the desktop's handler
         window.ustawienia().Konf_PRGP[1] = "/opt/netscape";
         window.ustawienia().Konf_PRGP[2] = "/opt/opera";
         window.ustawienia().Konf_PRGP[17] = "/opt/mozilla";
         window.Zatwierdz_Zmiany();
         window.PrzejdzDoDokumentu(env.write("my site/strona.html", "<html><body>x</body></html>"), true);
         Launcher launcher;
-        if (name == "GMNT6")
-            window.podglad().GMNT6->click();
-        else
-            item(window, name.toLatin1().constData())->trigger();
+        if (name == "GMNT6") {
+            QToolButton *button = window.podglad().GMNT6;
+            QVERIFY(vtest::click(button, QPoint(4, button->height() / 2)));
+        } else {
+            QVERIFY(chooseBrowser(window, name.toLatin1().constData()));
+        }
         const QString copy = window.AktualnyDokument()->NazwaTemp;
         QVERIFY(copy.startsWith(env.file("my site/VrnTmp")));
         const QString url = QUrl::fromLocalFile(copy).toString(QUrl::FullyEncoded);
@@ -242,11 +267,12 @@ private slots:
         Programs programs({"x-www-browser"});
         TMGlowny window({});
         window.czas().RozneCzas->stop();
+        QVERIFY(shown(window));
         window.ustawienia().Konf_WywolaniePodglad = "http://localhost/test/%p";
         window.PrzejdzDoDokumentu(env.write("s/a.php", "<?php echo 1; ?>"), true);
         QCOMPARE(window.AktualnyDokument()->TypPliku, 6);
         Launcher launcher;
-        item(window, "Przegldarkadomylna1")->trigger();
+        QVERIFY(vtest::choose(item(window, "Przegldarkadomylna1")));
         const QString name = QFileInfo(window.AktualnyDokument()->NazwaTemp).fileName();
         QCOMPARE(launcher.recorder->calls.size(), 1);
         QCOMPARE(launcher.recorder->calls.first().program, "http://localhost/test/" + name);
@@ -257,9 +283,10 @@ private slots:
         vtest::TestEnvironment env;
         TMGlowny window({});
         window.czas().RozneCzas->stop();
+        QVERIFY(shown(window));
         window.PrzejdzDoDokumentu(env.write("s/notatka.txt", "tekst"), true);
         Launcher launcher;
-        item(window, "Przegldarkadomylna1")->trigger();
+        QVERIFY(vtest::choose(item(window, "Przegldarkadomylna1")));
         QVERIFY(launcher.recorder->calls.isEmpty());
     }
 };

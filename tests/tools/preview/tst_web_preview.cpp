@@ -7,8 +7,10 @@
 #include "shell/settings/settings_record.h"
 #include "shell/timer/timer_controller.h"
 #include "support/main_window_item.h"
+#include "support/modal_dialog.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "support/web_page_text.h"
 #include "support/web_right_click.h"
 #include "tools/preview/live_preview.h"
@@ -16,10 +18,12 @@
 #include "tools/preview/preview_page.h"
 #include "tools/preview/silent_page.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +35,6 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -56,6 +59,21 @@ bool loads(QWebEngineView *view, const std::function<void()> &action)
     return finished.wait(kLoadWait) && finished.last().value(0).toBool();
 }
 
+// Opens the list by a click and clicks its row. A list takes no release for a pick within a
+// double click's time of its opening click (the opening click's own release), so the second
+// click comes after that time, as a user's does.
+bool pickFrom(QComboBox *list, int row)
+{
+    if (!vtest::click(list))
+        return false;
+    QAbstractItemView *view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 3000))
+        return false;
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect place = view->visualRect(list->model()->index(row, 0));
+    return !place.isEmpty() && vtest::click(view->viewport(), place.center()) && list->currentIndex() == row;
+}
+
 void tick(TMGlowny &window, int times)
 {
     for (int i = 0; i < times; ++i)
@@ -76,6 +94,16 @@ struct Okno {
     {
         window.PrzejdzDoDokumentu(env.write(relative, bytes), true);
         return *window.AktualnyDokument();
+    }
+    // "Podgląd" (Ctrl+B) chosen from its menu.
+    void podgladaj() { QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("GMN88")))); }
+    // "Podgląd dynamiczny" chosen from its menu.
+    void dynamiczny() { QVERIFY(vtest::choose(window.GMN57)); }
+    // A click on the tab of the window's page.
+    bool zakladka(int strona)
+    {
+        QTabBar *zakladki = window.OgolnaZak->tabBar();
+        return vtest::click(zakladki, zakladki->tabRect(strona).center());
     }
 };
 
@@ -149,7 +177,7 @@ private slots:
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         // Ctrl+B: the preview page shows and its browser loads the preview copy.
         QVERIFY(o.window.podglad().Podglad);
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
+        o.podgladaj();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
         QVERIFY(o.window.podglad().Podglad->webUtworzony());
         QWebEngineView *web = o.window.podglad().Podglad->Web();
@@ -167,10 +195,10 @@ private slots:
         const int entries = web->history()->count();
 
         // Back to the document, an edit, the preview again: a refresh of the same address.
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
+        o.podgladaj();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
         d.Edytor->setText(strona("Druga", "Ala ma psa"));
-        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         QCOMPARE(web->title(), QString("Druga"));
         QCOMPARE(plainText(web), QString("Ala ma psa"));
         QCOMPARE(web->url(), QUrl::fromLocalFile(copy));
@@ -181,7 +209,7 @@ private slots:
         QCOMPARE(web->title(), QString("Inna"));
         QCOMPARE(web->history()->count(), entries + 1);
         // Back returns to the first document's page.
-        QVERIFY(loads(web, [&] { o.window.podglad().Podglad->MN_Web_Wstecz->click(); }));
+        QVERIFY(loads(web, [&] { QVERIFY(vtest::click(o.window.podglad().Podglad->MN_Web_Wstecz)); }));
         QCOMPARE(web->title(), QString("Druga"));
     }
 
@@ -191,7 +219,7 @@ private slots:
         o.otworz("site/menu.html",
                  "<html><head><title>Menu</title></head><body><p id=\"p\">Ala ma kota</p>"
                  "<p><a id=\"a\" href=\"http://example.invalid/strona\">odnośnik</a></p></body></html>");
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
+        o.podgladaj();
         QWebEngineView *web = o.window.podglad().Podglad->Web();
         QVERIFY(QTest::qWaitFor([&] { return plainText(web).startsWith("Ala ma kota"); }, kLoadWait));
         QMenu *menu = o.window.podglad().Podglad->PopupWeb;
@@ -239,7 +267,7 @@ private slots:
         TEdytor &d = o.otworz("site/utf.html", mark + strona("Litery", tresc));
         QVERIFY(d.UTF8);
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         QCOMPARE(plainText(web), QString::fromUtf8(tresc));
         QCOMPARE(readAll(d.NazwaTemp), d.Edytor->text() + "\r\n");
     }
@@ -250,28 +278,23 @@ private slots:
         Okno o;
         o.otworz("site/konw.html", strona("Konwerter", "tekst"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         auto *item = o.window.findChild<QAction *>(QStringLiteral("MPol3014"));
         QVERIFY(item && item->isEnabled());
         // Any window the item opens is noted and closed.
         QString okno;
-        const auto zamknijOkno = [&okno] {
-            QTimer::singleShot(0, [&okno] {
-                if (QWidget *w = QApplication::activeModalWidget()) {
-                    okno = QString::fromLatin1(w->metaObject()->className());
-                    w->close();
-                }
-            });
-        };
-        zamknijOkno();
-        QVERIFY(loads(web, [&] { item->trigger(); }));
+        const auto zapisz = [&okno](QDialog *w) { okno = QString::fromLatin1(w->metaObject()->className()); };
+        {
+            const vtest::OnDialog<QDialog> noted(zapisz);
+            QVERIFY(loads(web, [&] { QVERIFY(vtest::choose(item)); }));
+        }
         QCOMPARE(okno, QString());
         QCOMPARE(web->title(), QString("Konwerter"));
         // On the document page the same item opens the converter.
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
+        o.podgladaj();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 0);
-        zamknijOkno();
-        item->trigger();
+        const vtest::OnDialog<QDialog> noted(zapisz);
+        QVERIFY(vtest::choose(item));
         QCOMPARE(okno, QString("TKonwerter"));
     }
 
@@ -280,10 +303,10 @@ private slots:
         Okno o;
         o.otworz("a/tab.html", strona("Zakladka", "tekst"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { o.window.OgolnaZak->setCurrentIndex(1); }));
+        QVERIFY(loads(web, [&] { QVERIFY(o.zakladka(1)); }));
         QCOMPARE(web->title(), QString("Zakladka"));
         // The design page stays a placeholder: nothing is loaded or written.
-        o.window.OgolnaZak->setCurrentIndex(2);
+        QVERIFY(o.zakladka(2));
         QCOMPARE(o.window.OgolnaZak->currentWidget()->objectName(), QString("TabSheet13"));
     }
 
@@ -294,7 +317,7 @@ private slots:
         const QString before = QDir::currentPath();
         TEdytor &d = o.otworz("rel/strona.html", strona("Wzgledny", "rel"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         QCOMPARE(web->title(), QString("Wzgledny"));
         QCOMPARE(web->url(), QUrl::fromLocalFile(d.NazwaTemp));
         QCOMPARE(o.window.podglad().Podglad->Adres->text(), QUrl::fromLocalFile(d.NazwaTemp).toString());
@@ -307,16 +330,15 @@ private slots:
         Okno o;
         TEdytor &d = o.otworz("w/szer.html", "<html><body>x</body></html>");
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         QComboBox *roz = o.window.podglad().Podglad->MN_Web_Roz;
-        roz->setCurrentIndex(2);
-        QVERIFY(loads(web, [&] { emit roz->activated(2); }));
+        QVERIFY(loads(web, [&] { QVERIFY(pickFrom(roz, 2)); }));
         QCOMPARE(readAll(d.NazwaTemp).toLower(),
                  QByteArray("<html><body><!-- kod: vornik --><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
                             "width=\"800\"><tr><td>\r\nx\r\n</td></tr></table>\r\n</body></html>\r\n"));
         // Showing the page again starts without the wrap.
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
+        o.podgladaj();
+        o.podgladaj();
         QCOMPARE(roz->currentIndex(), 0);
     }
 
@@ -324,7 +346,7 @@ private slots:
     {
         Okno o;
         TEdytor &d = o.otworz("k/krotki.html", "ab");
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
+        o.podgladaj();
         QCOMPARE(o.window.OgolnaZak->currentIndex(), 1);
         QVERIFY(!o.window.podglad().Podglad->webUtworzony());
         QVERIFY(d.NazwaTemp.isEmpty());
@@ -336,11 +358,13 @@ private slots:
         o.otworz("n/dok.html", strona("Dokument", "d"));
         const QString other = o.env.write("n/cel.html", strona("Cel", "c"));
         QWebEngineView *web = o.window.podglad().Podglad->Web();
-        QVERIFY(loads(web, [&] { vtest::chooseInWindow(o.window, o.window.podglad().GMN88); }));
+        QVERIFY(loads(web, [&] { o.podgladaj(); }));
         // A relative address is looked up beside the document.
-        o.window.podglad().Podglad->Adres->setText("cel.html");
-        QVERIFY(vtest::focusOn(o.window.podglad().Podglad->Adres));
-        QVERIFY(loads(web, [&] { vtest::pressKey(QApplication::focusWidget(), Qt::Key_Return); }));
+        QLineEdit *adres = o.window.podglad().Podglad->Adres;
+        QVERIFY(vtest::focusOn(adres));
+        vtest::pressKey(adres, Qt::Key_A, Qt::ControlModifier);
+        vtest::typeKeys(adres, QStringLiteral("cel.html"));
+        QVERIFY(loads(web, [&] { vtest::pressKey(adres, Qt::Key_Return); }));
         QCOMPARE(web->url(), QUrl::fromLocalFile(other));
         QCOMPARE(web->title(), QString("Cel"));
     }
@@ -349,8 +373,9 @@ private slots:
     {
         Okno o;
         o.window.ustawienia().Konf_SzybkiPodgladT = 300;  // three ticks of quiet
+        // The item is one of a document's: a document is open first.
         TEdytor &first = o.otworz("live/a.html", strona("A", "pierwszy"));
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.GMN57));
+        o.dynamiczny();
         QVERIFY(o.window.GMN57->isChecked());
         QVERIFY(o.window.Panel2->isVisible());
         tick(o.window, 2);
@@ -394,7 +419,7 @@ private slots:
         o.window.ustawienia().Konf_SzybkiPodgladT = 100;
         o.otworz("js/okna.html", "<html><head><title>J</title><script>alert('a'); confirm('b'); prompt('c');"
                                  "document.title = 'Po';</script></head><body>s</body></html>");
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.GMN57));
+        o.dynamiczny();
         tick(o.window, 1);
         QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
         QVERIFY(web2);
@@ -410,11 +435,11 @@ private slots:
         o.otworz("hang/petla.html", kPetla);
         tools::StronaPodgladu *podglad = o.window.podglad().Podglad;
         QWebEngineView *web = podglad->Web();
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.podglad().GMN88));
+        o.podgladaj();
         const qint64 pid = hungRenderer();
         QVERIFY(pid > 0);
         const QPointer<QWebEnginePage> hung = web->page();
-        podglad->MN_Web_Stop->click();
+        QVERIFY(vtest::click(podglad->MN_Web_Stop));
         QVERIFY(QTest::qWaitFor([&] { return hung.isNull(); }, 20000));
         QVERIFY(QTest::qWaitFor([&] { return !busyProcesses().contains(pid); }, 20000));
         QVERIFY(loads(web, [&] { o.otworz("hang/dobra.html", strona("Dobra", "po petli")); }));
@@ -428,7 +453,7 @@ private slots:
         Okno o;
         o.window.ustawienia().Konf_SzybkiPodgladT = 100;
         TEdytor &d = o.otworz("hang/zywy.html", kPetla);
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.GMN57));
+        o.dynamiczny();
         tick(o.window, 1);
         QWebEngineView *web2 = o.window.podglad().Podglad2->Web2();
         QVERIFY(web2);
@@ -447,12 +472,18 @@ private slots:
     {
         Okno o;
         o.window.PodgladDyn = 150;
-        o.otworz("wys/a.html", strona("W", "wysokosc"));  // the item needs a document
-        QVERIFY(vtest::chooseInWindow(o.window, o.window.GMN57));
+        o.otworz("a.html", "<html><body>x</body></html>");
+        o.dynamiczny();
         QVERIFY2(QTest::qWaitFor([&] { return o.window.Panel2->height() == 150; }, 5000),
                  qPrintable(QString::number(o.window.Panel2->height())));
-        o.window.ObszarEdycji->setSizes({300, 220});
-        emit o.window.ObszarEdycji->splitterMoved(300, 1);
+        // The handle dragged up by 70 pixels.
+        QSplitterHandle *handle = o.window.ObszarEdycji->handle(1);
+        QVERIFY(handle->isVisible());
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(0, 35));
+        QTest::mouseMove(handle, middle - QPoint(0, 70));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(0, 70));
         QCOMPARE(o.window.PodgladDyn, o.window.Panel2->height());
         QVERIFY(o.window.PodgladDyn != 150);
     }

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(item(w, "MN_MYSQL")->isEnabled() && item(w, "MN_APACHE")->isEnabled());
 
         refreshes = 0;
-        item(w, "MN_MYSQL")->trigger();
+        QVERIFY(vtest::choose(item(w, "MN_MYSQL")));
         QCOMPARE(refreshes, 1);
         QTRY_COMPARE(refreshes, 2);  // again once the command has ended
         QCOMPARE(launcher->calls.size(), 1);
@@ -150,7 +150,7 @@ private slots:
         running = {"mariadbd"};
         refreshes = 0;
         w.AktualizujMySQL();
-        item(w, "MN_MYSQL")->trigger();
+        QVERIFY(vtest::choose(item(w, "MN_MYSQL")));
         QCOMPARE(launcher->calls.size(), 2);
         QCOMPARE(launcher->calls[1].kind, QStringLiteral("start"));
         QCOMPARE(launcher->calls[1].program, env.file("mysql/mysqladmin"));
@@ -160,12 +160,12 @@ private slots:
 
         running = {"apache2"};
         w.AktualizujMySQL();
-        item(w, "MN_APACHE")->trigger();
+        QVERIFY(vtest::choose(item(w, "MN_APACHE")));
         QCOMPARE(launcher->calls.last().program, env.file("apache/apache2ctl"));
         QCOMPARE(launcher->calls.last().arguments, QStringList{"stop"});
         running.clear();
         w.AktualizujMySQL();
-        item(w, "MN_APACHE")->trigger();
+        QVERIFY(vtest::choose(item(w, "MN_APACHE")));
         QCOMPARE(launcher->calls.last().arguments, QStringList{"start"});
     }
 
@@ -185,7 +185,7 @@ private slots:
             PathFor path(env.file("bin"));
             w.AktualizujMySQL();
             QVERIFY(item(w, "MN_MYSQLK")->isEnabled());
-            item(w, "MN_MYSQLK")->trigger();
+            QVERIFY(vtest::choose(item(w, "MN_MYSQLK")));
         }
         QCOMPARE(launcher->calls.size(), 1);
         QCOMPARE(launcher->calls[0].program, terminal);
@@ -195,7 +195,7 @@ private slots:
         const qsizetype messages = shown.dialogs()->calls.size();
         {
             PathFor path(env.file("bin"));
-            item(w, "MN_MYSQLK")->trigger();
+            QVERIFY(vtest::choose(item(w, "MN_MYSQLK")));
         }
         QCOMPARE(launcher->calls.size(), 1);
         QCOMPARE(shown.dialogs()->calls.size(), messages + 1);
@@ -230,10 +230,10 @@ private slots:
 
         auto launcher = std::make_shared<platform::RecordingLauncher>();
         platform::setLauncher(launcher);
-        item(w, "MN_O1")->trigger();
-        item(w, "MN_O12")->trigger();
-        item(w, "MN_USER2")->trigger();
-        item(w, "MN_O2")->trigger();  // hidden, and its path is empty
+        QVERIFY(vtest::choose(item(w, "MN_O1")));
+        QVERIFY(vtest::choose(item(w, "MN_O12")));
+        QVERIFY(vtest::choose(item(w, "MN_USER2")));
+        QVERIFY(!item(w, "MN_O2")->isVisible());  // its path is empty: no user can choose it
         QCOMPARE(launcher->calls.size(), 3);
         QCOMPARE(launcher->calls[0].kind, QStringLiteral("start"));
         QCOMPARE(launcher->calls[0].program, program);

@@ -14,6 +14,7 @@
 #include "support/runner_window.h"
 #include "support/test_environment.h"
 #include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/plugins/plugins_controller.h"
 #include "tools/runners/runners_controller.h"
 
@@ -312,7 +313,7 @@ private slots:
         QCOMPARE(w.window.findChild<tools::PluginsController *>()->SciezkaSkryptu, document.NazwaPliku);
         QVERIFY(!QFileInfo::exists(w.report()));
         // The outside preview runs it through "Comp\12F.bat" the same way.
-        w.window.findChild<QAction *>("Przegldarkadomylna1")->trigger();
+        QVERIFY(vtest::choose(w.window.findChild<QAction *>("Przegldarkadomylna1")));
         QCOMPARE(w.dialogs->count("message"), 2);
         QCOMPARE(w.dialogs->calls.last().text, QString("Pascal"));
         TEdytor *given = nullptr;
@@ -331,7 +332,7 @@ private slots:
         w.window.PrzejdzDoDokumentu(path, true);
         auto recording = std::make_shared<platform::RecordingLauncher>();
         platform::setLauncher(recording);
-        w.window.findChild<QAction *>("Przegldarkadomylna1")->trigger();
+        QVERIFY(vtest::choose(w.window.findChild<QAction *>("Przegldarkadomylna1")));
         platform::setLauncher(nullptr);
         QCOMPARE(recording->calls.size(), 1);
         const platform::LaunchCall call = recording->calls.first();

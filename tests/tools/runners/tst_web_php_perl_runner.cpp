@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!cookies->Tabela->item(2, 1));
         QVERIFY(cookies->Button1->isFlat());
         QPointer<tools::TCiasteczka> guard(cookies);
-        cookies->Button1->click();
+        QVERIFY(vtest::click(cookies->Button1));
         QTRY_VERIFY(!guard);
     }
 

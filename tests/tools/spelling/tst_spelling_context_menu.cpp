@@ -5,11 +5,14 @@
 #include "platform/editor/synedit.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/documents/tedytor.h"
+#include "support/context_menu.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
 #include "support/shown_main_window.h"
 #include "support/spelling_words.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/spelling/spelling_dictionary.h"
 
 #include <QAction>
@@ -21,18 +24,38 @@
 
 namespace {
 
-// Right click at the column: the captions the menu then shows at its top.
+// Closes the editor's menu when it is open, as a user's Escape does.
+bool closeMenu(TMGlowny &window)
+{
+    if (window.PopupEkran->isVisible())
+        vtest::pressWhereKeysGo(Qt::Key_Escape);
+    return QTest::qWaitFor([&window] { return !window.PopupEkran->isVisible(); }, 3000);
+}
+
+// A right click on the word at the column: the captions the menu then shows at its top. The
+// menu stays open.
 QStringList menuAt(TMGlowny &window, int column)
 {
+    if (!closeMenu(window))
+        return {QStringLiteral("the last menu did not close")};
     TSynEdit *editor = window.AktualnyEdytor();
     editor->setCaretXY({1, column});
-    emit editor->popupMenuRequested(editor->caretPixelPos());
+    const QPoint caret = editor->viewport()->mapTo(editor, editor->caretPixelPos() + QPoint(1, 2));
+    if (!vtest::rightClickOpens(editor, window.PopupEkran, caret))
+        return {QStringLiteral("no menu")};
     QStringList captions;
     for (QAction *a : window.klawisze().PozycjeSugestii)
         captions << a->text();
     if (window.klawisze().ZnajdzPom1->isVisible())
         captions << "[" + window.klawisze().ZnajdzPom1->text() + "]";
     return captions;
+}
+
+// The window shown as the program shows it, its editor's menu opened by right clicks.
+bool shown(TMGlowny &window)
+{
+    window.resize(1000, 700);
+    return vtest::showStarted(window);
 }
 
 }  // namespace
@@ -48,6 +71,7 @@ private slots:
         vtest::writeSpellingWords(env, {"kotkama", "kotkamb", "kotkamc", "kotkamd", "kotkame", "kotkamf", "kotkamg",
                                         "kotkamh", "kotkamii", "ala"});
         TMGlowny window({});
+        QVERIFY(shown(window));
         TSynEdit *editor = vtest::editorWith(window, "Ala ma kotkamx, ala");
         const QStringList items = menuAt(window, 9);
         QCOMPARE(items.size(), 6);  // the best six
@@ -56,7 +80,7 @@ private slots:
         QCOMPARE(window.PopupEkran->actions().first(), window.klawisze().PozycjeSugestii.first());
         const QPointer<QAction> item = window.klawisze().PozycjeSugestii[2];
         editor->setModified(false);
-        item->trigger();
+        QVERIFY(vtest::chooseFrom(window.PopupEkran, item));
         QCOMPARE(editor->text(), "Ala ma " + items[2].toLatin1() + ", ala");
         editor->undo();
         QCOMPARE(editor->text(), QByteArray("Ala ma kotkamx, ala"));
@@ -74,6 +98,7 @@ private slots:
         vtest::DialogScript dialogs;
         vtest::writeSpellingWords(env, {"dom", "Warszawa"});
         TMGlowny window({});
+        QVERIFY(shown(window));
         vtest::editorWith(window, "xyzzy Warszawa warszawa " + QByteArray(26, 'q') + " z");  // no tag "z"
         QCOMPARE(menuAt(window, 2), QStringList{"[BRAK SUGESTII]"});
         QCOMPARE(menuAt(window, 8), QStringList{"[OK]"});
@@ -93,6 +118,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         TMGlowny window({});
+        QVERIFY(shown(window));
         vtest::editorWith(window, "foreach fooreach");
         QCOMPARE(menuAt(window, 3), QStringList{"[Info: foreach]"});
         QCOMPARE(menuAt(window, 11), QStringList{"[BRAK SUGESTII]"});
@@ -106,14 +132,16 @@ private slots:
         vtest::DialogScript dialogs;
         vtest::writeSpellingWords(env, {"żółw", "żółwie"});
         TMGlowny window({});
+        QVERIFY(shown(window));
         TSynEdit *editor = vtest::editorWith(window, QByteArray("\xbf\xf3\xb3wiv!"));
         const QStringList items = menuAt(window, 2);
         QCOMPARE(items, QStringList{QStringLiteral("żółwie")});
         window.AktualnyDokument()->TylkoDoOdczytu = true;
-        window.klawisze().PozycjeSugestii[0]->trigger();
+        QVERIFY(vtest::chooseFrom(window.PopupEkran, window.klawisze().PozycjeSugestii[0]));
         QCOMPARE(editor->text(), QByteArray("\xbf\xf3\xb3wiv!"));
         window.AktualnyDokument()->TylkoDoOdczytu = false;
-        window.klawisze().PozycjeSugestii[0]->trigger();
+        QCOMPARE(menuAt(window, 2), QStringList{QStringLiteral("żółwie")});
+        QVERIFY(vtest::chooseFrom(window.PopupEkran, window.klawisze().PozycjeSugestii[0]));
         QCOMPARE(editor->text(), QByteArray("\xbf\xf3\xb3wie!"));
         // The one word table is what the checker window reads too.
         QVERIFY(window.slownik().IloscSlow > 0);

@@ -5,10 +5,14 @@
 #include "shell/documents/tedytor.h"
 #include "shell/language/message_slots.h"
 #include "shell/settings/settings_record.h"
+#include "support/active_window.h"
 #include "support/dialog_script.h"
 #include "support/main_window_text.h"
+#include "support/shown_main_window.h"
 #include "support/spelling_words.h"
 #include "support/test_environment.h"
+#include "support/typed_keys.h"
+#include "support/user_choice.h"
 #include "tools/spelling/tsprawdzanie.h"
 
 #include <QAction>
@@ -29,8 +33,8 @@ namespace {
 
 using Answer = std::function<void(TSprawdzanie &, const QString &word)>;
 
-// Presses "Sprawdzanie pisowni"; each unknown word shown goes to answer, which presses a
-// button. Answers the words asked, in order.
+// Chooses "Sprawdzanie pisowni" in the shown window; each unknown word shown goes to answer,
+// which presses a button. Answers the words asked, in order.
 QStringList check(TMGlowny &window, const Answer &answer, TSprawdzanie **shown = nullptr)
 {
     QStringList asked;
@@ -38,7 +42,10 @@ QStringList check(TMGlowny &window, const Answer &answer, TSprawdzanie **shown =
     poll.setInterval(2);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *k = qobject_cast<TSprawdzanie *>(QApplication::activeModalWidget());
-        if (!k)
+        if (!k || !k->isVisible())
+            return;
+        // The window manager makes a new window the active one.
+        if (!k->isActiveWindow() && !vtest::activate(k))
             return;
         if (shown)
             *shown = k;
@@ -48,23 +55,27 @@ QStringList check(TMGlowny &window, const Answer &answer, TSprawdzanie **shown =
         asked << word;
         answer(*k, word);
         if (k->Zignoruj->isEnabled())  // the answer pressed nothing that answers: stop
-            k->BitBtn1->click();
+            vtest::click(k->BitBtn1);
     });
     poll.start();
-    QAction *item = window.findChild<QAction *>(QStringLiteral("MPol3013"));
-    if (!item || !item->isEnabled())
-        qWarning("no enabled spelling item");
-    else
-        item->trigger();
+    if (!window.isVisible()) {
+        window.resize(1000, 700);
+        if (!vtest::showStarted(window))
+            return {QStringLiteral("the window did not show")};
+    }
+    vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3013")));
     return asked;
 }
 
-void ignore(TSprawdzanie &k, const QString &) { k.Zignoruj->click(); }
+void ignore(TSprawdzanie &k, const QString &) { vtest::click(k.Zignoruj); }
 
+// The text typed into the suggestion's line over what it holds, then the button pressed.
 void changeTo(TSprawdzanie &k, const QString &text, bool all = false)
 {
-    k.Sug->setText(text);
-    (all ? k.ZmienW : k.Zmien)->click();
+    vtest::focusOn(k.Sug);
+    vtest::pressKey(k.Sug, Qt::Key_A, Qt::ControlModifier);
+    vtest::typeKeys(k.Sug, text);
+    vtest::click(all ? k.ZmienW : k.Zmien);
 }
 
 bool endMessageShown(const vtest::DialogScript &dialogs)
@@ -105,7 +116,7 @@ private slots:
         vtest::writeSpellingWords(env, {"ala"});
         TMGlowny window({});
         TSynEdit *editor = vtest::editorWith(window, "ala kot pies");
-        const QStringList asked = check(window, [](TSprawdzanie &k, const QString &) { k.BitBtn1->click(); });
+        const QStringList asked = check(window, [](TSprawdzanie &k, const QString &) { vtest::click(k.BitBtn1); });
         QCOMPARE(asked, QStringList{"kot"});
         QVERIFY(!endMessageShown(dialogs));
         QCOMPARE(editor->text(), QByteArray("ala kot pies"));
@@ -123,7 +134,7 @@ private slots:
         const QStringList asked = check(window, [](TSprawdzanie &k, const QString &) {
             if (k.Sug->text() == QStringLiteral("domek")  // the best suggestion
                 && k.Znal->toPlainText() == QStringLiteral("   domke stoi..."))
-                k.Zmien->click();
+                vtest::click(k.Zmien);
         });
         QCOMPARE(asked, QStringList{"domke"});
         QCOMPARE(editor->text(), QByteArray("domek stoi..."));
@@ -207,9 +218,9 @@ private slots:
         int disabled = 0;
         const QStringList asked = check(window, [&](TSprawdzanie &k, const QString &) {
             disabled += !k.Zmien->isEnabled() && !k.ZmienW->isEnabled();
-            k.ZmienW->click();  // does nothing
+            QTest::mouseClick(k.ZmienW, Qt::LeftButton);  // a click on the disabled button does nothing
             if (k.pytaneSlowo() == QStringLiteral("dmo"))
-                k.Zignoruj->click();
+                vtest::click(k.Zignoruj);
         });
         QCOMPARE(disabled, 2);
         QCOMPARE(asked, (QStringList{"dmo", "dmo"}));
@@ -246,7 +257,7 @@ private slots:
         vtest::editorWith(window, "dom kotek");
         TSprawdzanie *first = nullptr;
         QCOMPARE(check(
-                     window, [](TSprawdzanie &k, const QString &) { k.Dod->click(); }, &first),
+                     window, [](TSprawdzanie &k, const QString &) { vtest::click(k.Dod); }, &first),
                  QStringList{"kotek"});
         TSprawdzanie *second = nullptr;
         QCOMPARE(check(window, ignore, &second), QStringList());  // learnt for this run of the program
