@@ -3,7 +3,8 @@
 //   focus-editor     the current document's editor gets the focus
 //   type TEXT        TEXT typed into the focused widget
 //   key SEQUENCE     one key combination ("Escape", "Ctrl+F9") pressed on the focused widget
-//   trigger NAME     the menu item of that object name or caption chosen
+//   choose NAME      the menu item of that object name or caption chosen through the menu
+//                    bar ("no item NAME" when no menu of the window offers it)
 //   click NAME       the button of that object name clicked
 //   ping             answers "pong" (the event loop answers)
 //   place            answers "place X Y W H maximised|normal framed|bare": the main window's
@@ -23,6 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSocketNotifier>
 #include <QTest>
 #include <cstdio>
@@ -102,6 +105,41 @@ QAction *item(const QString &name)
     return nullptr;
 }
 
+// The menus on the way from a menu of the menu bar to action, the top one first.
+bool pathTo(QMenu *menu, const QAction *action, QList<QMenu *> &path)
+{
+    path << menu;
+    for (QAction *a : menu->actions())
+        if (a->isVisible() && (a == action || (a->menu() && pathTo(a->menu(), action, path))))
+            return true;
+    path.removeLast();
+    return false;
+}
+
+// Chooses action as a user does: its menu opened by a click on the menu bar, each submenu by a
+// click on its item, then the item clicked.
+bool choose(TMGlowny *window, QAction *action)
+{
+    QList<QMenu *> path;
+    QAction *top = nullptr;
+    for (QAction *t : window->menuBar()->actions())
+        if (t->menu() && t->isVisible() && pathTo(t->menu(), action, path)) {
+            top = t;
+            break;
+        }
+    if (!top)
+        return false;
+    QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, window->menuBar()->actionGeometry(top).center());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QMenu *menu = path[i];
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+            return false;
+        const QAction *next = i + 1 < path.size() ? path[i + 1]->menuAction() : action;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(const_cast<QAction *>(next)).center());
+    }
+    return true;
+}
+
 void act(const QString &line)
 {
     const QString verb = line.section(u' ', 0, 0);
@@ -121,9 +159,11 @@ void act(const QString &line)
         const QKeySequence sequence(rest);
         if (QWidget *w = focused(); w && !sequence.isEmpty())
             QTest::keyClick(w, sequence[0].key(), sequence[0].keyboardModifiers());
-    } else if (verb == QLatin1String("trigger")) {
-        if (QAction *a = item(rest))
-            a->trigger();
+    } else if (verb == QLatin1String("choose")) {
+        QAction *a = item(rest);
+        TMGlowny *window = mainWindow();
+        if (!a || !window || !choose(window, a))
+            say(QStringLiteral("no item ") + rest);
     } else if (verb == QLatin1String("place")) {
         if (TMGlowny *window = mainWindow()) {
             const QRect g = window->geometry();

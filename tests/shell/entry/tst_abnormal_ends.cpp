@@ -144,7 +144,7 @@ private slots:
     {
         {
             std::unique_ptr<vtest::DrivenProgram> first = started({});
-            first->send("trigger OpcNowy");
+            first->send("choose OpcNowy");
             typeAndWaitForItsCopy(*first, *m_env, "bez pliku");
             first->process().kill();
             QVERIFY(first->ended());
@@ -215,7 +215,7 @@ private slots:
         program->send("focus-editor");
         program->send("type w petli");
         QVERIFY(program->answers());
-        program->send("trigger petla");
+        program->send("choose petla");
         QVERIFY(program->answers());  // answered from inside the loop
         ::kill(pid_t(program->pid()), SIGTERM);
         QVERIFY(program->ended(10000));
@@ -230,7 +230,7 @@ private slots:
     {
         writeLoopingPlugin();
         std::unique_ptr<vtest::DrivenProgram> program = started({});
-        program->send("trigger petla");
+        program->send("choose petla");
         QVERIFY2(program->answers(), qPrintable(program->lines().join('\n')));
         program->send("key Escape");
         QVERIFY(program->saw("show: Skrypt został zatrzymany", 10000));
