@@ -34,7 +34,7 @@ struct Report {
 };
 
 // Shows the window as the program's start does, once.
-bool shown(TMGlowny &window)
+bool shownOnce(TMGlowny &window)
 {
     if (window.isVisible())
         return true;
@@ -75,7 +75,7 @@ Report analyse(TMGlowny &window)
         r.tableEnabled = okno->Tabela->isEnabled();
         vtest::click(okno->BitBtn1);
     });
-    if (!shown(window) || !vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3028"))))
+    if (!shownOnce(window) || !vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3028"))))
         return r;
     // A window that closed before it could be worked closed by itself.
     if (!worked)
@@ -207,7 +207,7 @@ private slots:
             vtest::pressKey(okno->Tabela, Qt::Key_Escape);
             closed = !okno->isVisible();
         });
-        QVERIFY(shown(window));
+        QVERIFY(shownOnce(window));
         QVERIFY(vtest::choose(window.findChild<QAction *>(QStringLiteral("MPol3028"))));
         QVERIFY(dialog.shown());
         QVERIFY(closed);
