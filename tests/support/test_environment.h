@@ -54,7 +54,7 @@ QString helperBinary(const QString &name);
 #define VORNIK_TEST_MAIN(TestClass) VORNIK_TEST_MAIN_APP(TestClass, QApplication)
 
 // The same with another application class (platform::Application). Every key and click the test
-// sends can be checked to arrive where a user's would (VORNIK_CHECK_INPUT, user_input_check.h).
+// sends is checked to arrive where a user's would (user_input_check.h).
 #define VORNIK_TEST_MAIN_APP(TestClass, AppClass)                                                                      \
     VORNIK_TEST_ENTRY(TestClass)                                                                                       \
     {                                                                                                                  \

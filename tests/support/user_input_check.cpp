@@ -100,7 +100,7 @@ QWidget *keyTarget()
 
 void checkUserInput(QObject *receiver, QEvent *event)
 {
-    static const bool checked = qEnvironmentVariableIsSet("VORNIK_CHECK_INPUT");
+    static const bool checked = qEnvironmentVariable("VORNIK_CHECK_INPUT") != QLatin1String("0");
     if (!checked)
         return;
     const QEvent::Type type = event->type();

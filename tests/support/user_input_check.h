@@ -1,7 +1,7 @@
 // Fails the running test when it sends a key or a click where a user's would not arrive: a key
 // to a widget other than the one the window system gives keys to, a click on a widget that is
-// hidden, covered, outside an open popup or behind a modal dialog. Only with VORNIK_CHECK_INPUT
-// set in the environment: some tests still send input where a user's would not arrive.
+// hidden, covered, outside an open popup or behind a modal dialog. Always on; VORNIK_CHECK_INPUT=0
+// in the environment turns it off, to see what a failing test does without it.
 #pragma once
 
 class QEvent;
