@@ -10,7 +10,9 @@
 #include "shell/code_pages/code_pages.h"
 #include "shell/documents/tedytor.h"
 #include "shell/settings/settings_record.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
+#include "support/modal_dialog.h"
 #include "support/shown_main_window.h"
 #include "support/typed_keys.h"
 #include "support/user_choice.h"
@@ -27,7 +29,6 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace cp = shell::codepages;
 
@@ -109,46 +110,38 @@ std::optional<QString> charactersIn(const QByteArray &bytes, int codePage)
     return platform::cp1250::decode(cp::Konwertuj(codePage, cp::Windows1250, bytes));
 }
 
-void trigger(TMGlowny &window, const QString &name)
+void choose(TMGlowny &window, const QString &name)
 {
     QAction *action = window.findChild<QAction *>(name);
     QVERIFY2(action, qPrintable(name));
-    action->trigger();
+    QVERIFY(vtest::chooseItem(window, action));
 }
 
-// Double-clicks the list entry of a saved template on its page of the picker, once it shows.
-void pickSavedTemplate(int list, const QString &name)
+// Double-clicks the list entry of a saved template on its page of the open picker.
+void pickSavedTemplate(authoring::TSzablony *picker, int list, const QString &name)
 {
-    QTimer::singleShot(0, [list, name] {
-        auto *picker = qobject_cast<authoring::TSzablony *>(QApplication::activeModalWidget());
-        QVERIFY(picker);
-        QListWidget *lists[] = {picker->Lista, picker->Lista2, picker->Lista3};
-        QListWidget *l = lists[list];
-        QTabBar *tabs = picker->PageControl1->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(picker->PageControl1->indexOf(l)).center());
-        const QList<QListWidgetItem *> found = l->findItems(name, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        l->scrollToItem(found.first());
-        const QPoint at = l->visualItemRect(found.first()).center();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-    });
+    QListWidget *lists[] = {picker->Lista, picker->Lista2, picker->Lista3};
+    QListWidget *l = lists[list];
+    QTabBar *tabs = picker->PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(picker->PageControl1->indexOf(l)).center());
+    const QList<QListWidgetItem *> found = l->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    l->scrollToItem(found.first());
+    const QPoint at = l->visualItemRect(found.first()).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Double-clicks a free template's thumbnail, once the picker shows.
-void pickFreeTemplate(int number)
+// Double-clicks a free template's thumbnail in the open picker.
+void pickFreeTemplate(authoring::TSzablony *picker, int number)
 {
-    QTimer::singleShot(0, [number] {
-        auto *picker = qobject_cast<authoring::TSzablony *>(QApplication::activeModalWidget());
-        QVERIFY(picker);
-        QLabel *thumbnail = nullptr;
-        for (QLabel *label : picker->Frame11->widget()->findChildren<QLabel *>())
-            if (label->property("Tag").toInt() == number)
-                thumbnail = label;
-        QVERIFY(thumbnail);
-        picker->PageControl1->setCurrentWidget(picker->Frame11);
-        QTest::mouseDClick(thumbnail, Qt::LeftButton);
-    });
+    QLabel *thumbnail = nullptr;
+    for (QLabel *label : picker->Frame11->widget()->findChildren<QLabel *>())
+        if (label->property("Tag").toInt() == number)
+            thumbnail = label;
+    QVERIFY(thumbnail);
+    picker->PageControl1->setCurrentWidget(picker->Frame11);
+    QTest::mouseDClick(thumbnail, Qt::LeftButton);
 }
 
 enum class Kind { Numbered, Saved, Free };
@@ -207,22 +200,26 @@ private slots:
         QByteArray original;
         if (kind == Kind::Numbered) {
             original = vtest::readAll(platform::findInProgramFolder("Szablony\\" + name + ".htm"));
-            trigger(window, "NowySzablon" + name);
+            choose(window, "NowySzablon" + name);
         } else if (kind == Kind::Saved) {
             const char *folders[] = {"Szablony\\html\\", "Szablony\\css\\", "Szablony\\inne\\"};
             // Its first line describes it in the picker; the page is the rest.
             original = vtest::readAll(platform::findInProgramFolder(folders[list] + name + ".thtm"));
             original.remove(0, original.indexOf('\n') + 1);
-            pickSavedTemplate(list, name);
-            trigger(window, "Zszablonu1");
+            const vtest::OnDialog<authoring::TSzablony> picker(
+                [list, name](authoring::TSzablony *p) { pickSavedTemplate(p, list, name); });
+            choose(window, "Zszablonu1");
+            QVERIFY(picker.shown());
         } else {
             const QString folder = env.root() + "/witryna" + name + QString::number(codePage + 1);
             QDir().mkpath(folder);
             dialogs->folderResults << folder;
             original = vtest::readAll(
                 platform::findInProgramFolder("szablony\\freetemplate\\" + name + "\\index.html"));
-            pickFreeTemplate(name.toInt());
-            trigger(window, "Zszablonu1");
+            const vtest::OnDialog<authoring::TSzablony> picker(
+                [number = name.toInt()](authoring::TSzablony *p) { pickFreeTemplate(p, number); });
+            choose(window, "Zszablonu1");
+            QVERIFY(picker.shown());
             QTabBar *tabs = window.Page->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
             QCOMPARE(QFileInfo(window.AktualnyDokument()->NazwaPliku).fileName(), QStringLiteral("index.html"));
@@ -230,7 +227,7 @@ private slots:
         QVERIFY(window.AktualnyDokument());
         QVERIFY(!original.isEmpty());
         if (codePage == kUtf8)
-            trigger(window, "KUTF");
+            choose(window, "KUTF");
 
         // A closed modal dialog may leave no window active offscreen.
         vtest::focusEditor(window);
@@ -242,7 +239,7 @@ private slots:
 
         const QString saved = env.file("strona" + name + QString::number(codePage + 1) + ".htm");
         dialogs->saveResults << saved;
-        trigger(window, "OpcZapisz");
+        choose(window, "OpcZapisz");
         // Saving may give the name lower-case letters.
         const QString written = window.AktualnyDokument()->NazwaPliku;
         if (kind != Kind::Free)
@@ -276,7 +273,7 @@ private slots:
                    "</head>\r\n<body>Wiadomo\x9C\xE6</body></html>\r\n");
         file.close();
         window.ustawienia().Konf_Kodowanie = cp::Iso88592;
-        trigger(window, "NowySzablon1");
+        choose(window, "NowySzablon1");
         QFile::remove(own);
         QVERIFY(window.AktualnyDokument());
         const QByteArray text = window.AktualnyEdytor()->text();

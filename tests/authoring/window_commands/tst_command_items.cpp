@@ -10,6 +10,7 @@
 #include "shell/documents/tedytor.h"
 #include "shell/main_window/tag.h"
 #include "support/dialog_script.h"
+#include "support/main_window_item.h"
 #include "support/main_window_text.h"
 #include "support/test_environment.h"
 #include "support/user_choice.h"
@@ -21,6 +22,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTimer>
@@ -49,9 +51,9 @@ QList<QAction *> pozycjePolecen(TMGlowny &okno)
     return wynik;
 }
 
-// Triggers the item; every modal window that opens is closed at once. Gives the first one's
-// class name.
-QString wyzwol(QAction *akcja)
+// Chooses the item where a user finds it; every modal window that opens is closed at once.
+// Gives the first one's class name.
+QString wyzwol(TMGlowny &okno, QAction *akcja)
 {
     QString otwarte;
     QTimer zamykanie;
@@ -64,7 +66,8 @@ QString wyzwol(QAction *akcja)
         }
     });
     zamykanie.start();
-    akcja->trigger();
+    if (!vtest::chooseItem(okno, akcja))
+        return QStringLiteral("(not chosen)");
     return otwarte;
 }
 
@@ -124,21 +127,20 @@ private slots:
         TSynEdit *editor = vtest::editorWith(window, "<html>\r\n<head>\r\n</head>\r\n<p class=a>x</p>\r\n</html>");
         window.Zmien_TypPliku(1);
         QVERIFY(window.Zapisz_plik(env.file(QStringLiteral("strona.html"))));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList wlaczone;
         for (QAction *akcja : pozycjePolecen(window)) {
             const int tag = shell::tag(akcja);
             const authoring::PolecenieOkna *row = authoring::polecenieOkna(tag);
             QCOMPARE(akcja->isEnabled(), authoring::polecenieDostepne(tag));
             const QByteArray przed = editor->text();
-            if (!akcja->isEnabled()) {
-                QCOMPARE(wyzwol(akcja), QString());  // nothing opens, nothing changes
-                QCOMPARE(editor->text(), przed);
-                continue;
-            }
+            if (!akcja->isEnabled())
+                continue;  // a user's click on it does nothing
             wlaczone << akcja->objectName();
             if (row->pokaz == authoring::Pokaz::Niemodalne) {
                 // A single modeless window shows beside the main window.
-                akcja->trigger();
+                QVERIFY(vtest::chooseItem(window, akcja));
                 QWidget *shown = nullptr;
                 for (QWidget *w : window.findChildren<QWidget *>())
                     if (w->isWindow() && w->isVisible()
@@ -146,12 +148,21 @@ private slots:
                                == QLatin1String(row->klasa))
                         shown = w;
                 QVERIFY2(shown, row->klasa);
+                // Closed once it has taken the activation, as a user closes it. Its end leaves
+                // no window active, and the change would close the next item's menu as it opens:
+                // the main window takes the activation back first, as the window manager gives it
+                // back before a user reaches the menu bar.
+                QVERIFY(QTest::qWaitForWindowActive(shown));
+                const QPointer<QWidget> closed = shown;
                 shown->close();
+                QTRY_VERIFY(!closed);
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
                 continue;
             }
             if (row->pokaz != authoring::Pokaz::WMiejscu) {
                 const int dokumenty = window.IloscDokumentow();
-                QCOMPARE(wyzwol(akcja), QLatin1String(row->klasa));
+                QCOMPARE(wyzwol(window, akcja), QLatin1String(row->klasa));
                 if (tag == 3012) {  // the cancelled wizard closes its new page itself
                     QCOMPARE(window.IloscDokumentow(), dokumenty);
                     QCOMPARE(window.AktualnyEdytor(), editor);
@@ -160,7 +171,7 @@ private slots:
             }
             if (tag == 3023)
                 dialogs->openResults << QStringList{css};
-            QCOMPARE(wyzwol(akcja), QString());
+            QCOMPARE(wyzwol(window, akcja), QString());
             switch (tag) {
             case 3017:
                 QVERIFY(editor->text().contains("<P CLASS=\"a\">x</P>"));
@@ -207,9 +218,11 @@ private slots:
         {
             TMGlowny window({});
             vtest::editorWith(window, "x");
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
             auto *mapa = window.findChild<QAction *>(QStringLiteral("MPol3027"));
             QVERIFY(mapa && mapa->isEnabled());
-            wyzwol(mapa);
+            wyzwol(window, mapa);
             QCOMPARE(g_mapy, 1);
         }
         authoring::zarejestrujOkno(3027, nullptr);
