@@ -30,6 +30,7 @@
 #include <QTest>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -94,50 +95,91 @@ T *named(const QString &name)
     return nullptr;
 }
 
-QAction *item(const QString &name)
+void act(const QString &line);
+
+// While a menu is walked to its item, the lines that come meanwhile wait, so that each line still
+// acts after the item before it was chosen, as it did when the choice took no time.
+bool choosing = false;
+QStringList held;
+
+void actInTurn(const QString &line)
 {
-    TMGlowny *window = mainWindow();
-    if (!window)
-        return nullptr;
-    for (QAction *a : window->findChildren<QAction *>())
-        if (a->objectName() == name || QString(a->text()).remove(u'&') == name)
-            return a;
-    return nullptr;
+    if (choosing)
+        held << line;
+    else
+        act(line);
 }
 
-// The menus on the way from a menu of the menu bar to action, the top one first.
-bool pathTo(QMenu *menu, const QAction *action, QList<QMenu *> &path)
+// The walk is over: the held lines go back to the event loop, in their order, before the item
+// is clicked, so an item that runs a loop of its own (a script) still takes them.
+void releaseHeld()
 {
-    path << menu;
-    for (QAction *a : menu->actions())
-        if (a->isVisible() && (a == action || (a->menu() && pathTo(a->menu(), action, path))))
+    choosing = false;
+    for (const QString &line : std::exchange(held, {}))
+        QMetaObject::invokeMethod(
+            qApp, [line] { actInTurn(line); }, Qt::QueuedConnection);
+}
+
+bool isItem(const QAction *a, const QString &name)
+{
+    return a->objectName() == name || QString(a->text()).remove(u'&') == name;
+}
+
+// Whether menu or one of its submenus offers a shown item of that name.
+bool offers(const QMenu *menu, const QString &name)
+{
+    for (const QAction *a : menu->actions())
+        if (a->isVisible() && (isItem(a, name) || (a->menu() && offers(a->menu(), name))))
             return true;
-    path.removeLast();
     return false;
 }
 
-// Chooses action as a user does: its menu opened by a click on the menu bar, each submenu by a
-// click on its item, then the item clicked.
-bool choose(TMGlowny *window, QAction *action)
+// Chooses the item of that object name or caption as a user does: its menu opened by a click on
+// the menu bar, each submenu by a click on its item as it shows (a menu may fill itself as it
+// opens), then the item clicked.
+bool walkTo(TMGlowny *window, const QString &name)
 {
-    QList<QMenu *> path;
+    QMenuBar *bar = window->menuBar();
     QAction *top = nullptr;
-    for (QAction *t : window->menuBar()->actions())
-        if (t->menu() && t->isVisible() && pathTo(t->menu(), action, path)) {
+    for (QAction *t : bar->actions())
+        if (t->isVisible() && t->menu() && offers(t->menu(), name)) {
             top = t;
             break;
         }
     if (!top)
         return false;
-    QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, window->menuBar()->actionGeometry(top).center());
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QMenu *menu = path[i];
+    // A user waits for the window to show before going for its menus.
+    if (!QTest::qWaitForWindowExposed(window)
+        || !QTest::qWaitFor([bar, top] { return bar->rect().contains(bar->actionGeometry(top)); }, 5000))
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    QMenu *menu = top->menu();
+    while (menu) {
         if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
             return false;
-        const QAction *next = i + 1 < path.size() ? path[i + 1]->menuAction() : action;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(const_cast<QAction *>(next)).center());
+        QAction *next = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && (isItem(a, name) || (a->menu() && offers(a->menu(), name)))) {
+                next = a;
+                break;
+            }
+        if (!next)
+            return false;
+        if (isItem(next, name))
+            releaseHeld();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
+        menu = isItem(next, name) ? nullptr : next->menu();
     }
     return true;
+}
+
+bool choose(TMGlowny *window, const QString &name)
+{
+    choosing = true;
+    const bool chosen = walkTo(window, name);
+    if (choosing)
+        releaseHeld();
+    return chosen;
 }
 
 void act(const QString &line)
@@ -160,9 +202,8 @@ void act(const QString &line)
         if (QWidget *w = focused(); w && !sequence.isEmpty())
             QTest::keyClick(w, sequence[0].key(), sequence[0].keyboardModifiers());
     } else if (verb == QLatin1String("choose")) {
-        QAction *a = item(rest);
         TMGlowny *window = mainWindow();
-        if (!a || !window || !choose(window, a))
+        if (!window || !choose(window, rest))
             say(QStringLiteral("no item ") + rest);
     } else if (verb == QLatin1String("place")) {
         if (TMGlowny *window = mainWindow()) {
@@ -215,7 +256,7 @@ int main(int argc, char **argv)
                 const QString line = QString::fromUtf8(buffer.left(end));
                 buffer.remove(0, end + 1);
                 QMetaObject::invokeMethod(
-                    qApp, [line] { act(line); }, Qt::QueuedConnection);
+                    qApp, [line] { actInTurn(line); }, Qt::QueuedConnection);
             }
         });
     };
