@@ -1,5 +1,5 @@
-// What the editor key and mouse handlers need of the main window beyond its core. The main
-// window implements it; tests may use a fake.
+// What the editor key and mouse handlers need of the main window beyond its core. The main window
+// implements it.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,4 @@
-// What the line analysis needs of the main window beyond its core. The main window implements
-// it; tests may use a fake.
+// What the line analysis needs of the main window beyond its core. The main window implements it.
 #pragma once
 
 namespace authoring {

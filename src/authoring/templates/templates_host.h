@@ -1,5 +1,5 @@
 // What the page templates need of the main window beyond shell::OknoGlowne. The main window
-// implements it; tests may use a fake.
+// implements it.
 #pragma once
 
 #include <QString>

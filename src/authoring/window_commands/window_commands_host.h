@@ -1,5 +1,5 @@
-// What the window and tool commands need of the main window beyond shell::OknoGlowne. The
-// main window implements it; tests may use a fake.
+// What the window and tool commands need of the main window beyond shell::OknoGlowne. The main
+// window implements it.
 #pragma once
 
 #include "authoring/window_commands/window_commands.h"

@@ -1,5 +1,4 @@
-// What the autocorrection needs of the main window beyond its core. The main window implements
-// it; tests may use a fake.
+// What the autocorrection needs of the main window beyond its core. The main window implements it.
 #pragma once
 
 class QAction;

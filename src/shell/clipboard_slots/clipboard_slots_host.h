@@ -1,5 +1,5 @@
 // What the clipboard slots need of the main window beyond OknoGlowne. The main window
-// implements it; tests may use a fake.
+// implements it.
 #pragma once
 
 class QClipboard;

@@ -1,5 +1,5 @@
-// What the basic edit commands need of the main window beyond its core: the design page,
-// which takes them over while it shows. The main window implements it; tests may use a fake.
+// What the basic edit commands need of the main window beyond its core: the design page, which
+// takes them over while it shows. The main window implements it.
 #pragma once
 
 namespace shell {

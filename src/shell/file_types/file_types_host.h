@@ -1,5 +1,5 @@
-// What the file-type controller needs of the main window beyond shell::OknoGlowne. The main
-// window implements it; tests may use a fake.
+// What the file-type controller needs of the main window beyond shell::OknoGlowne. The main window
+// implements it.
 #pragma once
 
 class QAction;

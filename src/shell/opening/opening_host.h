@@ -1,5 +1,5 @@
-// What the opening needs of the main window beyond shell::OknoGlowne. The main window
-// implements it; tests may use a fake.
+// What the opening needs of the main window beyond shell::OknoGlowne. The main window implements
+// it; tests use tests/support/opening_test_host.h.
 #pragma once
 
 #include "platform/registry/registry.h"

@@ -1,5 +1,5 @@
 // What the profile commands need of the main window beyond its core and its settings: the
-// highlighters' colours and the image list. The main window implements it; tests may use a fake.
+// highlighters' colours and the image list. The main window implements it.
 #pragma once
 
 #include <QIcon>

@@ -1,5 +1,4 @@
-// What the saving needs of the main window beyond shell::OknoGlowne. The main window
-// implements it; tests may use a fake.
+// What the saving needs of the main window beyond shell::OknoGlowne. The main window implements it.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,5 @@
-// What the find, replace and bookmark commands need of the main window beyond its core. The
-// main window implements it; tests may use a fake.
+// What the find, replace and bookmark commands need of the main window beyond its core. The main
+// window implements it; tests use tests/support/search_test_host.h.
 #pragma once
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-// What the settings operations need of the main window beyond its core: the start-up values,
-// the language items, the highlighters' colours and the steps of other concerns that a change
-// of the settings runs. The main window implements it; tests may use a fake.
+// What the settings operations need of the main window beyond its core: the start-up values, the
+// language items, the highlighters' colours and the steps of other concerns that a change of the
+// settings runs. The main window implements it.
 #pragma once
 
 #include "platform/registry/registry.h"

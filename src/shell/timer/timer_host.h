@@ -1,6 +1,6 @@
 // What the 100 ms timer needs of the main window beyond its core: the tray's start flag, the
 // side panel's timer, the hint list, the tag panel and the live-preview pane. The main window
-// implements it; tests may use a fake.
+// implements it.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,4 @@
-// What the document analyser needs of the main window. The main window implements it; tests
-// use a fake.
+// What the document analyser needs of the main window. The main window implements it.
 #pragma once
 
 #include "shell/code_pages/code_pages.h"
